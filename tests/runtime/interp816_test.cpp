@@ -528,4 +528,486 @@ TEST(Interp816Opcodes, EveryOpcodeInBothModes) {
   }
 }
 
+// ---- Stepping, interrupts and processor states ------------------------------------------
+
+TEST(Interp816Step, ResetLoadsPowerOnStateAndVectorByBytes) {
+  Cpu t;
+  Interp816 *c = t.cpu;
+  static int hook_calls;
+  hook_calls = 0;
+  c->read_word = [](void *, uint32_t, uint32_t, uint16_t *) {
+    hook_calls++;
+    return false;
+  };
+  t.bus.put(0x00FFFC, {0x34, 0x92});
+  c->A = c->X = c->Y = 0x1234;
+  c->D = 0x55;
+  c->stopped = c->waiting = c->nmi_wanted = c->irq_wanted = 1;
+  c->brk_hook_enabled = 0;
+  interp816_reset(c);
+  EXPECT_EQ(describe(c),
+            "A=0000 X=0000 Y=0000 S=0100 D=0000 PC=9234 PB=00 DB=00 n0 v0 m1 x1 d0 i1 z0 c0 e1 irq0 nmi0 wait0 stop0");
+  EXPECT_EQ(c->brk_hook_enabled, 0);
+  EXPECT_EQ(hook_calls, 0);
+  EXPECT_EQ(t.bus.reads, (std::vector<uint32_t>{0x00FFFC, 0x00FFFD}));
+}
+
+TEST(Interp816Step, StoppedProcessorIdlesUntilReset) {
+  Cpu t;
+  t.native({0xDB, 0xEA});
+  t.bus.put(0x00FFFC, {0x00, 0x80});
+  EXPECT_EQ(interp816_runOpcode(t.cpu), 3);
+  uint64_t insns = interp816_insns_total();
+  t.cpu->nmi_wanted = 1;
+  t.cpu->irq_wanted = 1;
+  for (int i = 0; i < 3; i++) {
+    EXPECT_EQ(interp816_runOpcode(t.cpu), 1);
+    EXPECT_EQ(t.cpu->PC, 0x8001);
+  }
+  EXPECT_EQ(interp816_insns_total(), insns);
+  interp816_reset(t.cpu);
+  EXPECT_EQ(t.cpu->stopped, 0);
+  EXPECT_EQ(interp816_runOpcode(t.cpu), 3);  // STP again, from the vector
+}
+
+TEST(Interp816Step, NmiIsTakenBeforeIrqAndIrqStaysPending) {
+  Cpu t;
+  t.native({0xEA});
+  t.bus.put(0x00FFEA, {0x00, 0x90});
+  t.bus.put(0x00FFEE, {0x00, 0xA0});
+  t.bus.put(0x009000, {0x40});  // RTI
+  t.cpu->PB = 0x12;
+  t.bus.put(0x128000, {0xEA});
+  t.cpu->nmi_wanted = t.cpu->irq_wanted = 1;
+  t.cpu->c = 1;
+  EXPECT_EQ(interp816_runOpcode(t.cpu), 8);
+  EXPECT_EQ(t.cpu->PB, 0);
+  EXPECT_EQ(t.cpu->PC, 0x9000);
+  EXPECT_EQ(t.cpu->irq_wanted, 1);
+  EXPECT_EQ(t.cpu->nmi_wanted, 0);
+  EXPECT_EQ(t.cpu->i, 1);
+  EXPECT_EQ(t.cpu->S, 0x1FEC);
+  std::map<uint32_t, uint8_t> frame{{0x1FF0, 0x12}, {0x1FEF, 0x80}, {0x1FEE, 0x00}, {0x1FED, 0x01}};
+  EXPECT_EQ(t.bus.writes, frame);
+  // The masked IRQ waits; RTI restores I = 0 and the IRQ is taken next.
+  EXPECT_EQ(interp816_runOpcode(t.cpu), 7);
+  EXPECT_EQ(t.cpu->PB, 0x12);
+  EXPECT_EQ(t.cpu->PC, 0x8000);
+  EXPECT_EQ(t.cpu->S, 0x1FF0);
+  EXPECT_EQ(interp816_runOpcode(t.cpu), 8);
+  EXPECT_EQ(t.cpu->PC, 0xA000);
+  EXPECT_EQ(t.cpu->irq_wanted, 0);
+}
+
+TEST(Interp816Step, MaskedIrqEndsWaitAndRunsTheNextInstruction) {
+  Cpu t;
+  t.native({0xCB, 0x58, 0xEA});  // WAI; CLI; NOP
+  t.bus.put(0x00FFEE, {0x00, 0xA0});
+  t.cpu->i = 1;
+  EXPECT_EQ(interp816_runOpcode(t.cpu), 3);
+  EXPECT_EQ(interp816_runOpcode(t.cpu), 1);  // waiting, nothing pending
+  EXPECT_EQ(t.cpu->PC, 0x8001);
+  t.cpu->irq_wanted = 1;
+  EXPECT_EQ(interp816_runOpcode(t.cpu), 2);  // CLI runs in the same step
+  EXPECT_EQ(t.cpu->waiting, 0);
+  EXPECT_EQ(t.cpu->i, 0);
+  EXPECT_EQ(t.cpu->PC, 0x8002);
+  EXPECT_EQ(interp816_runOpcode(t.cpu), 8);
+  EXPECT_EQ(t.cpu->PC, 0xA000);
+}
+
+TEST(Interp816Step, NmiEndsWait) {
+  Cpu t;
+  t.native({0xCB});
+  t.bus.put(0x00FFEA, {0x00, 0x90});
+  interp816_runOpcode(t.cpu);
+  t.cpu->nmi_wanted = 1;
+  EXPECT_EQ(interp816_runOpcode(t.cpu), 8);
+  EXPECT_EQ(t.cpu->waiting, 0);
+  EXPECT_EQ(t.cpu->PC, 0x9000);
+}
+
+// An interrupt and its RTI agree on the frame in both modes: the stack pointer, PC,
+// PB and P come back exactly.
+TEST(Interp816Step, InterruptFrameAndRtiAgreeInEachMode) {
+  struct Case {
+    const char *name;
+    bool emu;
+    bool nmi;
+    uint16_t vector;
+    int entry_cycles, rti_cycles;
+    std::map<uint32_t, uint8_t> frame;
+  } cases[] = {
+      {"native IRQ", false, false, 0xFFEE, 8, 7, {{0x1FF0, 0x00}, {0x1FEF, 0x80}, {0x1FEE, 0x00}, {0x1FED, 0x09}}},
+      {"native NMI", false, true, 0xFFEA, 8, 7, {{0x1FF0, 0x00}, {0x1FEF, 0x80}, {0x1FEE, 0x00}, {0x1FED, 0x09}}},
+      // Emulation: PC and P only, bit 4 clear for a hardware interrupt.
+      {"emulation IRQ", true, false, 0xFFFE, 7, 6, {{0x01F0, 0x80}, {0x01EF, 0x00}, {0x01EE, 0x29}}},
+      {"emulation NMI", true, true, 0xFFFA, 7, 6, {{0x01F0, 0x80}, {0x01EF, 0x00}, {0x01EE, 0x29}}},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.name);
+    Cpu t;
+    if (k.emu)
+      t.emulation({0xEA});
+    else
+      t.native({0xEA});
+    t.cpu->c = t.cpu->d = 1;
+    t.bus.put(k.vector, {0x00, 0x90});
+    t.bus.put(0x009000, {0x40});
+    Interp816 before = *t.cpu;
+    (k.nmi ? t.cpu->nmi_wanted : t.cpu->irq_wanted) = 1;
+    EXPECT_EQ(interp816_runOpcode(t.cpu), k.entry_cycles);
+    EXPECT_EQ(t.cpu->PC, 0x9000);
+    EXPECT_EQ(t.cpu->d, 0);
+    EXPECT_EQ(t.cpu->i, 1);
+    EXPECT_EQ(t.bus.writes, k.frame);
+    EXPECT_EQ(interp816_runOpcode(t.cpu), k.rti_cycles);
+    EXPECT_EQ(describe(t.cpu), describe(&before));
+  }
+}
+
+TEST(Interp816Step, EmulationStackStaysInPageOne) {
+  Cpu t;
+  t.emulation({0x48, 0xF4, 0x34, 0x12, 0x22, 0x00, 0x90, 0x00});  // PHA; PEA; JSL
+  t.cpu->S = 0x0100;
+  t.cpu->A = 0x00AA;
+  interp816_runOpcode(t.cpu);
+  EXPECT_EQ(t.bus.writes, (std::map<uint32_t, uint8_t>{{0x000100, 0xAA}}));
+  EXPECT_EQ(t.cpu->S, 0x01FF);
+  t.cpu->S = 0x0100;
+  interp816_runOpcode(t.cpu);  // PEA: high byte at $0100, low byte wraps to $01FF
+  EXPECT_EQ(t.bus.mem[0x000100], 0x12);
+  EXPECT_EQ(t.bus.mem[0x0001FF], 0x34);
+  EXPECT_EQ(t.cpu->S, 0x01FE);
+  t.cpu->S = 0x0101;
+  interp816_runOpcode(t.cpu);  // JSL
+  EXPECT_EQ(t.bus.mem[0x000101], 0x00);
+  EXPECT_EQ(t.bus.mem[0x000100], 0x80);
+  EXPECT_EQ(t.bus.mem[0x0001FF], 0x07);
+  EXPECT_EQ(t.cpu->S, 0x01FE);
+}
+
+TEST(Interp816Step, BlockMoveRunsOneBytePerStepForTheFullCount) {
+  Cpu t;
+  t.native({0x54, 0x7E, 0x7F});  // MVN $7F -> $7E
+  t.cpu->A = 0xFFFF;
+  for (uint32_t i = 0; i < 0x10000; i++) t.bus.mem[0x7F0000 + i] = (uint8_t)(i * 7);
+  int steps = 0;
+  t.cpu->irq_wanted = 1;  // masked: never taken, never in the way
+  t.cpu->i = 1;
+  while (steps < 0x20000) {
+    EXPECT_EQ(interp816_runOpcode(t.cpu), 7);
+    steps++;
+    if (t.cpu->PC != 0x8000) break;
+  }
+  EXPECT_EQ(steps, 0x10000);
+  EXPECT_EQ(t.cpu->A, 0xFFFF);
+  EXPECT_EQ(t.cpu->X, 0x0000);
+  EXPECT_EQ(t.cpu->Y, 0x0000);
+  EXPECT_EQ(t.cpu->PC, 0x8003);
+  for (uint32_t i = 0; i < 0x10000; i += 0x111) ASSERT_EQ(t.bus.mem[0x7E0000 + i], (uint8_t)(i * 7));
+}
+
+TEST(Interp816Step, BlockMoveTakesInterruptsBetweenBytes) {
+  Cpu t;
+  t.native({0x44, 0x7E, 0x7F});  // MVP
+  t.bus.put(0x00FFEA, {0x00, 0x90});
+  t.cpu->A = 0x0002;
+  t.cpu->X = t.cpu->Y = 0x0010;
+  interp816_runOpcode(t.cpu);
+  t.cpu->nmi_wanted = 1;
+  interp816_runOpcode(t.cpu);
+  EXPECT_EQ(t.cpu->PC, 0x9000);
+  EXPECT_EQ(t.bus.mem[0x001FEF], 0x80);  // the return address is the block move itself
+  EXPECT_EQ(t.bus.mem[0x001FEE], 0x00);
+  EXPECT_EQ(t.cpu->A, 0x0001);
+}
+
+TEST(Interp816Step, DecimalArithmeticThroughTheInstructions) {
+  struct Case {
+    const char *name;
+    std::initializer_list<uint8_t> code;
+    uint16_t a;
+    uint8_t c;
+    uint16_t want_a;
+    uint8_t want_c;
+  } cases[] = {
+      {"ADC 99+01", {0x69, 0x01}, 0x0099, 0, 0x0000, 1},
+      {"SBC 00-01", {0xE9, 0x01}, 0x0000, 1, 0x0099, 0},
+      {"ADC 16-bit 1234+5678", {0x69, 0x78, 0x56}, 0x1234, 0, 0x6912, 0},
+      {"SBC 16-bit 1000-0001", {0xE9, 0x01, 0x00}, 0x1000, 1, 0x0999, 1},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.name);
+    Cpu t;
+    t.native(k.code);
+    if (k.code.size() == 2) t.cpu->m = 1;
+    t.cpu->d = 1;
+    t.cpu->A = k.a;
+    t.cpu->c = k.c;
+    interp816_runOpcode(t.cpu);
+    EXPECT_EQ(t.cpu->A, k.want_a);
+    EXPECT_EQ(t.cpu->c, k.want_c);
+  }
+}
+
+TEST(Interp816Step, PeaFixupOnlyWithThisGamesCartridge) {
+  struct Case {
+    const char *name;
+    bool fixups;
+    uint8_t lo, hi;
+    uint16_t want_y;
+  } cases[] = {
+      {"plain processor", false, 0xAE, 0xC2, 0x1234},
+      {"game cartridge", true, 0xAE, 0xC2, 0x0000},
+      {"game cartridge, other operand", true, 0xAF, 0xC2, 0x1234},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.name);
+    interp816_set_game_fixups(k.fixups);
+    EXPECT_EQ(interp816_game_fixups(), k.fixups);
+    Cpu t;
+    t.native({0xF4, k.lo, k.hi});
+    t.cpu->Y = 0x1234;
+    interp816_runOpcode(t.cpu);
+    EXPECT_EQ(t.cpu->Y, k.want_y);
+    EXPECT_EQ(t.bus.mem[0x1FF0], k.hi);
+    EXPECT_EQ(t.bus.mem[0x1FEF], k.lo);
+  }
+  interp816_set_game_fixups(false);
+}
+
+TEST(Interp816Step, FlagAccessorsApplyTheWidthRule) {
+  Cpu t;
+  t.native({0xEA});
+  t.cpu->X = 0x1234;
+  t.cpu->Y = 0x5678;
+  interp816_setFlags(t.cpu, 0xD3);
+  EXPECT_EQ(interp816_getFlags(t.cpu), 0xD3);
+  EXPECT_EQ(t.cpu->X, 0x0034);
+  EXPECT_EQ(t.cpu->Y, 0x0078);
+  t.cpu->e = 1;
+  t.cpu->S = 0x1FF0;
+  interp816_setFlags(t.cpu, 0x00);
+  EXPECT_EQ(interp816_getFlags(t.cpu), 0x30);
+  EXPECT_EQ(t.cpu->S, 0x01F0);
+}
+
+TEST(Interp816Step, BrkIsReportedAtMostEightTimesPerProcess) {
+  Cpu t;
+  t.bus.put(0x00FFE6, {0x00, 0x80});
+  t.native({0x00, 0x00});
+  t.cpu->PB = 0;
+  // A record with the report off prints nothing and uses none of the allowance.
+  testing::internal::CaptureStderr();
+  interp816_runOpcode(t.cpu);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  interp816_set_brk_hook_enabled(t.cpu, true);
+  interp816_set_brk_hook_enabled(nullptr, true);  // ignored
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 9; i++) {
+    t.cpu->PC = 0x8000;
+    t.cpu->S = 0x1FF0;
+    EXPECT_EQ(interp816_runOpcode(t.cpu), 8);
+    EXPECT_EQ(t.cpu->PC, 0x8000);  // taken every time
+  }
+  std::string out = testing::internal::GetCapturedStderr();
+  std::string line =
+      "[brk] architectural BRK at $00:8000 (m=0 x=0 e=0 sp=$1FF0) -- vectoring; a guest that reaches BRK is off the "
+      "rails\n";
+  std::string eight;
+  for (int i = 0; i < 8; i++) eight += line;
+  EXPECT_EQ(out, eight);
+}
+
+// ---- Bus-access model ------------------------------------------------------------------
+
+struct HookLog {
+  std::vector<std::string> calls;
+  bool accept = true;
+  static bool read_word(void *user, uint32_t lo, uint32_t hi, uint16_t *out) {
+    auto *t = (std::pair<TestBus, HookLog> *)user;
+    char b[64];
+    std::snprintf(b, sizeof b, "r %06X %06X", lo, hi);
+    t->second.calls.push_back(b);
+    if (!t->second.accept) return false;
+    *out = (uint16_t)(TestBus::read(&t->first, lo) | TestBus::read(&t->first, hi) << 8);
+    return true;
+  }
+  static bool write_word(void *user, uint32_t lo, uint32_t hi, uint16_t v, bool high_first) {
+    auto *t = (std::pair<TestBus, HookLog> *)user;
+    char b[64];
+    std::snprintf(b, sizeof b, "w %06X %06X %04X%s", lo, hi, v, high_first ? " high-first" : "");
+    t->second.calls.push_back(b);
+    if (!t->second.accept) return false;
+    TestBus::write(&t->first, lo, (uint8_t)v);
+    TestBus::write(&t->first, hi, (uint8_t)(v >> 8));
+    return true;
+  }
+};
+
+TEST(Interp816Bus, WordAccessesOfferTheHookWithBothAddresses) {
+  struct Case {
+    const char *name;
+    std::vector<uint8_t> code;
+    const char *setup;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {"LDA abs", {0xAD, 0x00, 0x20}, "DB=7E", {"r 7E2000 7E2001"}},
+      {"LDA # reads PB:PC and wraps in the bank", {0xA9, 0x00, 0x00}, "PB=12 PC=FFFE", {"r 12FFFF 120000"}},
+      {"LDA dp at $FFFF wraps to $0000", {0xA5, 0xFF}, "D=FF00", {"r 00FFFF 000000"}},
+      {"LDA abs at bank end crosses into the next", {0xAD, 0xFF, 0xFF}, "DB=7E", {"r 7EFFFF 7F0000"}},
+      {"LDA (dp),Y: pointer then data",
+       {0xB1, 0x10},
+       "DB=7E Y=0002 [000010]=00,20",
+       {"r 000010 000011", "r 7E2002 7E2003"}},
+      {"LDA [dp]: bank byte read alone", {0xA7, 0x10}, "[000010]=00,20,7F", {"r 000010 000011", "r 7F2000 7F2001"}},
+      {"BIT # reads its bytes directly", {0x89, 0x00, 0x80}, "", {}},
+      {"STA abs writes low first", {0x8D, 0x00, 0x20}, "DB=7E A=1234", {"w 7E2000 7E2001 1234"}},
+      {"INC abs writes high first",
+       {0xEE, 0x00, 0x20},
+       "DB=7E [7E2000]=FF,00",
+       {"r 7E2000 7E2001", "w 7E2000 7E2001 0100 high-first"}},
+      {"TSB dp writes high first", {0x04, 0x10}, "A=0001", {"r 000010 000011", "w 000010 000011 0001 high-first"}},
+      {"stack bytes never use the hook", {0x48}, "A=1234", {}},
+      {"PLA 16-bit", {0x68}, "", {}},
+      {"JMP (a) pointer", {0x6C, 0x00, 0x20}, "", {"r 002000 002001"}},
+      {"JMP (a,X) pointer in the program bank", {0x7C, 0xFF, 0xFF}, "PB=12 X=0001", {"r 120000 120001"}},
+      {"JML [a] low word", {0xDC, 0x00, 0x20}, "", {"r 002000 002001"}},
+      {"PEI pointer", {0xD4, 0x10}, "", {"r 000010 000011"}},
+      {"BRK vector", {0x00, 0x00}, "", {"r 00FFE6 00FFE7"}},
+      {"COP vector", {0x02, 0x00}, "", {"r 00FFE4 00FFE5"}},
+      {"MVN bytes", {0x54, 0x7E, 0x7F}, "", {}},
+      {"LDA 8-bit never uses the hook", {0xAD, 0x00, 0x20}, "m=1", {}},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.name);
+    std::pair<TestBus, HookLog> ctx;
+    Interp816 *c = interp816_init(&ctx, TestBus::read, TestBus::write);
+    interp816_set_brk_hook_enabled(c, false);
+    c->read_word = HookLog::read_word;
+    c->write_word = HookLog::write_word;
+    c->S = 0x1FF0;
+    c->PC = 0x8000;
+    State st = parse_state(k.setup);
+    apply_regs(c, st);
+    for (const auto &[a, v] : st.mem) ctx.first.mem[a] = v;
+    for (size_t i = 0; i < k.code.size(); i++)
+      ctx.first.mem[((uint32_t)c->PB << 16) | (uint16_t)(c->PC + i)] = k.code[i];
+    interp816_runOpcode(c);
+    EXPECT_EQ(ctx.second.calls, k.calls);
+    interp816_free(c);
+  }
+}
+
+TEST(Interp816Bus, RefusedHookFallsBackToByteAccessesInOrder) {
+  std::pair<TestBus, HookLog> ctx;
+  ctx.second.accept = false;
+  Interp816 *c = interp816_init(&ctx, TestBus::read, TestBus::write);
+  c->read_word = HookLog::read_word;
+  c->write_word = HookLog::write_word;
+  c->S = 0x1FF0;
+  c->PC = 0x8000;
+  c->DB = 0x7E;
+  ctx.first.put(0x008000, {0x0E, 0x00, 0x20, 0x8D, 0x10, 0x20});  // ASL $2000; STA $2010
+  ctx.first.put(0x7E2000, {0x01, 0x80});
+  interp816_runOpcode(c);
+  using W = std::vector<std::pair<uint32_t, uint8_t>>;
+  EXPECT_EQ(ctx.first.write_order, (W{{0x7E2001, 0x00}, {0x7E2000, 0x02}}));
+  EXPECT_EQ(c->c, 1);
+  ctx.first.write_order.clear();
+  c->A = 0xBEEF;
+  interp816_runOpcode(c);
+  EXPECT_EQ(ctx.first.write_order, (W{{0x7E2010, 0xEF}, {0x7E2011, 0xBE}}));
+  EXPECT_EQ(ctx.second.calls.size(), 3u);  // offered each time
+  interp816_free(c);
+}
+
+// ---- Save/load ---------------------------------------------------------------------------
+
+TEST(Interp816State, SaveloadCopiesTheTwentyEightByteRegisterBlock) {
+  Cpu a;
+  Interp816 *c = a.cpu;
+  c->A = 0x1234;
+  c->X = 0x0056;
+  c->Y = 0x789A;
+  c->S = 0x1FEE;
+  c->PC = 0xBCDE;
+  c->D = 0x0300;
+  c->PB = 0x12;
+  c->DB = 0x7E;
+  c->c = c->v = c->i = c->m = 1;
+  c->irq_wanted = 1;
+  c->waiting = 1;
+  c->brk_hook_enabled = 1;
+  uint8_t buf[64] = {};
+  memory_serializer save = memory_serializer_make(buf, sizeof buf, true);
+  interp816_saveload(c, &save.base);
+  EXPECT_FALSE(serializer_failed(&save.base));
+  EXPECT_EQ(save.position, 28u);
+  const uint8_t want[28] = {0x34, 0x12, 0x56, 0x00, 0x9A, 0x78, 0xEE, 0x1F, 0xDE, 0xBC, 0x00, 0x03, 0x12, 0x7E,
+                            1,    0,    1,    0,    1,    0,    0,    1,    0,    1,    0,    1,    0,    1};
+  EXPECT_EQ(std::vector<uint8_t>(buf, buf + 28), std::vector<uint8_t>(want, want + 28));
+
+  Cpu b;
+  Interp816 *d = b.cpu;
+  d->cycles_used = 9;
+  memory_serializer load = memory_serializer_make(buf, sizeof buf, false);
+  interp816_saveload(d, &load.base);
+  EXPECT_EQ(describe(d), describe(c));
+  EXPECT_EQ(d->brk_hook_enabled, 1);
+  EXPECT_EQ(d->user, &b.bus);  // callbacks are not part of the block
+  EXPECT_EQ(d->cycles_used, 9);
+}
+
+// ---- Counters and profiles ---------------------------------------------------------------
+
+TEST(Interp816Counters, InstructionStepsFeedTotalsAndPages) {
+  Cpu t;
+  t.native({0xEA, 0xCB});
+  t.cpu->PB = 0x7F;
+  t.bus.put(0x7F8000, {0xEA, 0xCB});
+  t.bus.put(0x00FFEA, {0x00, 0x90});
+  uint64_t insns = interp816_insns_total(), cycles = interp816_cycles_total();
+  uint64_t page_i = interp816_page_insns(0x7F80), page_c = interp816_page_cycles(0x7F80);
+  interp816_runOpcode(t.cpu);  // NOP
+  interp816_runOpcode(t.cpu);  // WAI
+  interp816_runOpcode(t.cpu);  // idle
+  t.cpu->nmi_wanted = 1;
+  interp816_runOpcode(t.cpu);  // interrupt entry
+  EXPECT_EQ(interp816_insns_total() - insns, 2u);
+  EXPECT_EQ(interp816_cycles_total() - cycles, 5u);
+  EXPECT_EQ(interp816_page_insns(0x7F80) - page_i, 2u);
+  EXPECT_EQ(interp816_page_cycles(0x7F80) - page_c, 5u);
+  EXPECT_EQ(g_interp816_cur_pc, 0x7F8001u);
+  EXPECT_EQ(interp816_page_count(), 65536u);
+  EXPECT_EQ(interp816_page_cycles(65536), 0u);
+  EXPECT_EQ(interp816_page_insns(0xFFFFFFFF), 0u);
+  t.bus.put(0xFFFFFF, {0xEA});
+  t.cpu->PB = 0xFF;
+  t.cpu->PC = 0xFFFF;
+  uint64_t last = interp816_page_cycles(65535);
+  interp816_runOpcode(t.cpu);
+  EXPECT_EQ(interp816_page_cycles(65535) - last, 2u);
+  EXPECT_EQ(t.cpu->PC, 0x0000);  // wraps within the bank
+  EXPECT_EQ(t.cpu->PB, 0xFF);
+}
+
+TEST(Interp816Counters, DumpsWithoutSamplesPrintOnlyTheirHeader) {
+  interp816_perf_dump();
+  interp816_opcode_hist_dump();
+  testing::internal::CaptureStderr();
+  interp816_perf_dump();
+  interp816_opcode_hist_dump();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "[phase] top interp PCs (sampled 0):\n[opcode_hist] samples=0 totalhost_ns=0\n");
+}
+
+TEST(Interp816Counters, HostClockAdvances) {
+  uint64_t a = halyard_host_now_ns();
+  uint64_t b = halyard_host_now_ns();
+  EXPECT_GT(a, 0u);
+  EXPECT_GE(b, a);
+}
+
 }  // namespace

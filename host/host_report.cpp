@@ -20,6 +20,7 @@
 #include <cpuid.h>
 #endif
 
+#include "host/host_main.h"
 #include "runtime/env_switch.h"
 
 struct Breadcrumb {
@@ -317,10 +318,6 @@ void host_report_crash_test_tick() {
   if (!mode || !*mode) return;
   if (++s_calls != 120) return;
   host_report_breadcrumb("HALYARD_CRASH_TEST firing (mode=%s)", mode);
-  if (std::strcmp(mode, "die") == 0) {
-    host_report_fatal("HALYARD_CRASH_TEST=die drill");
-    std::fprintf(stderr, "HALYARD_CRASH_TEST=die drill\n");
-    std::exit(1);
-  }
+  if (std::strcmp(mode, "die") == 0) Die("HALYARD_CRASH_TEST=die drill");
   std::raise(SIGSEGV);
 }

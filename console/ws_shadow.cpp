@@ -1,4 +1,8 @@
-// Shadow tilemap in its least form: VRAM writes are not mirrored anywhere.
+// The shadow tilemap (least form): no layer is ever active, so VRAM writes are not
+// captured. The picture unit's VRAM data port calls the capture hook.
 #include "console/ws_shadow.h"
 
-void WsShadowOnVramWrite(uint16_t, uint16_t) {}
+void WsShadowOnVramWrite(uint16_t address, uint16_t word) {
+  (void)address;
+  (void)word;
+}

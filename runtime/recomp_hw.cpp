@@ -21,6 +21,7 @@
 #include "mods/mod_runtime.h"
 #include "runtime/cpu_state.h"
 #include "runtime/env_switch.h"
+#include "runtime/interp816.h"
 #include "runtime/rtl_audio.h"
 
 uint8_t g_halyard_last_hdmaen;
@@ -128,7 +129,7 @@ static const uint8_t *rom_miss(uint32_t addr24) {
     g_fail = 1;
     if (s_offrails_stderr.on())
       fprintf(stderr, "[off-rails-romptr] addr=$%06X PB=$%02X DB=$%02X S=$%04X func=%s interp=$%06X\n",
-              (unsigned)addr24, g_cpu.PB, g_cpu.DB, g_cpu.S, "<none>", 0u);
+              (unsigned)addr24, g_cpu.PB, g_cpu.DB, g_cpu.S, "<none>", (unsigned)g_interp816_cur_pc);
   }
   return g_rom ? g_rom : &kNoRomByte;
 }

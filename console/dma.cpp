@@ -320,7 +320,9 @@ void dma_set_oam_xy_notify_hook(DmaOamXyNotifyHook hook) { g_oam_xy_notify_hook 
 bool dma_stream_has_ppu_tag_at(serializer *s, size_t offset) {
   uint8_t tag[8];
   if (!s->peek || !s->peek(s, offset, tag, sizeof(tag))) return false;
-  return memcmp(tag, "PPU0", 4) == 0 && tag[4] == 0x20 && tag[5] == 0x04 && tag[6] == 0x01 && tag[7] == 0x00;
+  uint32_t size;
+  memcpy(&size, tag + 4, 4);
+  return memcmp(tag, "PPU0", 4) == 0 && size == 66656;
 }
 
 void dma_saveload(Dma *dma, serializer *s) {

@@ -138,10 +138,8 @@ const uint8_t *cart_getRomPtr(Cart *cart, uint8_t bank, uint16_t address) {
         return nullptr;
       }
       return ((bank & 0x40) || address >= 0x8000) ? lorom_ptr(cart, bank, address) : nullptr;
-    case kCartHirom:
-      return ((bank & 0x40) || address >= 0x8000) ? hirom_ptr(cart, bank, address) : nullptr;
-    case kCartCx4:
-      return ((bank & 0x40) || address >= 0x8000) ? lorom_ptr(cart, bank, address) : nullptr;
+    case kCartHirom: return ((bank & 0x40) || address >= 0x8000) ? hirom_ptr(cart, bank, address) : nullptr;
+    case kCartCx4: return ((bank & 0x40) || address >= 0x8000) ? lorom_ptr(cart, bank, address) : nullptr;
     default:
       // Unknown, and the types whose coprocessors this build refuses to load.
       return nullptr;

@@ -55,7 +55,7 @@ TEST_F(JoypadTest, EightPlayersThroughTwoMultitaps) {
   EXPECT_EQ(joypad_player_count(), 8);
   for (int p = 0; p < 8; p++) joypad_set_pad(p, (uint16_t)(1u << p));
   EXPECT_EQ(snes_readReg(s, 0x4218), 0);  // no automatic read yet
-  snes_writeReg(s, 0x4201, 0x00);          // select 0 on both ports
+  snes_writeReg(s, 0x4201, 0x00);         // select 0 on both ports
   joypad_auto_read(s);
   EXPECT_EQ(g_jp.joy[0], joypad_auto_read_word(1u << 2));
   EXPECT_EQ(g_jp.joy[2], joypad_auto_read_word(1u << 3));
@@ -69,8 +69,8 @@ TEST_F(JoypadTest, EightPlayersThroughTwoMultitaps) {
   EXPECT_EQ(snes_read(s, 0x4017), 2);
   snes_write(s, 0x4016, 0);
   for (int k = 0; k < 4; k++) EXPECT_EQ(snes_read(s, 0x4017), 0);  // pads 4 (D0) and 5 (D1)
-  EXPECT_EQ(snes_read(s, 0x4017), 1);  // bit 4: pad 4's own bit
-  EXPECT_EQ(snes_read(s, 0x4017), 2);  // bit 5: pad 5's own bit
+  EXPECT_EQ(snes_read(s, 0x4017), 1);                              // bit 4: pad 4's own bit
+  EXPECT_EQ(snes_read(s, 0x4017), 2);                              // bit 5: pad 5's own bit
 }
 
 TEST_F(JoypadTest, MultitapPlugMarksPadsAndMasksWords) {

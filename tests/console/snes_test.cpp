@@ -44,7 +44,7 @@ TEST(Beam, OneFrameWithItsHdmaNmiAndJoypadPoints) {
   Console c;
   Snes *s = c.snes;
   arm_wram_port_hdma(s);
-  s->pad_word[0] = 0x0009;  // B + Start
+  s->pad_word[0] = 0x0009;         // B + Start
   snes_writeReg(s, 0x4200, 0x01);  // automatic joypad read on
 
   snes_sync_master_clock(s, 1023);
@@ -243,8 +243,8 @@ TEST(MemoryMap, WorkRamWritesAreLoggedAndOfferedToTheCartridge) {
   EXPECT_EQ(s_log_sources, (std::vector<std::string>{"snes_write", "snes_write_mirror", "wmdata"}));
   EXPECT_EQ(snes_read(s, 0x7E0010), 0x12);
   EXPECT_EQ(snes_read(s, 0x000011), 0x34);
-  EXPECT_EQ(snes_read(s, 0x008000), 0x78);      // ROM through the cartridge
-  snes_write(s, 0x006010, 0x9A);                 // the Cx4 window through the cartridge
+  EXPECT_EQ(snes_read(s, 0x008000), 0x78);  // ROM through the cartridge
+  snes_write(s, 0x006010, 0x9A);            // the Cx4 window through the cartridge
   EXPECT_EQ(snes_read(s, 0x807010), 0x9A);
   EXPECT_EQ(snes_read(s, 0x004218), 0);
 }

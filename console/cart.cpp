@@ -10,6 +10,7 @@
 
 #include "console/cx4.h"
 #include "console/serializer.h"
+#include "console/snes.h"
 #include "console/snes_other.h"
 
 const char *cart_unbuilt_chip_name(uint8_t type) {
@@ -27,6 +28,7 @@ Cart *cart_init(Snes *snes) {
   Cart *cart = static_cast<Cart *>(calloc(1, sizeof(Cart)));
   if (!cart) return nullptr;
   cart->snes = snes;
+  if (snes) cart->clock_source = &snes->master_clock;
   return cart;
 }
 

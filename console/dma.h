@@ -4,6 +4,7 @@
 // (g_dma); the memory map, the beam and the frame drivers call it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 struct serializer;
@@ -74,5 +75,9 @@ void dma_hdma_pending_init_set(Dma *dma, uint8_t mask);
 
 void dma_set_vram_notify_hook(DmaVramNotifyHook hook);
 void dma_set_oam_xy_notify_hook(DmaOamXyNotifyHook hook);
+
+// Loading: true when the 8 bytes `offset` ahead are the picture unit's block tag
+// ("PPU0", 66,656), which tells an older 216-byte DMA block from the current one.
+bool dma_stream_has_ppu_tag_at(serializer *s, size_t offset);
 
 bool dma_source_is_offmap(uint8_t cart_type, bool fromB, uint8_t bank, uint16_t address);

@@ -21,6 +21,14 @@
 
 uint32_t g_interp816_cur_pc;
 
+// The step's helpers are small and called from one big switch, where the compiler
+// would otherwise leave many of them out of line.
+#if defined(_MSC_VER)
+#define INTERP_INLINE __forceinline
+#else
+#define INTERP_INLINE inline __attribute__((always_inline))
+#endif
+
 namespace {
 
 // Base processor cycles per opcode; the step adds the width, direct-page, index,
@@ -86,20 +94,20 @@ struct Ea {
   uint32_t hi;
 };
 
-inline Ea bank0(uint16_t lo) { return Ea{lo, (uint16_t)(lo + 1)}; }
-inline Ea far(uint32_t lo) { return Ea{lo & 0xFFFFFF, (lo + 1) & 0xFFFFFF}; }
+INTERP_INLINE Ea bank0(uint16_t lo) { return Ea{lo, (uint16_t)(lo + 1)}; }
+INTERP_INLINE Ea far(uint32_t lo) { return Ea{lo & 0xFFFFFF, (lo + 1) & 0xFFFFFF}; }
 
-inline uint8_t rd8(Interp816 *cpu, uint32_t a) { return cpu->read(cpu->user, a); }
-inline void wr8(Interp816 *cpu, uint32_t a, uint8_t v) { cpu->write(cpu->user, a, v); }
+INTERP_INLINE uint8_t rd8(Interp816 *cpu, uint32_t a) { return cpu->read(cpu->user, a); }
+INTERP_INLINE void wr8(Interp816 *cpu, uint32_t a, uint8_t v) { cpu->write(cpu->user, a, v); }
 
-inline uint16_t rd16(Interp816 *cpu, uint32_t lo, uint32_t hi) {
+INTERP_INLINE uint16_t rd16(Interp816 *cpu, uint32_t lo, uint32_t hi) {
   uint16_t out;
   if (cpu->read_word && cpu->read_word(cpu->user, lo, hi, &out)) return out;
   uint8_t l = rd8(cpu, lo);
   return (uint16_t)(l | rd8(cpu, hi) << 8);
 }
 
-inline void wr16(Interp816 *cpu, uint32_t lo, uint32_t hi, uint16_t v, bool high_first) {
+INTERP_INLINE void wr16(Interp816 *cpu, uint32_t lo, uint32_t hi, uint16_t v, bool high_first) {
   if (cpu->write_word && cpu->write_word(cpu->user, lo, hi, v, high_first)) return;
   if (high_first) {
     wr8(cpu, hi, (uint8_t)(v >> 8));
@@ -111,7 +119,7 @@ inline void wr16(Interp816 *cpu, uint32_t lo, uint32_t hi, uint16_t v, bool high
 }
 
 template <typename T>
-inline T rd(Interp816 *cpu, Ea a) {
+INTERP_INLINE T rd(Interp816 *cpu, Ea a) {
   if constexpr (sizeof(T) == 1)
     return rd8(cpu, a.lo);
   else
@@ -119,54 +127,54 @@ inline T rd(Interp816 *cpu, Ea a) {
 }
 
 template <typename T>
-inline void wr(Interp816 *cpu, Ea a, T v, bool high_first = false) {
+INTERP_INLINE void wr(Interp816 *cpu, Ea a, T v, bool high_first = false) {
   if constexpr (sizeof(T) == 1)
     wr8(cpu, a.lo, v);
   else
     wr16(cpu, a.lo, a.hi, v, high_first);
 }
 
-inline uint8_t fetch8(Interp816 *cpu) {
+INTERP_INLINE uint8_t fetch8(Interp816 *cpu) {
   uint8_t v = rd8(cpu, (uint32_t)cpu->PB << 16 | cpu->PC);
   cpu->PC++;
   return v;
 }
-inline uint16_t fetch16(Interp816 *cpu) {
+INTERP_INLINE uint16_t fetch16(Interp816 *cpu) {
   uint8_t lo = fetch8(cpu);
   return (uint16_t)(lo | fetch8(cpu) << 8);
 }
 
 // ---- Stack: bank $00; page $01 in emulation mode after every single-byte change ----
 
-inline void push8(Interp816 *cpu, uint8_t v) {
+INTERP_INLINE void push8(Interp816 *cpu, uint8_t v) {
   wr8(cpu, cpu->S, v);
   cpu->S--;
   if (cpu->e) cpu->S = (uint16_t)(0x100 | (cpu->S & 0xFF));
 }
-inline uint8_t pull8(Interp816 *cpu) {
+INTERP_INLINE uint8_t pull8(Interp816 *cpu) {
   cpu->S++;
   if (cpu->e) cpu->S = (uint16_t)(0x100 | (cpu->S & 0xFF));
   return rd8(cpu, cpu->S);
 }
-inline void push16(Interp816 *cpu, uint16_t v) {
+INTERP_INLINE void push16(Interp816 *cpu, uint16_t v) {
   push8(cpu, (uint8_t)(v >> 8));
   push8(cpu, (uint8_t)v);
 }
-inline uint16_t pull16(Interp816 *cpu) {
+INTERP_INLINE uint16_t pull16(Interp816 *cpu) {
   uint8_t lo = pull8(cpu);
   return (uint16_t)(lo | pull8(cpu) << 8);
 }
 
 // ---- Flags and widths -------------------------------------------------------------------
 
-inline uint8_t pack_p(const Interp816 *cpu) {
+INTERP_INLINE uint8_t pack_p(const Interp816 *cpu) {
   return (uint8_t)(cpu->n << 7 | cpu->v << 6 | cpu->m << 5 | cpu->x << 4 | cpu->d << 3 | cpu->i << 2 | cpu->z << 1 |
                    cpu->c);
 }
 
 // After every write of P: emulation forces 8-bit widths and stack page $01; 8-bit
 // index registers have no high bytes.
-inline void apply_width(Interp816 *cpu) {
+INTERP_INLINE void apply_width(Interp816 *cpu) {
   if (cpu->e) {
     cpu->m = 1;
     cpu->x = 1;
@@ -178,7 +186,7 @@ inline void apply_width(Interp816 *cpu) {
   }
 }
 
-inline void unpack_p(Interp816 *cpu, uint8_t p) {
+INTERP_INLINE void unpack_p(Interp816 *cpu, uint8_t p) {
   cpu->n = (p >> 7) & 1;
   cpu->v = (p >> 6) & 1;
   cpu->m = (p >> 5) & 1;
@@ -191,7 +199,7 @@ inline void unpack_p(Interp816 *cpu, uint8_t p) {
 }
 
 template <typename T>
-inline void set_a(Interp816 *cpu, T v) {
+INTERP_INLINE void set_a(Interp816 *cpu, T v) {
   if constexpr (sizeof(T) == 1)
     cpu->A = (uint16_t)((cpu->A & 0xFF00) | v);
   else
@@ -201,7 +209,7 @@ inline void set_a(Interp816 *cpu, T v) {
 // Index registers: with 8-bit indexes the high byte stays 0, so assigning the
 // zero-extended value is the whole rule.
 template <typename T>
-inline void set_index(uint16_t &reg, T v) {
+INTERP_INLINE void set_index(uint16_t &reg, T v) {
   reg = v;
 }
 
@@ -230,20 +238,20 @@ enum Mode {
 // table values of stores and read-modify-writes already hold it.
 enum Access { kRead, kWrite, kRmw };
 
-inline uint16_t dp_addr(Interp816 *cpu, uint8_t off) {
+INTERP_INLINE uint16_t dp_addr(Interp816 *cpu, uint8_t off) {
   if (cpu->D & 0xFF) cpu->cycles_used++;
   return (uint16_t)(cpu->D + off);
 }
 
 template <Access K>
-inline void index_cycle(Interp816 *cpu, uint32_t base, uint32_t addr) {
+INTERP_INLINE void index_cycle(Interp816 *cpu, uint32_t base, uint32_t addr) {
   if constexpr (K == kRead) {
     if (!cpu->x || (base >> 8) != (addr >> 8)) cpu->cycles_used++;
   }
 }
 
 template <typename T, Mode M, Access K>
-inline Ea ea(Interp816 *cpu) {
+INTERP_INLINE Ea ea(Interp816 *cpu) {
   if constexpr (M == kImm) {
     uint32_t pb = (uint32_t)cpu->PB << 16;
     Ea a{pb | cpu->PC, pb | (uint16_t)(cpu->PC + 1)};
@@ -293,12 +301,12 @@ inline Ea ea(Interp816 *cpu) {
 
 // One more cycle per 16-bit data operand, two for a 16-bit read-modify-write.
 template <typename T, Access K>
-inline void data_cycles(Interp816 *cpu) {
+INTERP_INLINE void data_cycles(Interp816 *cpu) {
   if constexpr (sizeof(T) == 2) cpu->cycles_used += (K == kRmw) ? 2 : 1;
 }
 
 template <typename T, Mode M>
-inline T read_operand(Interp816 *cpu) {
+INTERP_INLINE T read_operand(Interp816 *cpu) {
   Ea a = ea<T, M, kRead>(cpu);
   data_cycles<T, kRead>(cpu);
   return rd<T>(cpu, a);
@@ -307,54 +315,54 @@ inline T read_operand(Interp816 *cpu) {
 // ---- Accumulator-width operations --------------------------------------------------------
 
 template <typename T, Mode M>
-inline void op_lda(Interp816 *cpu) {
+INTERP_INLINE void op_lda(Interp816 *cpu) {
   T v = read_operand<T, M>(cpu);
   alu_nz<T>(*cpu, v);
   set_a<T>(cpu, v);
 }
 template <typename T, Mode M>
-inline void op_sta(Interp816 *cpu) {
+INTERP_INLINE void op_sta(Interp816 *cpu) {
   Ea a = ea<T, M, kWrite>(cpu);
   data_cycles<T, kWrite>(cpu);
   wr<T>(cpu, a, (T)cpu->A);
 }
 template <typename T, Mode M>
-inline void op_stz(Interp816 *cpu) {
+INTERP_INLINE void op_stz(Interp816 *cpu) {
   Ea a = ea<T, M, kWrite>(cpu);
   data_cycles<T, kWrite>(cpu);
   wr<T>(cpu, a, (T)0);
 }
 template <typename T, Mode M>
-inline void op_ora(Interp816 *cpu) {
+INTERP_INLINE void op_ora(Interp816 *cpu) {
   set_a<T>(cpu, alu_ora<T>(*cpu, (T)cpu->A, read_operand<T, M>(cpu)));
 }
 template <typename T, Mode M>
-inline void op_and(Interp816 *cpu) {
+INTERP_INLINE void op_and(Interp816 *cpu) {
   set_a<T>(cpu, alu_and<T>(*cpu, (T)cpu->A, read_operand<T, M>(cpu)));
 }
 template <typename T, Mode M>
-inline void op_eor(Interp816 *cpu) {
+INTERP_INLINE void op_eor(Interp816 *cpu) {
   set_a<T>(cpu, alu_eor<T>(*cpu, (T)cpu->A, read_operand<T, M>(cpu)));
 }
 template <typename T, Mode M>
-inline void op_adc(Interp816 *cpu) {
+INTERP_INLINE void op_adc(Interp816 *cpu) {
   set_a<T>(cpu, alu_adc<T>(*cpu, (T)cpu->A, read_operand<T, M>(cpu)));
 }
 template <typename T, Mode M>
-inline void op_sbc(Interp816 *cpu) {
+INTERP_INLINE void op_sbc(Interp816 *cpu) {
   set_a<T>(cpu, alu_sbc<T>(*cpu, (T)cpu->A, read_operand<T, M>(cpu)));
 }
 template <typename T, Mode M>
-inline void op_cmp(Interp816 *cpu) {
+INTERP_INLINE void op_cmp(Interp816 *cpu) {
   alu_cmp<T>(*cpu, (T)cpu->A, read_operand<T, M>(cpu));
 }
 template <typename T, Mode M>
-inline void op_bit(Interp816 *cpu) {
+INTERP_INLINE void op_bit(Interp816 *cpu) {
   alu_bit<T>(*cpu, (T)cpu->A, read_operand<T, M>(cpu));
 }
 // BIT # reads its operand bytes as plain fetches and sets only Z.
 template <typename T>
-inline void op_bit_imm(Interp816 *cpu) {
+INTERP_INLINE void op_bit_imm(Interp816 *cpu) {
   T v;
   if constexpr (sizeof(T) == 1) {
     v = fetch8(cpu);
@@ -369,7 +377,7 @@ inline void op_bit_imm(Interp816 *cpu) {
 enum RmwOp { kAsl, kLsr, kRol, kRor, kInc, kDec, kTsb, kTrb };
 
 template <typename T, RmwOp O>
-inline T rmw_apply(Interp816 *cpu, T v) {
+INTERP_INLINE T rmw_apply(Interp816 *cpu, T v) {
   if constexpr (O == kAsl) return alu_asl<T>(*cpu, v);
   if constexpr (O == kLsr) return alu_lsr<T>(*cpu, v);
   if constexpr (O == kRol) return alu_rol<T>(*cpu, v);
@@ -381,7 +389,7 @@ inline T rmw_apply(Interp816 *cpu, T v) {
 }
 
 template <typename T, RmwOp O, Mode M>
-inline void op_rmw(Interp816 *cpu) {
+INTERP_INLINE void op_rmw(Interp816 *cpu) {
   Ea a = ea<T, M, kRmw>(cpu);
   data_cycles<T, kRmw>(cpu);
   T v = rmw_apply<T, O>(cpu, rd<T>(cpu, a));
@@ -389,61 +397,61 @@ inline void op_rmw(Interp816 *cpu) {
 }
 
 template <typename T, RmwOp O>
-inline void op_rmw_a(Interp816 *cpu) {
+INTERP_INLINE void op_rmw_a(Interp816 *cpu) {
   set_a<T>(cpu, rmw_apply<T, O>(cpu, (T)cpu->A));
 }
 
 // ---- Index-width operations --------------------------------------------------------------
 
 template <typename T, Mode M>
-inline void op_ldx(Interp816 *cpu) {
+INTERP_INLINE void op_ldx(Interp816 *cpu) {
   T v = read_operand<T, M>(cpu);
   alu_nz<T>(*cpu, v);
   set_index<T>(cpu->X, v);
 }
 template <typename T, Mode M>
-inline void op_ldy(Interp816 *cpu) {
+INTERP_INLINE void op_ldy(Interp816 *cpu) {
   T v = read_operand<T, M>(cpu);
   alu_nz<T>(*cpu, v);
   set_index<T>(cpu->Y, v);
 }
 template <typename T, Mode M>
-inline void op_stx(Interp816 *cpu) {
+INTERP_INLINE void op_stx(Interp816 *cpu) {
   Ea a = ea<T, M, kWrite>(cpu);
   data_cycles<T, kWrite>(cpu);
   wr<T>(cpu, a, (T)cpu->X);
 }
 template <typename T, Mode M>
-inline void op_sty(Interp816 *cpu) {
+INTERP_INLINE void op_sty(Interp816 *cpu) {
   Ea a = ea<T, M, kWrite>(cpu);
   data_cycles<T, kWrite>(cpu);
   wr<T>(cpu, a, (T)cpu->Y);
 }
 template <typename T, Mode M>
-inline void op_cpx(Interp816 *cpu) {
+INTERP_INLINE void op_cpx(Interp816 *cpu) {
   alu_cmp<T>(*cpu, (T)cpu->X, read_operand<T, M>(cpu));
 }
 template <typename T, Mode M>
-inline void op_cpy(Interp816 *cpu) {
+INTERP_INLINE void op_cpy(Interp816 *cpu) {
   alu_cmp<T>(*cpu, (T)cpu->Y, read_operand<T, M>(cpu));
 }
 template <typename T>
-inline void op_inc_index(Interp816 *cpu, uint16_t &reg) {
+INTERP_INLINE void op_inc_index(Interp816 *cpu, uint16_t &reg) {
   set_index<T>(reg, alu_inc<T>(*cpu, (T)reg));
 }
 template <typename T>
-inline void op_dec_index(Interp816 *cpu, uint16_t &reg) {
+INTERP_INLINE void op_dec_index(Interp816 *cpu, uint16_t &reg) {
   set_index<T>(reg, alu_dec<T>(*cpu, (T)reg));
 }
 // TAX, TAY, TXY, TYX, TSX: the index width decides.
 template <typename T>
-inline void op_to_index(Interp816 *cpu, uint16_t &dst, uint16_t src) {
+INTERP_INLINE void op_to_index(Interp816 *cpu, uint16_t &dst, uint16_t src) {
   alu_nz<T>(*cpu, (T)src);
   set_index<T>(dst, (T)src);
 }
 // TXA, TYA: the accumulator width decides.
 template <typename T>
-inline void op_to_a(Interp816 *cpu, uint16_t src) {
+INTERP_INLINE void op_to_a(Interp816 *cpu, uint16_t src) {
   alu_nz<T>(*cpu, (T)src);
   set_a<T>(cpu, (T)src);
 }
@@ -451,7 +459,7 @@ inline void op_to_a(Interp816 *cpu, uint16_t src) {
 // ---- Stack operations of a width ------------------------------------------------------------
 
 template <typename T>
-inline void push_reg(Interp816 *cpu, uint16_t v) {
+INTERP_INLINE void push_reg(Interp816 *cpu, uint16_t v) {
   if constexpr (sizeof(T) == 1) {
     push8(cpu, (uint8_t)v);
   } else {
@@ -460,7 +468,7 @@ inline void push_reg(Interp816 *cpu, uint16_t v) {
   }
 }
 template <typename T>
-inline T pull_reg(Interp816 *cpu) {
+INTERP_INLINE T pull_reg(Interp816 *cpu) {
   T v;
   if constexpr (sizeof(T) == 1) {
     v = pull8(cpu);
@@ -474,7 +482,7 @@ inline T pull_reg(Interp816 *cpu) {
 
 // ---- Control flow --------------------------------------------------------------------------
 
-inline void branch(Interp816 *cpu, bool taken) {
+INTERP_INLINE void branch(Interp816 *cpu, bool taken) {
   int8_t off = (int8_t)fetch8(cpu);
   if (taken) {
     cpu->PC = (uint16_t)(cpu->PC + off);
@@ -486,7 +494,7 @@ inline void branch(Interp816 *cpu, bool taken) {
 // P (four bytes) and takes the native vector; emulation pushes PC and P (three bytes,
 // bit 4 telling BRK from a hardware interrupt) and takes the emulation vector. RTI
 // pulls the same frame back in each mode.
-inline void interrupt(Interp816 *cpu, uint16_t native_vec, uint16_t emu_vec, bool brk) {
+INTERP_INLINE void interrupt(Interp816 *cpu, uint16_t native_vec, uint16_t emu_vec, bool brk) {
   uint16_t vec;
   if (cpu->e) {
     push16(cpu, cpu->PC);
@@ -516,7 +524,7 @@ void report_brk(Interp816 *cpu) {
 }
 
 template <bool kMvn>
-inline void op_block_move(Interp816 *cpu) {
+INTERP_INLINE void op_block_move(Interp816 *cpu) {
   uint8_t dst = fetch8(cpu);
   uint8_t src = fetch8(cpu);
   cpu->DB = dst;
@@ -944,7 +952,7 @@ inline void execute(Interp816 *cpu, uint8_t op) {
 #undef BY_M_ARGS
 
 // Phase sampler: one step in eight records the PC it starts at into a hash bucket.
-inline void phase_sample(const Interp816 *cpu) {
+INTERP_INLINE void phase_sample(const Interp816 *cpu) {
   if (++s_pc_sample_skip <= 7) return;
   s_pc_sample_skip = 0;
   uint32_t pc24 = (uint32_t)cpu->PB << 16 | cpu->PC;

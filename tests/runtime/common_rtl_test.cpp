@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "console/cart.h"
+#include "console/snes.h"
 #include "runtime/interp_bridge.h"
 
 namespace {
@@ -305,6 +307,50 @@ TEST_F(RtlTest, RamGuardVetoesChangedOrUnguardedRoutines) {
   EXPECT_STREQ(cpu_dispatch_entry_reason(0x7E3000, 3), "ram_guard_missing");
   EXPECT_STREQ(cpu_dispatch_entry_reason(0x7E3000, 0), "missing_exact_variant");
   EXPECT_STREQ(cpu_dispatch_entry_reason(0x00C000, 3), "missing_entry");
+}
+
+TEST_F(RtlTest, MirrorRowNeedsTheSameRomBytesInBothBanks) {
+  static const DispatchEntry rows[] = {{0x048000, {nullptr, nullptr, nullptr, entry_a}, 0}};
+  cpu_select_program(rows, 1, nullptr, 0);
+  std::vector<uint8_t> rom(0x40000, 0xEA);
+  struct Case {
+    const char *name;
+    uint8_t type;
+    int want;
+  } cases[] = {
+      {"LoROM mirrors bank $04 at $84", kCartLorom, 1},
+      {"a cartridge with no ROM mapping there", kCartUnknown, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    Snes *snes = snes_init(wram.data());
+    ASSERT_NE(snes, nullptr);
+    ASSERT_TRUE(cart_load(snes->cart, c.type, rom.data(), (int)rom.size(), 0));
+    g_snes = snes;
+    EXPECT_EQ(cpu_dispatch_has_entry(&g_cpu, 0x848000), c.want);
+    EXPECT_EQ(cpu_aot_rom_mapping_matches(0x848000, 0x20000, 4), c.want);
+    g_snes = nullptr;
+    snes_free(snes);
+  }
+}
+
+TEST_F(RtlTest, ConsoleWorkIsChargedToTheCpuClock) {
+  Snes *snes = snes_init(wram.data());
+  ASSERT_NE(snes, nullptr);
+  g_snes = snes;
+  g_cpu.master_cycles = 5000;
+  snes->master_clock = 5000;
+  rtl_snes_charge_master_cycles(snes, 1364);
+  EXPECT_EQ(g_cpu.master_cycles, 6364u);
+  EXPECT_EQ(snes->master_clock, 6364u);
+  int16_t line = -1;
+  uint16_t dot = 0xFFFF;
+  EXPECT_EQ(snes_beam_probe_for_audio_trace(&line, &dot), snes->hpos);
+  EXPECT_EQ(line, (int16_t)snes->vpos);
+  g_snes = nullptr;
+  snes_free(snes);
+  EXPECT_EQ(snes_beam_probe_for_audio_trace(&line, &dot), 0);
+  EXPECT_EQ(line, 0);
 }
 
 // ---- Watchdog and refresh ---------------------------------------------------------------------

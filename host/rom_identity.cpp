@@ -3,6 +3,8 @@
 #include "host/rom_identity.h"
 
 #include <cstdarg>
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -277,6 +279,13 @@ int snes_rom_identity_check_image(const uint8_t *image, size_t size, const SnesR
   return r->status;
 }
 
+// Size of an open regular file; -1 for a folder or anything that cannot be sized.
+static long file_size_of(FILE *f) {
+  struct stat st;
+  if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return (long)st.st_size;
+}
+
 // Reads a whole file; null on any failure to open, size, allocate or read in full.
 // A file of size 0 gives a non-null buffer and size 0.
 static uint8_t *read_file(const char *path, size_t *size, bool *opened) {
@@ -285,9 +294,8 @@ static uint8_t *read_file(const char *path, size_t *size, bool *opened) {
   FILE *f = path ? std::fopen(path, "rb") : nullptr;
   if (!f) return nullptr;
   *opened = true;
-  long n = -1;
-  if (std::fseek(f, 0, SEEK_END) == 0) n = std::ftell(f);
-  if (n < 0 || std::fseek(f, 0, SEEK_SET) != 0) {
+  long n = file_size_of(f);
+  if (n < 0) {
     std::fclose(f);
     return nullptr;
   }

@@ -10,10 +10,8 @@
 #include <ctime>
 
 #include "host/apu_lock.h"
+#include "runtime/common_rtl.h"
 #include "runtime/env_switch.h"
-
-// The runtime's frame counter, when the runtime is linked in (0 otherwise).
-extern uint32_t snes_frame_counter __attribute__((weak));
 
 struct AudioTraceDivergence {
   uint64_t count;
@@ -125,7 +123,7 @@ void audio_trace_reset_for_test() {
 void audio_trace_set_producer(int tag) { s_producer = tag; }
 void audio_trace_set_beam_probe(AudioTraceBeamProbe probe) { s_beam_probe = probe; }
 
-static uint32_t frame_number() { return &snes_frame_counter ? snes_frame_counter : 0; }
+static uint32_t frame_number() { return snes_frame_counter; }
 
 static AudioTraceEvent &push_event(uint8_t kind, uint32_t arg, uint8_t reg, uint8_t value) {
   AudioTraceEvent &e = s_events[s_stats.events_written % kAudioTraceEventRing];

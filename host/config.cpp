@@ -9,6 +9,8 @@
 #include <cstring>
 #include <sys/stat.h>
 
+#include <vector>
+
 #include "host/keymap.h"
 #include "host/safe_file.h"
 #include "host/text_util.h"
@@ -21,6 +23,8 @@ static int s_pad_seats = 2;
 static bool s_rewind_keys;
 static bool s_deadzone_migrated;
 static char s_env_prefix[32];
+// Every file text read: values such as the shader path point into them for the life of the process.
+static std::vector<char *> s_kept_texts;
 
 void ConfigSetPadSeats(int n) { s_pad_seats = n < 2 ? 2 : n > 8 ? 8 : n; }
 int ConfigPadSeats() { return s_pad_seats; }
@@ -68,6 +72,8 @@ static void set_defaults() {
 }
 
 void config_reset_for_test() {
+  for (char *text : s_kept_texts) std::free(text);
+  s_kept_texts.clear();
   std::memset(&g_config, 0, sizeof g_config);
   s_defaults_set = false;
   std::memset(s_player_src_seen, 0, sizeof s_player_src_seen);
@@ -337,7 +343,8 @@ constexpr int kBadSection = -1;
 bool ParseOneConfigFile(const char *path, int depth) {
   char *text = ReadWholeFile(path, nullptr);
   if (!text) return false;
-  g_config.config_text = text;  // kept: values such as the shader path point into it
+  s_kept_texts.push_back(text);
+  g_config.config_text = text;
   int section = kNoSection;
   int line_no = 0;
   char *cursor = text;

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -124,7 +125,9 @@ TEST_F(HostReportTest, CrashDrillDies) {
         for (int i = 0; i < 120; i++) host_report_crash_test_tick();
         std::exit(0);
       },
-      testing::KilledBySignal(SIGSEGV), "firing \\(mode=segv\\)");
+      // A fault signal; under the address sanitizer its own handler reports it and exits non-zero.
+      [](int status) { return WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 0); },
+      "firing \\(mode=segv\\)");
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 // the keys of each section, HostGetenv and the built-in default text.
 #include "host/config.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
-
 #include <vector>
 
 #include "host/keymap.h"
@@ -17,7 +17,7 @@
 
 HostConfig g_config;
 
-static bool s_defaults_set;          // the first read of the process has set the defaults
+static bool s_defaults_set;  // the first read of the process has set the defaults
 static bool s_player_src_seen[8];
 static int s_pad_seats = 2;
 static bool s_rewind_keys;
@@ -33,7 +33,9 @@ void ConfigEnableRewindKeys() { s_rewind_keys = true; }
 bool ConfigRewindKeysEnabled() { return s_rewind_keys; }
 bool ConfigDeadzoneMigrated() { return s_deadzone_migrated; }
 
-void ConfigSetEnvPrefix(const char *prefix) { std::snprintf(s_env_prefix, sizeof s_env_prefix, "%s", prefix ? prefix : ""); }
+void ConfigSetEnvPrefix(const char *prefix) {
+  std::snprintf(s_env_prefix, sizeof s_env_prefix, "%s", prefix ? prefix : "");
+}
 
 const char *HostGetenv(const char *name) {
   char var[96];
@@ -126,8 +128,8 @@ static bool parse_display_aspect(const char *v) {
   static const struct {
     const char *name;
     uint8_t value;
-  } kAspects[] = {{"4:3", 0}, {"CRT", 0},          {"0", 0}, {"8:7", 1}, {"SquarePixels", 1},
-                  {"1", 1},   {"1:1", 2},          {"SquareFrame", 2}, {"2", 2}};
+  } kAspects[] = {{"4:3", 0}, {"CRT", 0}, {"0", 0},           {"8:7", 1}, {"SquarePixels", 1},
+                  {"1", 1},   {"1:1", 2}, {"SquareFrame", 2}, {"2", 2}};
   for (const auto &a : kAspects) {
     if (StringEqualsNoCase(v, a.name)) {
       g_config.display_aspect = a.value;
@@ -151,9 +153,12 @@ static bool handle_graphics(const char *key, const char *v) {
   struct BoolKey {
     const char *name;
     uint8_t *field;
-  } bools[] = {{"FrameBlend", &c.frame_blend},         {"NewRenderer", &c.new_renderer},
-               {"IgnoreAspectRatio", &c.ignore_aspect_ratio}, {"LinearFiltering", &c.linear_filtering},
-               {"NoSpriteLimits", &c.no_sprite_limits}, {"Widescreen", &c.widescreen}};
+  } bools[] = {{"FrameBlend", &c.frame_blend},
+               {"NewRenderer", &c.new_renderer},
+               {"IgnoreAspectRatio", &c.ignore_aspect_ratio},
+               {"LinearFiltering", &c.linear_filtering},
+               {"NoSpriteLimits", &c.no_sprite_limits},
+               {"Widescreen", &c.widescreen}};
   for (const BoolKey &b : bools)
     if (StringEqualsNoCase(key, b.name)) return parse_bool_u8(v, b.field);
   if (StringEqualsNoCase(key, "VSync")) return parse_vsync(v);
@@ -326,10 +331,10 @@ static int section_number(const char *line) {
   static const struct {
     const char *header;
     int number;
-  } kSections[] = {{"[KeyMap]", kCfgKeyMap},         {"[Graphics]", kCfgGraphics}, {"[Sound]", kCfgSound},
-                   {"[General]", kCfgGeneral},       {"[Features]", kCfgFeatures}, {"[GamepadMap]", kCfgGamepadMap},
-                   {"[Netplay]", kCfgNetplay},       {"[Controller]", kCfgController}, {"[Video]", kCfgVideo},
-                   {"[Emulation]", kCfgVideo},       {"[Rewind]", kCfgRewind},     {"[Diagnostics]", kCfgDiagnostics}};
+  } kSections[] = {{"[KeyMap]", kCfgKeyMap},   {"[Graphics]", kCfgGraphics},     {"[Sound]", kCfgSound},
+                   {"[General]", kCfgGeneral}, {"[Features]", kCfgFeatures},     {"[GamepadMap]", kCfgGamepadMap},
+                   {"[Netplay]", kCfgNetplay}, {"[Controller]", kCfgController}, {"[Video]", kCfgVideo},
+                   {"[Emulation]", kCfgVideo}, {"[Rewind]", kCfgRewind},         {"[Diagnostics]", kCfgDiagnostics}};
   for (const auto &s : kSections)
     if (StringEqualsNoCase(line, s.header)) return s.number;
   if (StringStartsWithNoCase(line, "[Controller.")) return kCfgControllerProfile;

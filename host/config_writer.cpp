@@ -30,20 +30,44 @@ static const char *bool_text(uint8_t v) { return v ? "true" : "false"; }
 
 // The 38 managed rows with their values; rows not managed this time start done.
 static void fill_rows(CfgRow rows[kCfgRowCount]) {
-  static const char *const kKeys[kCfgRowCount][2] = {
-      {"Graphics", "WindowScale"},   {"Graphics", "Fullscreen"},     {"Graphics", "DisplayAspect"},
-      {"Graphics", "OutputMethod"},  {"Graphics", "LinearFiltering"}, {"Graphics", "Shader"},
-      {"Graphics", "Widescreen"},    {"Sound", "EnableAudio"},       {"Sound", "AudioFreq"},
-      {"GamepadMap", "EnableGamepad1"}, {"GamepadMap", "EnableGamepad2"}, {"General", "SkipLauncher"},
-      {"GamepadMap", "GamepadDeadzone"}, {"Netplay", "PlayerName"},   {"Graphics", "FrameBlend"},
-      {"Graphics", "VSync"},         {"Graphics", "Renderer"},       {"General", "RunAhead"},
-      {"Sound", "Volume"},           {"Controller", "SourceP1"},     {"Controller", "SourceP2"},
-      {"GamepadMap", "EnableGamepad3"}, {"Controller", "SourceP3"},  {"GamepadMap", "EnableGamepad4"},
-      {"Controller", "SourceP4"},    {"GamepadMap", "EnableGamepad5"}, {"Controller", "SourceP5"},
-      {"GamepadMap", "EnableGamepad6"}, {"Controller", "SourceP6"},  {"GamepadMap", "EnableGamepad7"},
-      {"Controller", "SourceP7"},    {"GamepadMap", "EnableGamepad8"}, {"Controller", "SourceP8"},
-      {"Rewind", "Enabled"},         {"Rewind", "Depth"},            {"Rewind", "Interval"},
-      {"KeyMap", "VolumeUp"},        {"KeyMap", "VolumeDown"}};
+  static const char *const kKeys[kCfgRowCount][2] = {{"Graphics", "WindowScale"},
+                                                     {"Graphics", "Fullscreen"},
+                                                     {"Graphics", "DisplayAspect"},
+                                                     {"Graphics", "OutputMethod"},
+                                                     {"Graphics", "LinearFiltering"},
+                                                     {"Graphics", "Shader"},
+                                                     {"Graphics", "Widescreen"},
+                                                     {"Sound", "EnableAudio"},
+                                                     {"Sound", "AudioFreq"},
+                                                     {"GamepadMap", "EnableGamepad1"},
+                                                     {"GamepadMap", "EnableGamepad2"},
+                                                     {"General", "SkipLauncher"},
+                                                     {"GamepadMap", "GamepadDeadzone"},
+                                                     {"Netplay", "PlayerName"},
+                                                     {"Graphics", "FrameBlend"},
+                                                     {"Graphics", "VSync"},
+                                                     {"Graphics", "Renderer"},
+                                                     {"General", "RunAhead"},
+                                                     {"Sound", "Volume"},
+                                                     {"Controller", "SourceP1"},
+                                                     {"Controller", "SourceP2"},
+                                                     {"GamepadMap", "EnableGamepad3"},
+                                                     {"Controller", "SourceP3"},
+                                                     {"GamepadMap", "EnableGamepad4"},
+                                                     {"Controller", "SourceP4"},
+                                                     {"GamepadMap", "EnableGamepad5"},
+                                                     {"Controller", "SourceP5"},
+                                                     {"GamepadMap", "EnableGamepad6"},
+                                                     {"Controller", "SourceP6"},
+                                                     {"GamepadMap", "EnableGamepad7"},
+                                                     {"Controller", "SourceP7"},
+                                                     {"GamepadMap", "EnableGamepad8"},
+                                                     {"Controller", "SourceP8"},
+                                                     {"Rewind", "Enabled"},
+                                                     {"Rewind", "Depth"},
+                                                     {"Rewind", "Interval"},
+                                                     {"KeyMap", "VolumeUp"},
+                                                     {"KeyMap", "VolumeDown"}};
   for (int i = 0; i < kCfgRowCount; i++) rows[i] = CfgRow{kKeys[i][0], kKeys[i][1], "", false};
   const HostConfig &c = g_config;
   static const char *const kAspects[] = {"4:3", "8:7", "1:1"};
@@ -51,7 +75,9 @@ static void fill_rows(CfgRow rows[kCfgRowCount]) {
   CfgSet(rows, kCfgRowCount, "Graphics", "Fullscreen", "%d", c.fullscreen);
   CfgSet(rows, kCfgRowCount, "Graphics", "DisplayAspect", "%s", kAspects[c.display_aspect <= 2 ? c.display_aspect : 0]);
   CfgSet(rows, kCfgRowCount, "Graphics", "OutputMethod", "%s",
-         c.output_method == 2 ? "OpenGL" : c.output_method == 1 ? "SDL-Software" : "SDL");
+         c.output_method == 2   ? "OpenGL"
+         : c.output_method == 1 ? "SDL-Software"
+                                : "SDL");
   CfgSet(rows, kCfgRowCount, "Graphics", "LinearFiltering", "%d", c.linear_filtering ? 1 : 0);
   CfgSet(rows, kCfgRowCount, "Graphics", "Shader", "%s", c.shader ? c.shader : "");
   CfgSet(rows, kCfgRowCount, "Graphics", "Widescreen", "%d", c.widescreen ? 1 : 0);

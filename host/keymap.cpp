@@ -18,14 +18,36 @@ struct KeyNameId {
   uint16_t count;
 };
 static const KeyNameId kKeyNameId[] = {
-    {"Null", 0, 65535},         {"Controls", 1, 12},        {"ControlsP2", 13, 12},    {"ControlsP3", 81, 12},
-    {"ControlsP4", 93, 12},     {"ControlsP5", 105, 12},    {"ControlsP6", 117, 12},   {"ControlsP7", 129, 12},
-    {"ControlsP8", 141, 12},    {"Load", 25, 20},           {"Save", 45, 20},          {"Fullscreen", 65, 1},
-    {"Reset", 66, 1},           {"Pause", 67, 1},           {"PauseDimmed", 68, 1},    {"Turbo", 69, 1},
-    {"WindowBigger", 70, 1},    {"WindowSmaller", 71, 1},   {"VolumeUp", 75, 1},       {"VolumeDown", 76, 1},
-    {"DisplayPerf", 72, 1},     {"ToggleRenderer", 73, 1},  {"ToggleWidescreen", 74, 1}, {"SaveStateMenu", 77, 1},
-    {"Rewind", 78, 1},          {"Screenshot", 79, 1},      {"OpenLauncher", 80, 1},   {"ToggleVSync", 153, 1},
-    {"ToggleFrameBlend", 154, 1}, {"ToggleRunAhead", 155, 1},
+    {"Null", 0, 65535},
+    {"Controls", 1, 12},
+    {"ControlsP2", 13, 12},
+    {"ControlsP3", 81, 12},
+    {"ControlsP4", 93, 12},
+    {"ControlsP5", 105, 12},
+    {"ControlsP6", 117, 12},
+    {"ControlsP7", 129, 12},
+    {"ControlsP8", 141, 12},
+    {"Load", 25, 20},
+    {"Save", 45, 20},
+    {"Fullscreen", 65, 1},
+    {"Reset", 66, 1},
+    {"Pause", 67, 1},
+    {"PauseDimmed", 68, 1},
+    {"Turbo", 69, 1},
+    {"WindowBigger", 70, 1},
+    {"WindowSmaller", 71, 1},
+    {"VolumeUp", 75, 1},
+    {"VolumeDown", 76, 1},
+    {"DisplayPerf", 72, 1},
+    {"ToggleRenderer", 73, 1},
+    {"ToggleWidescreen", 74, 1},
+    {"SaveStateMenu", 77, 1},
+    {"Rewind", 78, 1},
+    {"Screenshot", 79, 1},
+    {"OpenLauncher", 80, 1},
+    {"ToggleVSync", 153, 1},
+    {"ToggleFrameBlend", 154, 1},
+    {"ToggleRunAhead", 155, 1},
 };
 constexpr int kKeyNameRows = (int)(sizeof kKeyNameId / sizeof kKeyNameId[0]);
 
@@ -129,9 +151,12 @@ bool KeyMapHash_Add(uint16_t code, uint16_t command) {
 
 static bool is_modifier_key(uint32_t key, uint16_t *own_bit) {
   switch (key & ~kKeyScancodeMask) {
-    case kScancodeLeftCtrl: case kScancodeRightCtrl: *own_bit = kKeyCodeCtrl; break;
-    case kScancodeLeftShift: case kScancodeRightShift: *own_bit = kKeyCodeShift; break;
-    case kScancodeLeftAlt: case kScancodeRightAlt: *own_bit = kKeyCodeAlt; break;
+    case kScancodeLeftCtrl:
+    case kScancodeRightCtrl: *own_bit = kKeyCodeCtrl; break;
+    case kScancodeLeftShift:
+    case kScancodeRightShift: *own_bit = kKeyCodeShift; break;
+    case kScancodeLeftAlt:
+    case kScancodeRightAlt: *own_bit = kKeyCodeAlt; break;
     default: return false;
   }
   return (key & kKeyScancodeMask) != 0;
@@ -247,13 +272,13 @@ static int s_joymap_size;
 static uint16_t s_joymap_first[8 * kPadButtonCount];
 static uint8_t s_has_assigned_joypad_controls;
 
-static const char *const kGamepadKeyNames[] = {"Back",     "Guide",     "Start", "L3", "R3", "L1", "R1",
-                                               "DpadUp",   "DpadDown",  "DpadLeft", "DpadRight", "L2", "R2",
-                                               "Lb",       "Rb",        "A",     "B",  "X",  "Y"};
+static const char *const kGamepadKeyNames[] = {"Back",   "Guide",    "Start",    "L3",        "R3", "L1", "R1",
+                                               "DpadUp", "DpadDown", "DpadLeft", "DpadRight", "L2", "R2", "Lb",
+                                               "Rb",     "A",        "B",        "X",         "Y"};
 static const uint8_t kGamepadKeyIds[] = {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 9, 10, 0, 1, 2, 3};
-static const uint8_t kDefaultGamepadCmds[12] = {kPadDpadUp,   kPadDpadDown, kPadDpadLeft, kPadDpadRight,
-                                                kPadBack,     kPadStart,    kPadEast,     kPadSouth,
-                                                kPadNorth,    kPadWest,     kPadLeftShoulder, kPadRightShoulder};
+static const uint8_t kDefaultGamepadCmds[12] = {kPadDpadUp, kPadDpadDown, kPadDpadLeft,     kPadDpadRight,
+                                                kPadBack,   kPadStart,    kPadEast,         kPadSouth,
+                                                kPadNorth,  kPadWest,     kPadLeftShoulder, kPadRightShoulder};
 
 static void joymap_add(int seat, uint8_t button, uint32_t modifiers, uint16_t command) {
   if (s_joymap_size % 64 == 0) {
@@ -355,14 +380,13 @@ void GamepadMapClear() {
 PadGesture g_rewind_gesture;
 PadGesture g_launcher_gesture;
 
-int PadGestureParse(const char *text, PadGesture *gesture, uint32_t *stick_clicks, const char *name,
-                    const char *key) {
+int PadGestureParse(const char *text, PadGesture *gesture, uint32_t *stick_clicks, const char *name, const char *key) {
   static const struct {
     const char *name;
     uint32_t bit;
-  } kNames[] = {{"b", 0x1},     {"y", 0x2},    {"select", 0x4}, {"back", 0x4},  {"start", 0x8},
-                {"up", 0x10},   {"down", 0x20}, {"left", 0x40},  {"right", 0x80}, {"a", 0x100},
-                {"x", 0x200},   {"l", 0x400},  {"r", 0x800}};
+  } kNames[] = {{"b", 0x1},   {"y", 0x2},     {"select", 0x4}, {"back", 0x4},   {"start", 0x8},
+                {"up", 0x10}, {"down", 0x20}, {"left", 0x40},  {"right", 0x80}, {"a", 0x100},
+                {"x", 0x200}, {"l", 0x400},   {"r", 0x800}};
   int count = 0;
   bool unknown = false;
   const char *p = text ? text : "";
@@ -440,7 +464,7 @@ static int button_bits(const char *token) {
   static const struct {
     const char *name;
     int bits;
-  } kButtons[] = {{"start", 0x8}, {"select", 0x4}, {"up", 0x10}, {"down", 0x20}, {"left", 0x40},  {"right", 0x80},
+  } kButtons[] = {{"start", 0x8}, {"select", 0x4}, {"up", 0x10}, {"down", 0x20}, {"left", 0x40}, {"right", 0x80},
                   {"a", 0x100},   {"b", 0x1},      {"x", 0x200}, {"y", 0x2},     {"l", 0x400},   {"r", 0x800}};
   int shift = 0;
   const char *name = token;

@@ -104,8 +104,7 @@ void ConfigUseInGameLauncherDefaults();
 
 int PadGestureConfigure(PadGesture *gesture, const char *configured, const char *default_text, const char *name,
                         const char *key);
-int PadGestureParse(const char *text, PadGesture *gesture, uint32_t *stick_clicks, const char *name,
-                    const char *key);
+int PadGestureParse(const char *text, PadGesture *gesture, uint32_t *stick_clicks, const char *name, const char *key);
 
 // Input script helpers: a pad word from a button list, and hex bytes for a work-RAM
 // write at `address` (a new buffer, freed with free(); null when refused).

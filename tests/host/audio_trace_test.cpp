@@ -41,8 +41,19 @@ struct AudioTraceTest : ::testing::Test {
 };
 
 // Word positions of the statistics record.
-enum { kProduced = 0, kDropped = 3, kDropRuns = 4, kDroppedAudible = 5, kConsumed = 6, kUnderflows = 8,
-       kSilent = 10, kKeyOn = 13, kCpuPortWrites = 22, kSpcReadsRecorded = 24, kOverwritesPort0 = 27 };
+enum {
+  kProduced = 0,
+  kDropped = 3,
+  kDropRuns = 4,
+  kDroppedAudible = 5,
+  kConsumed = 6,
+  kUnderflows = 8,
+  kSilent = 10,
+  kKeyOn = 13,
+  kCpuPortWrites = 22,
+  kSpcReadsRecorded = 24,
+  kOverwritesPort0 = 27
+};
 
 TEST_F(AudioTraceTest, DropRunsAreSplitByOtherEvents) {
   for (int i = 0; i < 100; i++) audio_trace_on_sample(1000, 0, true, 8192);
@@ -144,7 +155,7 @@ TEST_F(AudioTraceTest, WavDump) {
   EXPECT_EQ(bytes[4], 76);  // 36 + 40
   EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 16), "WAVEfmt ");
   EXPECT_EQ(bytes[24] | bytes[25] << 8, 32040);
-  EXPECT_EQ(bytes[44 + 4 * 3], 3);     // left of sample 3
+  EXPECT_EQ(bytes[44 + 4 * 3], 3);         // left of sample 3
   EXPECT_EQ(bytes[44 + 4 * 3 + 2], 0xFD);  // right of sample 3: -3
 
   ASSERT_EQ(audio_trace_dump_wav(path.c_str(), 7, 2, &first, &count), 0);

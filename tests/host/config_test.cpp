@@ -133,20 +133,19 @@ TEST_F(ConfigTest, Defaults) {
 TEST_F(ConfigTest, LineMessages) {
   std::string p = dir.file("config.ini");
   std::string err = read(
-      "NoSection\n"           // 1
-      "[Sound]\n"             // 2
-      "\n"                    // 3
-      "Volume 50\n"           // 4
-      "Bogus = 1\n"           // 5
-      "[Nonsense]\n"          // 6
-      "Volume = 10\n"         // 7 skipped silently
-      "[Features]\n"          // 8
-      "Anything = 1\n"        // 9
-      "[sound]   # again\n"   // 10
-      "volume = 42\n");       // 11
-  EXPECT_EQ(err, p + ":1: Expecting [section]\n" + p + ":4: Expecting 'key=value'\n" + p +
-                     ":5: Can't parse 'Bogus'\n" + p + ":6: Invalid .ini section [Nonsense]\n" + p +
-                     ":9: Can't parse 'Anything'\n");
+      "NoSection\n"          // 1
+      "[Sound]\n"            // 2
+      "\n"                   // 3
+      "Volume 50\n"          // 4
+      "Bogus = 1\n"          // 5
+      "[Nonsense]\n"         // 6
+      "Volume = 10\n"        // 7 skipped silently
+      "[Features]\n"         // 8
+      "Anything = 1\n"       // 9
+      "[sound]   # again\n"  // 10
+      "volume = 42\n");      // 11
+  EXPECT_EQ(err, p + ":1: Expecting [section]\n" + p + ":4: Expecting 'key=value'\n" + p + ":5: Can't parse 'Bogus'\n" +
+                     p + ":6: Invalid .ini section [Nonsense]\n" + p + ":9: Can't parse 'Anything'\n");
   EXPECT_EQ(g_config.volume, 42);
 }
 
@@ -174,8 +173,9 @@ TEST_F(ConfigTest, Includes) {
 }
 
 TEST_F(ConfigTest, LocalFileOverridesOnlyWhatItNames) {
-  read("[Sound]\nVolume = 40\nAudioFreq = 48000\n[Graphics]\nVSync = 0\nWindowScale = 2\n"
-       "[Controller]\nSourceP1 = 2\n[General]\nSkipLauncher = 1\n");
+  read(
+      "[Sound]\nVolume = 40\nAudioFreq = 48000\n[Graphics]\nVSync = 0\nWindowScale = 2\n"
+      "[Controller]\nSourceP1 = 2\n[General]\nSkipLauncher = 1\n");
   std::string err = read("[Graphics]\nWindowScale = 5\n", "config.local.ini");
   EXPECT_EQ(err, "");
   EXPECT_EQ(g_config.window_scale, 5);
@@ -215,8 +215,9 @@ TEST_F(ConfigTest, BuiltInDefaultText) {
   size_t lines = 0;
   for (char c : text) lines += c == '\n';
   EXPECT_EQ(lines, 67u);
-  EXPECT_EQ(text.substr(1164, 121), "SaveStateMenu = F11\nRewind = F12\nLoad =      F1,     F2,     F3,     F4,     "
-                                    "F5,     F6,     F7,     F8,     F9,     F10\n");
+  EXPECT_EQ(text.substr(1164, 121),
+            "SaveStateMenu = F11\nRewind = F12\nLoad =      F1,     F2,     F3,     F4,     "
+            "F5,     F6,     F7,     F8,     F9,     F10\n");
   std::string menu = ConfigDefaultText(true);
   EXPECT_EQ(menu, text.substr(0, 1164) + "SaveStateMenu = F7\nRewind = F8\nLoad = F1,F2,F3,F4,F5,F6,F11,F12,F9,F10\n" +
                       text.substr(1285));

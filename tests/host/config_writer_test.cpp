@@ -80,7 +80,9 @@ const char kComplete[] =
     "SourceP2 = 0\r\n"
     "[OtherProgram]\r\n"
     "WindowScale = 9\r\n"
-    "x = " "\xC3\xA9" " no final line end";
+    "x = "
+    "\xC3\xA9"
+    " no final line end";
 
 TEST_F(ConfigWriterTest, NothingChangedMeansByteIdentical) {
   parse(kComplete);
@@ -99,18 +101,20 @@ TEST_F(ConfigWriterTest, NothingChangedMeansByteIdentical) {
 }
 
 TEST_F(ConfigWriterTest, ManagedKeysInPlaceAppendedOrInNewSections) {
-  parse("[Graphics]\n"
-        "# WindowScale = 2\n"
-        "\n"
-        "[KeyMap]\n"
-        "Fullscreen = Alt+Return\n"
-        "[Sound]\n"
-        "Msu1Enabled = 1\n"
-        "#Msu1Dir = x\n"
-        "Volume=7\n"
-        "[General]\n"
-        "Msu1Dir = stays\n"
-        "# " + std::string(3000, 'c') + "\n");
+  parse(
+      "[Graphics]\n"
+      "# WindowScale = 2\n"
+      "\n"
+      "[KeyMap]\n"
+      "Fullscreen = Alt+Return\n"
+      "[Sound]\n"
+      "Msu1Enabled = 1\n"
+      "#Msu1Dir = x\n"
+      "Volume=7\n"
+      "[General]\n"
+      "Msu1Dir = stays\n"
+      "# " +
+      std::string(3000, 'c') + "\n");
   g_config.window_scale = 0;
   g_config.fullscreen = 1;
   g_config.volume = 55;
@@ -198,7 +202,8 @@ TEST_F(ConfigWriterTest, SectionReloads) {
   parse("[KeyMap]\nPause = q\n[GamepadMap]\nEnableGamepad2 = false\nControls = A\n");
   EXPECT_EQ(FindCmdForSdlKey('q', 0), kCmdPause);
   EXPECT_EQ(FindCmdForGamepadButton(kPadSouth, 0), kCmdPad1);
-  write_file(path, "[KeyMap]\nPause = w\n[GamepadMap]\nEnableGamepad2 = true\nGamepadDeadzone = 1\nReset = Back+Start\n");
+  write_file(path,
+             "[KeyMap]\nPause = w\n[GamepadMap]\nEnableGamepad2 = true\nGamepadDeadzone = 1\nReset = Back+Start\n");
   ConfigReloadKeyMap(path.c_str());
   EXPECT_EQ(FindCmdForSdlKey('q', 0), 0);
   EXPECT_EQ(FindCmdForSdlKey('w', 0), kCmdPause);

@@ -120,8 +120,10 @@ TEST_F(ExePathsTest, PrivateTempFolder) {
   EXPECT_FALSE(halyard_private_temp_dir("Planted", out, sizeof out));
   testing::internal::GetCapturedStderr();
   EXPECT_FALSE(halyard_private_temp_dir("a/b", out, sizeof out));
-  if (old) setenv("TMPDIR", saved.c_str(), 1);
-  else unsetenv("TMPDIR");
+  if (old)
+    setenv("TMPDIR", saved.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
 }
 
 }  // namespace

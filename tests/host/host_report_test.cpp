@@ -3,7 +3,6 @@
 #include "host/host_report.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>

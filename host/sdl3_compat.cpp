@@ -123,6 +123,7 @@ const bool *SDL_GetKeyboardState(int *numkeys) {
 }
 
 SDL_Keymod SDL_GetModState() { return (SDL_Keymod)::SDL_GetModState(); }
+void SDL_SetModState(SDL_Keymod modstate) { ::SDL_SetModState((::SDL_Keymod)modstate); }
 SDL_Keycode SDL_GetKeyFromName(const char *name) { return (SDL_Keycode)::SDL_GetKeyFromName(name); }
 const char *SDL_GetKeyName(SDL_Keycode key) { return ::SDL_GetKeyName((::SDL_Keycode)key); }
 SDL_Scancode SDL_GetScancodeFromName(const char *name) { return (SDL_Scancode)::SDL_GetScancodeFromName(name); }

@@ -133,6 +133,7 @@ constexpr SDL_Keymod SDL_KMOD_GUI = SDL_KMOD_LGUI | SDL_KMOD_RGUI;
 // One flag per scancode; valid until the next event pump.
 const bool *SDL_GetKeyboardState(int *numkeys);
 SDL_Keymod SDL_GetModState();
+void SDL_SetModState(SDL_Keymod modstate);
 SDL_Keycode SDL_GetKeyFromName(const char *name);
 const char *SDL_GetKeyName(SDL_Keycode key);
 SDL_Scancode SDL_GetScancodeFromName(const char *name);

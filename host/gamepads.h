@@ -16,7 +16,7 @@ constexpr int kGamepadButtons = 17;  // SDL's 15 standard buttons, then the two 
 // One player seat.
 struct GamepadSlot {
   uint32_t buttons;                       // held mask, bit n = gamepad button id n
-  int32_t instance_id;                    // SDL joystick id; -1 = seat free
+  int32_t instance_id = -1;               // SDL joystick id; -1 = seat free
   SDL_Gamepad *gamepad;                   // device handle when opened as a gamepad
   SDL_Joystick *joystick;                 // raw joystick handle
   uint8_t raw;                            // opened as a plain joystick

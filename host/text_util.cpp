@@ -2,6 +2,8 @@
 // writer, the shader-preset reader, the content variants and the host.
 #include "host/text_util.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -150,9 +152,9 @@ char *ReplaceFilenameWithNewPath(const char *path, const char *name) {
 char *ReadWholeFile(const char *path, size_t *length) {
   FILE *f = std::fopen(path, "rb");
   if (!f) return nullptr;
-  long size = -1;
-  if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-  if (size < 0 || std::fseek(f, 0, SEEK_SET) != 0) {
+  struct stat st;
+  long size = (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode)) ? (long)st.st_size : -1;
+  if (size < 0) {
     std::fclose(f);
     return nullptr;
   }

@@ -97,6 +97,7 @@ TEST(TextUtil, PathsAndFiles) {
   EXPECT_EQ(buf[0], 0);
   std::free(buf);
   EXPECT_EQ(ReadWholeFile(dir.file("missing").c_str(), &len), nullptr);
+  EXPECT_EQ(ReadWholeFile(dir.path().c_str(), &len), nullptr);  // a folder opens but has no size
 
   char *slot = nullptr;
   StrSet(&slot, "one");

@@ -20,11 +20,12 @@
 #include "host/audio_trace.h"
 #include "host/snes_runahead.h"
 #include "mods/mod_audio.h"
+#include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
 #include "runtime/env_switch.h"
 #include "runtime/recomp_hw.h"
 
-extern uint32_t snes_frame_counter;  // frames since reset, kept by the frame runner
+
 
 bool g_apu_frame_time_valid = false;
 uint64_t g_apu_frame_start_master = 0;

@@ -110,6 +110,56 @@ TEST_F(GlueTest, ExtendedTimingFollowsTheMasterClock) {
   EXPECT_DOUBLE_EQ(RtlLastFramePeriods(), 1.0);
 }
 
+// The main CPU's side of the boot program's transfer, the way translated game code
+// does it: port writes and reads through the console's bus while the master clock
+// runs, frames ending every 357,368 clocks.
+struct GameSide {
+  uint64_t frame_start = 0;
+  void tick(uint64_t clocks) {
+    g_cpu.master_cycles += clocks;
+    if (g_cpu.master_cycles - frame_start >= 357368) {
+      snes_frame_counter++;
+      rtl_apu_frame_end();
+      frame_start = g_cpu.master_cycles;
+      rtl_apu_frame_start();
+    }
+  }
+  uint8_t read(uint16_t port) { return snes_read(g_snes, 0x2140u + port); }
+  void write(uint16_t port, uint8_t v) { snes_write(g_snes, 0x2140u + port, v); }
+  bool wait(uint16_t port, uint8_t value) {
+    for (int i = 0; i < 200000; i++) {
+      if (read(port) == value) return true;
+      tick(96);
+    }
+    return false;
+  }
+};
+
+TEST_F(GlueTest, BootUploadThroughTheConsoleBusInFrameTimeline) {
+  GameSide game;
+  rtl_apu_frame_start();
+  ASSERT_TRUE(game.wait(0, 0xAA));
+  ASSERT_TRUE(game.wait(1, 0xBB));
+  const uint8_t program[] = {0x8F, 0x5A, 0xF7, 0x2F, 0xFE};  // MOV $F7,#$5A ; BRA $
+  game.write(2, 0x00);
+  game.write(3, 0x07);
+  game.write(1, 0x01);
+  game.write(0, 0xCC);
+  ASSERT_TRUE(game.wait(0, 0xCC));
+  for (uint8_t i = 0; i < sizeof(program); i++) {
+    game.write(1, program[i]);
+    game.write(0, i);
+    game.tick(40);
+    ASSERT_TRUE(game.wait(0, i));
+  }
+  game.write(2, 0x00);
+  game.write(3, 0x07);
+  game.write(1, 0x00);
+  game.write(0, (uint8_t)(sizeof(program) + 1));
+  EXPECT_TRUE(game.wait(3, 0x5A));
+  EXPECT_EQ(apu->sound_ram[0x0700], 0x8F);
+}
+
 // --- Observers ---
 
 int s_calls[3];

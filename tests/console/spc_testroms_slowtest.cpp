@@ -3,10 +3,14 @@
 // result line the program writes to its text screen must read PASS.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "console/apu.h"
+#include "console/dsp.h"
 #include "console/ppu.h"
 #include "console/snes.h"
 #include "console/snes_other.h"
@@ -37,8 +41,8 @@ std::vector<std::string> screen_lines(const Ppu *ppu) {
 }
 
 // Runs the program for `frames` frames and returns every distinct result line,
-// prefixed with the opcode line above it.
-std::set<std::string> run_program(const std::vector<uint8_t> &rom, int frames) {
+// prefixed with the opcode line above it; `peak` receives the loudest output sample.
+std::set<std::string> run_program(const std::vector<uint8_t> &rom, int frames, int *peak = nullptr) {
   std::vector<uint8_t> wram(0x20000);
   g_snes = snes_init(wram.data());
   std::set<std::string> results;
@@ -65,6 +69,13 @@ std::set<std::string> run_program(const std::vector<uint8_t> &rom, int frames) {
     }
     snes_frame_counter++;
     rtl_apu_frame_end();
+    Dsp *dsp = g_snes->apu->dsp;
+    for (uint32_t i = 0; peak && i < dsp_available(dsp); i++) {
+      int16_t l, r;
+      dsp_peek(dsp, i, &l, &r);
+      *peak = std::max({*peak, std::abs((int)l), std::abs((int)r)});
+    }
+    dsp_advance(dsp, dsp_available(dsp));
     frame_start = g_cpu.master_cycles;
     rtl_apu_frame_start();
   }
@@ -89,6 +100,18 @@ TEST(SpcTestPrograms, EveryResultLineReadsPass) {
     std::string all;
     for (const std::string &r : results) all += r + "\n";
     EXPECT_GE(passes, 14u) << all;  // at least seven instructions with two results each
+  }
+}
+
+TEST(SpcTestPrograms, SoundProgramsAreHeard) {
+  for (const char *name : {"PlayBRRSample", "PlayNoise"}) {
+    SCOPED_TRACE(name);
+    std::string path = krvtest::testroms_dir() + "/SPC700/" + name + "/" + name + ".sfc";
+    std::vector<uint8_t> rom = krvtest::read_file(path);
+    if (rom.empty()) GTEST_SKIP() << "test program not found: " << path;
+    int peak = 0;
+    run_program(rom, 240, &peak);
+    EXPECT_GT(peak, 1000);
   }
 }
 

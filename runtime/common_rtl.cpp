@@ -150,8 +150,7 @@ static void trap_settings_read() {
 
 static bool trap_matches_stack() {
   if (s_trap_piece_count <= 0) return false;
-  if (s_trap_frame_hi != 0 &&
-      ((int)snes_frame_counter < s_trap_frame_lo || (int)snes_frame_counter > s_trap_frame_hi))
+  if (s_trap_frame_hi != 0 && ((int)snes_frame_counter < s_trap_frame_lo || (int)snes_frame_counter > s_trap_frame_hi))
     return false;
   for (int j = 0; j < g_recomp_stack_top; j++) {
     const char *name = g_recomp_stack[j];

@@ -83,9 +83,7 @@ static inline bool cart_claims(const Cart *cart, uint8_t bank, uint16_t addr) {
 
 // The single-byte word-window rule: the cartridge's chips that answer a word at
 // $7FFF, or after a type change, hand the high byte back to the byte path.
-static inline bool chip_window(uint8_t type) {
-  return type == kCartCx4 || type == kCartDsp1 || type == kCartDsp1Hirom;
-}
+static inline bool chip_window(uint8_t type) { return type == kCartCx4 || type == kCartDsp1 || type == kCartDsp1Hirom; }
 
 static inline bool lorom_open_bus_window(const Cart *cart, uint8_t bank, uint16_t addr) {
   return cart && cart->type == kCartLorom && low_bank(bank) && addr >= 0x6000 && addr <= 0x7FFF;

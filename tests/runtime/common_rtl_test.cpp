@@ -128,11 +128,11 @@ TEST_F(RtlTest, InterruptDepthNeverGoesBelowZero) {
 TEST_F(RtlTest, AncestorSkipCountsTheFramesToUnwind) {
   struct Case {
     const char *name;
-    int frames;           // frames with entry S $01FF, $01FD, $01FB ... from the outermost
-    int tail_index;       // frame flagged as tail-called (-1: none)
-    int interp_index;     // interpreter frame (-1: none)
+    int frames;        // frames with entry S $01FF, $01FD, $01FB ... from the outermost
+    int tail_index;    // frame flagged as tail-called (-1: none)
+    int interp_index;  // interpreter frame (-1: none)
     uint16_t ret_s;
-    int ancestor, post;   // cpu_resolve_ancestor_skip, cpu_resolve_post_return_skip (ret_s + 2)
+    int ancestor, post;  // cpu_resolve_ancestor_skip, cpu_resolve_post_return_skip (ret_s + 2)
   } cases[] = {
       {"one frame", 1, -1, -1, 0x01FF, -1, -1},
       {"outermost of three", 3, -1, -1, 0x01FF, 2, 2},
@@ -215,12 +215,9 @@ uint32_t entry_counted(CpuState *cpu) {
 }
 
 const DispatchEntry kRows[] = {
-    {0x008000, {nullptr, nullptr, nullptr, entry_a}, 0},
-    {0x009000, {entry_b, entry_b, entry_b, entry_b}, 2},
-    {0x00A000, {nullptr, nullptr, nullptr, entry_counted}, 0},
-    {0x00B000, {nullptr, nullptr, nullptr, nullptr}, 0},
-    {0x7E2000, {nullptr, nullptr, nullptr, entry_ram}, 0},
-    {0x7E3000, {nullptr, nullptr, nullptr, entry_ram}, 0},
+    {0x008000, {nullptr, nullptr, nullptr, entry_a}, 0},       {0x009000, {entry_b, entry_b, entry_b, entry_b}, 2},
+    {0x00A000, {nullptr, nullptr, nullptr, entry_counted}, 0}, {0x00B000, {nullptr, nullptr, nullptr, nullptr}, 0},
+    {0x7E2000, {nullptr, nullptr, nullptr, entry_ram}, 0},     {0x7E3000, {nullptr, nullptr, nullptr, entry_ram}, 0},
 };
 constexpr uint32_t kRowCount = sizeof kRows / sizeof kRows[0];
 
@@ -232,14 +229,10 @@ TEST_F(RtlTest, LookupFindsRowsByAddressAndWidths) {
     uint8_t m, x;
     RecompEntryFn expect;
   } cases[] = {
-      {"first row", 0x008000, 1, 1, entry_a},
-      {"first row, 16-bit accumulator", 0x008000, 0, 1, nullptr},
-      {"a middle row", 0x009000, 0, 0, entry_b},
-      {"last ROM row", 0x00A000, 1, 1, entry_counted},
-      {"between rows", 0x008800, 1, 1, nullptr},
-      {"before the first row", 0x007FFF, 1, 1, nullptr},
-      {"after the last row", 0x7E3001, 1, 1, nullptr},
-      {"row without entries", 0x00B000, 1, 1, nullptr},
+      {"first row", 0x008000, 1, 1, entry_a},          {"first row, 16-bit accumulator", 0x008000, 0, 1, nullptr},
+      {"a middle row", 0x009000, 0, 0, entry_b},       {"last ROM row", 0x00A000, 1, 1, entry_counted},
+      {"between rows", 0x008800, 1, 1, nullptr},       {"before the first row", 0x007FFF, 1, 1, nullptr},
+      {"after the last row", 0x7E3001, 1, 1, nullptr}, {"row without entries", 0x00B000, 1, 1, nullptr},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);

@@ -502,7 +502,8 @@ TEST_F(FrameTest, AliasAbortsOnALeakedSkipCount) {
   push_return(0x008002, 2);
   g_cpu.master_cycles = 10;
   interp_bridge_set_master_deadline(5);
-  EXPECT_DEATH(bank_00_8FFE(&g_cpu), "\\[recomp\\] non-local-return SKIP_1073741824 leaked past void alias bank_00_8FFE");
+  EXPECT_DEATH(bank_00_8FFE(&g_cpu),
+               "\\[recomp\\] non-local-return SKIP_1073741824 leaked past void alias bank_00_8FFE");
 }
 
 TEST_F(FrameTest, MirrorBankEntryKeepsBank80AndChargesFastRom) {

@@ -72,6 +72,15 @@ TEST_F(RtlTest, StackStaysBalancedAtItsCap) {
   EXPECT_EQ(g_recomp_stack_top, 63);
 }
 
+TEST_F(RtlTest, AncestorSkipCountsFramesPastTheCap) {
+  for (int i = 0; i < 65; i++) frame("f", (uint16_t)(0x1000 - 2 * i));
+  ASSERT_EQ(g_recomp_stack_overflow, 1);
+  // The unrecorded innermost frame returns through frame 62's return address: frame
+  // 63 and frame 62 end as well.
+  EXPECT_EQ(cpu_resolve_ancestor_skip((uint16_t)(0x1000 - 2 * 62)), 2);
+  EXPECT_EQ(cpu_resolve_ancestor_skip((uint16_t)(0x1000 - 2 * 63)), 1);
+}
+
 TEST_F(RtlTest, StackCapAbortsWhenAsked) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");  // the switch is read once per process
   setenv("HALYARD_STACK_CAP_ABORT", "1", 1);
@@ -274,6 +283,31 @@ TEST_F(RtlTest, ContinuationThroughTheTable) {
   cpu_dispatch_found_totals(&found, &not_found);
   EXPECT_GE(found, 1u);
   EXPECT_GE(not_found, 2u);
+}
+
+TEST_F(RtlTest, CallsFromTheInterpreterAndTheDispatcher) {
+  cpu_select_program(kRows, kRowCount, nullptr, 0);
+  // A bounce from the interpreter: the call kind is handed to the entry.
+  EXPECT_EQ(cpu_dispatch_pc_paired(&g_cpu, 0x00A000, 3), 5u);
+  EXPECT_EQ(g_cpu.hrv, 3);
+  EXPECT_EQ(cpu_dispatch_pc_paired(&g_cpu, 0x00C000, 3), 0u);
+  // A JSR made by the dispatcher pushes the return bytes like the processor.
+  g_cpu.S = 0x01FF;
+  g_cpu.PB = 0x12;
+  EXPECT_EQ(cpu_dispatch_call_pc(&g_cpu, 0x00A000, 0x008765), 5u);
+  EXPECT_EQ(g_cpu.S, 0x01FD);
+  EXPECT_EQ(wram[0x01FF], 0x87);
+  EXPECT_EQ(wram[0x01FE], 0x67);
+  EXPECT_EQ(g_cpu.hrv, 2);
+  // With the return bytes already pushed, a JSL-style call switches PB for the callee only.
+  EXPECT_EQ(cpu_dispatch_call_pc_pushed(&g_cpu, 0x80A000, 0x008765, 3, nullptr), 5u);
+  EXPECT_EQ(g_cpu.PB, 0x12);
+  // Without an entry the interpreter takes the call and drops its frame.
+  testing::internal::CaptureStderr();
+  g_cpu.S = 0x01F0;
+  EXPECT_EQ(cpu_dispatch_call_pc_pushed(&g_cpu, 0x00C000, 0x008765, 3, nullptr), 0u);
+  EXPECT_EQ(g_cpu.S, 0x01F3);
+  testing::internal::GetCapturedStderr();
 }
 
 TEST_F(RtlTest, RamGuardVetoesChangedOrUnguardedRoutines) {

@@ -356,6 +356,33 @@ L_F407:  // 00:F407
 RECOMP_ENTRY(bank_00_F400_M1X1, 0xF400, body_00_F400_M1X1)
 }  // namespace page_cross_free
 
+// ---- A long-call stub and its callee in bank $01 -------------------------------------------
+
+uint32_t bank_01_8000_M1X1(CpuState *cpu);
+constexpr RecompRoutine kRoutine018000 = {0x018000, {nullptr, nullptr, nullptr, bank_01_8000_M1X1}};
+
+static uint32_t body_00_F803_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:F803
+  BLOCK(0xF803, 8);
+  JSL(0x00F803, 0x018000, kRoutine018000);
+  // 00:F807
+  BLOCK(0xF807, 6);
+  RTS(0x00F807);
+}
+// Stores its program bank at $0330 and returns long.
+static uint32_t body_01_8000_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8000
+  BLOCK(0x8000, 17);
+  PHK();
+  PLA8();
+  STA8(ABS, 0x0330);
+  RTL(0x018005);
+}
+RECOMP_ENTRY(bank_00_F803_M1X1, 0xF803, body_00_F803_M1X1)
+RECOMP_ENTRY(bank_01_8000_M1X1, 0x8000, body_01_8000_M1X1)
+
 // ---- The dispatch table of these routines --------------------------------------------------------------
 
 static const DispatchEntry kTable[] = {
@@ -457,6 +484,20 @@ TEST_F(FrameTest, YieldInACalleeReachesTheCallerReducedByOne) {
   EXPECT_EQ(wram[0x0300], 0x00);
   EXPECT_EQ(g_recomp_stack_top, 0);
   EXPECT_EQ(g_cpu.S, 0x01FD);  // B's return frame stays for the interpreter's RTS
+}
+
+TEST_F(FrameTest, LongCallStubChargesItsTwoBlocksAndRestoresTheBank) {
+  g_cpu.S = 0x0201;
+  push_return(0x008002, 2);
+  EXPECT_EQ(bank_00_F803_M1X1(&g_cpu), 0u);
+  EXPECT_EQ(wram[0x0330], 0x01);  // the callee ran in bank $01
+  EXPECT_EQ(wram[0x01FF], 0x00);  // JSL pushed PB, then $F806
+  EXPECT_EQ(wram[0x01FE], 0xF8);
+  EXPECT_EQ(wram[0x01FD], 0x06);
+  EXPECT_EQ(g_cpu.PB, 0x00);
+  EXPECT_EQ(g_cpu.S, 0x0201);
+  EXPECT_EQ(g_cpu.cpu_cycles, 8u + 6u + 17u);
+  EXPECT_EQ(g_cpu.master_cycles, (8u + 6u + 17u) * 8u);
 }
 
 TEST_F(FrameTest, SkipCountOfThreeEndsThreeCallers) {

@@ -323,6 +323,14 @@ static uint32_t body_00_F300_M0X0(CpuState *cpu) {
   RTS(0x00F303);
 }
 RECOMP_ENTRY(bank_00_F300_M0X0, 0xF300, body_00_F300_M0X0)
+static uint32_t body_00_F310_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:F310
+  BLOCK(0xF310, 13);
+  MVP(0xF310, 0x7F, 0x7E);
+  RTS(0x00F313);
+}
+RECOMP_ENTRY(bank_00_F310_M1X1, 0xF310, body_00_F310_M1X1)
 }  // namespace move_runs_through
 
 // LDA $10 ; LDA $891D,X ; BEQ +0 ; RTS  (3 + 4 + 2 + 6 cycles before the extras)
@@ -717,6 +725,23 @@ TEST_F(FrameTest, BlockMoveWithoutYieldsRunsToTheEnd) {
   EXPECT_EQ(g_cpu.Y, 0x050A);
   EXPECT_EQ(wram[0x0509], 0xA9);
   EXPECT_EQ(g_cpu.cpu_cycles, 13u + 9 * 7u);
+}
+
+TEST_F(FrameTest, BlockMoveDownwardWithByteIndexRegisters) {
+  wram[0x10010] = 0x11;
+  wram[0x10011] = 0x22;
+  g_cpu.S = 0x0201;
+  push_return(0x008002, 2);
+  g_cpu.A = 1;  // two bytes, the count is 16 bits even with an 8-bit accumulator
+  g_cpu.X = 0x11;
+  g_cpu.Y = 0x21;
+  EXPECT_EQ(move_runs_through::bank_00_F310_M1X1(&g_cpu), 0u);
+  EXPECT_EQ(wram[0x0020], 0x11);
+  EXPECT_EQ(wram[0x0021], 0x22);
+  EXPECT_EQ(g_cpu.X, 0x0F);
+  EXPECT_EQ(g_cpu.Y, 0x1F);
+  EXPECT_EQ(g_cpu.A, 0xFFFF);
+  EXPECT_EQ(g_cpu.DB, 0x7E);
 }
 
 TEST_F(FrameTest, RunTimeCycleExtras) {

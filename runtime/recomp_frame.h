@@ -1,25 +1,7 @@
 // The frame that every translated routine stands on: entry functions and aliases,
-// the body prologue (tail-call context, expected return), block starts (watchdog,
-// deadline yield, cycle charge), run-time cycle extras, JSR/JSL with the variant
-// chosen at run time, tail jumps, table jumps, the return ladder, and block moves.
-// Translated units include this header (it brings the instruction helpers of
-// runtime/recomp_insn.h) and pick a runtime/recomp_policy.h policy; a routine then
-// reads as its 65816 code, one line per instruction:
-//
-//   static uint32_t body_00_9000_M1X1(CpuState *cpu) {
-//     RECOMP_PROLOGUE();
-//   L_9000:  // 00:9000
-//     BLOCK(0x9000, 14);
-//     LDA8(DP, 0x12);
-//     JSR(0x009002, 0xA000, kRoutine00A000);
-//   L_9005:  // 00:9005
-//     BLOCK(0x9005, 6);
-//     RTS(0x009005);
-//   }
-//   RECOMP_ENTRY(bank_00_9000_M1X1, 0x9000, body_00_9000_M1X1)
-//
-// The macros use the names `cpu` (the routine's CpuState argument), `rf_` (its frame
-// values) and `RecompPolicy` (the unit's policy).
+// the body prologue, block starts (watchdog, deadline yield, cycle charge), calls with
+// the variant chosen at run time, tail and table jumps, the return ladder and block
+// moves. Translated units include it, with the instruction helpers of recomp_insn.h.
 #pragma once
 
 #include <cstddef>
@@ -30,6 +12,24 @@
 #include "runtime/interp_bridge.h"
 #include "runtime/program_module.h"
 #include "runtime/recomp_policy.h"
+
+// A translated unit picks its policy (runtime/recomp_policy.h) and writes each routine
+// as its 65816 code, one line per instruction:
+//
+//   static uint32_t body_00_9000_M1X1(CpuState *cpu) {
+//     RECOMP_PROLOGUE();
+//     // 00:9000
+//     BLOCK(0x9000, 8);
+//     LDA8(DP, 0x12);
+//     JSR(0x009002, 0xA000, kRoutine00A000);
+//     // 00:9005
+//     BLOCK(0x9005, 6);
+//     RTS(0x009005);
+//   }
+//   RECOMP_ENTRY(bank_00_9000_M1X1, 0x9000, body_00_9000_M1X1)
+//
+// The macros use the names `cpu` (the routine's CpuState argument), `rf_` (its frame
+// values) and `RecompPolicy` (the unit's policy); branch targets are labels.
 
 // A routine as call sites know it: its 24-bit address and its entry functions by
 // (m << 1) | x (null where the routine was not translated for that mode).
@@ -298,27 +298,27 @@ inline void recomp_run_alias(CpuState *cpu, const char *alias_name, const Recomp
 #define RECOMP_ENTRY_SCHEDULER_YIELD(name, addr, body) \
   uint32_t name(CpuState *cpu) { return recomp_enter<body, true>(cpu, #name, (uint16_t)(addr)); }
 // Alias `name` of the routine described by `routine`.
-#define RECOMP_ALIAS(name, routine)       \
-  uint32_t name(CpuState *cpu) {          \
+#define RECOMP_ALIAS(name, routine)        \
+  uint32_t name(CpuState *cpu) {           \
     recomp_run_alias(cpu, #name, routine); \
-    return 0;                             \
+    return 0;                              \
   }
 
 #define RECOMP_PROLOGUE() const RecompFrame rf_ = recomp_prologue(cpu)
 #define RECOMP_MODE() recomp_mode(cpu)
 
 // Return the skip count when a step asks for it.
-#define RECOMP_PASS(expr)               \
-  do {                                  \
+#define RECOMP_PASS(expr)                \
+  do {                                   \
     if (uint32_t r_ = (expr)) return r_; \
   } while (0)
 // After a call: a non-zero count ends this routine with one level less.
-#define RECOMP_AFTER_CALL(expr)  \
-  do {                           \
-    if (uint32_t r_ = (expr)) {  \
-      RecompStackPop();          \
-      return r_ - 1;             \
-    }                            \
+#define RECOMP_AFTER_CALL(expr) \
+  do {                          \
+    if (uint32_t r_ = (expr)) { \
+      RecompStackPop();         \
+      return r_ - 1;            \
+    }                           \
   } while (0)
 
 #define BLOCK(addr, cycles) RECOMP_PASS(recomp_block(cpu, (uint16_t)(addr), (cycles)))
@@ -330,10 +330,10 @@ inline void recomp_run_alias(CpuState *cpu, const char *alias_name, const Recomp
 
 #define JMP(site, target16, routine) \
   return recomp_tail(cpu, rf_, routine, (uint32_t)cpu->PB << 16 | (uint16_t)(target16), (site))
-#define JML(site, target24, routine)                 \
-  do {                                               \
-    cpu->PB = (uint8_t)((target24) >> 16);           \
-    return recomp_tail(cpu, rf_, routine, (target24) & 0xFFFFFF, (site)); \
+#define JML(site, target24, routine)                                    \
+  do {                                                                  \
+    cpu->PB = (uint8_t)((target24) >> 16);                              \
+    return recomp_tail(cpu, rf_, routine, (target24)&0xFFFFFF, (site)); \
   } while (0)
 #define JMP_TABLE(site, table, entries) \
   return recomp_jmp_table<RecompPolicy>(cpu, rf_, (site), (uint16_t)(table), entries)
@@ -349,12 +349,12 @@ inline void recomp_run_alias(CpuState *cpu, const char *alias_name, const Recomp
 
 // Branches inside the routine go to the label of the target block; a taken conditional
 // branch costs one cycle more. The _TAIL forms branch into another routine's entry.
-#define RECOMP_BRANCH(cond, label)  \
-  do {                              \
-    if (cond) {                     \
-      recomp_charge_extra(cpu);     \
-      goto label;                   \
-    }                               \
+#define RECOMP_BRANCH(cond, label) \
+  do {                             \
+    if (cond) {                    \
+      recomp_charge_extra(cpu);    \
+      goto label;                  \
+    }                              \
   } while (0)
 #define RECOMP_BRANCH_TAIL(cond, site, target16, routine)                                            \
   do {                                                                                               \

@@ -1,0 +1,130 @@
+// The console aggregate: the record that ties the console-side CPU record, sound
+// unit, picture unit, DMA unit and cartridge together around the caller's work RAM,
+// owns the master clock and the video beam, and decodes the console's memory map and
+// its own CPU I/O registers ($4016/$4017, $4200-$421F). Start-up creates one instance
+// (g_snes); the runtime's bus, the register shims and the frame drivers call into it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct serializer;
+struct SnesCpu;
+struct Apu;
+struct Ppu;
+struct Dma;
+struct Cart;
+
+// One line of the beam lasts 1,364 master clocks; a frame is 262 lines.
+enum : uint32_t {
+  kSnesDotsPerLine = 1364,
+  kSnesLinesPerFrame = 262,
+  kSnesClocksPerFrame = kSnesDotsPerLine * kSnesLinesPerFrame,  // 357,368
+  kSnesHdmaDot = 1024,
+  kSnesFirstBlankLine = 225,
+  kSnesAutoJoyBusyClocks = 4224,
+};
+
+struct Snes {
+  SnesCpu *cpu;
+  Apu *apu;
+  Ppu *ppu;
+  Dma *dma;
+  Cart *cart;
+  uint16_t pad_word[2];       // pads 1 and 2 as last handed in by the runtime (12 bits)
+  uint8_t pad_strobe;         // last $4016 bit 0
+  uint8_t pad_read_count[2];  // serial bits read on ports 1 and 2
+  uint16_t pad_shift[2];      // pad words latched for serial reading
+  uint8_t skip_present;       // host: frame run but not presented (never read here)
+  uint32_t wram_port;         // WMADD, 17 bits
+  uint8_t *wram;              // the caller's 128 KiB work RAM (not owned)
+  uint8_t nmi_flag;           // set entering line 225; cleared at the wrap and by $4210
+  uint64_t master_clock;      // master-clock time the beam stands at
+
+  // Timing block: from hpos to the end, 96 bytes saved as one piece.
+  uint16_t hpos;  // dot in master clocks, 0..1363
+  uint16_t vpos;  // line, 0..261
+  uint8_t reserved_t4[4];
+  double apu_catchup;  // SPC700 cycles owed to the sound unit
+  uint8_t hirq_enable;
+  uint8_t virq_enable;
+  uint8_t nmi_enable;
+  uint8_t reserved_t19;
+  uint16_t htime;  // 9 bits
+  uint16_t vtime;  // 9 bits
+  uint8_t nmi_in_service;
+  uint8_t irq_flag;
+  uint8_t reserved_t26[2];
+  uint32_t irq_raised;
+  uint32_t irq_silent_frames;
+  uint16_t irq_silent_vtime;
+  uint8_t irq_this_frame;
+  uint8_t reserved_t39;
+  uint32_t irq_late;
+  uint32_t irq_late_key;
+  uint16_t irq_late_line;
+  uint16_t irq_late_dots;
+  uint32_t vtime_behind;
+  uint32_t vtime_behind_key;
+  uint8_t reserved_t60[20];
+  uint8_t in_vblank;
+  uint8_t hdma_beam_off;
+  uint8_t autojoy_enable;
+  uint8_t reserved_t83;
+  uint16_t autojoy_busy;  // master clocks left in the automatic joypad read
+  uint8_t wrio_bit7;
+  uint8_t wrmpya;
+  uint16_t rdmpy;  // product, or remainder after a division
+  uint16_t wrdiv;
+  uint16_t rddiv;
+  uint8_t reserved_t94[2];
+};
+
+enum : size_t { kSnesTimingBlockSize = 96 };
+static_assert(sizeof(Snes) - offsetof(Snes, hpos) == kSnesTimingBlockSize, "timing block is 96 bytes");
+static_assert(offsetof(Snes, rddiv) - offsetof(Snes, hpos) == 92, "timing block layout");
+
+// The console and its units, as start-up sets them.
+extern Snes *g_snes;
+extern SnesCpu *g_snes_cpu;
+extern Dma *g_dma;
+extern uint8_t *g_rom;
+extern uint8_t *g_sram;
+extern uint32_t g_sram_size;
+
+typedef void (*SnesMasterClockChargeHook)(Snes *snes, uint64_t clocks);
+typedef void (*SnesWramWriteLogHook)(uint32_t wram_offset, uint8_t value, const char *source);
+
+// Aggregate lifecycle.
+Snes *snes_init(uint8_t *wram);
+void snes_free(Snes *snes);
+void snes_reset(Snes *snes, bool hard);
+void snes_saveload(Snes *snes, serializer *s);
+
+// Beam control and timing.
+void snes_set_hdma_beam_enabled(Snes *snes, bool enabled);
+void snes_set_raster_irq_beam_enabled(bool enabled);
+void snes_set_master_clock_charge_hook(SnesMasterClockChargeHook hook);
+void snes_set_wram_write_log_hook(SnesWramWriteLogHook hook);
+void snes_beam_hold(int hold);
+uint32_t snes_advance_beam(Snes *snes, uint32_t clocks);
+void snes_sync_master_clock(Snes *snes, uint64_t t);
+uint32_t snes_advance_master_cycles(Snes *snes, uint32_t clocks);
+uint32_t snes_master_clocks_until_line(Snes *snes, int line);
+uint32_t snes_master_clocks_until_irq(Snes *snes);
+bool snes_next_irq_master(Snes *snes, uint64_t now, uint64_t *out);
+
+// Sound-unit catch-up (callers hold the audio lock).
+void snes_catchupApu(Snes *snes);
+void snes_catchup_stats(uint64_t *calls, uint64_t *cycles);
+
+// The 16-bit bit reversal: a pad word with B in bit 0 into register order (B in bit 15).
+uint16_t SwapInputBits(uint16_t word);
+
+// Memory map, B bus and CPU I/O registers.
+uint8_t snes_read(Snes *snes, uint32_t addr24);
+void snes_write(Snes *snes, uint32_t addr24, uint8_t value);
+uint8_t snes_readBBus(Snes *snes, uint8_t addr);
+void snes_writeBBus(Snes *snes, uint8_t addr, uint8_t value);
+uint8_t snes_readReg(Snes *snes, uint16_t addr);
+void snes_writeReg(Snes *snes, uint16_t addr, uint8_t value);

@@ -1,0 +1,15 @@
+// The ROM file picker: the modal "Select SNES ROM" file-open dialog that ROM
+// resolution shows when neither the command line nor rom.cfg gives an acceptable
+// ROM. LEAST FORM: this build has no dialog of its own; the launcher or desktop host
+// installs one with halyard_set_rom_picker, and without one picking fails.
+#pragma once
+
+#include <cstddef>
+
+// Shows the dialog; true with the chosen file's full path in out (emptied first),
+// false on cancel or when no dialog exists.
+bool halyard_pick_rom_file(char *out, size_t size);
+
+// The dialog implementation: fills out and returns true when the user chose a file.
+typedef bool (*RomPickerFn)(char *out, size_t size);
+void halyard_set_rom_picker(RomPickerFn fn);

@@ -1,0 +1,2 @@
+# 65816 test programs of the runtime tests.
+krv_asm(interp816_program asm/interp816_program.s asm/interp816_program.cfg)

@@ -8,6 +8,7 @@
 
 #include "console/ppu_raster.h"
 #include "console/ppu_wlog.h"
+#include "console/snes.h"
 #include "console/ws_shadow.h"
 #include "mods/snes_text_xlate.h"
 #include "runtime/env_switch.h"
@@ -155,11 +156,11 @@ void ppu_rb_residue_set(Ppu *ppu, const PpuResidue *in) {
 // ---------------------------------------------------------------------------
 // Console glue: the beam position and whether a record is the console's own.
 
-static bool ppu_is_console_ppu(const Ppu *ppu) { return ppu == g_ppu; }
+static bool ppu_is_console_ppu(const Ppu *ppu) { return g_snes && g_snes->ppu == ppu; }
 
 static void ppu_console_beam(uint16_t *hpos, uint16_t *vpos) {
-  *hpos = 0;
-  *vpos = 0;
+  *hpos = g_snes ? g_snes->hpos : 0;
+  *vpos = g_snes ? g_snes->vpos : 0;
 }
 
 // ---------------------------------------------------------------------------

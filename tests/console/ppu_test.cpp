@@ -1,5 +1,6 @@
 // Register ports, lifecycle and snapshot body of the picture unit.
 #include "console/ppu.h"
+#include "console/snes.h"
 
 #include <gtest/gtest.h>
 
@@ -218,20 +219,28 @@ TEST(PpuPorts, MultiplyAndStatusReads) {
 }
 
 TEST(PpuPorts, CounterLatchPhases) {
-  PpuPtr p = make_ppu();
-  EXPECT_EQ(ppu_read(p.get(), 0x37), 0);
+  std::vector<uint8_t> wram(0x20000);
+  Snes *snes = snes_init(wram.data());
+  Snes *saved = g_snes;
+  g_snes = snes;
+  Ppu *p = snes->ppu;
+  snes->hpos = 0x150 * 4 + 3;  // dot $150
+  snes->vpos = 0x0F0;
+  EXPECT_EQ(ppu_read(p, 0x37), 0);
+  g_snes = saved;
   EXPECT_EQ(p->counters_latched, 1);
-  p->h_counter_latch = 0x1AB;
-  p->v_counter_latch = 0x0F0;
-  EXPECT_EQ(ppu_read(p.get(), 0x3C), 0xAB);
-  EXPECT_EQ(ppu_read(p.get(), 0x3C), 0x01);
-  EXPECT_EQ(ppu_read(p.get(), 0x3C), 0xAB);
-  EXPECT_EQ(ppu_read(p.get(), 0x3D), 0xF0);
+  EXPECT_EQ(p->h_counter_latch, 0x150);
+  EXPECT_EQ(p->v_counter_latch, 0x0F0);
+  EXPECT_EQ(ppu_read(p, 0x3C), 0x50);
+  EXPECT_EQ(ppu_read(p, 0x3C), 0x01);
+  EXPECT_EQ(ppu_read(p, 0x3C), 0x50);
+  EXPECT_EQ(ppu_read(p, 0x3D), 0xF0);
   p->even_frame = 1;
-  EXPECT_EQ(ppu_read(p.get(), 0x3F), 0xC3);  // latched flag and field bit
-  EXPECT_EQ(ppu_read(p.get(), 0x3F), 0x83);  // the latched flag clears
-  EXPECT_EQ(ppu_read(p.get(), 0x3C), 0xAB);  // phase restarted by $213F
-  EXPECT_EQ(ppu_read(p.get(), 0x3D), 0xF0);
+  EXPECT_EQ(ppu_read(p, 0x3F), 0xC3);  // latched flag and field bit
+  EXPECT_EQ(ppu_read(p, 0x3F), 0x83);  // the latched flag clears
+  EXPECT_EQ(ppu_read(p, 0x3C), 0x50);  // phase restarted by $213F
+  EXPECT_EQ(ppu_read(p, 0x3D), 0xF0);
+  snes_free(snes);
 }
 
 TEST(PpuPorts, FixedColourComponentsAndMosaicStart) {

@@ -24,10 +24,10 @@ struct BgLayer {
   uint16_t pal_mul;  // colour-index step per palette: 4, 16 or 0 (8bpp)
 };
 
-// One 8-pixel group of a layer: its tilemap word and the planes of its character row.
+// One 8-pixel group of a layer: its tilemap word and its pixels (byte c = column c).
 struct BgGroup {
   uint16_t word;
-  uint64_t planes;
+  uint64_t pixels;
 };
 
 inline BgGroup fetch_group(const Ppu *ppu, const BgLayer &L, int sx, int sy) {
@@ -38,14 +38,13 @@ inline BgGroup fetch_group(const Ppu *ppu, const BgLayer &L, int sx, int sy) {
   if (g.word & 0x4000) u = size_mask - u;
   if (g.word & 0x8000) v = size_mask - v;
   unsigned tile = ((g.word & 0x3FF) + (unsigned)(u >> 3) + (unsigned)(v >> 3) * 16) & 0x3FF;
-  g.planes = ppu_char_row(ppu, L.char_base, tile, v & 7, L.bpp);
+  uint64_t planes = ppu_char_row(ppu, L.char_base, tile, v & 7, L.bpp);
+  g.pixels = planes ? ppu_decode_row(planes, L.bpp, (g.word & 0x4000) != 0) : 0;
   return g;
 }
 
 // Pixel of column c (0..7, left to right) of a fetched group.
-inline unsigned group_pixel(const BgLayer &L, const BgGroup &g, int c) {
-  return ppu_row_pixel(g.planes, (g.word & 0x4000) ? c : 7 - c, L.bpp);
-}
+inline unsigned group_pixel(const BgGroup &g, int c) { return (unsigned)(g.pixels >> (8 * c)) & 0xFF; }
 
 inline uint16_t group_base(const BgLayer &L, uint16_t word) {
   return (uint16_t)(((word & 0x2000) ? L.z_high : L.z_low) + ((word >> 10) & 7) * L.pal_mul);
@@ -82,10 +81,13 @@ void draw_span_plain(const Ppu *ppu, const BgLayer &L, uint16_t *dst, int x0, in
     BgGroup g = fetch_group(ppu, L, sx, y);
     uint16_t base = group_base(L, g.word);
     uint16_t *d = dst + kPpuLineOrigin + x;
-    if (g.planes) {
-      for (int i = 0; i < n; i++) {
-        unsigned p = group_pixel(L, g, fine + i);
-        if (p && d[i] < base) d[i] = (uint16_t)(base + p);
+    uint64_t pix = g.pixels >> (8 * fine);
+    if (pix) {
+      // Branch-free per pixel: real pictures mix transparent and opaque pixels freely.
+      for (int i = 0; i < n; i++, pix >>= 8) {
+        unsigned p = (unsigned)pix & 0xFF;
+        uint16_t cur = d[i];
+        d[i] = (p != 0) & (cur < base) ? (uint16_t)(base + p) : cur;
       }
     }
     x += n;
@@ -100,7 +102,7 @@ void draw_span_mosaic(const Ppu *ppu, const BgLayer &L, uint16_t *dst, int x0, i
     if (end > x1) end = x1;
     int sx = x + hofs;
     BgGroup g = fetch_group(ppu, L, sx, y);
-    unsigned p = group_pixel(L, g, sx & 7);
+    unsigned p = group_pixel(g, sx & 7);
     if (p) {
       uint16_t z = (g.word & 0x2000) ? L.z_high : L.z_low;
       uint16_t v = (uint16_t)(group_base(L, g.word) + p);
@@ -117,7 +119,7 @@ void draw_span_big_mosaic(const Ppu *ppu, const BgLayer &L, uint16_t *dst, int x
     int xm = x < 0 ? 0 : x > 255 ? ppu->mosaic_offset[255] : ppu->mosaic_offset[x];
     int sx = xm + hofs;
     BgGroup g = fetch_group(ppu, L, sx, y);
-    unsigned p = group_pixel(L, g, sx & 7);
+    unsigned p = group_pixel(g, sx & 7);
     uint16_t base = group_base(L, g.word);
     if (p && dst[kPpuLineOrigin + x] < base) dst[kPpuLineOrigin + x] = (uint16_t)(base + p);
   }

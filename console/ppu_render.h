@@ -73,6 +73,36 @@ inline unsigned ppu_row_pixel(uint64_t planes, int b, int bpp) {
   return p;
 }
 
+// Planar-to-chunky spread: bit b of a plane byte becomes bit 0 of byte 7 - b
+// (leftmost pixel first), or of byte b for a horizontally flipped row.
+struct PpuSpreadTables {
+  uint64_t normal[256];
+  uint64_t flipped[256];
+};
+constexpr PpuSpreadTables ppu_make_spread_tables() {
+  PpuSpreadTables t{};
+  for (int v = 0; v < 256; v++)
+    for (int b = 0; b < 8; b++)
+      if ((v >> b) & 1) {
+        t.normal[v] |= 1ull << (8 * (7 - b));
+        t.flipped[v] |= 1ull << (8 * b);
+      }
+  return t;
+}
+inline constexpr PpuSpreadTables kPpuSpread = ppu_make_spread_tables();
+
+// The eight pixels of a row of planes, left to right, one per byte (byte c = column c).
+inline uint64_t ppu_decode_row(uint64_t planes, int bpp, bool hflip) {
+  const uint64_t *t = hflip ? kPpuSpread.flipped : kPpuSpread.normal;
+  uint64_t r = t[planes & 0xFF] | t[(planes >> 8) & 0xFF] << 1;
+  if (bpp >= 4) r |= t[(planes >> 16) & 0xFF] << 2 | t[(planes >> 24) & 0xFF] << 3;
+  if (bpp == 8) {
+    r |= t[(planes >> 32) & 0xFF] << 4 | t[(planes >> 40) & 0xFF] << 5;
+    r |= t[(planes >> 48) & 0xFF] << 6 | t[(planes >> 56) & 0xFF] << 7;
+  }
+  return r;
+}
+
 // Plane pixel of mode 7 at plane position (px, py) in pixels, 0..1023 each.
 inline uint8_t ppu_m7_pixel(const uint16_t *vram, unsigned px, unsigned py) {
   unsigned tile = vram[((py >> 3) & 127) * 128 + ((px >> 3) & 127)] & 0xFF;

@@ -183,12 +183,12 @@ bool PpuEvaluateSprites(Ppu *ppu, int y) {
       unsigned a = tnum * 16 + name_base + (unsigned)(row & 7);
       uint16_t p01 = vram[a & 0x7FFF], p23 = vram[(a + 8) & 0x7FFF];
       if (!(p01 | p23)) continue;
-      uint64_t planes = p01 | (uint64_t)p23 << 16;
+      uint64_t pixels = ppu_decode_row(p01 | (uint64_t)p23 << 16, 4, hflip);
       int i0 = -sxp - 544 > 0 ? -sxp - 544 : 0;
       int i1 = 800 - sxp < 8 ? 800 - sxp : 8;
       if (clip_left && i0 < -sxp) i0 = -sxp;
       for (int i = i0; i < i1; i++) {
-        unsigned p = ppu_row_pixel(planes, hflip ? i : 7 - i, 4);
+        unsigned p = (unsigned)(pixels >> (8 * i)) & 0xFF;
         if (!p) continue;
         int px = sxp + i;
         uint16_t v = (uint16_t)(word + p);

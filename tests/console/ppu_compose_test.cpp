@@ -347,3 +347,40 @@ TEST_F(PpuMosaic, WriteDuringTheFrameRestartsTheCountAtLineZero) {
 }
 
 }  // namespace
+
+namespace {
+
+// Any register state, in any BG mode, with or without side margins, draws inside
+// the bound rows and nowhere else (the sanitizer run checks the buffers too).
+TEST(PpuRobustness, AnyRegisterStateStaysInsideTheRows) {
+  uint32_t seed = 1;
+  auto rnd = [&seed]() {
+    seed = seed * 1103515245u + 12345u;
+    return seed >> 8;
+  };
+  Ppu *p = ppu_init();
+  for (int round = 0; round < 40; round++) {
+    SCOPED_TRACE(round);
+    for (int i = 0; i < 0x8000; i++) p->vram[i] = (uint16_t)rnd();
+    for (int i = 0; i < 256; i++) p->cgram[i] = (uint16_t)rnd(), p->oam[i] = (uint16_t)rnd();
+    for (int i = 0; i < 32; i++) p->oam_high[i] = (uint8_t)rnd();
+    uint8_t *regs = ppu_reg_block(p);
+    for (int i = 0; i < kPpuRegBlockSize; i++) regs[i] = (uint8_t)rnd();
+    p->inidisp &= 0x7F;
+    uint16_t extra = round % 3 == 0 ? 0 : (uint16_t)(rnd() % 273);
+    p->extra_space = p->render_extent_left = p->render_extent_right = extra;
+    p->extra_left = (uint16_t)(rnd() % (extra + 1));
+    p->extra_right = (uint16_t)(rnd() % (extra + 1));
+    int width = 256 + 2 * extra;
+    const int rows = 224, guard = 64;
+    std::vector<uint32_t> buf((size_t)width * rows + guard, 0xA5A5A5A5u);
+    uint32_t flags = (round & 1) ? (uint32_t)kPpuRenderNew : 0u;
+    if (round & 2) flags |= kPpuRenderNoSpriteLimit;
+    PpuBeginDrawing(p, buf.data(), width * 4, flags);
+    for (int line = 0; line <= rows; line++) ppu_runLine(p, line);
+    for (int i = 0; i < guard; i++) ASSERT_EQ(buf[(size_t)width * rows + i], 0xA5A5A5A5u);
+  }
+  ppu_free(p);
+}
+
+}  // namespace

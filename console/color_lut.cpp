@@ -103,7 +103,8 @@ static bool build_table(int kind) {
   Mat3 src, dst, dst_inv, m;
   if (!rgb_to_xyz(k, src) || !rgb_to_xyz(kSrgb, dst) || !invert(dst, dst_inv)) return false;
   for (int r = 0; r < 3; r++)
-    for (int c = 0; c < 3; c++) m[r][c] = dst_inv[r][0] * src[0][c] + dst_inv[r][1] * src[1][c] + dst_inv[r][2] * src[2][c];
+    for (int c = 0; c < 3; c++)
+      m[r][c] = dst_inv[r][0] * src[0][c] + dst_inv[r][1] * src[1][c] + dst_inv[r][2] * src[2][c];
   double level[32];
   for (int v = 0; v < 32; v++) {
     double l = std::pow(v / 31.0, k.gamma) * k.white_scale;
@@ -129,7 +130,9 @@ bool snes_color_lut_kind_from_name(const char *name, int *out_kind) {
   return false;
 }
 
-const char *snes_color_lut_kind_name(int kind) { return (kind >= 1 && kind <= 3) ? kDisplayNames[kind] : kDisplayNames[0]; }
+const char *snes_color_lut_kind_name(int kind) {
+  return (kind >= 1 && kind <= 3) ? kDisplayNames[kind] : kDisplayNames[0];
+}
 
 int snes_color_lut_setup_kind(int kind) {
   g_active = false;

@@ -151,8 +151,7 @@ bool layer_big(const Ppu *ppu, int layer) { return (ppu->bgmode >> (4 + layer)) 
 // ---------------------------------------------------------------------------
 // The named drawers.
 
-void PpuDrawBackground_2bpp(Ppu *ppu, uint16_t *dst, int line, int screen, int layer, uint16_t z_high,
-                            uint16_t z_low) {
+void PpuDrawBackground_2bpp(Ppu *ppu, uint16_t *dst, int line, int screen, int layer, uint16_t z_high, uint16_t z_low) {
   draw_layer(ppu, dst, line, screen, make_layer(ppu, layer, 2, false, z_high, z_low), kMosaicNone);
 }
 
@@ -161,8 +160,7 @@ void PpuDrawBackground_2bpp_mosaic(Ppu *ppu, uint16_t *dst, int line, int screen
   draw_layer(ppu, dst, line, screen, make_layer(ppu, layer, 2, false, z_high, z_low), kMosaicBlocks);
 }
 
-void PpuDrawBackground_4bpp(Ppu *ppu, uint16_t *dst, int line, int screen, int layer, uint16_t z_high,
-                            uint16_t z_low) {
+void PpuDrawBackground_4bpp(Ppu *ppu, uint16_t *dst, int line, int screen, int layer, uint16_t z_high, uint16_t z_low) {
   draw_layer(ppu, dst, line, screen, make_layer(ppu, layer, 4, false, z_high, z_low), kMosaicNone);
 }
 

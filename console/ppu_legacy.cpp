@@ -14,7 +14,8 @@ struct Entry {
   uint8_t prio;
 };
 
-const Entry kRowMode0[] = {{4, 3}, {0, 1}, {1, 1}, {4, 2}, {0, 0}, {1, 0}, {4, 1}, {2, 1}, {3, 1}, {4, 0}, {2, 0}, {3, 0}};
+const Entry kRowMode0[] = {{4, 3}, {0, 1}, {1, 1}, {4, 2}, {0, 0}, {1, 0},
+                           {4, 1}, {2, 1}, {3, 1}, {4, 0}, {2, 0}, {3, 0}};
 const Entry kRowMode1[] = {{4, 3}, {0, 1}, {1, 1}, {4, 2}, {0, 0}, {1, 0}, {4, 1}, {2, 1}, {4, 0}, {2, 0}};
 const Entry kRowMode2to5[] = {{4, 3}, {0, 1}, {4, 2}, {1, 1}, {4, 1}, {0, 0}, {4, 0}, {1, 0}};
 const Entry kRowMode6[] = {{4, 3}, {0, 1}, {4, 2}, {4, 1}, {0, 0}, {4, 0}};
@@ -26,8 +27,8 @@ struct Row {
   const Entry *entries;
   int count;
 };
-const Row kLayersPerMode[10] = {{kRowMode0, 12},   {kRowMode1, 10},    {kRowMode2to5, 8}, {kRowMode2to5, 8},
-                                {kRowMode2to5, 8}, {kRowMode2to5, 8},  {kRowMode6, 6},    {kRowMode7, 5},
+const Row kLayersPerMode[10] = {{kRowMode0, 12},    {kRowMode1, 10},   {kRowMode2to5, 8}, {kRowMode2to5, 8},
+                                {kRowMode2to5, 8},  {kRowMode2to5, 8}, {kRowMode6, 6},    {kRowMode7, 5},
                                 {kRowMode1Bg3, 10}, {kRowMode7Ext, 7}};
 const uint8_t kBitDepthsPerMode[10][4] = {{2, 2, 2, 2}, {4, 4, 2, 0}, {4, 4, 0, 0}, {8, 4, 0, 0}, {8, 2, 0, 0},
                                           {4, 2, 0, 0}, {4, 0, 0, 0}, {8, 0, 0, 0}, {4, 4, 2, 0}, {8, 7, 0, 0}};
@@ -124,8 +125,7 @@ uint16_t bg_layer_pixel(LineCtx &c, int layer, int x, int screen) {
   if (c.extra) {
     for (int s = 0; s < 2; s++) {
       uint8_t x0 = ppu->anchor_band_x0[s][layer], x1 = ppu->anchor_band_x1[s][layer];
-      if (!ppu_in_band(ppu->anchor_band_y0[s][layer], ppu->anchor_band_y1[s][layer], line) || !x0 || x0 >= x1)
-        continue;
+      if (!ppu_in_band(ppu->anchor_band_y0[s][layer], ppu->anchor_band_y1[s][layer], line) || !x0 || x0 >= x1) continue;
       int el = ppu->extra_left, er = ppu->extra_right;
       if (x < x0 - el)
         x += el;
@@ -415,9 +415,9 @@ int ppu_resolve_pixel(Ppu *ppu, int x, int line, int screen, int *r, int *g, int
 void ppu_draw_whole_line_legacy(Ppu *ppu, int line) {
   LineCtx &c = make_ctx(ppu, line);
   if (c.mode == 7) compute_m7_bases(ppu, line);
-  uint32_t *row = reinterpret_cast<uint32_t *>(reinterpret_cast<uint8_t *>(ppu->pixels) +
-                                               (int64_t)(line - 1) * ppu->pitch) +
-                  ppu->render_extent_left;
+  uint32_t *row =
+      reinterpret_cast<uint32_t *>(reinterpret_cast<uint8_t *>(ppu->pixels) + (int64_t)(line - 1) * ppu->pitch) +
+      ppu->render_extent_left;
   const int x_begin = -ppu->extra_left, x_end = 256 + ppu->extra_right;
   if (ppu->inidisp & 0x80) {
     for (int x = x_begin; x < x_end; x++) row[x] = 0;

@@ -92,8 +92,8 @@ void compose_line(Ppu *ppu, int line) {
   PpuWindows_CalcWithExtra(&cw, ppu, kPpuSlotColor, line, ppu->extra_left, ppu->extra_right);
   if ((ppu->hud_flags & 0x80) && ppu->extra_space) {
     cp.bg3_full = hud_split_line(ppu, line);
-    cp.sprites_full = ppu->hud_oam_lines && (line >= 224 || line < ppu->hud_oam_lines) &&
-                      (ppu->hud_oam_count || ppu->hud_oam_count2);
+    cp.sprites_full =
+        ppu->hud_oam_lines && (line >= 224 || line < ppu->hud_oam_lines) && (ppu->hud_oam_count || ppu->hud_oam_count2);
     cp.anchored = anchored_layer(ppu, line);
     if (cp.bg3_full || cp.sprites_full || cp.anchored >= 0) {
       PpuWindows_CalcWithExtra(&cw, ppu, kPpuSlotColor, line, ppu->render_extent_left, ppu->render_extent_right);
@@ -275,7 +275,7 @@ void PpuWriteOverlayRenderLine(Ppu *ppu, int slot, int line) {
       continue;
     }
     uint16_t col = ppu->cgram[k];
-    row[x + left] = 0xFF000000u | (uint32_t)bt[col & 31] << 16 | (uint32_t)bt[(col >> 5) & 31] << 8 |
-                    bt[(col >> 10) & 31];
+    row[x + left] =
+        0xFF000000u | (uint32_t)bt[col & 31] << 16 | (uint32_t)bt[(col >> 5) & 31] << 8 | bt[(col >> 10) & 31];
   }
 }

@@ -176,9 +176,10 @@ int raster_dump_field(char *buf, int size, const char *name, const PpuRasterFiel
   uint16_t bg1h, bg1v;
   memcpy(&bg1h, f->regs + 14, 2);
   memcpy(&bg1v, f->regs + 22, 2);
-  o.put("\"%s\":{\"count\":%d,\"dropped\":%u,\"base\":{\"inidisp\":\"0x%02X\",\"tm\":\"0x%02X\",\"tmw\":\"0x%02X\","
-        "\"cgadsub\":\"0x%02X\",\"bg1h\":%u,\"bg1v\":%u},\"entries\":[",
-        name ? name : "", f->count, f->dropped, f->regs[0], f->regs[58], f->regs[60], f->regs[62], bg1h, bg1v);
+  o.put(
+      "\"%s\":{\"count\":%d,\"dropped\":%u,\"base\":{\"inidisp\":\"0x%02X\",\"tm\":\"0x%02X\",\"tmw\":\"0x%02X\","
+      "\"cgadsub\":\"0x%02X\",\"bg1h\":%u,\"bg1v\":%u},\"entries\":[",
+      name ? name : "", f->count, f->dropped, f->regs[0], f->regs[58], f->regs[60], f->regs[62], bg1h, bg1v);
   for (int i = 0; i < f->count && o.remaining() >= 64; i++) {
     const PpuRasterEntry &e = f->entries[i];
     o.put("%s{\"l\":%u,\"r\":\"0x%04X\",\"v\":\"0x%02X\"}", i ? "," : "", scanline_of(e.line), e.reg, e.value);

@@ -60,8 +60,8 @@ void PpuUpdateOamXHistory(Ppu *ppu) {
 namespace {
 
 struct SpriteHud {
-  bool active;   // HUD sprites exist on this frame
-  int la, ra;    // margin amounts of HUD sprites
+  bool active;  // HUD sprites exist on this frame
+  int la, ra;   // margin amounts of HUD sprites
 };
 
 inline bool in_hud_range(const Ppu *ppu, int n) {

@@ -44,8 +44,8 @@ void build_fixture(Ppu *p) {
   for (int i = 0; i < 32; i++) p->oam_high[i] = (uint8_t)(next_random() & 0xAA);
   p->tm = 0x1F;
   p->ts = 0x06;
-  p->cgwsel = 0x12;        // add the sub screen inside the colour window
-  p->cgadsub = 0x61;       // half add on BG1 and the backdrop
+  p->cgwsel = 0x12;   // add the sub screen inside the colour window
+  p->cgadsub = 0x61;  // half add on BG1 and the backdrop
   p->wobjsel = 0x20;
   p->window[0] = 40;
   p->window[1] = 200;

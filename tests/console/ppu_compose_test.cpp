@@ -134,7 +134,7 @@ class PpuCompose : public PpuFixture {
 struct MathCase {
   const char *name;
   uint8_t cgwsel, cgadsub;
-  uint8_t wobjsel;  // colour window: window 1 [8, 23]
+  uint8_t wobjsel;     // colour window: window 1 [8, 23]
   uint32_t expect[4];  // x 0-15 (BG1 over sub backdrop), 16-31 (BG1 over BG2), 32-47 (backdrop over BG2), 48+
 };
 
@@ -162,8 +162,7 @@ TEST_F(PpuCompose, ColourMath) {
       p->wobjsel = c.wobjsel;
       render(flags, 2);
       for (int region = 0; region < 4; region++)
-        for (int x = region * 16; x < region * 16 + 16; x += 5)
-          EXPECT_EQ(px(x, 0), c.expect[region]) << "x=" << x;
+        for (int x = region * 16; x < region * 16 + 16; x += 5) EXPECT_EQ(px(x, 0), c.expect[region]) << "x=" << x;
     }
   }
 }

@@ -133,7 +133,7 @@ TEST_F(PpuMode7, ExtendedBackgroundPriorityBit) {
   render(0, 2);
   EXPECT_EQ(px(1, 0), col(5));
   EXPECT_EQ(px(5, 0), col(0x86));
-  EXPECT_EQ(px(12, 0), col(100));        // character 2: priority 0, nothing in front
+  EXPECT_EQ(px(12, 0), col(100));  // character 2: priority 0, nothing in front
   EXPECT_EQ(px(17, 0), col(201 & 0x7F));
 }
 

@@ -31,8 +31,8 @@ void make_pattern(uint8_t pix[8][8]) {
 TEST_F(PpuBackgrounds, Mode1FourBitTilesWithFlipsAndPalette) {
   p->bgmode = 1;
   p->tm = 0x01;
-  p->bgsc[0] = 0x10;     // map at $1000
-  p->bg12nba = 0x02;     // BG1 characters at $2000
+  p->bgsc[0] = 0x10;  // map at $1000
+  p->bg12nba = 0x02;  // BG1 characters at $2000
   uint8_t pix[8][8];
   make_pattern(pix);
   put_tile(0x2000, 1, 4, pix);
@@ -148,7 +148,7 @@ TEST_F(PpuBackgrounds, ScrollAcrossWideMap) {
   struct Case {
     const char *name;
     uint16_t hofs;
-    int first_x;   // first screen x of the 8 pixels shown
+    int first_x;  // first screen x of the 8 pixels shown
     int index;
   } cases[] = {{"into the right map", 253, 3, 5}, {"wrapping to the left map", 509, 3, 6}, {"fine scroll", 2, -2, 6}};
   for (const Case &c : cases) {
@@ -182,11 +182,11 @@ TEST_F(PpuBackgrounds, Mode1Bg3PriorityBit) {
     SCOPED_TRACE(renderer_name(flags));
     p->bgmode = 1;
     render(flags, 4);
-    EXPECT_EQ(px(2, 2), rgb(p->cgram[1]));        // BG1 high over BG3 high
-    EXPECT_EQ(px(10, 2), rgb(p->cgram[0x84]));    // sprite priority 1 over BG3 high
+    EXPECT_EQ(px(2, 2), rgb(p->cgram[1]));      // BG1 high over BG3 high
+    EXPECT_EQ(px(10, 2), rgb(p->cgram[0x84]));  // sprite priority 1 over BG3 high
     p->bgmode = 9;
     render(flags, 4);
-    EXPECT_EQ(px(2, 2), rgb(p->cgram[3]));        // BG3 high in front of everything
+    EXPECT_EQ(px(2, 2), rgb(p->cgram[3]));  // BG3 high in front of everything
     EXPECT_EQ(px(10, 2), rgb(p->cgram[3]));
   }
 }
@@ -207,8 +207,8 @@ TEST_F(PpuBackgrounds, Mode2OffsetPerTile) {
   for (int r = 0; r < 8; r++)
     for (int c = 0; c < 8; c++) rows[r][c] = (uint8_t)(r + 1);
   put_tile(0x2000, 3, 4, rows);
-  map(0, 2, 0, 0x0002);                 // what column 2 shows without an entry
-  map(0, 6, 0, 0x0001);                 // column 6: reached by the horizontal entry
+  map(0, 2, 0, 0x0002);  // what column 2 shows without an entry
+  map(0, 6, 0, 0x0001);  // column 6: reached by the horizontal entry
   for (int r = 0; r < 32; r++) map(0, 4, r, 0x0003);
   p->vram[0x1800 + 1] = 0x2000 | 0x20;  // row 0, column 1: screen column 2 scrolls by 32 pixels
   p->vram[0x1800 + 32 + 3] = 0x2005;    // row 1, column 3: screen column 4 reads row 5 on
@@ -232,7 +232,7 @@ TEST_F(PpuBackgrounds, Mode5HighResolutionSamplesOddColumns) {
   p->bg12nba = 0x02;
   solid_tile(0x2000, 1, 4, 1);
   solid_tile(0x2000, 2, 4, 2);
-  map(0, 0, 0, 0x0001);  // 16 hi-res pixels wide: characters 1 and 2 side by side
+  map(0, 0, 0, 0x0001);      // 16 hi-res pixels wide: characters 1 and 2 side by side
   render(kPpuRenderNew, 2);  // modes 4-6 always use the per-pixel renderer
   // Screen x shows hi-res column 2x + 1: x 0-3 -> columns 1-7 (character 1), x 4-7 -> 9-15.
   for (int x = 0; x < 8; x++) EXPECT_EQ(px(x, 0), rgb(p->cgram[x < 4 ? 1 : 2])) << x;
@@ -250,8 +250,8 @@ TEST_F(PpuBackgrounds, Mode4OffsetEntryChoosesDirection) {
   solid_tile(0x2000, 2, 8, 41);
   map(0, 5, 0, 0x0001);
   map(0, 2, 3, 0x0002);
-  p->vram[0x1800 + 1] = 0x2000 | 24;            // screen column 2: horizontal, +24 pixels -> map column 5
-  p->vram[0x1800 + 2] = 0x8000 | 0x2000 | 23;   // screen column 3: vertical, row = line + 23
+  p->vram[0x1800 + 1] = 0x2000 | 24;           // screen column 2: horizontal, +24 pixels -> map column 5
+  p->vram[0x1800 + 2] = 0x8000 | 0x2000 | 23;  // screen column 3: vertical, row = line + 23
   map(0, 3, 3, 0x0002);
   render(0, 4);
   EXPECT_EQ(px(18, 0), rgb(p->cgram[40]));

@@ -34,10 +34,10 @@ TEST_F(PpuSprites, SizesAndFlips) {
   for (int r = 0; r < 4; r++)
     for (int c = 0; c < 4; c++) solid_tile(0, (unsigned)(0x20 + r * 16 + c), 4, 5);
   solid_tile(0, 0x53, 4, 6);
-  sprite(0, 0, 0, 0x00, 0x00);          // 16x16: tiles 00 01 / 10 11
-  sprite(1, 32, 0, 0x20, 0x00, true);   // 32x32 from tile 20
-  sprite(2, 80, 0, 0x00, 0x40);         // horizontal flip
-  sprite(3, 112, 0, 0x00, 0x80);        // vertical flip
+  sprite(0, 0, 0, 0x00, 0x00);         // 16x16: tiles 00 01 / 10 11
+  sprite(1, 32, 0, 0x20, 0x00, true);  // 32x32 from tile 20
+  sprite(2, 80, 0, 0x00, 0x40);        // horizontal flip
+  sprite(3, 112, 0, 0x00, 0x80);       // vertical flip
   for (uint32_t flags : kBothRenderers) {
     SCOPED_TRACE(renderer_name(flags));
     render(flags, 40);
@@ -45,14 +45,14 @@ TEST_F(PpuSprites, SizesAndFlips) {
     EXPECT_EQ(px(11, 3), obj(0, 2));
     EXPECT_EQ(px(3, 11), obj(0, 3));
     EXPECT_EQ(px(11, 11), obj(0, 4));
-    EXPECT_EQ(px(3, 16), backdrop());          // 16 lines tall
+    EXPECT_EQ(px(3, 16), backdrop());  // 16 lines tall
     EXPECT_EQ(px(32 + 3, 30), obj(0, 5));
     EXPECT_EQ(px(32 + 24 + 3, 24 + 3), obj(0, 6));  // column 3, row 3 of the large sprite
     EXPECT_EQ(px(32, 31), obj(0, 5));
     EXPECT_EQ(px(32 + 32, 3), backdrop());
-    EXPECT_EQ(px(80 + 3, 3), obj(0, 2));       // flipped: tile 01 on the left
+    EXPECT_EQ(px(80 + 3, 3), obj(0, 2));  // flipped: tile 01 on the left
     EXPECT_EQ(px(80 + 11, 3), obj(0, 1));
-    EXPECT_EQ(px(112 + 3, 3), obj(0, 3));      // flipped: tile 10 on top
+    EXPECT_EQ(px(112 + 3, 3), obj(0, 3));  // flipped: tile 10 on top
     EXPECT_EQ(px(112 + 3, 11), obj(0, 1));
   }
 }
@@ -62,8 +62,8 @@ TEST_F(PpuSprites, PrioritiesAgainstBackground) {
   p->bgsc[0] = 0x10;
   p->bg12nba = 0x02;
   solid_tile(0x2000, 1, 4, 1);
-  for (int c = 0; c < 8; c++) map(0, c, 0, 0x2001);      // BG1 high at x 0-63
-  for (int c = 8; c < 16; c++) map(0, c, 0, 0x0001);     // BG1 low at x 64-127
+  for (int c = 0; c < 8; c++) map(0, c, 0, 0x2001);   // BG1 high at x 0-63
+  for (int c = 8; c < 16; c++) map(0, c, 0, 0x0001);  // BG1 low at x 64-127
   solid_tile(0, 1, 4, 7);
   for (int prio = 0; prio < 4; prio++) {
     sprite(prio, prio * 16, 0, 1, (uint8_t)(prio << 4));
@@ -176,8 +176,8 @@ TEST_F(PpuSprites, TileNumbersWrapWithinTheirNameTable) {
     sprite(1, 64, 0, 0x01, 0x00);
     render(flags, 20);
     EXPECT_EQ(px(3, 3), obj(0, 1));
-    EXPECT_EQ(px(11, 3), obj(0, 2));   // column 1: low nibble wraps, F -> 0
-    EXPECT_EQ(px(3, 11), obj(0, 3));   // row 1: $F0 + $10 wraps to $00
+    EXPECT_EQ(px(11, 3), obj(0, 2));  // column 1: low nibble wraps, F -> 0
+    EXPECT_EQ(px(3, 11), obj(0, 3));  // row 1: $F0 + $10 wraps to $00
     EXPECT_EQ(px(11, 11), obj(0, 4));
     p->obsel = 0x68;
     sprite(1, 64, 0, 0x01, 0x01);  // name select
@@ -289,9 +289,9 @@ TEST_F(PpuSprites, ExtraObjectsSortBetweenSpriteRanks) {
   for (uint32_t flags : kBothRenderers) {
     SCOPED_TRACE(renderer_name(flags));
     render(flags, 2);
-    EXPECT_EQ(px(2, 0), obj(0, 3));                 // sprite of rank 0 stays in front
-    EXPECT_EQ(px(10, 0), rgb(bgr(31, 0, 31)));       // rank 1 is behind the object
-    EXPECT_EQ(px(10, 1), obj(0, 3));                 // one row tall
+    EXPECT_EQ(px(2, 0), obj(0, 3));             // sprite of rank 0 stays in front
+    EXPECT_EQ(px(10, 0), rgb(bgr(31, 0, 31)));  // rank 1 is behind the object
+    EXPECT_EQ(px(10, 1), obj(0, 3));            // one row tall
     EXPECT_EQ(px(16, 0), backdrop());
   }
 }

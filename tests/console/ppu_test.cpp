@@ -1,6 +1,5 @@
 // Register ports, lifecycle and snapshot body of the picture unit.
 #include "console/ppu.h"
-#include "console/snes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +7,8 @@
 #include <cstring>
 #include <memory>
 #include <vector>
+
+#include "console/snes.h"
 
 namespace {
 
@@ -54,12 +55,9 @@ TEST(PpuPorts, VramIncrementModes) {
     uint16_t start;
     uint16_t after_low, after_high;
   } cases[] = {
-      {"1 on low", 0x00, 0x0100, 0x0101, 0x0101},
-      {"1 on high", 0x80, 0x0100, 0x0100, 0x0101},
-      {"32 on high", 0x81, 0x0100, 0x0100, 0x0120},
-      {"128 on high", 0x82, 0x0100, 0x0100, 0x0180},
-      {"mode 3 is 128", 0x83, 0x0100, 0x0100, 0x0180},
-      {"wraps at 16 bits", 0x80, 0xFFFF, 0xFFFF, 0x0000},
+      {"1 on low", 0x00, 0x0100, 0x0101, 0x0101},      {"1 on high", 0x80, 0x0100, 0x0100, 0x0101},
+      {"32 on high", 0x81, 0x0100, 0x0100, 0x0120},    {"128 on high", 0x82, 0x0100, 0x0100, 0x0180},
+      {"mode 3 is 128", 0x83, 0x0100, 0x0100, 0x0180}, {"wraps at 16 bits", 0x80, 0xFFFF, 0xFFFF, 0x0000},
       {"128 wraps", 0x82, 0xFFC0, 0xFFC0, 0x0040},
   };
   for (const Case &c : cases) {
@@ -245,7 +243,7 @@ TEST(PpuPorts, CounterLatchPhases) {
 
 TEST(PpuPorts, FixedColourComponentsAndMosaicStart) {
   PpuPtr p = make_ppu();
-  ppu_write(p.get(), 0x32, 0x3F);        // red 31
+  ppu_write(p.get(), 0x32, 0x3F);         // red 31
   ppu_write(p.get(), 0x32, 0x40 | 0x0A);  // green 10
   ppu_write(p.get(), 0x32, 0xE0 | 0x01);  // all three set to 1
   EXPECT_EQ(p->fixed_color, 0x0421);

@@ -115,7 +115,8 @@ uint64_t g_unresolved_abandon_total = 0;
 uint64_t g_unresolved_abandon_overflow = 0;
 
 // Trap on ancestor resolutions: name pieces and a frame window, read once.
-enum { kTrapPieces = 16, kTrapPieceLen = 63 };
+constexpr int kTrapPieces = 16;
+constexpr size_t kTrapPieceLen = 63;
 static char s_trap_pieces[kTrapPieces][kTrapPieceLen + 1];
 static int s_trap_piece_count = -1;  // -1 until read
 static int s_trap_frame_lo = 0;

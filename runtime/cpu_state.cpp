@@ -161,10 +161,10 @@ static uint16_t read16_cart(CpuState *cpu, uint8_t bank, uint16_t addr) {
     } else {
       const uint8_t *p = RomPtr((uint32_t)bank << 16 | addr);
       lo = p ? p[0] : cpu->mdr;
-      // The next byte of the image, while it lies inside the image; past its end the
-      // next address is mapped again.
-      if (p && cart && cart->rom && p >= cart->rom && p + 1 < cart->rom + cart->rom_size)
-        hi = p[1];
+      // The next byte of the image (its last byte is followed by its first); a pointer
+      // outside the image (a coprocessor's RAM, a miss) maps the next address again.
+      if (p && cart && cart->rom && cart->rom_size && p >= cart->rom && p < cart->rom + cart->rom_size)
+        hi = cart->rom[(uint32_t)(p - cart->rom + 1) % cart->rom_size];
       else
         hi = rom_byte(cpu, bank, next);
     }

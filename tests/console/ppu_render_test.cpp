@@ -225,17 +225,20 @@ TEST_F(PpuBackgrounds, Mode2OffsetPerTile) {
   }
 }
 
-TEST_F(PpuBackgrounds, Mode5HighResolutionSamplesOddColumns) {
-  p->bgmode = 5;
+TEST_F(PpuBackgrounds, Modes5And6HighResolutionSampleOddColumns) {
   p->tm = 0x01;
   p->bgsc[0] = 0x10;
   p->bg12nba = 0x02;
   solid_tile(0x2000, 1, 4, 1);
   solid_tile(0x2000, 2, 4, 2);
-  map(0, 0, 0, 0x0001);      // 16 hi-res pixels wide: characters 1 and 2 side by side
-  render(kPpuRenderNew, 2);  // modes 4-6 always use the per-pixel renderer
-  // Screen x shows hi-res column 2x + 1: x 0-3 -> columns 1-7 (character 1), x 4-7 -> 9-15.
-  for (int x = 0; x < 8; x++) EXPECT_EQ(px(x, 0), rgb(p->cgram[x < 4 ? 1 : 2])) << x;
+  map(0, 0, 0, 0x0001);  // 16 hi-res pixels wide: characters 1 and 2 side by side
+  for (uint8_t mode : {5, 6}) {
+    SCOPED_TRACE(mode);
+    p->bgmode = mode;
+    render(kPpuRenderNew, 2);  // modes 4-6 always use the per-pixel renderer
+    // Screen x shows hi-res column 2x + 1: x 0-3 -> columns 1-7 (character 1), x 4-7 -> 9-15.
+    for (int x = 0; x < 8; x++) EXPECT_EQ(px(x, 0), rgb(p->cgram[x < 4 ? 1 : 2])) << x;
+  }
 }
 
 TEST_F(PpuBackgrounds, Mode4OffsetEntryChoosesDirection) {

@@ -4,6 +4,7 @@
 // reaches it through runtime/recomp_frame.h; the bridge, start-up and the host's
 // crash reports call it directly.
 #include "runtime/common_rtl.h"
+#include "runtime/recomp_frame.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -662,6 +663,7 @@ int64_t WatchdogFrameStart() {
   g_recomp_stack_overflow = 0;
   g_tailcall_context_valid = 0;
   g_interrupt_context_depth = 0;
+  g_recomp_deadline_defer = 0;
   return g_frame_start_clock;
 }
 

@@ -73,16 +73,32 @@ inline uint32_t recomp_yield(CpuState *cpu, uint16_t addr) {
   return interp_bridge_lle_yield_unwind(cpu, (uint32_t)cpu->PB << 16 | addr);
 }
 
+// Routines whose block addresses are not known must never resume in the interpreter
+// in the middle of their body: while one of them is on the native call stack the
+// deadline is not tested, and the yield happens at the next known point after it
+// returns (a block of its caller). The count is cleared at every frame start, so a
+// frame left by the watchdog's long jump does not keep it raised.
+extern int g_recomp_deadline_defer;
+
+inline bool recomp_deadline_reached(CpuState *cpu) {
+  return g_recomp_deadline_defer == 0 && interp_bridge_lle_master_deadline_reached(cpu);
+}
+
 // The entry steps of a variant, then its body. With SchedulerYield the routine also
-// yields at its own address while the interpreter's scheduler runs.
-template <RecompEntryFn Body, bool SchedulerYield = false>
+// yields at its own address while the interpreter's scheduler runs. With Defer the
+// routine's body runs without deadline tests (its entry is still a known point).
+template <RecompEntryFn Body, bool SchedulerYield = false, bool Defer = false>
 inline uint32_t recomp_enter(CpuState *cpu, const char *name, uint16_t addr) {
   g_last_recomp_func = name;
   RecompStackPush(name);
   cpu_dbg_funcname(name);
-  if (interp_bridge_lle_master_deadline_reached(cpu) || (SchedulerYield && interp_bridge_in_lle_scheduler()))
+  if (recomp_deadline_reached(cpu) || (SchedulerYield && interp_bridge_in_lle_scheduler()))
     return recomp_yield(cpu, addr);
-  return Body(cpu);
+  if (!Defer) return Body(cpu);
+  g_recomp_deadline_defer++;
+  uint32_t r = Body(cpu);
+  g_recomp_deadline_defer--;
+  return r;
 }
 
 inline RecompFrame recomp_prologue(CpuState *cpu) {
@@ -105,7 +121,7 @@ inline RecompFrame recomp_prologue(CpuState *cpu) {
 // Start of a block: 0 to run it, or the yield's skip count (nothing of the block has run).
 inline uint32_t recomp_block(CpuState *cpu, uint16_t addr, uint32_t cycles) {
   WatchdogCheck();
-  if (interp_bridge_lle_master_deadline_reached(cpu)) return recomp_yield(cpu, addr);
+  if (recomp_deadline_reached(cpu)) return recomp_yield(cpu, addr);
   recomp_charge_block(cpu, cycles);
   return 0;
 }
@@ -263,7 +279,7 @@ inline uint32_t recomp_block_move(CpuState *cpu, uint16_t addr, uint8_t src_bank
   uint16_t index_mask = cpu->x ? 0x00FF : 0xFFFF;
   for (bool first = true;; first = false) {
     if (!first) {
-      if (Policy::kBlockMoveYields && interp_bridge_lle_master_deadline_reached(cpu)) return recomp_yield(cpu, addr);
+      if (Policy::kBlockMoveYields && recomp_deadline_reached(cpu)) return recomp_yield(cpu, addr);
       cpu->cpu_cycles += 7;
       cpu->master_cycles += 7u * recomp_cycle_rate(cpu);
     }
@@ -297,6 +313,9 @@ inline void recomp_run_alias(CpuState *cpu, const char *alias_name, const Recomp
 // The same for a routine that also yields at its own address while the scheduler runs.
 #define RECOMP_ENTRY_SCHEDULER_YIELD(name, addr, body) \
   uint32_t name(CpuState *cpu) { return recomp_enter<body, true>(cpu, #name, (uint16_t)(addr)); }
+// The same for a routine whose block addresses are not known: no yield inside its body.
+#define RECOMP_ENTRY_DEFERRED(name, addr, body) \
+  uint32_t name(CpuState *cpu) { return recomp_enter<body, false, true>(cpu, #name, (uint16_t)(addr)); }
 // Alias `name` of the routine described by `routine`.
 #define RECOMP_ALIAS(name, routine)        \
   uint32_t name(CpuState *cpu) {           \

@@ -87,6 +87,35 @@ L_B002:  // 00:B002
 }
 RECOMP_ENTRY(bank_00_B000_M1X1, 0xB000, body_00_B000_M1X1)
 
+// The same loop in a routine whose blocks are not known points, and a caller of it.
+static uint32_t body_00_B100_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:B100
+  BLOCK(0xB100, 2);
+  LDX8(IMM, 0x03);
+L_B102:  // 00:B102
+  BLOCK(0xB102, 9);
+  INC8(DP, 0x10);
+  DEX8();
+  BNE(L_B102);
+  // 00:B107
+  BLOCK(0xB107, 6);
+  RTS(0x00B107);
+}
+RECOMP_ENTRY_DEFERRED(bank_00_B100_M1X1, 0xB100, body_00_B100_M1X1)
+constexpr RecompRoutine kRoutine00B100 = {0x00B100, {nullptr, nullptr, nullptr, bank_00_B100_M1X1}};
+
+static uint32_t body_00_B200_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:B200
+  BLOCK(0xB200, 6);
+  JSR(0x00B200, 0xB100, kRoutine00B100);
+  // 00:B203
+  BLOCK(0xB203, 6);
+  RTS(0x00B203);
+}
+RECOMP_ENTRY(bank_00_B200_M1X1, 0xB200, body_00_B200_M1X1)
+
 // ---- Three callers above a callee that answers 3 -----------------------------------------
 
 static uint32_t answers_three(CpuState *) {
@@ -480,6 +509,21 @@ TEST_F(FrameTest, DeadlineInsideALoopYieldsAtTheLoopHeadUncharged) {
   EXPECT_EQ(wram[0x0010], 1);  // one pass ran
   EXPECT_EQ(g_cpu.X, 2);
   EXPECT_EQ(g_cpu.cpu_cycles, 2u + 9u + 1u);  // the second pass was not charged
+  EXPECT_EQ(g_recomp_stack_top, 0);
+}
+
+TEST_F(FrameTest, DeferredRoutineRunsToItsEndAndTheCallerYieldsAfterIt) {
+  g_cpu.S = 0x0201;
+  push_return(0x008002, 2);
+  // The deadline passes in the callee's first loop pass; the callee finishes, and
+  // its caller yields at the next block, where the interpreter can resume.
+  interp_bridge_set_master_deadline(90);
+  EXPECT_EQ(bank_00_B200_M1X1(&g_cpu), kRecompYieldUnwind);
+  EXPECT_EQ(interp_bridge_lle_resume_pc(), 0x00B203u);
+  EXPECT_EQ(wram[0x0010], 3);  // every pass ran
+  EXPECT_EQ(g_cpu.X, 0);
+  EXPECT_EQ(g_cpu.S, 0x01FF);  // the callee's return frame is gone
+  EXPECT_EQ(g_recomp_deadline_defer, 0);
   EXPECT_EQ(g_recomp_stack_top, 0);
 }
 

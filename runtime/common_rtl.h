@@ -159,8 +159,7 @@ int recomp_snap_lookup();
 extern uint64_t g_dispatch_found1;
 extern uint64_t g_dispatch_found0;
 
-void cpu_select_program(const DispatchEntry *table, uint32_t rows, const RamRoutineGuard *guards,
-                        uint32_t guard_count);
+void cpu_select_program(const DispatchEntry *table, uint32_t rows, const RamRoutineGuard *guards, uint32_t guard_count);
 const DispatchEntry *cpu_select_interpreted_program();
 RecompEntryFn _cpu_dispatch_lookup(CpuState *cpu, uint32_t pc24);
 int cpu_dispatch_has_entry(CpuState *cpu, uint32_t pc24);

@@ -24,7 +24,7 @@ static uint32_t s_lle_host_frames = 0;
 static uint32_t s_nmi_bail_reports = 0;
 static uint32_t s_slice_cap_reports = 0;
 
-extern const RtlGameInfo kK3GameInfo = {
+RtlGameInfo kK3GameInfo = {
     "k3",               // id
     nullptr,            // on_rom_loaded: the input replay's ROM hook (not built yet)
     RunOneFrameOfGame,  // run_frame

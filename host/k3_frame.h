@@ -10,7 +10,7 @@
 
 struct RtlGameInfo;
 
-extern const RtlGameInfo kK3GameInfo;
+extern RtlGameInfo kK3GameInfo;
 
 void RunOneFrameOfGame();
 // Forgets the boot: the next frame starts the game from its reset vector.

@@ -30,7 +30,7 @@ struct RtlGameInfo {
   size_t (*rollback_extra_save)(void *dst, size_t capacity);
   bool (*rollback_extra_load)(const void *src, size_t size);
   const char *(*guard_identity)();
-  bool (*snapshot_pre_load)(const uint8_t *payload, size_t length);
+  bool (*snapshot_pre_load)(const void *payload, size_t length);
   // Called with the snapshot call's first two arguments (buffer and size, or the path).
   bool (*snapshot_permission)(const void *first, size_t second);
   bool (*frame_begin)(uint32_t *input_word);

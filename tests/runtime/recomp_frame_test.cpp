@@ -89,6 +89,35 @@ L_B002:  // 00:B002
 }
 RECOMP_ENTRY(bank_00_B000_M1X1, 0xB000, body_00_B000_M1X1)
 
+// The same loop in a routine whose blocks are not known points, and a caller of it.
+static uint32_t body_00_B100_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:B100
+  BLOCK(0xB100, 2);
+  LDX8(IMM, 0x03);
+L_B102:  // 00:B102
+  BLOCK(0xB102, 9);
+  INC8(DP, 0x10);
+  DEX8();
+  BNE(L_B102);
+  // 00:B107
+  BLOCK(0xB107, 6);
+  RTS(0x00B107);
+}
+RECOMP_ENTRY_DEFERRED(bank_00_B100_M1X1, 0xB100, body_00_B100_M1X1)
+constexpr RecompRoutine kRoutine00B100 = {0x00B100, {nullptr, nullptr, nullptr, bank_00_B100_M1X1}};
+
+static uint32_t body_00_B200_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:B200
+  BLOCK(0xB200, 6);
+  JSR(0x00B200, 0xB100, kRoutine00B100);
+  // 00:B203
+  BLOCK(0xB203, 6);
+  RTS(0x00B203);
+}
+RECOMP_ENTRY(bank_00_B200_M1X1, 0xB200, body_00_B200_M1X1)
+
 // ---- Three callers above a callee that answers 3 -----------------------------------------
 
 static uint32_t answers_three(CpuState *) {
@@ -325,6 +354,14 @@ static uint32_t body_00_F300_M0X0(CpuState *cpu) {
   RTS(0x00F303);
 }
 RECOMP_ENTRY(bank_00_F300_M0X0, 0xF300, body_00_F300_M0X0)
+static uint32_t body_00_F310_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:F310
+  BLOCK(0xF310, 13);
+  MVP(0xF310, 0x7F, 0x7E);
+  RTS(0x00F313);
+}
+RECOMP_ENTRY(bank_00_F310_M1X1, 0xF310, body_00_F310_M1X1)
 }  // namespace move_runs_through
 
 // LDA $10 ; LDA $891D,X ; BEQ +0 ; RTS  (3 + 4 + 2 + 6 cycles before the extras)
@@ -358,6 +395,33 @@ L_F407:  // 00:F407
 RECOMP_ENTRY(bank_00_F400_M1X1, 0xF400, body_00_F400_M1X1)
 }  // namespace page_cross_free
 
+// ---- A long-call stub and its callee in bank $01 -------------------------------------------
+
+uint32_t bank_01_8000_M1X1(CpuState *cpu);
+constexpr RecompRoutine kRoutine018000 = {0x018000, {nullptr, nullptr, nullptr, bank_01_8000_M1X1}};
+
+static uint32_t body_00_F803_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:F803
+  BLOCK(0xF803, 8);
+  JSL(0x00F803, 0x018000, kRoutine018000);
+  // 00:F807
+  BLOCK(0xF807, 6);
+  RTS(0x00F807);
+}
+// Stores its program bank at $0330 and returns long.
+static uint32_t body_01_8000_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8000
+  BLOCK(0x8000, 17);
+  PHK();
+  PLA8();
+  STA8(ABS, 0x0330);
+  RTL(0x018005);
+}
+RECOMP_ENTRY(bank_00_F803_M1X1, 0xF803, body_00_F803_M1X1)
+RECOMP_ENTRY(bank_01_8000_M1X1, 0x8000, body_01_8000_M1X1)
+
 // ---- The dispatch table of these routines --------------------------------------------------------------
 
 // Native code that runs A through its alias.
@@ -368,6 +432,7 @@ static const DispatchEntry kTable[] = {
     {0x008FFE, {nullptr, nullptr, nullptr, bank_00_8FFE_M1X1}, 0},
     {0x00A000, {nullptr, nullptr, nullptr, bank_00_A000_M1X1}, 0},
     {0x00B000, {nullptr, nullptr, nullptr, bank_00_B000_M1X1}, 0},
+    {0x00B200, {nullptr, nullptr, nullptr, bank_00_B200_M1X1}, 0},
     {0x00D000, {nullptr, nullptr, nullptr, bank_00_D000_M1X1}, 0},
     {0x00E000, {nullptr, nullptr, nullptr, bank_00_E000_M1X1}, 0},
     {0x00E400, {nullptr, nullptr, nullptr, bank_00_E400_M1X1}, 0},
@@ -476,6 +541,19 @@ TEST_F(FrameTest, DeadlineInsideALoopYieldsAtTheLoopHeadUncharged) {
   EXPECT_EQ(g_recomp_stack_top, 0);
 }
 
+TEST_F(FrameTest, DeferredRoutineRunsToItsEndAndTheCallerYieldsAfterIt) {
+  g_cpu.S = 0x01FF;
+  // The deadline passes in the callee's first loop pass; the callee finishes, and
+  // its caller yields at the next block, where the interpreter can resume.
+  EXPECT_EQ(slice_call(0x20, 0x00B200, 90), 1);
+  EXPECT_EQ(interp_bridge_lle_resume_pc(), 0x00B203u);
+  EXPECT_EQ(wram[0x0010], 3);  // every pass ran
+  EXPECT_EQ(g_cpu.X, 0);
+  EXPECT_EQ(g_cpu.S, 0x01FD);  // the callee's return frame is gone, the caller's stays
+  EXPECT_EQ(g_recomp_deadline_defer, 0);
+  EXPECT_EQ(g_recomp_stack_top, 0);
+}
+
 TEST_F(FrameTest, YieldInACalleeReachesTheCallerReducedByOne) {
   g_cpu.S = 0x01FF;
   EXPECT_EQ(slice_call(0x20, 0x008FFE, 64), 1);  // block $8FFE (8 cycles) reaches it; B's wrapper yields
@@ -483,6 +561,20 @@ TEST_F(FrameTest, YieldInACalleeReachesTheCallerReducedByOne) {
   EXPECT_EQ(wram[0x0300], 0x00);
   EXPECT_EQ(g_recomp_stack_top, 0);
   EXPECT_EQ(g_cpu.S, 0x01FB);  // A's and B's return frames stay for the interpreter's RTS
+}
+
+TEST_F(FrameTest, LongCallStubChargesItsTwoBlocksAndRestoresTheBank) {
+  g_cpu.S = 0x0201;
+  push_return(0x008002, 2);
+  EXPECT_EQ(bank_00_F803_M1X1(&g_cpu), 0u);
+  EXPECT_EQ(wram[0x0330], 0x01);  // the callee ran in bank $01
+  EXPECT_EQ(wram[0x01FF], 0x00);  // JSL pushed PB, then $F806
+  EXPECT_EQ(wram[0x01FE], 0xF8);
+  EXPECT_EQ(wram[0x01FD], 0x06);
+  EXPECT_EQ(g_cpu.PB, 0x00);
+  EXPECT_EQ(g_cpu.S, 0x0201);
+  EXPECT_EQ(g_cpu.cpu_cycles, 8u + 6u + 17u);
+  EXPECT_EQ(g_cpu.master_cycles, (8u + 6u + 17u) * 8u);
 }
 
 TEST_F(FrameTest, SkipCountOfThreeEndsThreeCallers) {
@@ -699,6 +791,23 @@ TEST_F(FrameTest, BlockMoveWithoutYieldsRunsToTheEnd) {
   EXPECT_EQ(g_cpu.Y, 0x050A);
   EXPECT_EQ(wram[0x0509], 0xA9);
   EXPECT_EQ(g_cpu.cpu_cycles, 13u + 9 * 7u);
+}
+
+TEST_F(FrameTest, BlockMoveDownwardWithByteIndexRegisters) {
+  wram[0x10010] = 0x11;
+  wram[0x10011] = 0x22;
+  g_cpu.S = 0x0201;
+  push_return(0x008002, 2);
+  g_cpu.A = 1;  // two bytes, the count is 16 bits even with an 8-bit accumulator
+  g_cpu.X = 0x11;
+  g_cpu.Y = 0x21;
+  EXPECT_EQ(move_runs_through::bank_00_F310_M1X1(&g_cpu), 0u);
+  EXPECT_EQ(wram[0x0020], 0x11);
+  EXPECT_EQ(wram[0x0021], 0x22);
+  EXPECT_EQ(g_cpu.X, 0x0F);
+  EXPECT_EQ(g_cpu.Y, 0x1F);
+  EXPECT_EQ(g_cpu.A, 0xFFFF);
+  EXPECT_EQ(g_cpu.DB, 0x7E);
 }
 
 TEST_F(FrameTest, RunTimeCycleExtras) {

@@ -1,4 +1,5 @@
-// Frame dumps (least form, see framedump.h). Called by the start-up and the presentation.
+// Frame dumps (least form, see framedump.h). Called by the start-up, the presentation and
+// the frame runner.
 #include "host/framedump.h"
 
 #include <cstdio>
@@ -9,3 +10,5 @@ void FrameDump_Init(const char *dir) {
 }
 void FrameDump_Present(uint32_t, const uint32_t *, uint32_t, uint32_t, uint32_t) {}
 void FrameDump_Ppu(uint32_t, const Ppu *) {}
+
+FrameDumpCallback g_framedump_callback = nullptr;

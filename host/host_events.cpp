@@ -2,6 +2,7 @@
 // keyboard keys and the key-map commands. Main thread only.
 #include "host/host_events.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "host/audio_stream.h"
@@ -16,6 +17,7 @@
 #include "host/opengl.h"
 #include "host/present.h"
 #include "host/runtime_pending.h"
+#include "runtime/rtl_game.h"
 #include "host/sdl_renderer.h"
 #include "host/snes_osd.h"
 #include "host/snes_rewind.h"
@@ -148,8 +150,8 @@ uint8_t StickDirection(int x, int y, int deadzone) {
   float fx = (float)x, fy = (float)y;
   float xy = fx * fy;
   float axy = xy < 0 ? -xy : xy;
-  float t = (fy * fy + b * axy) / (fx * fx + 2 * b * axy + fy * fy + 0.000001f);
-  if (xy < 0) t = -t;
+  // The sign of X*Y, zero's sign included: straight up (X = 0, Y < 0) is -0.
+  float t = std::copysign((fy * fy + b * axy) / (fx * fx + 2 * b * axy + fy * fy + 0.000001f), xy);
   float q = x < 0 ? 2.0f : (y < 0 ? 4.0f : 0.0f);
   int angle = (int)((q + t) * 64 + 0.5f);
   int sector = ((angle + 80) & 255) / 32;

@@ -22,6 +22,7 @@
 #include "host/launcher_bridge.h"
 #include "host/present.h"
 #include "host/runtime_pending.h"
+#include "runtime/rtl_game.h"
 #include "host/sdl3_compat.h"
 #include "host/sdl_renderer.h"
 #include "host/snes_osd.h"

@@ -35,6 +35,7 @@
 #include "host/rom_identity.h"
 #include "host/rom_resolve.h"
 #include "host/runtime_pending.h"
+#include "runtime/rtl_game.h"
 #include "host/sdl3_compat.h"
 #include "host/sdl_renderer.h"
 #include "host/snes_osd.h"

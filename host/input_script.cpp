@@ -12,6 +12,7 @@
 #include "host/keymap.h"
 #include "host/present.h"
 #include "host/runtime_pending.h"
+#include "runtime/rtl_game.h"
 #include "host/state_dump.h"
 #include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"

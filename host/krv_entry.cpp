@@ -11,11 +11,13 @@
 #include "host/config.h"
 #include "host/host_main.h"
 #include "host/k3_display.h"
+#include "host/k3_frame.h"
 #include "host/k3_spc_player.h"
 #include "host/k3_widescreen_plugin.h"
 #include "host/krv_replay.h"
 #include "host/krv_startup.h"
 #include "host/runtime_pending.h"
+#include "runtime/rtl_game.h"
 #include "host/sdl3_compat.h"
 
 namespace {
@@ -46,7 +48,7 @@ DesktopGameDescriptor MakeDescriptor() {
   d.rom_crc32 = nullptr;   // no CRC-32 is recorded with the module yet
   d.variant_id = "korvane-3-us";
   d.version = "0.1.1";
-  d.game_info = const_cast<RtlGameInfo *>(&kK3GameInfo);
+  d.game_info = &kK3GameInfo;
   d.launcher_word_1 = 1;
   d.simulation_hz = 60.0;
   d.wide_frames = 1;

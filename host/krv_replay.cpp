@@ -15,3 +15,7 @@ bool KrvReplayPlaying() { return false; }
 bool KrvReplayFinished() { return false; }
 bool KrvReplayFailed() { return false; }
 void KrvReplayViewport(int *) {}
+
+void KrvReplayRomLoaded(const char *) {}
+bool KrvReplayBegin(uint32_t *) { return true; }
+void KrvReplayEnd() {}

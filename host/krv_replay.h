@@ -4,6 +4,8 @@
 // Called by the game's entry and its descriptor hooks.
 #pragma once
 
+#include <cstdint>
+
 // The --config path of this run (stored with a recording).
 void KrvReplaySetConfigPath(const char *path);
 // Arms playback of a replay file; false (with one message) when it is refused.
@@ -15,3 +17,9 @@ bool KrvReplayFinished();
 bool KrvReplayFailed();
 // During playback, replaces the frame width with the recorded one.
 void KrvReplayViewport(int *frame_width);
+
+// The game record's replay hooks: the ROM was loaded (with the build digest), a frame
+// begins (may replace the input word; false skips the frame), a frame ended.
+void KrvReplayRomLoaded(const char *build_digest);
+bool KrvReplayBegin(uint32_t *input_word);
+void KrvReplayEnd();

@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "console/cart.h"
 #include "console/msu1.h"
+#include "console/snes.h"
 #include "host/audio_stream.h"
 #include "host/config.h"
 #include "host/config_writer.h"
@@ -35,7 +37,6 @@
 #include "host/rom_identity.h"
 #include "host/rom_resolve.h"
 #include "host/runtime_pending.h"
-#include "runtime/rtl_game.h"
 #include "host/sdl3_compat.h"
 #include "host/sdl_renderer.h"
 #include "host/snes_osd.h"
@@ -47,7 +48,10 @@
 #include "launcher/launcher_imgui.h"
 #include "launcher/launcher_model.h"
 #include "mods/mod_runtime.h"
+#include "runtime/common_rtl.h"
+#include "runtime/program_module.h"
 #include "runtime/rtl_audio.h"
+#include "runtime/rtl_game.h"
 #include "runtime/tier2_capture.h"
 
 const DesktopGameDescriptor *g_game = nullptr;
@@ -189,7 +193,8 @@ void ReadExpectedDigests(const DesktopGameDescriptor *game) {
 
 // Step 24, item 3: the resolver (command line, rom.cfg, file picker) with the identity check.
 bool ResolveWithoutLauncher(const DesktopGameDescriptor *game, const char *rom) {
-  char *vector[2] = {const_cast<char *>(g_program_path ? g_program_path : "halyard"), const_cast<char *>(rom ? rom : "")};
+  char *vector[2] = {const_cast<char *>(g_program_path ? g_program_path : "halyard"),
+                     const_cast<char *>(rom ? rom : "")};
   int n = rom && *rom ? 2 : 1;
   SnesRomIdentitySpec spec = {};
   spec.expected_sha256 = g_rom_identity_ok ? game->rom_sha256 : nullptr;
@@ -207,8 +212,9 @@ bool ResolveWithoutLauncher(const DesktopGameDescriptor *game, const char *rom) 
 int ResolveRom(const DesktopGameDescriptor *game, const HostArgs &args, const char *default_rom) {
   const char *video = std::getenv("SDL_VIDEODRIVER");
   const char *no_launcher_env = std::getenv("HALYARD_NO_LAUNCHER");
-  bool use_launcher = !(args.script_path || args.framedump_dir || args.paused || (video && !std::strcmp(video, "dummy")) ||
-                        args.no_launcher || (no_launcher_env && *no_launcher_env));
+  bool use_launcher =
+      !(args.script_path || args.framedump_dir || args.paused || (video && !std::strcmp(video, "dummy")) ||
+        args.no_launcher || (no_launcher_env && *no_launcher_env));
   const char *rom = args.rom_path && *args.rom_path ? args.rom_path : nullptr;
   if (use_launcher && !args.launcher) {
     if (rom) {
@@ -250,13 +256,24 @@ int ResolveRom(const DesktopGameDescriptor *game, const HostArgs &args, const ch
       ApplyLauncherSettings(&settings, args.config_path);
       host_report_breadcrumb("exit: player quit from the launcher");
       return 0;
-    case 2:
-      break;
-    default:
-      ApplyLauncherSettings(&settings, args.config_path);
-      break;
+    case 2: break;
+    default: ApplyLauncherSettings(&settings, args.config_path); break;
   }
   return ResolveWithoutLauncher(game, candidate) ? -1 : 1;
+}
+
+// The translated code runs only for the cartridge it was translated from; any other
+// image runs in the interpreter alone.
+void SelectProgram(const char *path) {
+  ProgramModule *module = snes_program_module_find("main");
+  const Cart *cart = g_snes ? g_snes->cart : nullptr;
+  if (module && cart && snes_program_module_rom_matches(module, cart->rom, cart->rom_real_size)) {
+    snes_program_module_select(module);
+    host_report_breadcrumb("program: translated module '%s'", module->id);
+    return;
+  }
+  cpu_select_interpreted_program();
+  host_report_breadcrumb("program: interpreter only ('%s' is not the cartridge this build was translated from)", path);
 }
 
 void RepairAudioSettings() {
@@ -450,14 +467,16 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
     char *end = nullptr;
     errno = 0;
     long v = std::strtol(port, &end, 0);
-    if (errno || *end || v < 1 || v > 65535) std::fprintf(stderr, "[main] Ignoring invalid HALYARD_DEBUG_PORT='%s'\n", port);
+    if (errno || *end || v < 1 || v > 65535)
+      std::fprintf(stderr, "[main] Ignoring invalid HALYARD_DEBUG_PORT='%s'\n", port);
   }
   GamepadSeatsReset();
   g_ws_extra = game->wide_frames ? (g_snes_width - 256) / 2 : 0;
   g_ws_active = g_ws_extra != 0;
   g_ppu_render_flags = (uint32_t)g_config.no_sprite_limits * 8u | g_config.new_renderer;
   if (g_config.fullscreen == 1 || g_config.fullscreen == 2) g_win_flags ^= SDL_WINDOW_FULLSCREEN;
-  g_current_window_scale = (uint8_t)(g_config.window_scale == 0 ? 2 : (g_config.window_scale > 10 ? 10 : g_config.window_scale));
+  g_current_window_scale =
+      (uint8_t)(g_config.window_scale == 0 ? 2 : (g_config.window_scale > 10 ? 10 : g_config.window_scale));
   RepairAudioSettings();
 
   // 29-33: SDL, key bindings, window size, renderer choice and presenter.
@@ -501,10 +520,12 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   if (!SnesInit(reinterpret_cast<const uint8_t *>(rom), (uint32_t)rom_size)) {
     host_report_breadcrumb("SnesInit: %s", "FAILED");
     char text[1400];
-    std::snprintf(text, sizeof text, "unable to load rom '%s': the console refused it (see the message above)", argv[0]);
+    std::snprintf(text, sizeof text, "unable to load rom '%s': the console refused it (see the message above)",
+                  argv[0]);
     Die(text);
   }
   host_report_breadcrumb("SnesInit: %s", "ok");
+  SelectProgram(s_rom_path_buf);
   if (g_mods_ready) snes_mod_runtime_activate_plugins_c();
   FrameBlendConfigure();
   snes_runahead_set_frames(g_config.run_ahead);
@@ -523,8 +544,9 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
     host_report_breadcrumb("renderer init FAILED (output_method=%d)", g_config.output_method);
     return 1;
   }
-  host_report_breadcrumb("renderer initialized: %s",
-                         g_config.output_method == 2 ? "opengl" : g_config.output_method == 1 ? "sdl-software" : "sdl");
+  host_report_breadcrumb("renderer initialized: %s", g_config.output_method == 2   ? "opengl"
+                                                     : g_config.output_method == 1 ? "sdl-software"
+                                                                                   : "sdl");
   if (game->sound_player_factory) {
     s_spc_player = game->sound_player_factory();
     if (s_spc_player) {
@@ -548,7 +570,8 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   if (args.resume_state_path) LoadResumeState(args.resume_state_path);
   if (args.script_path) LoadScript(args.script_path);
   if (args.framedump_dir) FrameDump_Init(args.framedump_dir);
-  if (game->rewind_keys) snes_rewind_set_defaults(g_config.rewind_enabled, g_config.rewind_depth, g_config.rewind_interval);
+  if (game->rewind_keys)
+    snes_rewind_set_defaults(g_config.rewind_enabled, g_config.rewind_depth, g_config.rewind_interval);
 
   // 49-54: the loop's start.
   RtlEnableExtendedFrameTiming();

@@ -61,7 +61,10 @@ pid_t Start(const Sandbox &box, const std::vector<std::string> &args, const std:
   std::vector<std::string> envs;
   for (char **e = environ; *e; e++) {
     std::string entry = *e;
-    if (entry.rfind("HALYARD_", 0) == 0 || entry.rfind("SDL_", 0) == 0) continue;
+    // No display of the caller's: a refusal's message box must never wait for a click.
+    if (entry.rfind("HALYARD_", 0) == 0 || entry.rfind("SDL_", 0) == 0 || entry.rfind("DISPLAY=", 0) == 0 ||
+        entry.rfind("WAYLAND_DISPLAY=", 0) == 0)
+      continue;
     envs.push_back(entry);
   }
   envs.insert(envs.end(), env.begin(), env.end());
@@ -89,7 +92,7 @@ int Wait(pid_t pid) {
 }
 
 int RunProgram(const Sandbox &box, const std::vector<std::string> &args, const std::vector<std::string> &env,
-        std::string *output) {
+               std::string *output) {
   std::string log = box.dir.file("run.log");
   int rc = Wait(Start(box, args, env, log, false));
   *output = ReadText(log);
@@ -177,19 +180,32 @@ TEST(Desktop, TestCartridgesInARealWindowMatchTheirPictures) {
     EXPECT_NE(log.find("SDL init ok: video=x11"), std::string::npos) << log;
     EXPECT_NE(log.find("exit: RUN_FRAMES reached after 300 frames"), std::string::npos) << log;
     EXPECT_EQ(Mismatch(c.box.dir.file("out.ppm"), Rom(c.rom) + ".png"), 0);
-    // 300 paced frames at 60.0 per second: about 5 seconds, within 2%.
-    size_t at = log.find("video totals:");
-    double seconds = 0;
-    if (at != std::string::npos) std::sscanf(log.c_str() + log.find("seconds=", at), "seconds=%lf", &seconds);
-    EXPECT_NEAR(seconds, 5.0, 0.1) << log;
   }
+}
+
+TEST(Desktop, ThreeHundredPacedFramesTakeFiveSeconds) {
+  if (access(kXvfbRun, X_OK) != 0) GTEST_SKIP() << "no " << kXvfbRun;
+  if (!krvtest::file_exists(Rom("HelloWorld/HelloWorld.sfc"))) GTEST_SKIP() << "no test cartridges";
+  Sandbox box;
+  pid_t pid =
+      Start(box, {"--no-launcher", Rom("HelloWorld/HelloWorld.sfc")},
+            {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "HALYARD_RUN_FRAMES=300"}, box.dir.file("run.log"), true);
+  ASSERT_EQ(Wait(pid), 0);
+  std::string log = ReadText(box.dir.file("run.log"));
+  // The loop's own measure from its start to its end: 60.0 frames per second, within 2%.
+  size_t at = log.find("video totals:");
+  ASSERT_NE(at, std::string::npos) << log;
+  double seconds = 0;
+  std::sscanf(log.c_str() + log.find("seconds=", at), "seconds=%lf", &seconds);
+  EXPECT_NEAR(seconds, 5.0, 0.1) << log;
 }
 
 TEST(Desktop, SoundReachesTheDiskAudioDriver) {
   if (!krvtest::file_exists(Rom("SPC700/PlayNoise/PlayNoise.sfc"))) GTEST_SKIP() << "no test cartridges";
   Sandbox box;
   std::string out, raw = box.dir.file("audio.raw");
-  EXPECT_EQ(RunProgram(box, {"--no-launcher", Rom("SPC700/PlayNoise/PlayNoise.sfc")},
+  EXPECT_EQ(RunProgram(
+                box, {"--no-launcher", Rom("SPC700/PlayNoise/PlayNoise.sfc")},
                 {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + raw, "HALYARD_RUN_FRAMES=120"},
                 &out),
             0)
@@ -221,7 +237,7 @@ TEST(Desktop, ScriptPressesReachTheCartridge) {
     WriteText(box.dir.file("script.txt"), c.script);
     std::string out;
     EXPECT_EQ(RunProgram(box, {"--script", box.dir.file("script.txt"), program},
-                  {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, &out),
+                         {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, &out),
               c.exit_code)
         << out;
   }
@@ -235,7 +251,7 @@ TEST(Desktop, AVirtualGamepadIsSeatedAndItsButtonsArrive) {
   WriteText(box.dir.file("script.txt"), "until16 0102 == 2010 100\nquit\n");
   std::string out;
   EXPECT_EQ(RunProgram(box, {"--script", box.dir.file("script.txt"), program},
-                {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "HALYARD_OVERLAY_SELFTEST_PAD=20"}, &out),
+                       {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "HALYARD_OVERLAY_SELFTEST_PAD=20"}, &out),
             0)
       << out;
   EXPECT_NE(out.find("assigning to player 1"), std::string::npos) << out;

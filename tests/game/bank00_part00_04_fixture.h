@@ -228,11 +228,12 @@ class Bank00Test : public testing::Test {
     return same;
   }
 
-  // For each block start of the routine (up to max_points, the later ones spread out):
-  // a fresh console, `setup`, the routine called natively with the deadline set so that
-  // it yields there, then the interpreter from the recorded address to the return; the
-  // end state must equal the routine's uninterrupted native run. Returns the number of
-  // yield points checked.
+  // For the routine's entry and each block start (up to max_points, the later ones
+  // spread out): a fresh console, `setup`, the routine called natively with the
+  // deadline set so that it yields there, then the interpreter from the recorded
+  // address to the return; the end state must equal the routine's uninterrupted native
+  // run. A yield at the entry has the interpreter run the whole routine. Returns the
+  // number of yield points checked.
   int sweep_yields(const std::function<void()> &setup, RecompEntryFn fn, bool jsl = false, int max_points = 48) {
     const uint32_t ret = jsl ? kJslReturn : kJsrReturn;
     boot();
@@ -241,7 +242,7 @@ class Bank00Test : public testing::Test {
     const State want = state();
     const uint64_t native_end = g_cpu.master_cycles;
     int points = 0;
-    uint64_t offset = 1;
+    uint64_t offset = 0;
     while (points < max_points) {
       boot();
       setup();

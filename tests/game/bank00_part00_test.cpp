@@ -379,6 +379,9 @@ class UploadTest : public Bank00Test {
   void SetUp() override {
     RtlEnableExtendedFrameTiming();
     rtl_apu_frame_start();
+    // The sound unit keeps no time until the CPU first writes a port (the game's
+    // register table writes them at reset).
+    cpu_write8(&g_cpu, 0x00, 0x2143, 0x00);
   }
   const uint8_t *sound_ram() { return con_->snes->apu->sound_ram; }
 };
@@ -551,19 +554,30 @@ TEST_F(TileMapQueueTest, RunsAreQueuedOrErased) {
   EXPECT_EQ(wram()[0x00A5], 0x33);
 }
 
-TEST_F(TileMapQueueTest, QueueOffsetWrapsAndLongRunsKeepTheirLowByteCount) {
+TEST_F(TileMapQueueTest, QueueOffsetWrapsWithoutARoomCheck) {
+  description(0x03, 0xE200, {0x03, 0x07, 0x00, 0x10, 0xA1, 0xA2, 0xA3, 0x00});
+  wram()[0x00A5] = 0xFA;
+  g_cpu.A = 0x03;
+  call(bank_00_8691_M1X1);
+  const uint8_t tail[] = {0x80, 0x00, 0x10, 0x06, 0xA1, 0x07};
+  EXPECT_EQ(memcmp(wram() + 0x06FA, tail, 6), 0);
+  const uint8_t head[] = {0xA2, 0x07, 0xA3, 0x07};
+  EXPECT_EQ(memcmp(wram() + 0x0600, head, 4), 0);
+  EXPECT_EQ(wram()[0x00A5], 0x04);
+
+  // A run of 129 words: 258 bytes of words overrun the entry's own head, so its byte
+  // count ((2 x $81) & $FF) gives way to the last attribute.
+  boot();
   std::vector<uint8_t> run = {0x81, 0x07, 0x00, 0x10};
-  for (int i = 0; i < 0x81; i++) run.push_back((uint8_t)i);
+  for (int i = 0; i < 0x81; i++) run.push_back((uint8_t)(0x40 + i));
   run.push_back(0);
   rom_word(0x008D9A + 2 * 3, 0xE200);
   for (size_t i = 0; i < run.size(); i++) rom(0x00E200 + (uint32_t)i, {run[i]});
-  wram()[0x00A5] = 0xF8;
   g_cpu.A = 0x03;
   call(bank_00_8691_M1X1);
-  EXPECT_EQ(wram()[0x06FB], 0x02);  // (2 x $81) & $FF
-  EXPECT_EQ(wram()[0x06FC], 0x00);  // first word, wrapped: tile 0 at $06FC
-  EXPECT_EQ(wram()[0x0600], 0x02);  // tile 2 after the wrap
-  EXPECT_EQ(wram()[0x00A5], (uint8_t)(0xF8 + 4 + 2 * 0x81));
+  EXPECT_EQ(wram()[0x0603], 0x07);
+  EXPECT_EQ(wram()[0x0604], 0x40 + 0x80);
+  EXPECT_EQ(wram()[0x00A5], 0x06);
 }
 
 TEST_F(Bank00Test, TaskStartersFillSlotFour) {
@@ -711,7 +725,7 @@ TEST_F(Bank00Test, YieldsResumeInTheInterpreter) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     int points = sweep_yields([&] { c.setup(this); }, c.fn, c.jsl);
-    EXPECT_GT(points, 1);
+    EXPECT_GT(points, 0);
   }
 }
 

@@ -159,8 +159,7 @@ int recomp_snap_lookup();
 extern uint64_t g_dispatch_found1;
 extern uint64_t g_dispatch_found0;
 
-void cpu_select_program(const DispatchEntry *table, uint32_t rows, const RamRoutineGuard *guards,
-                        uint32_t guard_count);
+void cpu_select_program(const DispatchEntry *table, uint32_t rows, const RamRoutineGuard *guards, uint32_t guard_count);
 const DispatchEntry *cpu_select_interpreted_program();
 RecompEntryFn _cpu_dispatch_lookup(CpuState *cpu, uint32_t pc24);
 int cpu_dispatch_has_entry(CpuState *cpu, uint32_t pc24);
@@ -212,3 +211,6 @@ void snes_refresh_state_get(uint64_t *phase, uint64_t *charged_upto);
 void snes_refresh_state_set(uint64_t phase, uint64_t charged_upto);
 void rtl_snes_charge_master_cycles(Snes *snes, uint64_t clocks);
 uint16_t snes_beam_probe_for_audio_trace(int16_t *line, uint16_t *dot);
+
+// ---- The title's record of hooks, start-up and the frame runner ----
+#include "runtime/rtl_game.h"

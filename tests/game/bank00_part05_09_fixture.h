@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "runtime/common_rtl.h"
+#include "runtime/interp816.h"
 #include "runtime/interp_bridge.h"
 #include "runtime/recomp_frame.h"
 #include "tests/console/console_fixture.h"
@@ -34,23 +35,62 @@ struct StubCall {
 };
 
 // What a stand-in does: its effect on the registers and memory, the way it returns
-// (RTS 2, RTL 3) and a skip count to answer instead of returning.
+// (RTS 2, RTL 3) and a skip count to answer instead of returning; or, with
+// `interpret`, the cartridge's code at its address run in the interpreter until it
+// returns past its frame.
 struct StubSpec {
   uint32_t pc24 = 0;
   int return_size = 3;
   std::function<void(CpuState *)> effect;
   uint32_t skip = 0;
+  bool interpret = false;
 };
 
-constexpr int kStubSlots = 24;
+constexpr int kStubSlots = 40;
 inline StubSpec g_stub_specs[kStubSlots];
 inline std::vector<StubCall> g_stub_calls;
+
+// ---- The interpreter on g_cpu and the console bus ------------------------------------------
+
+inline uint8_t interp_bus_read(void *, uint32_t a) { return cpu_read8(&g_cpu, (uint8_t)(a >> 16), (uint16_t)a); }
+inline void interp_bus_write(void *, uint32_t a, uint8_t v) { cpu_write8(&g_cpu, (uint8_t)(a >> 16), (uint16_t)a, v); }
+
+// Runs the code at pc24 with g_cpu's registers until `done` holds before a step (at
+// most max_steps steps); g_cpu takes the registers back. Returns the CPU cycles run.
+template <class Done>
+uint64_t interpret(uint32_t pc24, Done done, int max_steps = 4000000) {
+  Interp816 *ip = interp816_init(nullptr, interp_bus_read, interp_bus_write);
+  interp816_set_brk_hook_enabled(ip, false);
+  interp816_reset(ip);
+  CpuState &c = g_cpu;
+  ip->A = c.A, ip->X = c.X, ip->Y = c.Y, ip->S = c.S, ip->D = c.D, ip->DB = c.DB;
+  ip->PB = (uint8_t)(pc24 >> 16), ip->PC = (uint16_t)pc24;
+  ip->e = 0;
+  interp816_setFlags(ip, cpu_pack_p(&c));
+  ip->irq_wanted = ip->nmi_wanted = 0;
+  uint64_t cycles = 0;
+  for (int steps = 0; steps < max_steps && !done(*ip) && !ip->stopped; steps++) cycles += interp816_runOpcode(ip);
+  c.A = ip->A, c.X = ip->X, c.Y = ip->Y, c.S = ip->S, c.D = ip->D, c.DB = ip->DB, c.PB = ip->PB;
+  cpu_unpack_p(&c, interp816_getFlags(ip));
+  interp816_free(ip);
+  return cycles;
+}
 
 template <int I>
 uint32_t stub_body(CpuState *cpu) {
   RECOMP_PROLOGUE();
   const StubSpec &spec = g_stub_specs[I];
   g_stub_calls.push_back({spec.pc24, cpu->A, cpu->X, cpu->Y, cpu->S, cpu->D, cpu->DB, cpu->m, cpu->x, cpu->c});
+  if (spec.interpret) {
+    uint16_t s0 = cpu->S;
+    uint8_t pb = cpu->PB;
+    uint64_t n = interpret(spec.pc24, [s0](const Interp816 &ip) { return (int16_t)(ip.S - s0) > 0; });
+    cpu->PB = pb;
+    cpu->cpu_cycles += n;
+    cpu->master_cycles += n * 8;
+    RecompStackPop();
+    return 0;
+  }
   if (spec.effect) spec.effect(cpu);
   if (spec.skip) {
     RecompStackPop();
@@ -71,7 +111,7 @@ inline const std::array<RecompEntryFn, kStubSlots> kStubEntries =
     stub_entries(std::make_integer_sequence<int, kStubSlots>());
 
 class Bank00Test : public testing::Test {
- protected:
+ public:
   std::vector<uint8_t> rom;
   std::unique_ptr<Console> console;
   std::vector<DispatchEntry> table;
@@ -91,13 +131,13 @@ class Bank00Test : public testing::Test {
   }
 
   // A fresh console over the image, g_cpu in native mode with 8-bit registers, D = 0,
-  // DB = 0, S = $1FF0, an empty native call stack and no deadline.
+  // DB = 0, S = $01F0 (below it the stack page), an empty native call stack and no deadline.
   void boot() {
     console = std::make_unique<Console>(rom);
     g_snes = console->snes;
     cpu_state_init(&g_cpu, console->wram.data());
     g_cpu.e = 0;
-    g_cpu.S = 0x1FF0;
+    g_cpu.S = 0x01F0;
     g_recomp_stack_top = 0;
     g_recomp_stack_overflow = 0;
     g_tailcall_context_valid = 0;
@@ -163,10 +203,11 @@ class Bank00Test : public testing::Test {
 
   // Puts a recording stand-in at pc24 in every width (a copy of the built-in dispatch
   // table with that row replaced or added becomes the active table).
-  void stub(uint32_t pc24, int return_size, std::function<void(CpuState *)> effect = {}, uint32_t skip = 0) {
+  void stub(uint32_t pc24, int return_size, std::function<void(CpuState *)> effect = {}, uint32_t skip = 0,
+            bool interpret = false) {
     ASSERT_LT(stubs_used, kStubSlots);
     int slot = stubs_used++;
-    g_stub_specs[slot] = StubSpec{pc24, return_size, std::move(effect), skip};
+    g_stub_specs[slot] = StubSpec{pc24, return_size, std::move(effect), skip, interpret};
     if (table.empty()) table.assign(g_dispatch_table, g_dispatch_table + g_dispatch_table_count);
     auto it = std::lower_bound(table.begin(), table.end(), pc24,
                                [](const DispatchEntry &e, uint32_t pc) { return e.pc24 < pc; });
@@ -174,6 +215,9 @@ class Bank00Test : public testing::Test {
     for (auto &e : it->entries) e = kStubEntries[slot];
     cpu_select_program(table.data(), (uint32_t)table.size(), g_ram_routine_guards, g_ram_routine_guard_count);
   }
+  // The cartridge's code at pc24 run by the interpreter whenever native code calls or
+  // jumps there (a stand-in for the interpreter bridge's tier entries).
+  void stub_interpreted(uint32_t pc24) { stub(pc24, 0, {}, 0, true); }
   // The calls that reached the stand-in at pc24, in order.
   std::vector<StubCall> calls_to(uint32_t pc24) const {
     std::vector<StubCall> out;

@@ -66,7 +66,7 @@ TEST_F(Bank00Test, ScreenSequenceStepsFadeAndCountAsTheirTableSays) {
     EXPECT_EQ(ram(0x00CD), c.want_cd);
     EXPECT_EQ(ram(0x00DE), c.want_timer);
     EXPECT_EQ(ram(0x00D4), c.advances ? 8 : 6);
-    EXPECT_EQ(g_cpu.S, 0x1FF0);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
     EXPECT_EQ(g_recomp_stack_top, 0);
   }
 }
@@ -122,7 +122,7 @@ TEST_F(Bank00Test, PhaseStepWaitsForTaskSlotThenQueuesItsRequest) {
   auto calls = calls_to(0x008561);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].y, 2);
-  EXPECT_EQ(g_cpu.S, 0x1FF0);
+  EXPECT_EQ(g_cpu.S, 0x01F0);
 }
 
 // ---- Sequence set-up and timed steps ----------------------------------------------------------
@@ -215,7 +215,7 @@ TEST_F(Bank00Test, BoundsStepRebuildsTheRowTableAndAdvancesOnceD6GoesNegative) {
     EXPECT_EQ(ram(0x00DE), c.advances ? 0 : 9);
     EXPECT_EQ(g_cpu.m, 1);
     EXPECT_EQ(g_cpu.D, 0);
-    EXPECT_EQ(g_cpu.S, 0x1FF0);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
     EXPECT_EQ(g_recomp_stack_top, 0);
   }
 }

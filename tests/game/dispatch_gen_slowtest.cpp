@@ -30,7 +30,7 @@ std::string slurp(const std::string &path) {
 
 // Runs the generator on the given unit files (name -> content) in a scratch folder.
 GenRun generate(const krvtest::ScratchDir &dir, const std::vector<std::pair<std::string, std::string>> &units,
-                const std::string &module = kModule) {
+             const std::string &module = kModule) {
   std::string gen = std::string(KRV_BUILD_DIR) + "/game/gen/krv_dispatch_gen";
   std::string source = std::string(KRV_SOURCE_DIR) + "/game/gen/dispatch_gen.cpp";
   write(dir.file("module.txt"), module);
@@ -50,7 +50,7 @@ GenRun generate(const krvtest::ScratchDir &dir, const std::vector<std::pair<std:
 TEST(DispatchGen, WritesSortedRowsWithBuiltWrappersOnly) {
   krvtest::ScratchDir dir;
   GenRun r = generate(dir, {{"bank01_part00.rows", "# comment\n01:8000 M1X0=diz_Emulation_RESET_M1X0* M1X1\n"},
-                            {"bank00_part03.rows", "00:982F M1X1*\n00:9948 -   # interpreted\n00:9A4B M0X1 M1X1\n"}});
+                         {"bank00_part03.rows", "00:982F M1X1*\n00:9948 -   # interpreted\n00:9A4B M0X1 M1X1\n"}});
   ASSERT_EQ(r.status, 0) << r.errors;
   size_t a = r.table.find("{0x00982F, {nullptr, nullptr, nullptr, bank_00_982F_M1X1}, 0}");
   size_t b = r.table.find("{0x009948, {nullptr, nullptr, nullptr, nullptr}, 0}");
@@ -88,8 +88,7 @@ TEST(DispatchGen, RefusesFaultyRowFiles) {
       {"unsorted", {{"bank00_part03.rows", "00:9A4B M1X1\n00:982F M1X1\n"}}, "ascending address order"},
       {"outside its window", {{"bank00_part03.rows", "00:A000 M1X1\n"}}, "outside the window"},
       {"not a unit name", {{"bank00_part03b.rows", "00:982F M1X1\n"}}, "file name is not a source unit name"},
-      {"listed in two units",
-       {{"bank00_part03.rows", "00:982F M1X1\n"}, {"bank00_v2.rows", "00:982F M1X1\n"}},
+      {"listed in two units", {{"bank00_part03.rows", "00:982F M1X1\n"}, {"bank00_v2.rows", "00:982F M1X1\n"}},
        "also listed at"},
       {"unknown width", {{"bank00_part03.rows", "00:982F M2X1\n"}}, "unknown width"},
       {"no width", {{"bank00_part03.rows", "00:982F\n"}}, "names no width"},

@@ -1,8 +1,6 @@
 // Tests of the game's program module: the shape of the declared dispatch table
 // (rows, order, banks, declared widths), the module record and its registration,
 // and lookups through the engine's dispatch functions on the generated rows.
-#include "game/module_v2.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "game/module_v2.h"
 #include "runtime/cpu_state.h"
 #include "support/test_support.h"
 
 // Dispatch services of the engine (declared by the engine's own header once it lands).
-void cpu_select_program(const DispatchEntry *table, uint32_t rows, const RamRoutineGuard *guards, uint32_t guard_count);
+void cpu_select_program(const DispatchEntry *table, uint32_t rows, const RamRoutineGuard *guards,
+                        uint32_t guard_count);
 RecompEntryFn _cpu_dispatch_lookup(CpuState *cpu, uint32_t pc24);
 int cpu_dispatch_has_entry(CpuState *cpu, uint32_t pc24);
 
@@ -29,8 +29,8 @@ struct BankShape {
 };
 const BankShape kBanks[] = {
     {0x00, 730, 148, 0}, {0x01, 670, 6, 0}, {0x02, 278, 7, 0}, {0x03, 599, 17, 0}, {0x04, 674, 2, 1},
-    {0x05, 543, 18, 0},  {0x07, 773, 7, 0}, {0x08, 507, 4, 0}, {0x13, 413, 0, 0},  {0x32, 44, 0, 0},
-    {0x39, 276, 1, 0},   {0x3A, 12, 0, 0},  {0x3C, 333, 5, 1}, {0x3D, 53, 0, 0},   {0x3F, 116, 0, 0},
+    {0x05, 543, 18, 0},  {0x07, 773, 7, 0}, {0x08, 507, 4, 0}, {0x13, 413, 0, 0}, {0x32, 44, 0, 0},
+    {0x39, 276, 1, 0},   {0x3A, 12, 0, 0},  {0x3C, 333, 5, 1}, {0x3D, 53, 0, 0},  {0x3F, 116, 0, 0},
 };
 constexpr uint32_t kUnlocatedRows = 2;
 
@@ -245,9 +245,9 @@ TEST_F(ModuleLookup, FirstLastBetweenAndMirror) {
     bool found;
   };
   const Case kCases[] = {
-      {"first row", 0x001FF3, true},         {"last row", 0x3FF16A, true},         {"between rows", 0x009830, false},
-      {"before the table", 0x000000, false}, {"after the table", 0x3FFFFF, false}, {"mirror bank $80", 0x80982F, true},
-      {"mirror of a gap", 0x809830, false},
+      {"first row", 0x001FF3, true},   {"last row", 0x3FF16A, true},   {"between rows", 0x009830, false},
+      {"before the table", 0x000000, false}, {"after the table", 0x3FFFFF, false},
+      {"mirror bank $80", 0x80982F, true}, {"mirror of a gap", 0x809830, false},
   };
   for (const Case &c : kCases) {
     SCOPED_TRACE(c.name);

@@ -121,12 +121,18 @@ static inline int64_t hirom_sram_offset(const Cart *cart, uint8_t bank, uint16_t
   return (int64_t)(((uint32_t)(bank & 0x3F) << 13 | (address & 0x1FFF)) & (cart->ram_size - 1));
 }
 
+// Offset into the image, wrapped by its size (a power of two after the loader's fill).
+static inline uint32_t rom_wrap(const Cart *cart, uint32_t offset) {
+  uint32_t size = cart->rom_size;
+  return (size & (size - 1)) == 0 ? offset & (size - 1) : offset % size;
+}
+
 static inline const uint8_t *lorom_ptr(const Cart *cart, uint8_t bank, uint16_t address) {
-  return cart->rom + (((uint32_t)(bank & 0x7F) << 15 | (address & 0x7FFF)) % cart->rom_size);
+  return cart->rom + rom_wrap(cart, (uint32_t)(bank & 0x7F) << 15 | (address & 0x7FFF));
 }
 
 static inline const uint8_t *hirom_ptr(const Cart *cart, uint8_t bank, uint16_t address) {
-  return cart->rom + (((uint32_t)(bank & 0x3F) << 16 | address) % cart->rom_size);
+  return cart->rom + rom_wrap(cart, (uint32_t)(bank & 0x3F) << 16 | address);
 }
 
 const uint8_t *cart_getRomPtr(Cart *cart, uint8_t bank, uint16_t address) {
@@ -138,10 +144,8 @@ const uint8_t *cart_getRomPtr(Cart *cart, uint8_t bank, uint16_t address) {
         return nullptr;
       }
       return ((bank & 0x40) || address >= 0x8000) ? lorom_ptr(cart, bank, address) : nullptr;
-    case kCartHirom:
-      return ((bank & 0x40) || address >= 0x8000) ? hirom_ptr(cart, bank, address) : nullptr;
-    case kCartCx4:
-      return ((bank & 0x40) || address >= 0x8000) ? lorom_ptr(cart, bank, address) : nullptr;
+    case kCartHirom: return ((bank & 0x40) || address >= 0x8000) ? hirom_ptr(cart, bank, address) : nullptr;
+    case kCartCx4: return ((bank & 0x40) || address >= 0x8000) ? lorom_ptr(cart, bank, address) : nullptr;
     default:
       // Unknown, and the types whose coprocessors this build refuses to load.
       return nullptr;

@@ -16,7 +16,7 @@ struct Sdd1;
 
 // Cartridge types: the number the ROM loader prints as "cartType".
 enum CartType : uint8_t {
-  kCartUnknown = 0,    // nothing decoded
+  kCartUnknown = 0,  // nothing decoded
   kCartLorom = 1,
   kCartHirom = 2,
   kCartSuperfx = 3,
@@ -30,7 +30,7 @@ enum CartType : uint8_t {
 struct Cart {
   Snes *snes;
   uint8_t type;
-  uint8_t *rom;            // owned copy, filled to a power of two
+  uint8_t *rom;  // owned copy, filled to a power of two
   uint32_t rom_size;
   uint32_t rom_real_size;  // image size before the mirror fill
   uint8_t *ram;            // owned battery RAM, null when ram_size is 0

@@ -113,11 +113,18 @@ uint8_t cx4_io_read(Cx4 *c, uint16_t offset) {
   }
   if (offset >= 0x360) return io.vectors[offset & 0x1F];
   switch (offset) {
-    case 0x340: case 0x341: case 0x342: return byte_of(io.dma_source, offset - 0x340);
-    case 0x343: case 0x344: return byte_of(io.dma_length, offset - 0x343);
-    case 0x345: case 0x346: case 0x347: return byte_of(io.dma_target, offset - 0x345);
+    case 0x340:
+    case 0x341:
+    case 0x342: return byte_of(io.dma_source, offset - 0x340);
+    case 0x343:
+    case 0x344: return byte_of(io.dma_length, offset - 0x343);
+    case 0x345:
+    case 0x346:
+    case 0x347: return byte_of(io.dma_target, offset - 0x345);
     case 0x348: return io.cache_page;
-    case 0x349: case 0x34A: case 0x34B: return byte_of(io.cache_base, offset - 0x349);
+    case 0x349:
+    case 0x34A:
+    case 0x34B: return byte_of(io.cache_base, offset - 0x349);
     case 0x34C: return (uint8_t)(io.cache_lock[1] * 2 + io.cache_lock[0]);
     case 0x34D: return byte_of(io.start_bank, 0);
     case 0x34E: return byte_of(io.start_bank, 1);
@@ -125,7 +132,8 @@ uint8_t cx4_io_read(Cx4 *c, uint16_t offset) {
     case 0x350: return (uint8_t)(io.rom_wait * 16 + io.ram_wait);
     case 0x351: return io.irq_disabled;
     case 0x352: return io.single_rom;
-    case 0x358: case 0x35A: return 0;
+    case 0x358:
+    case 0x35A: return 0;
     default: return (offset >= 0x353 && offset <= 0x35F) ? cx4_status(c) : 0;
   }
 }
@@ -159,10 +167,13 @@ void cx4_io_write(Cx4 *c, uint16_t offset, uint8_t value) {
     return;
   }
   switch (offset) {
-    case 0x340: case 0x341: case 0x342: set_byte(&io.dma_source, offset - 0x340, value); break;
+    case 0x340:
+    case 0x341:
+    case 0x342: set_byte(&io.dma_source, offset - 0x340, value); break;
     case 0x343: io.dma_length = (uint16_t)((io.dma_length & 0xFF00) | value); break;
     case 0x344: io.dma_length = (uint16_t)((io.dma_length & 0x00FF) | value << 8); break;
-    case 0x345: case 0x346: set_byte(&io.dma_target, offset - 0x345, value); break;
+    case 0x345:
+    case 0x346: set_byte(&io.dma_target, offset - 0x345, value); break;
     case 0x347:
       set_byte(&io.dma_target, 2, value);
       if (io.halted) io.dma_busy = 1;
@@ -171,7 +182,9 @@ void cx4_io_write(Cx4 *c, uint16_t offset, uint8_t value) {
       io.cache_page = value & 1;
       if (io.halted) io.cache_load_pending = 1;
       break;
-    case 0x349: case 0x34A: case 0x34B: set_byte(&io.cache_base, offset - 0x349, value); break;
+    case 0x349:
+    case 0x34A:
+    case 0x34B: set_byte(&io.cache_base, offset - 0x349, value); break;
     case 0x34C:
       io.cache_lock[0] = value & 1;
       io.cache_lock[1] = (value >> 1) & 1;
@@ -202,7 +215,13 @@ void cx4_io_write(Cx4 *c, uint16_t offset, uint8_t value) {
       io.suspend_on = 1;
       io.suspend_cycles = 0;
       break;
-    case 0x356: case 0x357: case 0x358: case 0x359: case 0x35A: case 0x35B: case 0x35C:
+    case 0x356:
+    case 0x357:
+    case 0x358:
+    case 0x359:
+    case 0x35A:
+    case 0x35B:
+    case 0x35C:
       io.suspend_on = 1;
       io.suspend_cycles = (uint8_t)((offset - 0x355) * 32);
       break;

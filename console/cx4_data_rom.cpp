@@ -117,7 +117,9 @@ void insn_rdrom(Cx4 *c, uint32_t index) {
 
 uint32_t cx4_firmware_loaded(const Cx4 *c) { return c ? c->data_rom_ready : 0; }
 uint32_t cx4_rdrom_hits(const Cx4 *c) { return c ? c->rdrom_hits : 0; }
-uint32_t cx4_rdrom_block_hits(const Cx4 *c, uint32_t block) { return (c && block <= 3) ? c->rdrom_block_hits[block] : 0; }
+uint32_t cx4_rdrom_block_hits(const Cx4 *c, uint32_t block) {
+  return (c && block <= 3) ? c->rdrom_block_hits[block] : 0;
+}
 
 uint32_t cx4_rdrom_distinct(const Cx4 *c) {
   if (!c) return 0;

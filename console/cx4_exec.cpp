@@ -224,8 +224,7 @@ static void ram_read_lane(Cx4 *c, uint32_t lane, uint32_t offset) {
 
 static void ram_write_lane(Cx4 *c, uint32_t lane, uint32_t offset) {
   c->ram[offset] = (uint8_t)(c->r.ram_latch >> (8 * lane));
-  if (c->ram_observer)
-    c->ram_observer(c->ram_observer_user, c->current_insn_address, offset, lane, c->r.ram_latch);
+  if (c->ram_observer) c->ram_observer(c->ram_observer_user, c->current_insn_address, offset, lane, c->r.ram_latch);
 }
 
 static void do_shift(Cx4 *c, int kind, uint32_t n) {
@@ -280,7 +279,10 @@ void cx4_step(Cx4 *c) {
 
   switch (op >> 10) {
     case 2: insn_jump(c, op); break;
-    case 3: case 4: case 5: case 6:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
       if (cond_flag(c, (op >> 10) - 3)) insn_jump(c, op);
       break;
     case 7:
@@ -295,14 +297,21 @@ void cx4_step(Cx4 *c) {
       break;
     }
     case 10: insn_jsr(c, (uint8_t)imm, far); break;
-    case 11: case 12: case 13: case 14:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
       if (cond_flag(c, (op >> 10) - 11)) insn_jsr(c, (uint8_t)imm, far);
       break;
     case 15: insn_return(c); break;
     case 16: r.bus_address = (r.bus_address + 1) & 0xFFFFFF; break;
     case 18: do_sub(c, reg(), shifted_acc(), false); break;
     case 19: do_sub(c, imm, shifted_acc(), false); break;
-    case 20: { uint32_t a = shifted_acc(); do_sub(c, a, reg(), false); break; }
+    case 20: {
+      uint32_t a = shifted_acc();
+      do_sub(c, a, reg(), false);
+      break;
+    }
     case 21: do_sub(c, shifted_acc(), imm, false); break;
     case 22:
       if (hi == 0x59) {
@@ -343,21 +352,45 @@ void cx4_step(Cx4 *c) {
       else if (hi == 0x7D)
         r.page_register = (uint16_t)((r.page_register & 0x00FF) | (op & 0x7F) << 8);
       break;
-    case 32: { uint32_t a = shifted_acc(); do_add(c, a, reg()); break; }
+    case 32: {
+      uint32_t a = shifted_acc();
+      do_add(c, a, reg());
+      break;
+    }
     case 33: do_add(c, shifted_acc(), imm); break;
     case 34: do_sub(c, reg(), shifted_acc(), true); break;
     case 35: do_sub(c, imm, shifted_acc(), true); break;
-    case 36: { uint32_t a = shifted_acc(); do_sub(c, a, reg(), true); break; }
+    case 36: {
+      uint32_t a = shifted_acc();
+      do_sub(c, a, reg(), true);
+      break;
+    }
     case 37: do_sub(c, shifted_acc(), imm, true); break;
     case 38: r.product = (uint64_t)(sign24(r.acc) * sign24(reg())) & 0xFFFFFFFFFFFFull; break;
     case 39: r.product = (uint64_t)(sign24(r.acc) * (int64_t)imm) & 0xFFFFFFFFFFFFull; break;
-    case 40: { uint32_t a = shifted_acc(); set_logic(c, ~(a ^ reg())); break; }
+    case 40: {
+      uint32_t a = shifted_acc();
+      set_logic(c, ~(a ^ reg()));
+      break;
+    }
     case 41: set_logic(c, ~(shifted_acc() ^ imm)); break;
-    case 42: { uint32_t a = shifted_acc(); set_logic(c, a ^ reg()); break; }
+    case 42: {
+      uint32_t a = shifted_acc();
+      set_logic(c, a ^ reg());
+      break;
+    }
     case 43: set_logic(c, shifted_acc() ^ imm); break;
-    case 44: { uint32_t a = shifted_acc(); set_logic(c, a & reg()); break; }
+    case 44: {
+      uint32_t a = shifted_acc();
+      set_logic(c, a & reg());
+      break;
+    }
     case 45: set_logic(c, shifted_acc() & imm); break;
-    case 46: { uint32_t a = shifted_acc(); set_logic(c, a | reg()); break; }
+    case 46: {
+      uint32_t a = shifted_acc();
+      set_logic(c, a | reg());
+      break;
+    }
     case 47: set_logic(c, shifted_acc() | imm); break;
     case 48: do_shift(c, 0, reg() & 31); break;
     case 49: do_shift(c, 0, op & 31); break;

@@ -163,7 +163,7 @@ void dma_startDma(Dma *dma, uint8_t value, bool hdma) {
     for (int c = 0; c < 8; c++) {
       bool on = (value >> c) & 1;
       if (on && !dma->channel[c].hdmaActive) dma->hdma_pending_init |= (uint8_t)(1 << c);
-      if (!on) dma->hdma_pending_init &= (uint8_t)~(1 << c);
+      if (!on) dma->hdma_pending_init &= (uint8_t) ~(1 << c);
       dma->channel[c].hdmaActive = on;
     }
     return;
@@ -173,8 +173,9 @@ void dma_startDma(Dma *dma, uint8_t value, bool hdma) {
       const DmaChannel &ch = dma->channel[c];
       if (((value >> c) & 1) && dma_source_offmap_for(dma, ch)) {
         s_offmap_warned = true;
-        fprintf(stderr, "[dma] channel %d armed from $%02X:%04X, which is not ROM on this cartridge (%u bytes to $21%02X)\n",
-                c, ch.aBank, ch.aAdr, (unsigned)ch.size, ch.bAdr);
+        fprintf(stderr,
+                "[dma] channel %d armed from $%02X:%04X, which is not ROM on this cartridge (%u bytes to $21%02X)\n", c,
+                ch.aBank, ch.aAdr, (unsigned)ch.size, ch.bAdr);
         break;
       }
     }
@@ -192,9 +193,8 @@ void dma_startDma(Dma *dma, uint8_t value, bool hdma) {
     if (s_dma_debug.on() && s_arm_lines < 50 &&
         (ch.bAdr == 0x18 || ch.bAdr == 0x19 || ch.bAdr == 0x21 || ch.bAdr == 0x22)) {
       s_arm_lines++;
-      fprintf(stderr,
-              "[DMA_CH%d] mode=%d bAdr=$%02X src=%02X:%04X size=$%04X vmadd=$%04X fixed=%d dec=%d fromB=%d\n", c,
-              ch.mode, ch.bAdr, ch.aBank, ch.aAdr, ch.size, ppu->vram_address, ch.fixed, ch.decrement, ch.fromB);
+      fprintf(stderr, "[DMA_CH%d] mode=%d bAdr=$%02X src=%02X:%04X size=$%04X vmadd=$%04X fixed=%d dec=%d fromB=%d\n",
+              c, ch.mode, ch.bAdr, ch.aBank, ch.aAdr, ch.size, ppu->vram_address, ch.fixed, ch.decrement, ch.fromB);
     }
   }
 }
@@ -255,7 +255,7 @@ static void dma_hdmaLoadDescriptor(Dma *dma, DmaChannel &ch) {
 
 static void hdma_start_table(Dma *dma, int c) {
   DmaChannel &ch = dma->channel[c];
-  dma->hdma_pending_init &= (uint8_t)~(1 << c);
+  dma->hdma_pending_init &= (uint8_t) ~(1 << c);
   ch.table_adr = ch.aAdr;
   dma_hdmaLoadDescriptor(dma, ch);
   ch.off_index = 0;
@@ -320,7 +320,9 @@ void dma_set_oam_xy_notify_hook(DmaOamXyNotifyHook hook) { g_oam_xy_notify_hook 
 bool dma_stream_has_ppu_tag_at(serializer *s, size_t offset) {
   uint8_t tag[8];
   if (!s->peek || !s->peek(s, offset, tag, sizeof(tag))) return false;
-  return memcmp(tag, "PPU0", 4) == 0 && tag[4] == 0x20 && tag[5] == 0x04 && tag[6] == 0x01 && tag[7] == 0x00;
+  uint32_t size;
+  memcpy(&size, tag + 4, 4);
+  return memcmp(tag, "PPU0", 4) == 0 && size == 66656;
 }
 
 void dma_saveload(Dma *dma, serializer *s) {

@@ -12,28 +12,28 @@ struct Snes;
 
 // One channel; snapshots store the eight records verbatim (26 bytes each).
 struct DmaChannel {
-  uint8_t bAdr;        // $43x1
+  uint8_t bAdr;  // $43x1
   uint8_t reserved1;
-  uint16_t aAdr;       // $43x2/3; HDMA table start
-  uint8_t aBank;       // $43x4; HDMA table bank
+  uint16_t aAdr;  // $43x2/3; HDMA table start
+  uint8_t aBank;  // $43x4; HDMA table bank
   uint8_t reserved5;
-  uint16_t size;       // $43x5/6 (0 = 65,536); HDMA indirect address
-  uint8_t indBank;     // $43x7
+  uint16_t size;    // $43x5/6 (0 = 65,536); HDMA indirect address
+  uint8_t indBank;  // $43x7
   uint8_t reserved9;
   uint16_t table_adr;  // $43x8/9
   uint8_t rep_count;   // $43xA
   uint8_t spare_byte;  // $43xB and $43xF
   uint8_t dma_active;
   uint8_t hdmaActive;
-  uint8_t mode;        // $43x0 bits 0-2
-  uint8_t fixed;       // bit 3
-  uint8_t decrement;   // bit 4
-  uint8_t indirect;    // bit 6
-  uint8_t fromB;       // bit 7
-  uint8_t spare_bit;   // bit 5
+  uint8_t mode;       // $43x0 bits 0-2
+  uint8_t fixed;      // bit 3
+  uint8_t decrement;  // bit 4
+  uint8_t indirect;   // bit 6
+  uint8_t fromB;      // bit 7
+  uint8_t spare_bit;  // bit 5
   uint8_t do_transfer;
   uint8_t terminated;
-  uint8_t off_index;   // byte position in the transfer unit of a general DMA
+  uint8_t off_index;  // byte position in the transfer unit of a general DMA
   uint8_t reserved25;
 };
 static_assert(sizeof(DmaChannel) == 26, "DMA channel record is 26 bytes");

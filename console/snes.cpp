@@ -430,8 +430,7 @@ static void snes_general_dma(Snes *snes, uint8_t value) {
     if (!((value >> c) & 1)) continue;
     const DmaChannel &ch = dma->channel[c];
     if (trace)
-      fprintf(stderr, "[DMA_TRIG] ch%d bAdr=$%02X src=%02X:%04X size=$%04X\n", c, ch.bAdr, ch.aBank, ch.aAdr,
-              ch.size);
+      fprintf(stderr, "[DMA_TRIG] ch%d bAdr=$%02X src=%02X:%04X size=$%04X\n", c, ch.bAdr, ch.aBank, ch.aAdr, ch.size);
     ppudma_record_dma((uint8_t)c, ch.bAdr, ch.aBank, ch.aAdr, dma_byte_count(ch));
   }
   if (trace) s_trace_420b_writes++;
@@ -463,8 +462,8 @@ void snes_writeReg(Snes *snes, uint16_t addr, uint8_t value) {
       snes->virq_enable = (value >> 5) & 1;
       if (s_reg_trace.on() && s_trace_4200_lines < 20) {
         s_trace_4200_lines++;
-        fprintf(stderr, "[CPU_W] $4200=$%02X (NMI=%d IRQ_h=%d IRQ_v=%d AJR=%d)\n", value, value >> 7,
-                (value >> 4) & 1, (value >> 5) & 1, value & 1);
+        fprintf(stderr, "[CPU_W] $4200=$%02X (NMI=%d IRQ_h=%d IRQ_v=%d AJR=%d)\n", value, value >> 7, (value >> 4) & 1,
+                (value >> 5) & 1, value & 1);
       }
       snes->nmi_enable = value >> 7;
       if (!snes->hirq_enable && !snes->virq_enable) snes->irq_flag = 0;

@@ -61,7 +61,13 @@ void readHeader(const uint8_t *rom, int size, int P, CartHeader *out) {
     score += good_map ? 1 : -6;
   if (out->coproc >= 6 && out->coproc <= 13) score -= 7;
   switch (out->chips) {
-    case 7: case 8: case 11: case 12: case 13: case 14: case 15: score -= 7; break;
+    case 7:
+    case 8:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15: score -= 7; break;
     default: break;
   }
   if (out->region < 21) score += 7;
@@ -73,9 +79,14 @@ void readHeader(const uint8_t *rom, int size, int P, CartHeader *out) {
     score -= 20;
   } else {
     switch (rom[first]) {
-      case 0x78: case 0x18: score += 6; break;
-      case 0x4C: case 0x5C: case 0x9C: score += 3; break;
-      case 0x00: case 0xFF: case 0xDB: score -= 6; break;
+      case 0x78:
+      case 0x18: score += 6; break;
+      case 0x4C:
+      case 0x5C:
+      case 0x9C: score += 3; break;
+      case 0x00:
+      case 0xFF:
+      case 0xDB: score -= 6; break;
       default: break;
     }
   }
@@ -171,8 +182,10 @@ bool snes_loadRom(Snes *snes, const uint8_t *rom, int size) {
   fprintf(stderr, "[snes_load] name=%s coproc=%d chips=%d maker=%02x -> cartType=%d\n", h.name, h.coproc, h.chips,
           h.maker, type);
   if (const char *chip = cart_unbuilt_chip_name((uint8_t)type)) {
-    fprintf(stderr, "[snes_load] this cartridge needs the %s coprocessor, which this build does not emulate; "
-            "it was not loaded\n", chip);
+    fprintf(stderr,
+            "[snes_load] this cartridge needs the %s coprocessor, which this build does not emulate; "
+            "it was not loaded\n",
+            chip);
     return false;
   }
 

@@ -6,8 +6,8 @@
 #include <atomic>
 
 std::recursive_mutex g_audio_mutex;
-thread_local int g_apu_lock_depth = 0;
-thread_local bool g_audio_producer_active = false;
+constinit thread_local int g_apu_lock_depth = 0;
+constinit thread_local bool g_audio_producer_active = false;
 
 static std::atomic<ApuConsumerWaitFn> s_consumer_wait{nullptr};
 

@@ -11,9 +11,9 @@
 // depth count); everyone else goes through RtlApuLock/RtlApuUnlock.
 extern std::recursive_mutex g_audio_mutex;
 // Nesting depth of RtlApuLock on this thread.
-extern thread_local int g_apu_lock_depth;
+extern thread_local constinit int g_apu_lock_depth;
 // This thread is the audio producer (the main loop sets it around each simulated frame).
-extern thread_local bool g_audio_producer_active;
+extern thread_local constinit bool g_audio_producer_active;
 
 // Takes the audio mutex and raises this thread's depth. Cannot fail.
 void RtlApuLock();

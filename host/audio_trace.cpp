@@ -10,10 +10,8 @@
 #include <ctime>
 
 #include "host/apu_lock.h"
+#include "runtime/common_rtl.h"
 #include "runtime/env_switch.h"
-
-// The runtime's frame counter, when the runtime is linked in (0 otherwise).
-extern uint32_t snes_frame_counter __attribute__((weak));
 
 struct AudioTraceDivergence {
   uint64_t count;
@@ -64,11 +62,11 @@ static int64_t s_open_drop_event = -1;
 static AudioTraceBeamProbe s_beam_probe;
 
 // Port freshness, per port.
-static bool s_pending[4];          // non-zero value applied, not yet read by the sound CPU
-static bool s_spc_side_written[4]; // applied since the sound CPU's last recorded read
+static bool s_pending[4];           // non-zero value applied, not yet read by the sound CPU
+static bool s_spc_side_written[4];  // applied since the sound CPU's last recorded read
 static bool s_spc_read_seen[4];
 static uint8_t s_spc_read_last[4];
-static bool s_cpu_side_written[4]; // written by the sound CPU since the CPU's last recorded read
+static bool s_cpu_side_written[4];  // written by the sound CPU since the CPU's last recorded read
 static bool s_cpu_read_seen[4];
 static uint8_t s_cpu_read_last[4];
 static bool s_spc_write_seen[4];
@@ -125,7 +123,7 @@ void audio_trace_reset_for_test() {
 void audio_trace_set_producer(int tag) { s_producer = tag; }
 void audio_trace_set_beam_probe(AudioTraceBeamProbe probe) { s_beam_probe = probe; }
 
-static uint32_t frame_number() { return &snes_frame_counter ? snes_frame_counter : 0; }
+static uint32_t frame_number() { return snes_frame_counter; }
 
 static AudioTraceEvent &push_event(uint8_t kind, uint32_t arg, uint8_t reg, uint8_t value) {
   AudioTraceEvent &e = s_events[s_stats.events_written % kAudioTraceEventRing];
@@ -182,9 +180,10 @@ static void write_snapshot(uint64_t now) {
   if (s_stats_mode < 0) open_stats_output();
   if (s_stats_mode != 1) return;
   if (!s_stats_header_written) {
-    std::fputs("# ms produced consumed dropped dropped_audible drop_runs underflows consume_calls occupancy hiwater "
-               "prod_cpu prod_audio missing_frames priming\n",
-               s_stats_out);
+    std::fputs(
+        "# ms produced consumed dropped dropped_audible drop_runs underflows consume_calls occupancy hiwater "
+        "prod_cpu prod_audio missing_frames priming\n",
+        s_stats_out);
     s_stats_header_written = true;
   }
   const AudioTraceStats &t = s_stats;

@@ -80,8 +80,7 @@ void audio_trace_on_faithful_div(double x);
 void audio_trace_on_echo_div(double x);
 // BRR decode comparison: the sample difference, the voice and block position, and
 // four words of decoder context kept for the first mismatch.
-void audio_trace_on_brr_compare(int16_t diff, uint8_t voice, uint8_t index, int32_t a, int32_t b, int32_t c,
-                                int32_t d);
+void audio_trace_on_brr_compare(int16_t diff, uint8_t voice, uint8_t index, int32_t a, int32_t b, int32_t c, int32_t d);
 
 // Readers; the copies hold the audio lock.
 void audio_trace_get_stats(uint64_t out[kAudioTraceStatWords]);

@@ -3,9 +3,12 @@
 #include "host/exe_paths.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -143,4 +146,25 @@ bool halyard_anchor_to_exe_dir() {
                "directory.\n",
                dir);
   return false;
+}
+
+bool halyard_private_temp_dir(const char *name, char *out, size_t size) {
+  if (!name || !*name || std::strchr(name, '/') || !out || size == 0) return false;
+  const char *base = std::getenv("TMPDIR");
+  if (!base || base[0] != '/') base = "/tmp";
+  char path[1024];
+  int n = std::snprintf(path, sizeof path, "%s/%s-%u", base, name, (unsigned)getuid());
+  if (n < 0 || (size_t)n >= sizeof path || (size_t)n >= size) return false;
+  if (mkdir(path, 0700) != 0 && errno != EEXIST) {
+    std::fprintf(stderr, "[paths] Cannot create the private folder '%s': %s\n", path, std::strerror(errno));
+    return false;
+  }
+  // Someone else may have made the name first: use it only when it is ours and closed.
+  struct stat st;
+  if (lstat(path, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid() || (st.st_mode & 077) != 0) {
+    std::fprintf(stderr, "[paths] '%s' is not a private folder of this user; not using it\n", path);
+    return false;
+  }
+  std::memcpy(out, path, (size_t)n + 1);
+  return true;
 }

@@ -18,5 +18,10 @@ bool halyard_exe_dir_path(const char *name, char *out, size_t size);
 // Makes the program's directory the working directory when it is writable.
 bool halyard_anchor_to_exe_dir();
 
+// A private folder of this user for temporary and fallback files: "<name>-<uid>"
+// under $TMPDIR (when absolute) or /tmp, created with mode 0700. Refused (false, one
+// message) when the folder exists but is not a directory of this user closed to others.
+bool halyard_private_temp_dir(const char *name, char *out, size_t size);
+
 // Tests: pretend the program lives at this path (null restores the real one).
 void halyard_exe_paths_set_module_path_for_test(const char *path);

@@ -62,10 +62,22 @@ bool halyard_host_args_parse(int *argc, char ***argv, HostArgs *out) {
       out->help = 1;
       continue;
     }
-    if (std::strcmp(a, "--no-launcher") == 0) { out->no_launcher = 1; continue; }
-    if (std::strcmp(a, "--launcher") == 0) { out->launcher = 1; continue; }
-    if (std::strcmp(a, "--paused") == 0) { out->paused = 1; continue; }
-    if (std::strcmp(a, "--expose-coverage-mod") == 0) { out->expose_coverage_mod = 1; continue; }
+    if (std::strcmp(a, "--no-launcher") == 0) {
+      out->no_launcher = 1;
+      continue;
+    }
+    if (std::strcmp(a, "--launcher") == 0) {
+      out->launcher = 1;
+      continue;
+    }
+    if (std::strcmp(a, "--paused") == 0) {
+      out->paused = 1;
+      continue;
+    }
+    if (std::strcmp(a, "--expose-coverage-mod") == 0) {
+      out->expose_coverage_mod = 1;
+      continue;
+    }
     if (std::strncmp(a, "--coverage-capture=", 19) == 0) {
       const char *value = a + 19;
       if (std::strcmp(value, "on") == 0) {

@@ -4,12 +4,9 @@
 #include <cmath>
 #include <ctime>
 
-static double valid_rate(double hz, double fallback) {
-  return (std::isfinite(hz) && hz > 0.0) ? hz : fallback;
-}
+static double valid_rate(double hz, double fallback) { return (std::isfinite(hz) && hz > 0.0) ? hz : fallback; }
 
-SnesHostClock *snes_host_clock_reset(SnesHostClock *clock, double now, double simulation_hz,
-                                     double presentation_hz) {
+SnesHostClock *snes_host_clock_reset(SnesHostClock *clock, double now, double simulation_hz, double presentation_hz) {
   if (!clock) return clock;
   clock->next_simulation = now;
   clock->next_presentation = now;
@@ -56,7 +53,13 @@ double snes_host_clock_next_deadline(const SnesHostClock *clock) {
 
 static bool listed_rate(int n) {
   switch (n) {
-    case 60: case 90: case 120: case 144: case 165: case 240: case 360: return true;
+    case 60:
+    case 90:
+    case 120:
+    case 144:
+    case 165:
+    case 240:
+    case 360: return true;
     default: return false;
   }
 }

@@ -50,9 +50,7 @@ static uint64_t monotonic_ms() {
 
 static uint64_t now_ms() { return s_now_ms ? s_now_ms() : monotonic_ms(); }
 
-static void copy_text(char *dst, size_t size, const char *src) {
-  std::snprintf(dst, size, "%s", src);
-}
+static void copy_text(char *dst, size_t size, const char *src) { std::snprintf(dst, size, "%s", src); }
 
 void host_report_set_clock_for_test(uint64_t (*fn)(void)) { s_now_ms = fn; }
 
@@ -151,7 +149,8 @@ static void cpu_brand(char *out, size_t size) {
 #if defined(__x86_64__) || defined(__i386__)
   unsigned regs[12] = {};
   if (__get_cpuid_max(0x80000000u, nullptr) < 0x80000004u) return;
-  for (unsigned i = 0; i < 3; i++) __get_cpuid(0x80000002u + i, &regs[i * 4], &regs[i * 4 + 1], &regs[i * 4 + 2], &regs[i * 4 + 3]);
+  for (unsigned i = 0; i < 3; i++)
+    __get_cpuid(0x80000002u + i, &regs[i * 4], &regs[i * 4 + 1], &regs[i * 4 + 2], &regs[i * 4 + 3]);
   char brand[49];
   std::memcpy(brand, regs, 48);
   brand[48] = '\0';

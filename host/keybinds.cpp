@@ -15,11 +15,11 @@ struct ButtonName {
   const char *name;
   int index;
 };
-static const ButtonName s_buttons[] = {{"a", 0},     {"b", 1},      {"x", 2},     {"y", 3},
-                                       {"l", 4},     {"r", 5},      {"start", 6}, {"select", 7},
-                                       {"up", 8},    {"down", 9},   {"left", 10}, {"right", 11},
-                                       {nullptr, -1}};
-#define KRV_DEFAULT_KEY_ROW {27, 29, 22, 4, 6, 25, 40, 229, 82, 81, 80, 79}
+static const ButtonName s_buttons[] = {{"a", 0},     {"b", 1},      {"x", 2},      {"y", 3},  {"l", 4},
+                                       {"r", 5},     {"start", 6},  {"select", 7}, {"up", 8}, {"down", 9},
+                                       {"left", 10}, {"right", 11}, {nullptr, -1}};
+#define KRV_DEFAULT_KEY_ROW \
+  { 27, 29, 22, 4, 6, 25, 40, 229, 82, 81, 80, 79 }
 // Button index of each joypad bit 0..11 (b y select start up down left right a x l r).
 static const int kBitButton[kKeybindButtons] = {1, 3, 7, 6, 8, 9, 10, 11, 0, 2, 4, 5};
 
@@ -54,9 +54,9 @@ static int scancode_of_value(const std::string &value) {
   static const struct {
     const char *alias;
     int scancode;
-  } kAliases[] = {{"enter", 40},  {"return", 40}, {"tab", 43},       {"space", 44},  {"lshift", 225},
-                  {"rshift", 229}, {"lctrl", 224}, {"rctrl", 228},     {"backslash", 49}, {"escape", 41},
-                  {"esc", 41},    {"backspace", 42}};
+  } kAliases[] = {{"enter", 40},     {"return", 40},  {"tab", 43},    {"space", 44},
+                  {"lshift", 225},   {"rshift", 229}, {"lctrl", 224}, {"rctrl", 228},
+                  {"backslash", 49}, {"escape", 41},  {"esc", 41},    {"backspace", 42}};
   std::string l = lower(value.substr(0, 31));
   for (const auto &a : kAliases)
     if (l == a.alias) return a.scancode;

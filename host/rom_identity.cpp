@@ -2,9 +2,9 @@
 // failure is a status with a sentence, cut silently at the caller's buffer size.
 #include "host/rom_identity.h"
 
-#include <cstdarg>
 #include <sys/stat.h>
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,10 +12,10 @@
 #include "host/digest.h"
 
 static const uint32_t kBases[] = {0x7FC0, 0xFFC0, 0x40FFC0, 0x407FC0};
-static const char *const kRegions[] = {"Japan",  "North America", "Europe",    "Sweden",      "Finland",
-                                       "Denmark", "France",       "Netherlands", "Spain",     "Germany",
-                                       "Italy",  "China",         "Indonesia", "South Korea", "International",
-                                       "Canada", "Brazil",        "Australia"};
+static const char *const kRegions[] = {"Japan",   "North America", "Europe",      "Sweden",      "Finland",
+                                       "Denmark", "France",        "Netherlands", "Spain",       "Germany",
+                                       "Italy",   "China",         "Indonesia",   "South Korea", "International",
+                                       "Canada",  "Brazil",        "Australia"};
 
 static RomWarningBoxFn s_warning_box;
 
@@ -247,8 +247,8 @@ int snes_rom_identity_check_image(const uint8_t *image, size_t size, const SnesR
 
   char wanted[256] = "";
   int want_row = snes_rom_revision_find_sha256(revisions, revision_count, expected_sha256);
-  const char *want_label = (want_row >= 0 && nonempty(revisions[want_row].label)) ? revisions[want_row].label
-                                                                                 : "the original ROM";
+  const char *want_label =
+      (want_row >= 0 && nonempty(revisions[want_row].label)) ? revisions[want_row].label : "the original ROM";
   appendf(wanted, sizeof wanted, "%s (SHA-256 %s)", want_label, expected_sha256);
 
   if (r->status == kRomIdentityWrongRom) {
@@ -379,8 +379,8 @@ bool halyard_rom_verify_crc32(const char *path, uint32_t expected) {
   if (got == expected) return true;
   char text[256];
   std::snprintf(text, sizeof text,
-                "ROM CRC32 mismatch.\n\nExpected: %08X\nGot:      %08X\n\nPlease select the correct ROM file.", expected,
-                got);
+                "ROM CRC32 mismatch.\n\nExpected: %08X\nGot:      %08X\n\nPlease select the correct ROM file.",
+                expected, got);
   show_mismatch(text);
   return false;
 }

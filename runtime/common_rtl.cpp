@@ -4,6 +4,7 @@
 // reaches it through runtime/recomp_frame.h; the bridge, start-up and the host's
 // crash reports call it directly.
 #include "runtime/common_rtl.h"
+#include "runtime/recomp_frame.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -33,6 +34,7 @@ uint8_t g_tailcall_hrv = 0;
 
 uint32_t g_interrupt_context_depth = 0;
 uint32_t snes_frame_counter = 0;
+const RtlGameInfo *g_rtl_game_info = nullptr;
 
 static EnvSwitch s_stack_cap_abort("HALYARD_STACK_CAP_ABORT");
 
@@ -115,7 +117,8 @@ uint64_t g_unresolved_abandon_total = 0;
 uint64_t g_unresolved_abandon_overflow = 0;
 
 // Trap on ancestor resolutions: name pieces and a frame window, read once.
-enum { kTrapPieces = 16, kTrapPieceLen = 63 };
+constexpr int kTrapPieces = 16;
+constexpr size_t kTrapPieceLen = 63;
 static char s_trap_pieces[kTrapPieces][kTrapPieceLen + 1];
 static int s_trap_piece_count = -1;  // -1 until read
 static int s_trap_frame_lo = 0;
@@ -149,8 +152,7 @@ static void trap_settings_read() {
 
 static bool trap_matches_stack() {
   if (s_trap_piece_count <= 0) return false;
-  if (s_trap_frame_hi != 0 &&
-      ((int)snes_frame_counter < s_trap_frame_lo || (int)snes_frame_counter > s_trap_frame_hi))
+  if (s_trap_frame_hi != 0 && ((int)snes_frame_counter < s_trap_frame_lo || (int)snes_frame_counter > s_trap_frame_hi))
     return false;
   for (int j = 0; j < g_recomp_stack_top; j++) {
     const char *name = g_recomp_stack[j];
@@ -168,13 +170,16 @@ static int current_frame_index() {
 }
 
 // Skip count that makes every native frame above frame k return, so that frame k
-// itself returns to its caller: one for k, one per frame above k + 1 that was not
-// tail-called (tail-called frames pass counts through), and one per frame past the cap.
+// itself returns to its caller: one, plus one per frame from k + 2 up to the innermost
+// that was not tail-called (tail-called frames pass counts through). Frames past the
+// cap have no record and count as called.
 static int skip_to_frame(int k) {
   int n = 1;
   for (int j = k + 2; j < g_recomp_stack_top; j++)
     if (!g_cpu_entry_tailcall[j]) n++;
-  return n + g_recomp_stack_overflow;
+  int first_unrecorded = k + 2 > g_recomp_stack_top ? k + 2 : g_recomp_stack_top;
+  int unrecorded = current_frame_index() - first_unrecorded + 1;
+  return unrecorded > 0 ? n + unrecorded : n;
 }
 
 int cpu_resolve_ancestor_skip(uint16_t ret_s) {
@@ -659,6 +664,7 @@ int64_t WatchdogFrameStart() {
   g_recomp_stack_overflow = 0;
   g_tailcall_context_valid = 0;
   g_interrupt_context_depth = 0;
+  g_recomp_deadline_defer = 0;
   return g_frame_start_clock;
 }
 

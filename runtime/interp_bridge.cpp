@@ -94,7 +94,7 @@ uint32_t interp_tier_dispatch_rewritten_return(CpuState *cpu, uint32_t target24,
 }
 
 uint32_t interp_tier_dispatch_balanced(CpuState *cpu, uint32_t start24, uint32_t site, uint16_t entry_s, uint8_t hrv,
-                                      uint8_t kind) {
+                                       uint8_t kind) {
   static bool said = false;
   note_not_run(&said, "interp_tier_dispatch_balanced", start24);
   return cpu_unresolved_abandon_balanced(cpu, kind ? start24 : site, entry_s, hrv);

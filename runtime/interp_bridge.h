@@ -28,7 +28,7 @@ uint32_t interp_tier_run_call(CpuState *cpu, uint32_t target24, uint32_t site);
 uint32_t interp_tier_dispatch_popped_return(CpuState *cpu, uint32_t target24, uint32_t site, uint16_t s_after);
 uint32_t interp_tier_dispatch_rewritten_return(CpuState *cpu, uint32_t target24, uint32_t site);
 uint32_t interp_tier_dispatch_balanced(CpuState *cpu, uint32_t start24, uint32_t site, uint16_t entry_s, uint8_t hrv,
-                                      uint8_t kind);
+                                       uint8_t kind);
 uint32_t interp_tier_dispatch_tail(CpuState *cpu, uint32_t target24, uint32_t site, uint16_t entry_s, uint8_t hrv);
 // Tier entries that ran the interpreter so far.
 uint32_t interp_tier_hit_count();

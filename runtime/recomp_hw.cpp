@@ -19,6 +19,7 @@
 #include "console/ws_shadow.h"
 #include "host/apu_lock.h"
 #include "mods/mod_runtime.h"
+#include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
 #include "runtime/env_switch.h"
 #include "runtime/interp816.h"
@@ -129,7 +130,8 @@ static const uint8_t *rom_miss(uint32_t addr24) {
     g_fail = 1;
     if (s_offrails_stderr.on())
       fprintf(stderr, "[off-rails-romptr] addr=$%06X PB=$%02X DB=$%02X S=$%04X func=%s interp=$%06X\n",
-              (unsigned)addr24, g_cpu.PB, g_cpu.DB, g_cpu.S, "<none>", (unsigned)g_interp816_cur_pc);
+              (unsigned)addr24, g_cpu.PB, g_cpu.DB, g_cpu.S, g_last_recomp_func ? g_last_recomp_func : "<none>",
+              (unsigned)g_interp816_cur_pc);
   }
   return g_rom ? g_rom : &kNoRomByte;
 }

@@ -67,7 +67,7 @@ TEST(Cart, Cx4WindowAndVectorOverride) {
   EXPECT_EQ(cart_read(f.cart, 0x40, 0x6010), f.rom[0x6010]);  // bank with bit 6: ROM
   cart_write(f.cart, 0x00, 0x7F60, 0xAB);
   EXPECT_EQ(cart_read(f.cart, 0x00, 0xFFE0), f.rom[0x7FE0]);  // idle: the ROM vector
-  cart_write(f.cart, 0x00, 0x7F48, 0);                         // cache load pending: the chip owns the bus
+  cart_write(f.cart, 0x00, 0x7F48, 0);                        // cache load pending: the chip owns the bus
   EXPECT_EQ(cart_read(f.cart, 0x00, 0xFFE0), 0xAB);
   EXPECT_EQ(cart_read(f.cart, 0x80, 0xFFE0), 0xAB);
   EXPECT_EQ(cart_read(f.cart, 0x01, 0xFFE0), f.rom[0xFFE0]);

@@ -18,14 +18,14 @@ namespace krvtest {
 
 struct RomSpec {
   size_t size = 0x8000;
-  int header = 0x7FC0;     // header position inside the image (before any copier header)
-  uint8_t map = 0x20;      // map mode byte
-  uint8_t type = 0x00;     // cartridge type byte (coprocessor << 4 | chips)
-  uint8_t ram_exp = 0;     // RAM size exponent
+  int header = 0x7FC0;  // header position inside the image (before any copier header)
+  uint8_t map = 0x20;   // map mode byte
+  uint8_t type = 0x00;  // cartridge type byte (coprocessor << 4 | chips)
+  uint8_t ram_exp = 0;  // RAM size exponent
   uint8_t maker = 0x01;
-  uint8_t ex_coproc = 0;   // byte before the header
+  uint8_t ex_coproc = 0;  // byte before the header
   const char *title = "TEST CARTRIDGE       ";
-  bool copier = false;     // prepend a 512-byte copier header
+  bool copier = false;  // prepend a 512-byte copier header
 };
 
 // A cartridge image whose header scores 47 at `header`: map $20, region 1, valid

@@ -162,7 +162,7 @@ TEST(Cx4Clock, MasterClocksConvertAtTwentyMegahertz) {
   // cycles of jumps, the last one running into debt.
   Chip loop;
   loop.rom[0] = 0x00;
-  loop.rom[1] = 0x08;  // $0800: jump to 0
+  loop.rom[1] = 0x08;                // $0800: jump to 0
   loop.c->io.cache_base = 0x008000;  // ROM offset 0 in the chip's bus view
   cx4_io_write(loop.c, 0x34F, 0);
   cx4_sync(loop.c, 21477272);

@@ -3,8 +3,10 @@
 #include "host/exe_paths.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "support/test_support.h"
@@ -92,6 +94,36 @@ TEST_F(ExePathsTest, AnchoringMovesToAWritableDirectoryOnly) {
   EXPECT_EQ(std::string(now), dir.path());
   EXPECT_FALSE(krvtest::file_exists(dir.file(".halyard_write_probe")));
   ASSERT_EQ(chdir(before), 0);
+}
+
+TEST_F(ExePathsTest, PrivateTempFolder) {
+  krvtest::ScratchDir base;
+  const char *old = std::getenv("TMPDIR");
+  std::string saved = old ? old : "";
+  setenv("TMPDIR", base.path().c_str(), 1);
+  char out[1024];
+  ASSERT_TRUE(halyard_private_temp_dir("Korvane3Halyard", out, sizeof out));
+  std::string want = base.path() + "/Korvane3Halyard-" + std::to_string(getuid());
+  EXPECT_EQ(std::string(out), want);
+  struct stat st;
+  ASSERT_EQ(stat(out, &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_TRUE(halyard_private_temp_dir("Korvane3Halyard", out, sizeof out));  // already there: fine
+
+  // A folder others can enter, or a link planted under the name, is refused.
+  ASSERT_EQ(chmod(want.c_str(), 0755), 0);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(halyard_private_temp_dir("Korvane3Halyard", out, sizeof out));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("is not a private folder"), std::string::npos);
+  ASSERT_EQ(symlink(base.path().c_str(), (base.path() + "/Planted-" + std::to_string(getuid())).c_str()), 0);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(halyard_private_temp_dir("Planted", out, sizeof out));
+  testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(halyard_private_temp_dir("a/b", out, sizeof out));
+  if (old)
+    setenv("TMPDIR", saved.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
 }
 
 }  // namespace

@@ -95,11 +95,15 @@ TEST(HostArgs, RefusedCommandLines) {
     bool usage;
   } cases[] = {
       {"path option last", {"prog", "--config"}, "--config requires a path\n\n", true},
-      {"coverage capture in capitals", {"prog", "--coverage-capture=ON"}, "--coverage-capture requires on or off\n",
+      {"coverage capture in capitals",
+       {"prog", "--coverage-capture=ON"},
+       "--coverage-capture requires on or off\n",
        false},
       {"coverage capture empty", {"prog", "--coverage-capture="}, "--coverage-capture requires on or off\n", false},
-      {"both launcher flags", {"prog", "--launcher", "--no-launcher"},
-       "--launcher and --no-launcher are mutually exclusive\n\n", true},
+      {"both launcher flags",
+       {"prog", "--launcher", "--no-launcher"},
+       "--launcher and --no-launcher are mutually exclusive\n\n",
+       true},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -130,7 +134,9 @@ TEST(HostArgs, RomOptionOverridesPositional) {
     std::vector<std::string> args;
     std::string note;
   } cases[] = {
-      {"different", {"prog", "--rom", "/r/x.sfc", "/r/y.sfc"}, "note: --rom /r/x.sfc overrides the positional ROM /r/y.sfc\n"},
+      {"different",
+       {"prog", "--rom", "/r/x.sfc", "/r/y.sfc"},
+       "note: --rom /r/x.sfc overrides the positional ROM /r/y.sfc\n"},
       {"same text", {"prog", "/r/x.sfc", "--rom", "/r/x.sfc"}, ""},
       {"repeated option", {"prog", "--rom", "/r/a.sfc", "--rom", "/r/x.sfc"}, ""},
   };

@@ -35,7 +35,7 @@ TEST(HostClock, ResetValidatesRates) {
 
 TEST(HostClock, PresentationSkipsWholePeriodsAndStaysOnGrid) {
   SnesHostClock k;
-  snes_host_clock_reset(&k, 0.0, 60.0, 100.0);  // period 0.01 s
+  snes_host_clock_reset(&k, 0.0, 60.0, 100.0);                 // period 0.01 s
   double next = snes_host_clock_presentation_done(&k, 0.025);  // 2.5 periods late
   EXPECT_EQ(k.skipped_presentations, 2u);
   EXPECT_NEAR(next, 0.03, 1e-12);

@@ -131,7 +131,8 @@ TEST(Keybinds, JoypadWordsAndPlayerRows) {
 
 TEST(Keybinds, LongLinesAndNoDirectory) {
   krvtest::ScratchDir dir;
-  write_file(dir.file("keybinds.ini"), "[player1]\n# " + std::string(400, 'c') + "\nb = " + std::string(300, ' ') + "K\n");
+  write_file(dir.file("keybinds.ini"),
+             "[player1]\n# " + std::string(400, 'c') + "\nb = " + std::string(300, ' ') + "K\n");
   testing::internal::CaptureStdout();
   keybinds_init(dir.file("prog").c_str());
   testing::internal::GetCapturedStdout();

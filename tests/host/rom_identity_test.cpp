@@ -69,8 +69,8 @@ struct RomIdentityTest : ::testing::Test {
             {"Japan", other_sha.c_str(), nullptr, nullptr, "The Japanese release has other text."}};
   }
   int check(const std::vector<uint8_t> &img, const char *title, SnesRomIdentityResult *r, char *msg, size_t n) {
-    return snes_rom_identity_check_image(img.empty() ? nullptr : img.data(), img.size(), rows.data(),
-                                         (int)rows.size(), wanted_sha.c_str(), title, "Hint text.", r, msg, n);
+    return snes_rom_identity_check_image(img.empty() ? nullptr : img.data(), img.size(), rows.data(), (int)rows.size(),
+                                         wanted_sha.c_str(), title, "Hint text.", r, msg, n);
   }
 };
 
@@ -146,9 +146,9 @@ TEST_F(RomIdentityTest, ExpectationRules) {
             0);
   // No expectation: anything goes, no message.
   char msg[64] = "junk";
-  EXPECT_EQ(snes_rom_identity_check_image(unknown.data(), unknown.size(), nullptr, 0, "", "K", nullptr, &r, msg,
-                                          sizeof msg),
-            0);
+  EXPECT_EQ(
+      snes_rom_identity_check_image(unknown.data(), unknown.size(), nullptr, 0, "", "K", nullptr, &r, msg, sizeof msg),
+      0);
   EXPECT_STREQ(msg, "");
   // A message buffer of size 0 is left alone; the status still comes back.
   char untouched[8] = "keep";
@@ -215,8 +215,10 @@ TEST(RomIdentity, Archives) {
     int status = snes_rom_identity_check_image(c.bytes.data(), c.bytes.size(), nullptr, 0, "ff", nullptr, nullptr, &r,
                                                nullptr, 0);
     EXPECT_EQ(status, c.kind ? 3 : 2);
-    if (c.kind) EXPECT_STREQ(r.archive_kind, c.kind);
-    else EXPECT_EQ(r.archive_kind, nullptr);
+    if (c.kind)
+      EXPECT_STREQ(r.archive_kind, c.kind);
+    else
+      EXPECT_EQ(r.archive_kind, nullptr);
   }
 }
 
@@ -284,8 +286,8 @@ TEST_F(RomIdentityTest, FileCheck) {
                                          sizeof msg),
             1);
   EXPECT_EQ(r.revision_index, 1);
-  EXPECT_EQ(snes_rom_identity_check_file(dir.file("gone.sfc").c_str(), rows.data(), 2, wanted_sha.c_str(), "K",
-                                         nullptr, &r, msg, sizeof msg),
+  EXPECT_EQ(snes_rom_identity_check_file(dir.file("gone.sfc").c_str(), rows.data(), 2, wanted_sha.c_str(), "K", nullptr,
+                                         &r, msg, sizeof msg),
             4);
   EXPECT_STREQ(msg, "This file could not be read. It may have been moved or deleted.");
   EXPECT_EQ(snes_rom_identity_check_file(dir.path().c_str(), rows.data(), 2, wanted_sha.c_str(), nullptr, nullptr, &r,
@@ -335,7 +337,8 @@ TEST(RomIdentity, LoadAndVerifyHelpers) {
   EXPECT_FALSE(halyard_rom_verify_crc32(path.c_str(), 0x12345678));
   char want[200];
   std::snprintf(want, sizeof want,
-                "ROM CRC32 mismatch.\n\nExpected: 12345678\nGot:      %08X\n\nPlease select the correct ROM file.", crc);
+                "ROM CRC32 mismatch.\n\nExpected: 12345678\nGot:      %08X\n\nPlease select the correct ROM file.",
+                crc);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string("[Launcher] ") + want + "\n");
   ASSERT_EQ(s_boxes.size(), 1u);
   EXPECT_EQ(s_boxes[0].first, "Wrong ROM");

@@ -142,6 +142,7 @@ class Bank00Test : public testing::Test {
     g_recomp_stack_overflow = 0;
     g_tailcall_context_valid = 0;
     g_recomp_deadline_defer = 0;
+    snes_refresh_state_set(0, 0);
     interp_bridge_set_master_deadline(0);
     cpu_select_program(nullptr, 0, nullptr, 0);
     g_stub_calls.clear();

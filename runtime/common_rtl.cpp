@@ -34,7 +34,6 @@ uint8_t g_tailcall_hrv = 0;
 
 uint32_t g_interrupt_context_depth = 0;
 uint32_t snes_frame_counter = 0;
-const RtlGameInfo *g_rtl_game_info = nullptr;
 
 static EnvSwitch s_stack_cap_abort("HALYARD_STACK_CAP_ABORT");
 

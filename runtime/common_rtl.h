@@ -212,34 +212,5 @@ void snes_refresh_state_set(uint64_t phase, uint64_t charged_upto);
 void rtl_snes_charge_master_cycles(Snes *snes, uint64_t clocks);
 uint16_t snes_beam_probe_for_audio_trace(int16_t *line, uint16_t *dot);
 
-// ---- The title's record of hooks (least form: the record and its pointer only; the
-// registration, start-up and frame runner come with the frame drivers) ----
-
-struct serializer;
-
-struct RtlGameInfo {
-  const char *id;
-  void (*on_rom_loaded)(const char *build_digest);
-  void (*run_frame)();
-  void (*draw_ppu_frame)();
-  void *reserved4;
-  const char *save_prefix;
-  void (*snapshot_extra_save)(serializer *s);
-  void (*snapshot_extra_load)(serializer *s, int version);
-  void (*after_load)(int version);
-  void (*driver_reset)();
-  void (*on_reset)();
-  int32_t coverage_default;
-  int32_t min_snapshot_version;
-  size_t (*rollback_extra_size)();
-  size_t (*rollback_extra_save)(void *dst, size_t capacity);
-  bool (*rollback_extra_load)(const void *src, size_t size);
-  const char *(*guard_identity)();
-  bool (*snapshot_pre_load)(const void *payload, size_t length);
-  bool (*snapshot_permission)(const void *a, size_t b);
-  bool (*frame_begin)(uint32_t *input_word);
-  void (*frame_end)();
-};
-
-// The registered title's record; null before registration.
-extern const RtlGameInfo *g_rtl_game_info;
+// ---- The title's record of hooks, start-up and the frame runner ----
+#include "runtime/rtl_game.h"

@@ -273,12 +273,14 @@ TEST_F(RtlTest, ContinuationThroughTheTable) {
   EXPECT_EQ(cpu_dispatch_pc_from(&g_cpu, 0x04C000, 0x01FF, 0x008123), 0u);
   EXPECT_EQ(g_cpu.S, 0x01FF);
   EXPECT_EQ(g_cpu.PB, 0x04);
-  // A row without an entry for the widths goes to the interpreter.
+  // A row without an entry for the widths goes to the interpreter (which finds an RTS:
+  // without a console every ROM address reads the image's first byte).
+  static uint8_t rts_rom[1] = {0x60};
+  g_rom = rts_rom;
   uint32_t hits = interp_tier_hit_count();
-  testing::internal::CaptureStderr();
   EXPECT_EQ(cpu_dispatch_pc_from(&g_cpu, 0x00B000, 0x01F0, 0x008123), 0u);
-  testing::internal::GetCapturedStderr();
   EXPECT_EQ(interp_tier_hit_count(), hits + 1);
+  g_rom = nullptr;
   uint64_t found, not_found;
   cpu_dispatch_found_totals(&found, &not_found);
   EXPECT_GE(found, 1u);

@@ -236,7 +236,7 @@ uint32_t Controllers() {
   return c | g_script.controllers;
 }
 
-// Step 13: one simulated frame and what follows it. False when the loop ended.
+// One simulated frame and what follows it. False when the loop ended.
 bool Simulate(HostLoop *loop, bool pacing, bool interpolation) {
   double t0 = host_clock_now();
   ReadKeyboardPads();

@@ -109,7 +109,8 @@ bool IsHex(const char *s, size_t n) {
 
 int HexValue(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
 
-// Step 9: the configuration directory.
+// The configuration directory: the program's own when writable, else a config.ini found
+// up to two levels above the working directory; a missing config.ini is generated.
 void AnchorConfigDirectory(const DesktopGameDescriptor *game) {
   bool anchored = halyard_anchor_to_exe_dir();
   char dir[4064];
@@ -155,7 +156,7 @@ void AnchorConfigDirectory(const DesktopGameDescriptor *game) {
                          anchored ? "ok" : "declined");
 }
 
-// Step 20: the ROM catalogue, with a row for the descriptor's own dump.
+// The ROM catalogue, with a row for the descriptor's own dump.
 void BuildRomCatalog(const DesktopGameDescriptor *game) {
   std::free(g_rom_catalog);
   int count = game->revision_count > 0 ? game->revision_count : 0;
@@ -179,7 +180,7 @@ void BuildRomCatalog(const DesktopGameDescriptor *game) {
   }
 }
 
-// Step 22: the expected digests in binary.
+// The expected digests in binary.
 void ReadExpectedDigests(const DesktopGameDescriptor *game) {
   g_rom_identity_ok = 0;
   if (!IsHex(game->rom_sha256, 64) || !IsHex(game->rom_crc32, 8)) return;
@@ -191,7 +192,7 @@ void ReadExpectedDigests(const DesktopGameDescriptor *game) {
   g_rom_identity_ok = 1;
 }
 
-// Step 24, item 3: the resolver (command line, rom.cfg, file picker) with the identity check.
+// The resolver (command line, rom.cfg, file picker) with the identity check.
 bool ResolveWithoutLauncher(const DesktopGameDescriptor *game, const char *rom) {
   char *vector[2] = {const_cast<char *>(g_program_path ? g_program_path : "halyard"),
                      const_cast<char *>(rom ? rom : "")};
@@ -208,7 +209,7 @@ bool ResolveWithoutLauncher(const DesktopGameDescriptor *game, const char *rom) 
   return false;
 }
 
-// Step 24: the launcher window or the resolver. Returns -1 when resolved, else the exit code.
+// The launcher window or the resolver. Returns -1 when resolved, else the exit code.
 int ResolveRom(const DesktopGameDescriptor *game, const HostArgs &args, const char *default_rom) {
   const char *video = std::getenv("SDL_VIDEODRIVER");
   const char *no_launcher_env = std::getenv("HALYARD_NO_LAUNCHER");
@@ -283,7 +284,7 @@ void RepairAudioSettings() {
   if (c.audio_samples == 0 || (c.audio_samples & (c.audio_samples - 1)) != 0) c.audio_samples = 2048;
 }
 
-// Step 46: the --resume-state snapshot. Only the program's own resume file is deleted.
+// The --resume-state snapshot. Only the program's own resume file is deleted.
 void LoadResumeState(const char *path) {
   if (!RtlLoadSnapshot(path)) {
     host_report_breadcrumb("resume state %s: %s", "FAILED to load (kept)", path);
@@ -344,7 +345,7 @@ void Shutdown(HostLoop *loop, int *result) {
 }  // namespace
 
 int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **argv) {
-  // 1-3: descriptor, titles, geometry.
+  // The descriptor, the titles and the frame geometry.
   if (!game || !game->game_info || !game->display_name) {
     std::fprintf(stderr, "halyard_desktop_main: descriptor needs display_name and game_info\n");
     return 2;
@@ -365,7 +366,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   g_snes_height = game->frame_height < 1 ? 224 : game->frame_height;
   halyard_opengl_set_viewport(game->present_rect);
 
-  // 4-7: crash handling, buffered streams, host report, program path.
+  // Crash handling, buffered streams, the host report, the program path.
   std::signal(SIGABRT, crash_handler);
   std::atexit(post_mortem_atexit);
   std::setvbuf(stdout, s_stdout_buffer, _IOFBF, sizeof s_stdout_buffer);
@@ -373,7 +374,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   host_report_init(game->display_name, game->version ? game->version : "dev");
   g_program_path = argc >= 1 ? argv[0] : nullptr;
 
-  // 8: command line.
+  // The command line.
   static HostArgs args;
   args = HostArgs{};
   if (!halyard_host_args_parse(&argc, &argv, &args)) return 2;
@@ -386,7 +387,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   argc--;
   argv++;
 
-  // 9-19: configuration.
+  // The configuration.
   if (!args.config_path) AnchorConfigDirectory(game);
   if (game->state_menu_keys) ConfigUseStateMenuDefaults();
   if (game->ingame_launcher) ConfigUseInGameLauncherDefaults();
@@ -418,7 +419,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   tier2_capture_configure(args.expose_coverage_mod ? true : g_config.expose_coverage_mod != 0,
                           g_config.coverage_capture, args.coverage_capture);
 
-  // 20-25: ROM catalogue, mods, expected digests, ROM resolution, mod commit.
+  // The ROM catalogue, mods, expected digests, the ROM itself and the mod selection.
   BuildRomCatalog(game);
   snes_mod_runtime_set_rom_catalog_c(g_rom_catalog, g_rom_catalog_count);
   if (game->variant_id && *game->variant_id) {
@@ -462,7 +463,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
     return 1;
   }
 
-  // 26-28: debug port, pads, widescreen space, window and audio settings.
+  // Debug port, pads, widescreen space, window and audio settings.
   if (const char *port = std::getenv("HALYARD_DEBUG_PORT"); port && *port) {
     char *end = nullptr;
     errno = 0;
@@ -479,7 +480,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
       (uint8_t)(g_config.window_scale == 0 ? 2 : (g_config.window_scale > 10 ? 10 : g_config.window_scale));
   RepairAudioSettings();
 
-  // 29-33: SDL, key bindings, window size, renderer choice and presenter.
+  // SDL, key bindings, window size, renderer choice and presenter.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   SDL_SetMainReady();
   if (!SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_GAMEPAD)) {
@@ -509,7 +510,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
     SdlRenderer_FillFuncs(&g_renderer_funcs);
   }
 
-  // 34-36: the ROM image, the game's registration and the console.
+  // The ROM image, the game's registration and the console.
   size_t rom_size = 0;
   char *rom = ReadWholeFile(argv[0], &rom_size);
   if (!rom) Die("unable to load rom");
@@ -531,7 +532,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   snes_runahead_set_frames(g_config.run_ahead);
   snes_runahead_configure();
 
-  // 37-41: window, renderer, sound player and audio.
+  // Window, renderer, sound player and audio.
   g_window = SDL_CreateWindow(g_window_title, width, height, g_win_flags);
   if (!g_window) {
     host_report_breadcrumb("SDL_CreateWindow FAILED: %s", SDL_GetError());
@@ -560,7 +561,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
     host_report_breadcrumb("audio disabled in config");
   }
 
-  // 42-48: frame, saves, self-test pad, gamepads, autosave, resume state, script.
+  // Frame, saves, self-test pad, gamepads, autosave, resume state, script.
   PreparePpuFrame();
   mkdir("saves", 0755);
   RtlReadSram();
@@ -573,7 +574,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   if (game->rewind_keys)
     snes_rewind_set_defaults(g_config.rewind_enabled, g_config.rewind_depth, g_config.rewind_interval);
 
-  // 49-54: the loop's start.
+  // The loop's start.
   RtlEnableExtendedFrameTiming();
   static HostLoop loop;
   host_diag_configure();

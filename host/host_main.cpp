@@ -277,6 +277,19 @@ void SelectProgram(const char *path) {
   host_report_breadcrumb("program: interpreter only ('%s' is not the cartridge this build was translated from)", path);
 }
 
+// A video driver that SDL fell back to by itself without showing anything (no
+// display) leaves the player with an invisible game; asked for by name, it is fine.
+bool WindowCanBeSeen(const char *driver) {
+  const char *wanted = std::getenv("SDL_VIDEODRIVER");
+  bool hidden = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  if (!hidden || (wanted && *wanted)) return true;
+  host_report_breadcrumb("no display: SDL fell back to the %s video driver", driver);
+  std::printf(
+      "No display is available, so the game window cannot be shown (is DISPLAY or WAYLAND_DISPLAY set?).\n"
+      "To run without a window anyway, set SDL_VIDEODRIVER=offscreen.\n");
+  return false;
+}
+
 void RepairAudioSettings() {
   HostConfig &c = g_config;
   if (c.audio_freq < 11025 || c.audio_freq > 48000) c.audio_freq = 44100;
@@ -490,6 +503,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   }
   const char *vd = SDL_GetCurrentVideoDriver(), *ad = SDL_GetCurrentAudioDriver();
   host_report_breadcrumb("SDL init ok: video=%s audio=%s", vd ? vd : "(none)", ad ? ad : "(none)");
+  if (!WindowCanBeSeen(vd)) return 1;
   keybinds_init(g_program_path);
   int width, height;
   if (g_config.window_width && g_config.window_height) {
@@ -556,7 +570,9 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
     }
   }
   if (g_config.enable_audio) {
-    if (!AudioStreamOpen(g_config.audio_freq, g_config.audio_samples)) return 1;
+    // Without an audio output the game still runs, silently.
+    if (!AudioStreamOpen(g_config.audio_freq, g_config.audio_samples))
+      std::printf("Sound is off for this run (set EnableAudio = 0 in config.ini to stop trying).\n");
   } else {
     host_report_breadcrumb("audio disabled in config");
   }

@@ -154,6 +154,26 @@ TEST(Desktop, AWrongFileIsRefusedWithTheReason) {
   }
 }
 
+TEST(Desktop, WithoutADisplayOrSoundItSaysSo) {
+  std::string program = krvtest::asm_program("pad_echo");
+  Sandbox box;
+  std::string out;
+  // No display and no driver asked for: no invisible run.
+  EXPECT_EQ(RunProgram(box, {program}, {}, &out), 1);
+  EXPECT_TRUE(out.find("No display is available") != std::string::npos ||
+              out.find("Failed to init SDL") != std::string::npos)
+      << out;
+  // An audio output that cannot be opened leaves the game running without sound.
+  EXPECT_EQ(RunProgram(box, {program},
+                       {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/nonexistent/dir/audio.raw",
+                        "HALYARD_RUN_FRAMES=30"},
+                       &out),
+            0)
+      << out;
+  EXPECT_NE(out.find("Sound is off for this run"), std::string::npos) << out;
+  EXPECT_NE(out.find("RUN_FRAMES reached after 30 frames"), std::string::npos) << out;
+}
+
 TEST(Desktop, TestCartridgesInARealWindowMatchTheirPictures) {
   if (access(kXvfbRun, X_OK) != 0) GTEST_SKIP() << "no " << kXvfbRun;
   struct Case {

@@ -481,9 +481,10 @@ static uint8_t state_bucket(const QuiescentState &q) {
   uint64_t h = q.pc24;
   h = (h ^ ((uint64_t)q.A << 16 | q.X)) * k;
   h = (h ^ ((uint64_t)q.Y << 32 | (uint64_t)q.S << 16 | q.D)) * k;
-  uint64_t f = (uint64_t)q.DB << 8 | q.PB;
-  for (uint8_t b : q.flags) f = f << 1 | b;
-  h = (h ^ f) * k;
+  uint64_t flags8;
+  memcpy(&flags8, q.flags, 8);
+  h = (h ^ flags8) * k;
+  h = (h ^ ((uint64_t)q.DB << 16 | (uint64_t)q.PB << 8 | q.flags[8])) * k;
   h = (h ^ q.write_epoch) * k;
   h = (h ^ q.idle_live_epoch) * k;
   return (uint8_t)(h >> 58);

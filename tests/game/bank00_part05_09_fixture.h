@@ -110,14 +110,14 @@ constexpr std::array<RecompEntryFn, sizeof...(I)> stub_entries(std::integer_sequ
 inline const std::array<RecompEntryFn, kStubSlots> kStubEntries =
     stub_entries(std::make_integer_sequence<int, kStubSlots>());
 
-class Bank00Test : public testing::Test {
+class Bank00HighTest : public testing::Test {
  public:
   std::vector<uint8_t> rom;
   std::unique_ptr<Console> console;
   std::vector<DispatchEntry> table;
   int stubs_used = 0;
 
-  Bank00Test() {
+  Bank00HighTest() {
     RomSpec spec;
     spec.size = 0x80000;
     rom = make_rom(spec);

@@ -11,10 +11,10 @@
 
 namespace {
 
-using krvtest::Bank00Test;
+using krvtest::Bank00HighTest;
 using krvtest::g_stub_calls;
 
-TEST_F(Bank00Test, DeadlineAtTheEntryYieldsBeforeAnythingRuns) {
+TEST_F(Bank00HighTest, DeadlineAtTheEntryYieldsBeforeAnythingRuns) {
   ram(0x00DE) = 1;
   g_cpu.master_cycles = 1000;
   interp_bridge_set_master_deadline(1000);
@@ -26,7 +26,7 @@ TEST_F(Bank00Test, DeadlineAtTheEntryYieldsBeforeAnythingRuns) {
   EXPECT_EQ(g_cpu.cpu_cycles, 0u);
 }
 
-TEST_F(Bank00Test, DeadlineInsideABlockMoveLeavesTheBytesMovedSoFar) {
+TEST_F(Bank00HighTest, DeadlineInsideABlockMoveLeavesTheBytesMovedSoFar) {
   for (int i = 0; i < 14; i++) rom_at(0x068972 + i) = (uint8_t)(0x10 + i);
   g_cpu.master_cycles = 5000;
   interp_bridge_set_master_deadline(5001);  // passed once the block is charged
@@ -41,7 +41,7 @@ TEST_F(Bank00Test, DeadlineInsideABlockMoveLeavesTheBytesMovedSoFar) {
   EXPECT_EQ(g_recomp_stack_top, 0);
 }
 
-TEST_F(Bank00Test, ACalleesSkipCountEndsTheCallerAtOnce) {
+TEST_F(Bank00HighTest, ACalleesSkipCountEndsTheCallerAtOnce) {
   stub(0x018129, 3, {}, 3);
   stub(0x01802B, 3);
   g_cpu.D = 0x0D58;
@@ -51,7 +51,7 @@ TEST_F(Bank00Test, ACalleesSkipCountEndsTheCallerAtOnce) {
   EXPECT_EQ(g_recomp_stack_top, 0);
 }
 
-TEST_F(Bank00Test, WidthsWithoutAVariantGoToTheInterpreter) {
+TEST_F(Bank00HighTest, WidthsWithoutAVariantGoToTheInterpreter) {
   ram(0x00DE) = 1;
   widths(0, 1);
   uint32_t hits = interp_tier_hit_count();
@@ -66,7 +66,7 @@ TEST_F(Bank00Test, WidthsWithoutAVariantGoToTheInterpreter) {
   EXPECT_EQ(ram(0x00DE), 0);
 }
 
-TEST_F(Bank00Test, MirrorBankWithFastRomCharges6ClocksPerCycle) {
+TEST_F(Bank00HighTest, MirrorBankWithFastRomCharges6ClocksPerCycle) {
   struct Case {
     uint8_t pb, memsel;
     uint64_t clocks;
@@ -95,7 +95,7 @@ TEST_F(Bank00Test, MirrorBankWithFastRomCharges6ClocksPerCycle) {
   EXPECT_EQ(interp_bridge_lle_resume_pc(), 0x80AC70u);
 }
 
-TEST_F(Bank00Test, RewrittenReturnAddressContinuesNativelyOrInTheInterpreter) {
+TEST_F(Bank00HighTest, RewrittenReturnAddressContinuesNativelyOrInTheInterpreter) {
   struct Case {
     uint16_t rewritten;  // the address the callee writes over its caller's return
     bool native;
@@ -121,7 +121,7 @@ TEST_F(Bank00Test, RewrittenReturnAddressContinuesNativelyOrInTheInterpreter) {
   }
 }
 
-TEST_F(Bank00Test, LongCallReturningByRtsContinuesAtThePulledAddress) {
+TEST_F(Bank00HighTest, LongCallReturningByRtsContinuesAtThePulledAddress) {
   ram(0x00DE) = 1;
   EXPECT_EQ(jsl(bank_00_AC70_M1X1), 0u);
   EXPECT_EQ(ram(0x00D4), 2);
@@ -129,7 +129,7 @@ TEST_F(Bank00Test, LongCallReturningByRtsContinuesAtThePulledAddress) {
   EXPECT_EQ(g_recomp_stack_top, 0);
 }
 
-TEST_F(Bank00Test, CycleExtrasOfDirectPageTakenBranchesAndPageCrossings) {
+TEST_F(Bank00HighTest, CycleExtrasOfDirectPageTakenBranchesAndPageCrossings) {
   auto cycles_of = [&](uint16_t d, uint8_t timer) {
     boot();
     g_cpu.D = d;

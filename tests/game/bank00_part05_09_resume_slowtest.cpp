@@ -20,7 +20,7 @@
 
 namespace {
 
-using krvtest::Bank00Test;
+using krvtest::Bank00HighTest;
 
 // Routines of other units that the translated ones call: the test image holds an RTS
 // or RTL there, or for the free-slot finder 02:D8A7 its behaviour (first record of
@@ -48,7 +48,7 @@ struct Result {
   uint64_t cycles;
 };
 
-class ResumeTest : public Bank00Test {
+class ResumeTest : public Bank00HighTest {
  public:
   std::vector<uint8_t> image;
   std::mt19937 rng;

@@ -38,7 +38,9 @@ BLK $801A
 .i16
   lda #$0622
   tax
-  at $802B
+  ; The routine's remaining 7 bytes here are known only by their effect (none that the
+  ; state shows); the test image pads them.
+  .res $802B - *, $EA
 BLK $802B
   lda a:$8000,x
   sta f:$7E2000,x

@@ -10,7 +10,7 @@
 
 namespace {
 
-using krvtest::Bank00Test;
+using krvtest::Bank00A800Test;
 using krvtest::g_stub_calls;
 
 constexpr uint16_t kRecord = 0x0D58;
@@ -22,11 +22,11 @@ void shadows_from_record(CpuState *cpu) {
   cpu->A = (uint16_t)((cpu->A & 0xFF00) | v);
 }
 
-class RecordTest : public Bank00Test {
+class RecordTest : public Bank00A800Test {
  public:
   uint8_t &rec(uint8_t field) { return ram(kRecord + field); }
   void SetUp() override {
-    Bank00Test::SetUp();
+    Bank00A800Test::SetUp();
     g_cpu.D = kRecord;
   }
 };

@@ -131,9 +131,9 @@ class Bank00A800Test : public testing::Test {
   int stubs_used = 0;
 
   Bank00A800Test() {
-    RomSpec spec;
-    spec.size = 0x80000;
-    rom = make_rom(spec);
+    RomSpec layout;
+    layout.size = 0x80000;
+    rom = make_rom(layout);
     put_program();
   }
 

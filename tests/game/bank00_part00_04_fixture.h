@@ -64,12 +64,12 @@ struct State {
 inline uint8_t interp_read(void *, uint32_t a) { return cpu_read8(&g_cpu, (uint8_t)(a >> 16), (uint16_t)a); }
 inline void interp_write(void *, uint32_t a, uint8_t v) { cpu_write8(&g_cpu, (uint8_t)(a >> 16), (uint16_t)a, v); }
 
-class Bank00Test : public testing::Test {
+class Bank00LowTest : public testing::Test {
  public:
   std::vector<uint8_t> image_;
   std::unique_ptr<krvtest::Console> con_;
 
-  Bank00Test() {
+  Bank00LowTest() {
     image_ = krvtest::cx4_rom(0x80000);
     std::vector<uint8_t> code = krvtest::read_file(krvtest::asm_program("bank00_part00_04"));
     EXPECT_FALSE(code.empty()) << "the test program bank00_part00_04 was not assembled";
@@ -77,7 +77,7 @@ class Bank00Test : public testing::Test {
     for (const Stub &s : far_stubs()) image_[rom_offset(s.pc24)] = s.opcode;
     boot();
   }
-  ~Bank00Test() override {
+  ~Bank00LowTest() override {
     if (g_snes == con_->snes) g_snes = nullptr;
   }
 

@@ -10,12 +10,12 @@
 
 namespace {
 
-using b00::Bank00Test;
+using b00::Bank00LowTest;
 using b00::State;
 
 // ---- The frame ------------------------------------------------------------------------
 
-TEST_F(Bank00Test, DeadlineAtEntryRunsNothing) {
+TEST_F(Bank00LowTest, DeadlineAtEntryRunsNothing) {
   wram()[0x09D3] = 0x04;
   interp_bridge_set_master_deadline(g_cpu.master_cycles);
   uint16_t s = g_cpu.S;
@@ -27,7 +27,7 @@ TEST_F(Bank00Test, DeadlineAtEntryRunsNothing) {
   EXPECT_EQ(g_cpu.master_cycles, b00::kClockStart);
 }
 
-TEST_F(Bank00Test, DispatchEntryReturnsThroughTheDispatcher) {
+TEST_F(Bank00LowTest, DispatchEntryReturnsThroughTheDispatcher) {
   // Call kind 0 has no expected return: the RTS continues at the pulled address, which
   // has no row, so the return is taken as done with S one frame up.
   uint16_t s = g_cpu.S;
@@ -40,7 +40,7 @@ TEST_F(Bank00Test, DispatchEntryReturnsThroughTheDispatcher) {
   EXPECT_EQ(g_recomp_stack_top, 0);
 }
 
-TEST_F(Bank00Test, WidthsWithoutVariantGoToTheInterpreter) {
+TEST_F(Bank00LowTest, WidthsWithoutVariantGoToTheInterpreter) {
   uint32_t hits = interp_tier_hit_count();
   widths(0, 0);
   wram()[0x09D3] = 0x06;
@@ -51,7 +51,7 @@ TEST_F(Bank00Test, WidthsWithoutVariantGoToTheInterpreter) {
   EXPECT_EQ(wram()[0x09D3], 0x06);  // nothing native ran
 }
 
-TEST_F(Bank00Test, CyclesPerBlockWithRunTimeExtras) {
+TEST_F(Bank00LowTest, CyclesPerBlockWithRunTimeExtras) {
   // $857D is one block of 34 cycles; with D off a page boundary nothing changes (no
   // direct-page operand), and the cost is 8 master clocks a cycle in bank $00.
   call(bank_00_857D_M1X1);
@@ -65,7 +65,7 @@ TEST_F(Bank00Test, CyclesPerBlockWithRunTimeExtras) {
   EXPECT_EQ(g_cpu.master_cycles - b00::kClockStart, (29u + 2) * 8);
 }
 
-TEST_F(Bank00Test, FastRomMirrorChargesSixClocks) {
+TEST_F(Bank00LowTest, FastRomMirrorChargesSixClocks) {
   g_memsel = 1;
   call(bank_00_857D_M1X1);
   EXPECT_EQ(g_cpu.master_cycles - b00::kClockStart, 34u * 8);  // bank $00 stays slow
@@ -84,7 +84,7 @@ TEST_F(Bank00Test, FastRomMirrorChargesSixClocks) {
 
 // ---- Reset routine ----------------------------------------------------------------------
 
-TEST_F(Bank00Test, ResetLoadsRegistersCopiesBootDataAndWaitsInTheScheduler) {
+TEST_F(Bank00LowTest, ResetLoadsRegistersCopiesBootDataAndWaitsInTheScheduler) {
   // I/O table: 2 bytes to $2105-$2106, a record of 2 pairs to $1FE4-$1FE5 (the second
   // byte of each pair stays), 256 pairs to the Cx4 RAM at $6000, then the end.
   std::vector<uint8_t> table = {0x04, 0x05, 0x21, 0x09, 0x07, 0x05, 0xE4, 0x1F, 0x11, 0x22,
@@ -139,7 +139,7 @@ TEST_F(Bank00Test, ResetLoadsRegistersCopiesBootDataAndWaitsInTheScheduler) {
   EXPECT_EQ(cpu_read8(&g_cpu, 0x00, 0x7F50), 0x44);
 }
 
-TEST_F(Bank00Test, ResetYieldsAtOnceUnderTheInterpreterDeadline) {
+TEST_F(Bank00LowTest, ResetYieldsAtOnceUnderTheInterpreterDeadline) {
   interp_bridge_set_master_deadline(g_cpu.master_cycles);
   g_cpu.hrv = 0;
   EXPECT_EQ(I_RESET_M1X1(&g_cpu), kRecompYieldUnwind);
@@ -148,7 +148,7 @@ TEST_F(Bank00Test, ResetYieldsAtOnceUnderTheInterpreterDeadline) {
   EXPECT_EQ(con_->snes->nmi_enable, 0);
 }
 
-TEST_F(Bank00Test, CxFourSetUpWritesItsRegistersInTheDataBank) {
+TEST_F(Bank00LowTest, CxFourSetUpWritesItsRegistersInTheDataBank) {
   g_cpu.A = 0xAB00;
   EXPECT_EQ(call(bank_00_80C1_M1X1, true), 0u);
   const uint16_t addr[] = {0x7F52, 0x7F6E, 0x7F6F, 0x7F6A, 0x7F6B, 0x7F50, 0x7F51, 0x7F49, 0x7F4A, 0x7F4B, 0x7F4C};
@@ -169,7 +169,7 @@ TEST_F(Bank00Test, CxFourSetUpWritesItsRegistersInTheDataBank) {
 
 // ---- Scheduler and task interface ----------------------------------------------------------
 
-TEST_F(Bank00Test, SleepSavesTheTaskAndResumesSlotSixAtOnce) {
+TEST_F(Bank00LowTest, SleepSavesTheTaskAndResumesSlotSixAtOnce) {
   // Slot 5's task sleeps; slot 6 sleeps on a prepared stack and is resumed without
   // counting its frames.
   wram()[0x00A0] = 0x50;
@@ -199,7 +199,7 @@ TEST_F(Bank00Test, SleepSavesTheTaskAndResumesSlotSixAtOnce) {
   EXPECT_EQ(cpu_mirrors_to_p(&g_cpu), 0x30);
 }
 
-TEST_F(Bank00Test, SchedulerPassStartsCountsAndWaits) {
+TEST_F(Bank00LowTest, SchedulerPassStartsCountsAndWaits) {
   // One pass from slot 3's sleep: slot 4 counts down, slot 5 is free, slot 6 is free,
   // so the pass clears the frame flag and waits for the next one.
   wram()[0x00A0] = 0x30;
@@ -213,7 +213,7 @@ TEST_F(Bank00Test, SchedulerPassStartsCountsAndWaits) {
   EXPECT_EQ(g_cpu.S, (uint16_t)(b00::kStackTop - 2 - 3));  // the wait keeps the task's S
 }
 
-TEST_F(Bank00Test, SleepForZeroFramesStoresZero) {
+TEST_F(Bank00LowTest, SleepForZeroFramesStoresZero) {
   wram()[0x00A0] = 0x10;
   g_cpu.A = 0x0000;
   interp_bridge_set_master_deadline(g_cpu.master_cycles + 20000);
@@ -221,7 +221,7 @@ TEST_F(Bank00Test, SleepForZeroFramesStoresZero) {
   EXPECT_EQ(word(0x0040), 0x0002);
 }
 
-TEST_F(Bank00Test, TaskStartsFromSlotSixAndStopByMask) {
+TEST_F(Bank00LowTest, TaskStartsFromSlotSixAndStopByMask) {
   // Sleep from slot 6: X reaches $70, the flag is cleared and a new pass begins.
   wram()[0x00A0] = 0x60;
   wram()[0x09CE] = 0x80;
@@ -257,7 +257,7 @@ TEST_F(Bank00Test, TaskStartsFromSlotSixAndStopByMask) {
   EXPECT_EQ(word(0x50), 0);
 }
 
-TEST_F(Bank00Test, ConditionalSleepReturnsWithoutTheFlag) {
+TEST_F(Bank00LowTest, ConditionalSleepReturnsWithoutTheFlag) {
   widths(1, 0);
   wram()[0x09CE] = 0x7F;
   EXPECT_EQ(call(bank_00_8187_M1X0), 0u);
@@ -285,7 +285,7 @@ TEST_F(Bank00Test, ConditionalSleepReturnsWithoutTheFlag) {
 
 // ---- Sound requests -----------------------------------------------------------------------
 
-TEST_F(Bank00Test, SoundRequestsFillTheRing) {
+TEST_F(Bank00LowTest, SoundRequestsFillTheRing) {
   struct Case {
     const char *name;
     RecompEntryFn fn;
@@ -316,7 +316,7 @@ TEST_F(Bank00Test, SoundRequestsFillTheRing) {
   }
 }
 
-TEST_F(Bank00Test, FarRequestKeepsTheCallersRegisters) {
+TEST_F(Bank00LowTest, FarRequestKeepsTheCallersRegisters) {
   widths(1, 0);
   g_cpu.X = 0x1234;
   g_cpu.Y = 0x5678;
@@ -333,7 +333,7 @@ TEST_F(Bank00Test, FarRequestKeepsTheCallersRegisters) {
   EXPECT_EQ(g_cpu.S, b00::kStackTop);
 }
 
-TEST_F(Bank00Test, SeventeenthRequestOverwritesTheFirst) {
+TEST_F(Bank00LowTest, SeventeenthRequestOverwritesTheFirst) {
   for (int i = 0; i < 17; i++) {
     g_cpu.A = (uint16_t)i;
     g_cpu.Y = 0;
@@ -355,7 +355,7 @@ const uint8_t kSpcReturnToBoot[] = {0x8F, 0x01, 0xF6,  // mov $F6,#$01
                                     0x8F, 0x80, 0xF1,  // mov $F1,#$80 (boot ROM visible)
                                     0x5F, 0xC0, 0xFF};  // jmp $FFC0
 
-class UploadTest : public Bank00Test {
+class UploadTest : public Bank00LowTest {
  protected:
   // An upload stream at $0A:9FF8 (bank base 1: read from bank $0A) for number n: the
   // given blocks, then the end block with the start address.
@@ -434,7 +434,7 @@ TEST_F(UploadTest, UploadRunsThroughTheDeadline) {
   EXPECT_EQ(interp_bridge_lle_resume_pc(), 0x0083D5u);
 }
 
-TEST_F(Bank00Test, UploadByTableSkipsLockedAndRepeatedNumbers) {
+TEST_F(Bank00LowTest, UploadByTableSkipsLockedAndRepeatedNumbers) {
   // Locked by $1FB2: nothing happens, A comes back.
   wram()[0x1FB2] = 0x02;
   widths(1, 1);
@@ -471,7 +471,7 @@ TEST_F(Bank00Test, UploadByTableSkipsLockedAndRepeatedNumbers) {
   EXPECT_EQ(g_cpu.master_cycles - b00::kClockStart, (8u + 1 + 6) * 8);
 }
 
-TEST_F(Bank00Test, RequestLatchSendsOnce) {
+TEST_F(Bank00LowTest, RequestLatchSendsOnce) {
   wram()[0x00A8] = 0x10;
   EXPECT_EQ(call(bank_00_83BD_M1X1), 0u);
   EXPECT_EQ(wram()[0x1FAE], 0x10);
@@ -487,7 +487,7 @@ TEST_F(Bank00Test, RequestLatchSendsOnce) {
 
 // ---- PPU set-up ----------------------------------------------------------------------------
 
-TEST_F(Bank00Test, PpuSetUpWritesRegistersAndShadows) {
+TEST_F(Bank00LowTest, PpuSetUpWritesRegistersAndShadows) {
   for (int i = 0xB5; i <= 0xC0; i++) wram()[i] = 0xFF;
   ppu()->bgsc[3] = 0x77;
   EXPECT_EQ(call(bank_00_8590_M1X1), 0u);
@@ -520,7 +520,7 @@ TEST_F(Bank00Test, PpuSetUpWritesRegistersAndShadows) {
 
 // ---- Tile-map queue, task starters, colour tiles ----------------------------------------------
 
-class TileMapQueueTest : public Bank00Test {
+class TileMapQueueTest : public Bank00LowTest {
  protected:
   void description(uint8_t r, uint16_t at, std::initializer_list<uint8_t> bytes) {
     rom_word(0x008D9A + 2 * (r & 0x7F), at);
@@ -580,7 +580,7 @@ TEST_F(TileMapQueueTest, QueueOffsetWrapsWithoutARoomCheck) {
   EXPECT_EQ(wram()[0x00A5], 0x06);
 }
 
-TEST_F(Bank00Test, TaskStartersFillSlotFour) {
+TEST_F(Bank00LowTest, TaskStartersFillSlotFour) {
   EXPECT_EQ(call(bank_00_8669_M1X1), 0u);
   EXPECT_EQ(word(0x0070), 0x0101);
   EXPECT_EQ(word(0x0072), 0x8675);
@@ -591,7 +591,7 @@ TEST_F(Bank00Test, TaskStartersFillSlotFour) {
   EXPECT_EQ(g_cpu.S, b00::kStackTop);
 }
 
-TEST_F(Bank00Test, ColourTilesFillVram) {
+TEST_F(Bank00LowTest, ColourTilesFillVram) {
   rom(0x00817C + 1, {0x40});
   g_cpu.X = 1;
   EXPECT_EQ(call(bank_00_87D7_M1X1), 0u);
@@ -611,7 +611,7 @@ TEST_F(Bank00Test, ColourTilesFillVram) {
 
 // ---- Transfer list ---------------------------------------------------------------------------
 
-class TransferListTest : public Bank00Test {
+class TransferListTest : public Bank00LowTest {
  protected:
   struct Rec {
     uint16_t count, vram, src;
@@ -679,42 +679,42 @@ TEST_F(TransferListTest, SplitInTheLastSlotOverwritesTheFirst) {
 
 // ---- Yields at every block, finished by the interpreter ----------------------------------------
 
-TEST_F(Bank00Test, YieldsResumeInTheInterpreter) {
+TEST_F(Bank00LowTest, YieldsResumeInTheInterpreter) {
   struct Case {
     const char *name;
     RecompEntryFn fn;
     bool jsl;
-    std::function<void(Bank00Test *)> setup;
+    std::function<void(Bank00LowTest *)> setup;
   } cases[] = {
       {"tile-map queue", bank_00_8691_M1X1, false,
-       [](Bank00Test *t) {
+       [](Bank00LowTest *t) {
          t->rom_word(0x008D9A + 2 * 5, 0xE000);
          t->rom(0x00E000, {0x03, 0x20, 0x40, 0x5C, 0x11, 0x12, 0x13, 0x02, 0x24, 0x00, 0x58, 0x01, 0x02, 0x00});
          g_cpu.A = 0x05;
        }},
       {"erase runs", bank_00_8691_M1X1, false,
-       [](Bank00Test *t) {
+       [](Bank00LowTest *t) {
          t->rom_word(0x008D9A + 2 * 5, 0xE000);
          t->rom(0x00E000, {0x03, 0x20, 0x40, 0x5C, 0x11, 0x12, 0x13, 0x00});
          g_cpu.A = 0x85;
        }},
       {"transfer list", bank_00_872F_M1X1, true,
-       [](Bank00Test *t) {
+       [](Bank00LowTest *t) {
          t->rom_word(0x0097AD + 6, 0xE400);
          t->rom(0x00E400, {0x00, 0x08, 0x00, 0x60, 0x00, 0xFC, 0x12, 0x20, 0x00, 0x00, 0x70, 0x00, 0x10, 0x05, 0xFF});
          g_cpu.Y = 6;
          g_cpu.D = 0x0A18;
        }},
-      {"sprite clear", bank_00_8703_M1X1, false, [](Bank00Test *) {}},
-      {"colour tiles", bank_00_87D7_M1X1, false, [](Bank00Test *t) { t->rom(0x00817C, {0x20}); }},
+      {"sprite clear", bank_00_8703_M1X1, false, [](Bank00LowTest *) {}},
+      {"colour tiles", bank_00_87D7_M1X1, false, [](Bank00LowTest *t) { t->rom(0x00817C, {0x20}); }},
       {"stop by mask", bank_00_81C0_M1X1, false,
-       [](Bank00Test *t) {
+       [](Bank00LowTest *t) {
          for (int k = 0; k < 7; k++) t->wram_word(0x30 + 0x10 * k, 0x0203);
          g_cpu.A = 0x0055;
        }},
-      {"sound request", bank_00_856D_M1X1, true, [](Bank00Test *) { g_cpu.A = 0x33; }},
+      {"sound request", bank_00_856D_M1X1, true, [](Bank00LowTest *) { g_cpu.A = 0x33; }},
       {"upload by table", bank_00_84CA_M1X1, false,
-       [](Bank00Test *t) {
+       [](Bank00LowTest *t) {
          t->rom(0x008077 + 3, {0x02});
          t->rom(0x008087 + 2, {0x00});
          t->wram()[0xFFFD] = 0x21;

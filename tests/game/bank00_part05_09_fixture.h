@@ -123,14 +123,14 @@ constexpr uint8_t kFreeSlotFinder[] = {0xC2, 0x30, 0xA2, 0x18, 0x0D, 0xBD, 0x00,
                                        0x8A, 0x18, 0x69, 0x40, 0x00, 0xAA, 0xE0, 0xD8, 0x10, 0x90,
                                        0xF0, 0xE2, 0x20, 0xA9, 0x01, 0x6B, 0xE2, 0x22, 0x6B};
 
-class Bank00A800Test : public testing::Test {
+class Bank00HighTest : public testing::Test {
  public:
   std::vector<uint8_t> rom;
   std::unique_ptr<Console> console;
   std::vector<DispatchEntry> table;
   int stubs_used = 0;
 
-  Bank00A800Test() {
+  Bank00HighTest() {
     RomSpec layout;
     layout.size = 0x80000;
     rom = make_rom(layout);

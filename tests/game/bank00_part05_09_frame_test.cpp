@@ -11,10 +11,10 @@
 
 namespace {
 
-using krvtest::Bank00A800Test;
+using krvtest::Bank00HighTest;
 using krvtest::g_stub_calls;
 
-TEST_F(Bank00A800Test, DeadlineAtTheEntryYieldsBeforeAnythingRuns) {
+TEST_F(Bank00HighTest, DeadlineAtTheEntryYieldsBeforeAnythingRuns) {
   ram(0x00DE) = 1;
   g_cpu.master_cycles = 1000;
   slice(0x00AC70, false, 0);
@@ -25,7 +25,7 @@ TEST_F(Bank00A800Test, DeadlineAtTheEntryYieldsBeforeAnythingRuns) {
   EXPECT_EQ(g_cpu.cpu_cycles, 6u);  // the interpreted JSR only
 }
 
-TEST_F(Bank00A800Test, DeadlineInsideABlockMoveLeavesTheBytesMovedSoFar) {
+TEST_F(Bank00HighTest, DeadlineInsideABlockMoveLeavesTheBytesMovedSoFar) {
   for (int i = 0; i < 14; i++) rom_at(0x068972 + i) = (uint8_t)(0x10 + i);
   g_cpu.master_cycles = 5000;
   slice(0x00AF4A, false, 1);  // passed once the block is charged
@@ -39,7 +39,7 @@ TEST_F(Bank00A800Test, DeadlineInsideABlockMoveLeavesTheBytesMovedSoFar) {
   EXPECT_EQ(g_recomp_stack_top, 0);
 }
 
-TEST_F(Bank00A800Test, ACalleesSkipCountEndsTheCallerAtOnce) {
+TEST_F(Bank00HighTest, ACalleesSkipCountEndsTheCallerAtOnce) {
   stub(0x018129, 3, {}, 3);
   stub(0x01802B, 3);
   g_cpu.D = 0x0D58;
@@ -49,7 +49,7 @@ TEST_F(Bank00A800Test, ACalleesSkipCountEndsTheCallerAtOnce) {
   EXPECT_EQ(g_recomp_stack_top, 0);
 }
 
-TEST_F(Bank00A800Test, WidthsWithoutAVariantGoToTheInterpreter) {
+TEST_F(Bank00HighTest, WidthsWithoutAVariantGoToTheInterpreter) {
   set_ram(0x00D4, {0xFF, 0x00});
   set_ram(0x00DE, {0x01, 0x00});
   widths(0, 1);
@@ -74,7 +74,7 @@ TEST_F(Bank00A800Test, WidthsWithoutAVariantGoToTheInterpreter) {
   EXPECT_EQ(ram(0x00D4), 2);
 }
 
-TEST_F(Bank00A800Test, MirrorBankWithFastRomCharges6ClocksPerCycle) {
+TEST_F(Bank00HighTest, MirrorBankWithFastRomCharges6ClocksPerCycle) {
   struct Case {
     uint8_t pb, memsel;
     uint64_t clocks;
@@ -100,7 +100,7 @@ TEST_F(Bank00A800Test, MirrorBankWithFastRomCharges6ClocksPerCycle) {
   EXPECT_EQ(interp_bridge_lle_resume_pc(), 0x80AC70u);
 }
 
-TEST_F(Bank00A800Test, RewrittenReturnAddressContinuesNativelyOrInTheInterpreter) {
+TEST_F(Bank00HighTest, RewrittenReturnAddressContinuesNativelyOrInTheInterpreter) {
   struct Case {
     uint16_t rewritten;  // the address the callee writes over its caller's return
     bool native;
@@ -132,7 +132,7 @@ TEST_F(Bank00A800Test, RewrittenReturnAddressContinuesNativelyOrInTheInterpreter
   }
 }
 
-TEST_F(Bank00A800Test, LongCallReturningByRtsContinuesAtThePulledAddress) {
+TEST_F(Bank00HighTest, LongCallReturningByRtsContinuesAtThePulledAddress) {
   ram(0x00DE) = 1;
   EXPECT_EQ(jsl(bank_00_AC70_M1X1), 0u);
   EXPECT_EQ(ram(0x00D4), 2);
@@ -140,7 +140,7 @@ TEST_F(Bank00A800Test, LongCallReturningByRtsContinuesAtThePulledAddress) {
   EXPECT_EQ(g_recomp_stack_top, 0);
 }
 
-TEST_F(Bank00A800Test, CycleExtrasOfDirectPageTakenBranchesAndPageCrossings) {
+TEST_F(Bank00HighTest, CycleExtrasOfDirectPageTakenBranchesAndPageCrossings) {
   auto cycles_of = [&](uint16_t d, uint8_t timer) {
     boot();
     g_cpu.D = d;

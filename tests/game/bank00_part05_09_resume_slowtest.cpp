@@ -20,7 +20,7 @@
 
 namespace {
 
-using krvtest::Bank00A800Test;
+using krvtest::Bank00HighTest;
 
 // Every routine is called from $00:0800 in work RAM (a JSR or a JSL, then WAI), so the
 // frame scheduler can run the call in a slice with a deadline.
@@ -39,7 +39,7 @@ struct Result {
   uint64_t cycles;
 };
 
-class ResumeTest : public Bank00A800Test {
+class ResumeTest : public Bank00HighTest {
  public:
   std::vector<uint8_t> image;
   std::mt19937 rng;

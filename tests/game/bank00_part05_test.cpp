@@ -10,7 +10,7 @@
 
 namespace {
 
-using krvtest::Bank00A800Test;
+using krvtest::Bank00HighTest;
 using krvtest::g_stub_calls;
 
 // The free-slot finder 02:D8A7 as the Part of bank 02 gives it: the first record of
@@ -33,7 +33,7 @@ void free_slot_finder(CpuState *cpu) {
 
 // ---- Steps of the $00D4 sequence --------------------------------------------------------------
 
-TEST_F(Bank00A800Test, ScreenSequenceStepsFadeAndCountAsTheirTableSays) {
+TEST_F(Bank00HighTest, ScreenSequenceStepsFadeAndCountAsTheirTableSays) {
   struct Case {
     const char *name;
     RecompEntryFn fn;
@@ -71,7 +71,7 @@ TEST_F(Bank00A800Test, ScreenSequenceStepsFadeAndCountAsTheirTableSays) {
   }
 }
 
-TEST_F(Bank00A800Test, RaiseToFullIntensityLeavesTheWordAndA16BitAccumulator) {
+TEST_F(Bank00HighTest, RaiseToFullIntensityLeavesTheWordAndA16BitAccumulator) {
   set_ram(0x00CB, {0xFE, 0xE0, 0xE0});
   ram(0x00D4) = 2;
   EXPECT_EQ(jsr(bank_00_AC79_M1X1), 0u);
@@ -83,7 +83,7 @@ TEST_F(Bank00A800Test, RaiseToFullIntensityLeavesTheWordAndA16BitAccumulator) {
   EXPECT_EQ(g_cpu.P & 0x20, 0);
 }
 
-TEST_F(Bank00A800Test, TimedTaskStepStartsTheTaskAndOverwritesItsParameters) {
+TEST_F(Bank00HighTest, TimedTaskStepStartsTheTaskAndOverwritesItsParameters) {
   stub(0x00E97B, 3, [](CpuState *cpu) {
     cpu->wram[0x1F48] = 2;
     cpu->wram[0x1F4B] = 0;
@@ -102,7 +102,7 @@ TEST_F(Bank00A800Test, TimedTaskStepStartsTheTaskAndOverwritesItsParameters) {
   EXPECT_EQ(ram(0x00D4), 2);
 }
 
-TEST_F(Bank00A800Test, PhaseStepWaitsForTaskSlotThenQueuesItsRequest) {
+TEST_F(Bank00HighTest, PhaseStepWaitsForTaskSlotThenQueuesItsRequest) {
   stub(0x008561, 2);
   set_ram(0x00C1, {0x17});
   ram(0x0060) = 1;
@@ -127,7 +127,7 @@ TEST_F(Bank00A800Test, PhaseStepWaitsForTaskSlotThenQueuesItsRequest) {
 
 // ---- Sequence set-up and timed steps ----------------------------------------------------------
 
-TEST_F(Bank00A800Test, SequenceSetUpCopiesItsRomBlocksAndSetsTheControlBlock) {
+TEST_F(Bank00HighTest, SequenceSetUpCopiesItsRomBlocksAndSetsTheControlBlock) {
   for (int i = 0; i < 25; i++) rom_at(0x068972 + i) = (uint8_t)(0xA0 + i);
   ram(0x08D1 + 14) = 0x55;  // just past the copied records
   ram(0x0952 + 11) = 0x66;  // just past the copied rows
@@ -154,7 +154,7 @@ TEST_F(Bank00A800Test, SequenceSetUpCopiesItsRomBlocksAndSetsTheControlBlock) {
   EXPECT_EQ(g_cpu.x, 1);
 }
 
-TEST_F(Bank00A800Test, CountdownStepStartsTheTaskByTheSignOfTheDifference) {
+TEST_F(Bank00HighTest, CountdownStepStartsTheTaskByTheSignOfTheDifference) {
   struct Case {
     uint8_t f18;
     bool starts;
@@ -184,7 +184,7 @@ TEST_F(Bank00A800Test, CountdownStepStartsTheTaskByTheSignOfTheDifference) {
 
 // ---- Bounds-block steps -------------------------------------------------------------------------
 
-TEST_F(Bank00A800Test, BoundsStepRebuildsTheRowTableAndAdvancesOnceD6GoesNegative) {
+TEST_F(Bank00HighTest, BoundsStepRebuildsTheRowTableAndAdvancesOnceD6GoesNegative) {
   struct Case {
     uint16_t d6, d6_after;
     bool advances;
@@ -220,7 +220,7 @@ TEST_F(Bank00A800Test, BoundsStepRebuildsTheRowTableAndAdvancesOnceD6GoesNegativ
   }
 }
 
-TEST_F(Bank00A800Test, BoundsCallEnteredWith16BitAccumulatorReturnsWith8Bit) {
+TEST_F(Bank00HighTest, BoundsCallEnteredWith16BitAccumulatorReturnsWith8Bit) {
   stub(0x03B97C, 3);
   widths(0, 1);
   g_cpu.D = 0x1234;
@@ -233,7 +233,7 @@ TEST_F(Bank00A800Test, BoundsCallEnteredWith16BitAccumulatorReturnsWith8Bit) {
 
 // ---- Colour save and fade steps -------------------------------------------------------------------
 
-TEST_F(Bank00A800Test, ColourSaveStepWaitsForSlotAndCountdownThenSavesAndStartsTheTask) {
+TEST_F(Bank00HighTest, ColourSaveStepWaitsForSlotAndCountdownThenSavesAndStartsTheTask) {
   stub(0x00E97B, 3);
   for (int i = 0; i < 0x22; i++) ram(0x0480 + i) = (uint8_t)(0x10 + i);
   ram(0x0040) = 1;
@@ -257,7 +257,7 @@ TEST_F(Bank00A800Test, ColourSaveStepWaitsForSlotAndCountdownThenSavesAndStartsT
   EXPECT_EQ(ram(0x00D4), 0x0C);
 }
 
-TEST_F(Bank00A800Test, FadeStepAdvancesWhenTheColourStepReportsArrival) {
+TEST_F(Bank00HighTest, FadeStepAdvancesWhenTheColourStepReportsArrival) {
   for (bool arrived : {false, true}) {
     SCOPED_TRACE(arrived);
     boot();
@@ -277,7 +277,7 @@ TEST_F(Bank00A800Test, FadeStepAdvancesWhenTheColourStepReportsArrival) {
 
 // ---- Spawn step --------------------------------------------------------------------------------------
 
-TEST_F(Bank00A800Test, SpawnStepCreatesTheRecordsOfItsTableEntry) {
+TEST_F(Bank00HighTest, SpawnStepCreatesTheRecordsOfItsTableEntry) {
   struct Case {
     const char *name;
     uint8_t spawn_index, pass;
@@ -332,7 +332,7 @@ TEST_F(Bank00A800Test, SpawnStepCreatesTheRecordsOfItsTableEntry) {
   }
 }
 
-TEST_F(Bank00A800Test, SpawnStepWaitsForTaskSlot3) {
+TEST_F(Bank00HighTest, SpawnStepWaitsForTaskSlot3) {
   stub(0x02D8A7, 3, free_slot_finder);
   ram(0x0060) = 0x03;
   ram(0x00E1) = 2;

@@ -9,7 +9,7 @@
 
 namespace {
 
-using krvtest::Bank00A800Test;
+using krvtest::Bank00HighTest;
 using krvtest::g_stub_calls;
 
 // The task start 00:81A3: with 16-bit A, slot +2/+3 = A and +0/+1 = $0101 at direct
@@ -25,7 +25,7 @@ void task_start(CpuState *cpu) {
 
 // ---- Fade twin and bounds steps -----------------------------------------------------------------
 
-TEST_F(Bank00A800Test, FadeTwinChoosesStep6OrStep12ByThePassCounter) {
+TEST_F(Bank00HighTest, FadeTwinChoosesStep6OrStep12ByThePassCounter) {
   struct Case {
     const char *name;
     bool arrived;
@@ -57,7 +57,7 @@ TEST_F(Bank00A800Test, FadeTwinChoosesStep6OrStep12ByThePassCounter) {
   }
 }
 
-TEST_F(Bank00A800Test, ClosingStepRebuildsUntilThePairHasPassed) {
+TEST_F(Bank00HighTest, ClosingStepRebuildsUntilThePairHasPassed) {
   struct Case {
     uint16_t da, dc;
     bool rebuilt;
@@ -80,7 +80,7 @@ TEST_F(Bank00A800Test, ClosingStepRebuildsUntilThePairHasPassed) {
   }
 }
 
-TEST_F(Bank00A800Test, CountdownStepRunsTheWindowSetUpAndTheClosingStepOnTheSameCall) {
+TEST_F(Bank00HighTest, CountdownStepRunsTheWindowSetUpAndTheClosingStepOnTheSameCall) {
   stub(0x009571, 2);
   set_ram_word(0x00DA, 0x0080);
   set_ram_word(0x00DC, 0x0080);
@@ -103,7 +103,7 @@ TEST_F(Bank00A800Test, CountdownStepRunsTheWindowSetUpAndTheClosingStepOnTheSame
   EXPECT_EQ(g_recomp_stack_top, 0);
 }
 
-TEST_F(Bank00A800Test, SubStepCountdownSetsStep4AndSubStep0) {
+TEST_F(Bank00HighTest, SubStepCountdownSetsStep4AndSubStep0) {
   ram(0x00E0) = 1;
   ram(0x00D4) = 0x0A;
   ram(0x00D5) = 6;
@@ -117,7 +117,7 @@ TEST_F(Bank00A800Test, SubStepCountdownSetsStep4AndSubStep0) {
 
 // ---- Sub-steps --------------------------------------------------------------------------------------
 
-TEST_F(Bank00A800Test, TransferSubStepsQueueTheirTransferOnEveryCall) {
+TEST_F(Bank00HighTest, TransferSubStepsQueueTheirTransferOnEveryCall) {
   struct Case {
     RecompEntryFn fn;
     uint8_t transfer, sub_step;
@@ -141,7 +141,7 @@ TEST_F(Bank00A800Test, TransferSubStepsQueueTheirTransferOnEveryCall) {
   }
 }
 
-TEST_F(Bank00A800Test, CopierSubStepMovesOnAfterTheSeventhCopy) {
+TEST_F(Bank00HighTest, CopierSubStepMovesOnAfterTheSeventhCopy) {
   for (bool seventh : {false, true}) {
     SCOPED_TRACE(seventh);
     boot();
@@ -155,7 +155,7 @@ TEST_F(Bank00A800Test, CopierSubStepMovesOnAfterTheSeventhCopy) {
   }
 }
 
-TEST_F(Bank00A800Test, EmptySubStepChangesNothingNotEvenTheFlags) {
+TEST_F(Bank00HighTest, EmptySubStepChangesNothingNotEvenTheFlags) {
   g_cpu.A = 0x1234;
   cpu_unpack_p(&g_cpu, 0xF3);
   uint8_t p = g_cpu.P;
@@ -167,7 +167,7 @@ TEST_F(Bank00A800Test, EmptySubStepChangesNothingNotEvenTheFlags) {
 
 // ---- Task starters -------------------------------------------------------------------------------------
 
-TEST_F(Bank00A800Test, TaskStartersFillTheirSlotAndGiveTheCallerItsRegistersBack) {
+TEST_F(Bank00HighTest, TaskStartersFillTheirSlotAndGiveTheCallerItsRegistersBack) {
   struct Case {
     const char *name;
     RecompEntryFn fn;
@@ -220,7 +220,7 @@ TEST_F(Bank00A800Test, TaskStartersFillTheirSlotAndGiveTheCallerItsRegistersBack
   }
 }
 
-TEST_F(Bank00A800Test, TaskStarterWritesItsSlotOffsetThroughTheDataBank) {
+TEST_F(Bank00HighTest, TaskStarterWritesItsSlotOffsetThroughTheDataBank) {
   stub(0x0081A3, 2, task_start);
   g_cpu.DB = 0x7F;
   EXPECT_EQ(jsr(bank_00_B1E0_M1X1), 0u);
@@ -231,7 +231,7 @@ TEST_F(Bank00A800Test, TaskStarterWritesItsSlotOffsetThroughTheDataBank) {
 
 // ---- Graphic pointer table clear -----------------------------------------------------------------------
 
-TEST_F(Bank00A800Test, PointerTableClearZeroesExactlyTheKilobyteAt7F8000) {
+TEST_F(Bank00HighTest, PointerTableClearZeroesExactlyTheKilobyteAt7F8000) {
   for (uint32_t i = 0x17FFE; i < 0x18402; i++) ram(i) = 0xA5;
   g_cpu.Y = 0x33;
   EXPECT_EQ(jsr(bank_00_B297_M1X1), 0u);
@@ -247,7 +247,7 @@ TEST_F(Bank00A800Test, PointerTableClearZeroesExactlyTheKilobyteAt7F8000) {
 
 // ---- Colour set loader ------------------------------------------------------------------------------------
 
-class ColourSetTest : public Bank00A800Test {
+class ColourSetTest : public Bank00HighTest {
  public:
   // The set directory at $A172 of bank $00 (first entry read there) and $06 (later
   // entries): $1FAE = 1 selects the table at +$10, $1F1A = 2 the row list at +$20.

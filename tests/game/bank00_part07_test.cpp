@@ -9,15 +9,15 @@
 
 namespace {
 
-using krvtest::Bank00A800Test;
+using krvtest::Bank00HighTest;
 
 // A camera layer in work RAM: screen map $7E:E800 with screen numbers, block map
 // $7E:2800 where block (row b, column c) of screen s is number s * 256 + b * 16 + c, and
 // the definition table at $7E:4000 whose word k of block n is n * 4 + k.
-class LayerTest : public Bank00A800Test {
+class LayerTest : public Bank00HighTest {
  public:
   void SetUp() override {
-    Bank00A800Test::SetUp();
+    Bank00HighTest::SetUp();
     set_ram(0x09C5, {0x00, 0x40, 0x7E});
     for (uint32_t s = 0; s < 4; s++)
       for (uint32_t i = 0; i < 256; i++) set_ram_word(0x2800 + s * 0x200 + i * 2, (uint16_t)(s * 256 + i));
@@ -43,7 +43,7 @@ class LayerTest : public Bank00A800Test {
 
 // ---- Parameter block and geometry ---------------------------------------------------------------
 
-TEST_F(Bank00A800Test, ParameterBlockFillersCopyTheirLayersRecords) {
+TEST_F(Bank00HighTest, ParameterBlockFillersCopyTheirLayersRecords) {
   struct Case {
     RecompEntryFn fn;
     uint32_t record, cells;
@@ -76,7 +76,7 @@ TEST_F(Bank00A800Test, ParameterBlockFillersCopyTheirLayersRecords) {
   }
 }
 
-TEST_F(Bank00A800Test, PositionToTilemapAndScreenMapAddresses) {
+TEST_F(Bank00HighTest, PositionToTilemapAndScreenMapAddresses) {
   struct Case {
     uint16_t x, y, tile, screen_byte;
   };
@@ -299,7 +299,7 @@ TEST_F(LayerTest, SingleBlockWritesTwoRowEntriesAndGivesTheCallerItsWidthsBack) 
 
 // ---- Stage layout ------------------------------------------------------------------------------------------------
 
-TEST_F(Bank00A800Test, LayoutDecoderExpandsRunsUpToTheEndMark) {
+TEST_F(Bank00HighTest, LayoutDecoderExpandsRunsUpToTheEndMark) {
   struct Case {
     const char *name;
     std::vector<uint8_t> stream, decoded;
@@ -329,7 +329,7 @@ TEST_F(Bank00A800Test, LayoutDecoderExpandsRunsUpToTheEndMark) {
   }
 }
 
-TEST_F(Bank00A800Test, LayoutDecoderRunOfLengthZeroWrites256Bytes) {
+TEST_F(Bank00HighTest, LayoutDecoderRunOfLengthZeroWrites256Bytes) {
   set_rom(0x058000, {1, 1, 1, 0x80, 0x33, 0x00, 0x10, 0xFF});
   set_ram(0x0010, {0x00, 0x80, 0x05});
   widths(1, 0);
@@ -340,7 +340,7 @@ TEST_F(Bank00A800Test, LayoutDecoderRunOfLengthZeroWrites256Bytes) {
   EXPECT_EQ(g_cpu.X, 512);
 }
 
-TEST_F(Bank00A800Test, LayerBuilderWritesTheGridAndTheScreensBlocks) {
+TEST_F(Bank00HighTest, LayerBuilderWritesTheGridAndTheScreensBlocks) {
   set_rom(0x058000, {3, 2, 2, 0x86, 0x01, 0xFF});  // 3 x 2 screens of number 1, two screens of blocks
   set_rom_word(0x0089AB, 0x0000);
   set_rom_word(0x0089AF, 0x0000);
@@ -372,7 +372,7 @@ TEST_F(Bank00A800Test, LayerBuilderWritesTheGridAndTheScreensBlocks) {
   EXPECT_EQ(g_cpu.z, 1);
 }
 
-TEST_F(Bank00A800Test, LayoutIndexTakesItsThreeSubstitutions) {
+TEST_F(Bank00HighTest, LayoutIndexTakesItsThreeSubstitutions) {
   struct Case {
     uint8_t stage, fbe, fc0, index;
   };
@@ -389,7 +389,7 @@ TEST_F(Bank00A800Test, LayoutIndexTakesItsThreeSubstitutions) {
   }
 }
 
-TEST_F(Bank00A800Test, StageSetUpClearsBothScreenMapsAndBuildsBothLayers) {
+TEST_F(Bank00HighTest, StageSetUpClearsBothScreenMapsAndBuildsBothLayers) {
   const uint32_t x = 3 * 4;
   ram(0x1FAE) = 4;
   set_rom_word(0x0089AB, 0x0000);
@@ -429,7 +429,7 @@ TEST_F(Bank00A800Test, StageSetUpClearsBothScreenMapsAndBuildsBothLayers) {
 
 // ---- Timed steps of the sequence record ------------------------------------------------------------------------
 
-TEST_F(Bank00A800Test, BrightnessRampEndsWithTheBandsAndTwoRecords) {
+TEST_F(Bank00HighTest, BrightnessRampEndsWithTheBandsAndTwoRecords) {
   stub(0x018129, 3);
   g_cpu.D = 0x0D58;
   ram(0x0D58 + 0x35) = 0x1F;
@@ -447,7 +447,7 @@ TEST_F(Bank00A800Test, BrightnessRampEndsWithTheBandsAndTwoRecords) {
   EXPECT_EQ(ram(0x00D3), 4);
 }
 
-TEST_F(Bank00A800Test, CountdownStepSpawnsAtFourAndLoadsTheDescriptorAtZero) {
+TEST_F(Bank00HighTest, CountdownStepSpawnsAtFourAndLoadsTheDescriptorAtZero) {
   stub(0x018129, 3);
   stub(0x0180B8, 3);
   for (int i = 0; i < 7; i++) rom_at(0x069B6A + i) = (uint8_t)(0x30 + i);

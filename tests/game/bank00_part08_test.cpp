@@ -10,7 +10,7 @@
 
 namespace {
 
-using krvtest::Bank00A800Test;
+using krvtest::Bank00HighTest;
 using krvtest::g_stub_calls;
 
 constexpr uint16_t kRecord = 0x0D58;
@@ -22,11 +22,11 @@ void shadows_from_record(CpuState *cpu) {
   cpu->A = (uint16_t)((cpu->A & 0xFF00) | v);
 }
 
-class RecordTest : public Bank00A800Test {
+class RecordTest : public Bank00HighTest {
  public:
   uint8_t &rec(uint8_t field) { return ram(kRecord + field); }
   void SetUp() override {
-    Bank00A800Test::SetUp();
+    Bank00HighTest::SetUp();
     g_cpu.D = kRecord;
   }
 };

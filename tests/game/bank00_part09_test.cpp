@@ -11,16 +11,16 @@
 
 namespace {
 
-using krvtest::Bank00A800Test;
+using krvtest::Bank00HighTest;
 using krvtest::g_stub_calls;
 
 constexpr uint16_t kRecord = 0x0D58;
 
-class ListTest : public Bank00A800Test {
+class ListTest : public Bank00HighTest {
  public:
   uint8_t &rec(uint8_t field) { return ram(kRecord + field); }
   void SetUp() override {
-    Bank00A800Test::SetUp();
+    Bank00HighTest::SetUp();
     g_cpu.D = kRecord;
     for (uint32_t pc : {0x00D2D7u, 0x00D373u, 0x00D3C9u, 0x00D4AFu}) stub(pc, 2);
     for (int n = 0; n < 12; n++) rom_at(0x009F65 + n) = (uint8_t)(0x40 + n);
@@ -176,10 +176,10 @@ TEST_F(ListTest, SlideUpStoresANegativeWordUnchanged) {
 
 // ---- Row buffers and the player-flag step -----------------------------------------------------------------
 
-class RowBufferTest : public Bank00A800Test {
+class RowBufferTest : public Bank00HighTest {
  public:
   void SetUp() override {
-    Bank00A800Test::SetUp();
+    Bank00HighTest::SetUp();
     g_cpu.D = kRecord;
     set_rom_word(0x009F74, 0x8A00);
     set_rom_word(0x009F76, 0x8B00);
@@ -270,10 +270,10 @@ TEST_F(RowBufferTest, PlayerFlagStepFiresOnBit4UnlessTheRecordHolds4) {
 
 // ---- Fixed records of list 1818 -------------------------------------------------------------------------------
 
-class FixedRecordsTest : public Bank00A800Test {
+class FixedRecordsTest : public Bank00HighTest {
  public:
   void SetUp() override {
-    Bank00A800Test::SetUp();
+    Bank00HighTest::SetUp();
     for (uint32_t pc : {0x04B967u, 0x04B94Au, 0x02D636u}) stub(pc, 3);
     // 01:804A keeps P: the caller's 16-bit registers come back.
     stub(0x01804A, 3);
@@ -365,7 +365,7 @@ TEST_F(FixedRecordsTest, AnAppearanceIndexBeyondTheTableGoesToTheInterpreter) {
 
 // ---- Screen state save -----------------------------------------------------------------------------------------
 
-TEST_F(Bank00A800Test, SaveClearsTheRecordsFirstWordsAndRestoreBringsThemBack) {
+TEST_F(Bank00HighTest, SaveClearsTheRecordsFirstWordsAndRestoreBringsThemBack) {
   for (int i = 0; i < 49; i++) ram(0x08D1 + i) = (uint8_t)(0x20 + i);
   for (int i = 0; i < 80; i++) ram(0x0952 + i) = (uint8_t)(0x80 + i);
   cpu_write8(&g_cpu, 0x00, 0x420C, 0xFF);
@@ -386,7 +386,7 @@ TEST_F(Bank00A800Test, SaveClearsTheRecordsFirstWordsAndRestoreBringsThemBack) {
   EXPECT_EQ(g_cpu.Y, 0xA2);
 }
 
-TEST_F(Bank00A800Test, FixedScreenSavesTheShadowsIntoTheCallersDirectPage) {
+TEST_F(Bank00HighTest, FixedScreenSavesTheShadowsIntoTheCallersDirectPage) {
   for (bool bg2_only : {false, true}) {
     SCOPED_TRACE(bg2_only);
     boot();

@@ -7,3 +7,6 @@
 
 // Adds the playing mod voices into `frames` frames of the host buffer.
 void snes_mod_audio_mix(int16_t *out, int frames, int output_rate, int channels);
+
+// Silences every mod voice (a snapshot load replaced the game under them).
+void snes_mod_audio_stop_all();

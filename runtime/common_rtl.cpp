@@ -740,3 +740,7 @@ uint16_t snes_beam_probe_for_audio_trace(int16_t *line, uint16_t *dot) {
   if (dot) *dot = d;
   return d;
 }
+
+// ---- The game's record (least form: the pointer only; registration sets it) ----
+
+const RtlGameInfo *g_rtl_game_info = nullptr;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <csetjmp>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -212,3 +213,39 @@ void snes_refresh_state_get(uint64_t *phase, uint64_t *charged_upto);
 void snes_refresh_state_set(uint64_t phase, uint64_t charged_upto);
 void rtl_snes_charge_master_cycles(Snes *snes, uint64_t clocks);
 uint16_t snes_beam_probe_for_audio_trace(int16_t *line, uint16_t *dot);
+
+// ---- The game's record (least form until start-up and registration are built) ----
+
+struct serializer;
+
+// The game's hooks and settings: 20 pointer-sized slots in this order, every hook
+// optional (null = absent). The host registers it before it creates the console;
+// the snapshot, battery-RAM and rollback units read it through g_rtl_game_info.
+struct RtlGameInfo {
+  const char *id;
+  void (*on_rom_loaded)(const char *build_digest);
+  void (*run_frame)();
+  void (*draw_ppu_frame)();
+  void *reserved;
+  const char *save_prefix;
+  void (*snapshot_extra_save)(serializer *s);
+  void (*snapshot_extra_load)(serializer *s, int version);
+  void (*after_load)(int version);
+  void (*driver_reset)();
+  void (*on_reset)();
+  int coverage_default;
+  int min_snapshot_version;
+  size_t (*rollback_extra_size)();
+  size_t (*rollback_extra_save)(void *dst, size_t capacity);
+  bool (*rollback_extra_load)(const void *src, size_t size);
+  const char *(*guard_identity)();
+  bool (*snapshot_pre_load)(const void *payload, size_t length);
+  // Asked before every snapshot operation with the buffer and its size (memory
+  // forms) or the path and 0 (file forms); false refuses.
+  bool (*snapshot_permission)(const void *target, size_t size);
+  bool (*frame_begin)(uint32_t *input_word);
+  void (*frame_end)();
+};
+static_assert(sizeof(RtlGameInfo) == 20 * sizeof(void *), "20 pointer-sized slots");
+
+extern const RtlGameInfo *g_rtl_game_info;

@@ -107,3 +107,31 @@ uint32_t interp_tier_dispatch_tail(CpuState *cpu, uint32_t target24, uint32_t si
 }
 
 uint32_t interp_tier_hit_count() { return s_tier_hits; }
+
+// ---- Rollback block (least form: of the bridge's state only the resume address
+// and the master-clock deadline exist yet; the other fields stay zero) ----
+
+static const uint8_t kRbStateMagic[4] = {'S', 'R', 'B', 'I'};
+
+uint32_t interp_bridge_rb_state_size() { return kInterpBridgeRbStateSize; }
+
+void interp_bridge_rb_state_save(void *block) {
+  if (!block) return;
+  uint8_t *b = static_cast<uint8_t *>(block);
+  for (int i = 0; i < kInterpBridgeRbStateSize; i++) b[i] = i < 4 ? kRbStateMagic[i] : 0;
+  for (int i = 0; i < 4; i++) b[56 + i] = (uint8_t)(s_lle_resume_pc24 >> (8 * i));
+  for (int i = 0; i < 8; i++) b[64 + i] = (uint8_t)(s_lle_master_deadline >> (8 * i));
+}
+
+void interp_bridge_rb_state_load(const void *block) {
+  if (!block) return;
+  const uint8_t *b = static_cast<const uint8_t *>(block);
+  for (int i = 0; i < 4; i++)
+    if (b[i] != kRbStateMagic[i]) return;
+  uint32_t resume = 0;
+  uint64_t deadline = 0;
+  for (int i = 0; i < 4; i++) resume |= (uint32_t)b[56 + i] << (8 * i);
+  for (int i = 0; i < 8; i++) deadline |= (uint64_t)b[64 + i] << (8 * i);
+  s_lle_resume_pc24 = resume & 0xFFFFFF;
+  s_lle_master_deadline = deadline;
+}

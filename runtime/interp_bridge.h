@@ -32,3 +32,10 @@ uint32_t interp_tier_dispatch_balanced(CpuState *cpu, uint32_t start24, uint32_t
 uint32_t interp_tier_dispatch_tail(CpuState *cpu, uint32_t target24, uint32_t site, uint16_t entry_s, uint8_t hrv);
 // Tier entries that ran the interpreter so far.
 uint32_t interp_tier_hit_count();
+
+// Rollback block: the bridge's cross-frame state in 584 bytes ("SRBI" first).
+// Saving zeroes and fills the block; loading a block of another magic does nothing.
+enum { kInterpBridgeRbStateSize = 584 };
+uint32_t interp_bridge_rb_state_size();
+void interp_bridge_rb_state_save(void *block);
+void interp_bridge_rb_state_load(const void *block);

@@ -219,7 +219,9 @@ static void apply_residue_locked(const uint8_t *bytes) {
   RtlApuUnlock();
 }
 
-bool RtlRollbackLoadFromMemory(const void *buffer, size_t size) {
+// keep_aside: save the running machine first and put it back when the game's extra
+// cannot be read (never asked again for that putting back).
+static bool rollback_load(const void *buffer, size_t size, bool keep_aside) {
   if (!buffer || !g_snes) return false;
   if (size <= kRollbackTailSize) return refuse("the rollback data is cut short");
   const uint8_t *b = static_cast<const uint8_t *>(buffer);
@@ -232,10 +234,9 @@ bool RtlRollbackLoadFromMemory(const void *buffer, size_t size) {
   const RtlGameInfo *g = game();
   if (extra && !(g && g->rollback_extra_load)) return refuse("the rollback carries game data this game cannot read");
 
-  // A game extra can still fail after the snapshot part is in: keep the machine aside.
   uint8_t *aside = nullptr;
   size_t aside_size = 0;
-  if (extra) {
+  if (extra && keep_aside) {
     aside = static_cast<uint8_t *>(malloc(RtlRollbackSnapshotBound()));
     aside_size = aside ? RtlRollbackSaveToMemory(aside, RtlRollbackSnapshotBound()) : 0;
     if (!aside_size) {
@@ -245,7 +246,7 @@ bool RtlRollbackLoadFromMemory(const void *buffer, size_t size) {
   }
   bool ok = rtl_snapshot_load_for_rollback(b, snap);
   if (ok && extra && !g->rollback_extra_load(b + snap, extra)) {
-    RtlRollbackLoadFromMemory(aside, aside_size);
+    if (aside) rollback_load(aside, aside_size, false);
     ok = refuse("the game's rollback data could not be read; the game was left as it was");
   } else if (ok) {
     apply_residue_locked(residue);
@@ -253,6 +254,8 @@ bool RtlRollbackLoadFromMemory(const void *buffer, size_t size) {
   free(aside);
   return ok;
 }
+
+bool RtlRollbackLoadFromMemory(const void *buffer, size_t size) { return rollback_load(buffer, size, true); }
 
 size_t RtlRollbackSnapshotBound() {
   const RtlGameInfo *g = game();

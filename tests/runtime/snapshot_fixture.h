@@ -33,6 +33,7 @@ struct RuntimeConsole {
     g_ppu = console.snes->ppu;
     g_sram = console.snes->cart->ram;
     g_sram_size = console.snes->cart->ram_size;
+    console.snes->cpu->flag_e = 0;  // start-up puts the console's CPU record in native mode
     cpu_state_init(&g_cpu, console.wram.data());
     g_rtl_game_info = nullptr;
     snes_saveload_set_version(10);

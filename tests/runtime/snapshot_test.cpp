@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "console/cx4.h"
+#include "host/apu_lock.h"
 #include "runtime/snapshot_fixture.h"
 #include "support/test_support.h"
 
@@ -373,6 +375,41 @@ TEST(Snapshot, StreamHelpers) {
   RtlStateStreamFail(&fs.base);
   EXPECT_TRUE(fs.failed);
   fclose(f);
+}
+
+}  // namespace
+
+namespace {
+
+// A damaged body of the right length loads; every unit must then still run inside
+// its own arrays (the sanitizer run watches the bounds).
+TEST(Snapshot, DamagedBodiesLeaveEveryUnitInRange) {
+  RuntimeConsole rc;
+  Snes *s = rc.snes();
+  const std::vector<uint8_t> good = snapshot_bytes();
+  std::vector<uint32_t> pixels(1024 / 4 * 240);
+  uint32_t seed = 12345;
+  for (int round = 0; round < 16; round++) {
+    SCOPED_TRACE(round);
+    std::vector<uint8_t> bad = good;
+    for (size_t i = 8; i < bad.size(); i++) {
+      if (i >= 99509 && i < 99517) continue;  // the picture unit's tag stays
+      seed = seed * 1103515245u + 12345u;
+      bad[i] = (uint8_t)(seed >> 16);
+    }
+    ASSERT_TRUE(RtlLoadSnapshotFromMemory(bad.data(), bad.size()));
+    snes_advance_master_cycles(s, kSnesClocksPerFrame);
+    RtlApuLock();
+    apu_runCycles(s->apu, 20000);
+    RtlApuUnlock();
+    PpuBeginDrawing(s->ppu, pixels.data(), 1024, round & 1);
+    for (int line = 0; line <= 224; line++) ppu_runLine(s->ppu, line);
+    cx4_sync(s->cart->cx4, s->master_clock + 100000);
+    for (uint32_t a = 0x2134; a < 0x2140; a++) snes_read(s, a);
+    for (uint32_t a = 0x4210; a < 0x4220; a++) snes_read(s, a);
+    for (int i = 0; i < 20; i++) snes_read(s, 0x4016 + (i & 1));
+    snes_write(s, 0x420B, 0xFF);
+  }
 }
 
 }  // namespace

@@ -194,7 +194,16 @@ static void run_u64(Apu *apu, uint64_t cycles) {
 }
 
 bool apu_runToGuestCycle(Apu *apu, uint64_t guest, int budget) {
-  if (!apu->time_base_valid || guest < apu->guest_base) return true;
+  if (!apu->time_base_valid) {
+    // No write has mapped guest time yet: anchor the mapping here so that the unit
+    // runs from now on even before the main CPU's first port write.
+    apu->guest_base = guest;
+    apu->queue_base = apu->queue_clock;
+    apu->last_guest_time = guest;
+    apu->time_base_valid = 1;
+    return true;
+  }
+  if (guest < apu->guest_base) return true;
   uint64_t target = guest + apu->queue_base - apu->guest_base;
   if (target < apu->last_due) target = apu->last_due;
   uint64_t left = budget > 0 ? (uint64_t)budget : 0;

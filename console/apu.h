@@ -71,6 +71,8 @@ void apu_cycle(Apu *apu);
 void apu_runCycles_native(Apu *apu, int n);
 void apu_runCycles(Apu *apu, int n);
 const char *apu_time_implementation();
+// Runs until guest_time is reached and every write due by then is applied; false
+// when the budget ran out. Without a time base the call anchors one and runs nothing.
 bool apu_runToGuestCycle(Apu *apu, uint64_t guest_time, int budget);
 bool apu_runUntilPortQueueEmpty(Apu *apu, int budget);
 

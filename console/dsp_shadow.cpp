@@ -16,6 +16,7 @@ static EnvSwitch s_shadow_switch("HALYARD_AUDIO_SHADOW");
 bool dsp_shadow_switch_on(const char *value) { return value && strcmp(value, "0") != 0; }
 
 DspShadow *dsp_shadow_create() {
+  s_shadow_switch.reset();  // looked up for every new S-DSP
   if (!dsp_shadow_switch_on(s_shadow_switch.value())) return nullptr;
   DspShadow *shadow = (DspShadow *)calloc(1, sizeof(DspShadow));
   if (!shadow) return nullptr;

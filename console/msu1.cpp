@@ -14,6 +14,7 @@
 #include <string>
 
 #include "host/apu_lock.h"
+#include "runtime/env_switch.h"
 #include "runtime/rtl_audio.h"
 
 struct Msu1State {
@@ -37,6 +38,7 @@ constexpr int kMaxPrefixes = 16;
 constexpr size_t kMixCarry = 8;
 
 static Msu1State s_msu;
+static EnvSwitch s_msu1_switch("HALYARD_MSU1");
 static int16_t *s_mix_buf = nullptr;
 static size_t s_mix_buf_cap = 0;
 static double s_mix_phase = 0;
@@ -118,8 +120,9 @@ void msu1_init() {
   s_msu.volume = 255;
   s_mix_phase = 0;
   s_mix_carry_count = 0;
-  // Read at every init: the chip is set up once per game registration.
-  const char *v = getenv("HALYARD_MSU1");
+  // Read again at every init: the chip is set up once per game registration.
+  s_msu1_switch.reset();
+  const char *v = s_msu1_switch.value();
   if (!v || !*v) return;
   s_msu.configured = true;
   if (word_is(v, "1") || word_is(v, "on") || word_is(v, "true") || word_is(v, "auto")) {

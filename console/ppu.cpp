@@ -8,6 +8,7 @@
 
 #include "console/ppu_raster.h"
 #include "console/ppu_wlog.h"
+#include "console/snes.h"
 #include "console/ws_shadow.h"
 #include "mods/snes_text_xlate.h"
 #include "runtime/env_switch.h"
@@ -19,7 +20,8 @@ static_assert(offsetof(Ppu, m7_center_x) == 38 && offsetof(Ppu, m7_hofs) == 42 &
 static_assert(offsetof(Ppu, w12sel) == 48 && offsetof(Ppu, window) == 52 && offsetof(Ppu, tm) == 58 &&
                   offsetof(Ppu, cgwsel) == 63 && offsetof(Ppu, vram_address) >= 64,
               "register block layout");
-static_assert(offsetof(Ppu, oam) - offsetof(Ppu, cgram) == 512 && offsetof(Ppu, oam_high) - offsetof(Ppu, cgram) == 1024 &&
+static_assert(offsetof(Ppu, oam) - offsetof(Ppu, cgram) == 512 &&
+                  offsetof(Ppu, oam_high) - offsetof(Ppu, cgram) == 1024 &&
                   offsetof(Ppu, vram) - offsetof(Ppu, cgram) == 1056 &&
                   sizeof(Ppu) - offsetof(Ppu, cgram) == kPpuMemBlockSize,
               "memory block layout");
@@ -155,11 +157,11 @@ void ppu_rb_residue_set(Ppu *ppu, const PpuResidue *in) {
 // ---------------------------------------------------------------------------
 // Console glue: the beam position and whether a record is the console's own.
 
-static bool ppu_is_console_ppu(const Ppu *ppu) { return ppu == g_ppu; }
+static bool ppu_is_console_ppu(const Ppu *ppu) { return g_snes && g_snes->ppu == ppu; }
 
 static void ppu_console_beam(uint16_t *hpos, uint16_t *vpos) {
-  *hpos = 0;
-  *vpos = 0;
+  *hpos = g_snes ? g_snes->hpos : 0;
+  *vpos = g_snes ? g_snes->vpos : 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -251,7 +253,10 @@ void ppu_write(Ppu *ppu, uint8_t port, uint8_t v) {
       ppu->mosaic = v;
       ppu->mosaic_start = 0;
       break;
-    case 0x07: case 0x08: case 0x09: case 0x0A: ppu->bgsc[port - 0x07] = v; break;
+    case 0x07:
+    case 0x08:
+    case 0x09:
+    case 0x0A: ppu->bgsc[port - 0x07] = v; break;
     case 0x0B: ppu->bg12nba = v; break;
     case 0x0C: ppu->bg34nba = v; break;
     case 0x0D:
@@ -264,8 +269,12 @@ void ppu_write(Ppu *ppu, uint8_t port, uint8_t v) {
       ppu->m7_latch = v;
       bg_vofs_write(ppu, 0, v);
       break;
-    case 0x0F: case 0x11: case 0x13: bg_hofs_write(ppu, (port - 0x0D) >> 1, v); break;
-    case 0x10: case 0x12: case 0x14: bg_vofs_write(ppu, (port - 0x0E) >> 1, v); break;
+    case 0x0F:
+    case 0x11:
+    case 0x13: bg_hofs_write(ppu, (port - 0x0D) >> 1, v); break;
+    case 0x10:
+    case 0x12:
+    case 0x14: bg_vofs_write(ppu, (port - 0x0E) >> 1, v); break;
     case 0x15:
       ppu->vram_increment = (v & 3) == 0 ? 1 : (v & 3) == 1 ? 32 : 128;
       ppu->vram_remap = (v >> 2) & 3;
@@ -282,7 +291,10 @@ void ppu_write(Ppu *ppu, uint8_t port, uint8_t v) {
     case 0x18: vram_data_write(ppu, false, v); break;
     case 0x19: vram_data_write(ppu, true, v); break;
     case 0x1A: ppu->m7sel = v; break;
-    case 0x1B: case 0x1C: case 0x1D: case 0x1E:
+    case 0x1B:
+    case 0x1C:
+    case 0x1D:
+    case 0x1E:
       ppu->m7matrix[port - 0x1B] = (int16_t)((v << 8) | ppu->m7_latch);
       ppu->m7_latch = v;
       break;
@@ -310,7 +322,10 @@ void ppu_write(Ppu *ppu, uint8_t port, uint8_t v) {
     case 0x23: ppu->w12sel = v; break;
     case 0x24: ppu->w34sel = v; break;
     case 0x25: ppu->wobjsel = v; break;
-    case 0x26: case 0x27: case 0x28: case 0x29: ppu->window[port - 0x26] = v; break;
+    case 0x26:
+    case 0x27:
+    case 0x28:
+    case 0x29: ppu->window[port - 0x26] = v; break;
     case 0x2A: ppu->wbglog = v; break;
     case 0x2B: ppu->wobjlog = v; break;
     case 0x2C: ppu->tm = v; break;
@@ -351,7 +366,9 @@ static uint8_t oam_data_read(Ppu *ppu) {
 
 uint8_t ppu_read(Ppu *ppu, uint8_t port) {
   switch (port) {
-    case 0x34: case 0x35: case 0x36: {
+    case 0x34:
+    case 0x35:
+    case 0x36: {
       int32_t p = (int32_t)ppu->m7matrix[0] * (int8_t)(ppu->m7matrix[1] >> 8);
       return (uint8_t)(p >> (8 * (port - 0x34)));
     }
@@ -366,7 +383,8 @@ uint8_t ppu_read(Ppu *ppu, uint8_t port) {
       return 0;
     }
     case 0x38: return oam_data_read(ppu);
-    case 0x39: case 0x3A: {
+    case 0x39:
+    case 0x3A: {
       bool high = port == 0x3A;
       uint8_t r = high ? (uint8_t)(ppu->vram_read_buffer >> 8) : (uint8_t)ppu->vram_read_buffer;
       if ((ppu->vram_increment_on_high != 0) == high) {

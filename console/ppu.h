@@ -25,7 +25,7 @@ constexpr uint16_t kPpuLineEmpty = 0x0500;
 
 // render_flags bits (PpuBeginDrawing).
 enum : uint32_t {
-  kPpuRenderNew = 1u << 0,        // span line renderer for BG modes 0-3 and 7
+  kPpuRenderNew = 1u << 0,            // span line renderer for BG modes 0-3 and 7
   kPpuRenderNoSpriteLimit = 1u << 3,  // lift the 32-sprite and 34-sliver limits
 };
 

@@ -4,14 +4,10 @@
 
 uint8_t g_ppu_wlog_src = 0;
 static uint16_t s_wlog_line = 0;
-static uint32_t s_wlog_line_frame = 0;
 
 void ppu_wlog_note_reg(uint16_t reg, uint8_t value) {
   (void)reg;
   (void)value;
 }
 
-void ppu_wlog_set_line(uint16_t line, uint32_t frame) {
-  s_wlog_line = line;
-  s_wlog_line_frame = frame;
-}
+void ppu_wlog_stamp_line(uint16_t line) { s_wlog_line = line; }

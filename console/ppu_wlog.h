@@ -11,5 +11,5 @@ extern uint8_t g_ppu_wlog_src;
 
 // Appends one row (register $2100-$2133 or $420C, value).
 void ppu_wlog_note_reg(uint16_t reg, uint8_t value);
-// Line tag for the rows that follow, set by the line job (line + 1 and its frame).
-void ppu_wlog_set_line(uint16_t line, uint32_t frame);
+// Line tag (line + 1) for the rows that follow, set by the line job for the current frame.
+void ppu_wlog_stamp_line(uint16_t line);

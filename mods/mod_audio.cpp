@@ -3,6 +3,4 @@
 #include "mods/mod_audio.h"
 
 void snes_mod_audio_mix(int16_t *, int, int, int) {}
-
-// Least form: there are no mod voices to silence.
 void snes_mod_audio_stop_all() {}

@@ -7,6 +7,5 @@
 
 // Adds the playing mod voices into `frames` frames of the host buffer.
 void snes_mod_audio_mix(int16_t *out, int frames, int output_rate, int channels);
-
-// Silences every mod voice (a snapshot load replaced the game under them).
+// Silences every mod voice under the audio lock (least form: there are none).
 void snes_mod_audio_stop_all();

@@ -4,6 +4,7 @@
 // reaches it through runtime/recomp_frame.h; the bridge, start-up and the host's
 // crash reports call it directly.
 #include "runtime/common_rtl.h"
+#include "runtime/recomp_frame.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -150,8 +151,7 @@ static void trap_settings_read() {
 
 static bool trap_matches_stack() {
   if (s_trap_piece_count <= 0) return false;
-  if (s_trap_frame_hi != 0 &&
-      ((int)snes_frame_counter < s_trap_frame_lo || (int)snes_frame_counter > s_trap_frame_hi))
+  if (s_trap_frame_hi != 0 && ((int)snes_frame_counter < s_trap_frame_lo || (int)snes_frame_counter > s_trap_frame_hi))
     return false;
   for (int j = 0; j < g_recomp_stack_top; j++) {
     const char *name = g_recomp_stack[j];
@@ -169,13 +169,16 @@ static int current_frame_index() {
 }
 
 // Skip count that makes every native frame above frame k return, so that frame k
-// itself returns to its caller: one for k, one per frame above k + 1 that was not
-// tail-called (tail-called frames pass counts through), and one per frame past the cap.
+// itself returns to its caller: one, plus one per frame from k + 2 up to the innermost
+// that was not tail-called (tail-called frames pass counts through). Frames past the
+// cap have no record and count as called.
 static int skip_to_frame(int k) {
   int n = 1;
   for (int j = k + 2; j < g_recomp_stack_top; j++)
     if (!g_cpu_entry_tailcall[j]) n++;
-  return n + g_recomp_stack_overflow;
+  int first_unrecorded = k + 2 > g_recomp_stack_top ? k + 2 : g_recomp_stack_top;
+  int unrecorded = current_frame_index() - first_unrecorded + 1;
+  return unrecorded > 0 ? n + unrecorded : n;
 }
 
 int cpu_resolve_ancestor_skip(uint16_t ret_s) {
@@ -660,6 +663,7 @@ int64_t WatchdogFrameStart() {
   g_recomp_stack_overflow = 0;
   g_tailcall_context_valid = 0;
   g_interrupt_context_depth = 0;
+  g_recomp_deadline_defer = 0;
   return g_frame_start_clock;
 }
 
@@ -740,7 +744,3 @@ uint16_t snes_beam_probe_for_audio_trace(int16_t *line, uint16_t *dot) {
   if (dot) *dot = d;
   return d;
 }
-
-// ---- The game's record (least form: the pointer only; registration sets it) ----
-
-const RtlGameInfo *g_rtl_game_info = nullptr;

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <csetjmp>
-#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -160,8 +159,7 @@ int recomp_snap_lookup();
 extern uint64_t g_dispatch_found1;
 extern uint64_t g_dispatch_found0;
 
-void cpu_select_program(const DispatchEntry *table, uint32_t rows, const RamRoutineGuard *guards,
-                        uint32_t guard_count);
+void cpu_select_program(const DispatchEntry *table, uint32_t rows, const RamRoutineGuard *guards, uint32_t guard_count);
 const DispatchEntry *cpu_select_interpreted_program();
 RecompEntryFn _cpu_dispatch_lookup(CpuState *cpu, uint32_t pc24);
 int cpu_dispatch_has_entry(CpuState *cpu, uint32_t pc24);
@@ -214,38 +212,5 @@ void snes_refresh_state_set(uint64_t phase, uint64_t charged_upto);
 void rtl_snes_charge_master_cycles(Snes *snes, uint64_t clocks);
 uint16_t snes_beam_probe_for_audio_trace(int16_t *line, uint16_t *dot);
 
-// ---- The game's record (least form until start-up and registration are built) ----
-
-struct serializer;
-
-// The game's hooks and settings: 20 pointer-sized slots in this order, every hook
-// optional (null = absent). The host registers it before it creates the console;
-// the snapshot, battery-RAM and rollback units read it through g_rtl_game_info.
-struct RtlGameInfo {
-  const char *id;
-  void (*on_rom_loaded)(const char *build_digest);
-  void (*run_frame)();
-  void (*draw_ppu_frame)();
-  void *reserved;
-  const char *save_prefix;
-  void (*snapshot_extra_save)(serializer *s);
-  void (*snapshot_extra_load)(serializer *s, int version);
-  void (*after_load)(int version);
-  void (*driver_reset)();
-  void (*on_reset)();
-  int coverage_default;
-  int min_snapshot_version;
-  size_t (*rollback_extra_size)();
-  size_t (*rollback_extra_save)(void *dst, size_t capacity);
-  bool (*rollback_extra_load)(const void *src, size_t size);
-  const char *(*guard_identity)();
-  bool (*snapshot_pre_load)(const void *payload, size_t length);
-  // Asked before every snapshot operation with the buffer and its size (memory
-  // forms) or the path and 0 (file forms); false refuses.
-  bool (*snapshot_permission)(const void *target, size_t size);
-  bool (*frame_begin)(uint32_t *input_word);
-  void (*frame_end)();
-};
-static_assert(sizeof(RtlGameInfo) == 20 * sizeof(void *), "20 pointer-sized slots");
-
-extern const RtlGameInfo *g_rtl_game_info;
+// ---- The title's record of hooks, start-up and the frame runner ----
+#include "runtime/rtl_game.h"

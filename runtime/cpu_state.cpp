@@ -83,9 +83,7 @@ static inline bool cart_claims(const Cart *cart, uint8_t bank, uint16_t addr) {
 
 // The single-byte word-window rule: the cartridge's chips that answer a word at
 // $7FFF, or after a type change, hand the high byte back to the byte path.
-static inline bool chip_window(uint8_t type) {
-  return type == kCartCx4 || type == kCartDsp1 || type == kCartDsp1Hirom;
-}
+static inline bool chip_window(uint8_t type) { return type == kCartCx4 || type == kCartDsp1 || type == kCartDsp1Hirom; }
 
 static inline bool lorom_open_bus_window(const Cart *cart, uint8_t bank, uint16_t addr) {
   return cart && cart->type == kCartLorom && low_bank(bank) && addr >= 0x6000 && addr <= 0x7FFF;
@@ -117,16 +115,12 @@ static uint8_t read8_cart(CpuState *cpu, uint8_t bank, uint16_t addr) {
   return v;
 }
 
-uint8_t cpu_read8(CpuState *cpu, uint8_t bank, uint16_t addr) {
-  Snes *snes = g_snes;
-  if (snes) cart_note_cpu_bus(snes->cart, bank, addr);
+uint8_t cpu_read8_bus(CpuState *cpu, uint8_t bank, uint16_t addr) {
+  cpu_note_bus(bank, addr);
   uint8_t v;
-  if (bank == 0x7E) {
-    v = cpu->wram[addr];
-  } else if (bank == 0x7F) {
-    v = cpu->wram[0x10000 + addr];
-  } else if (low_bank(bank) && addr < 0x2000) {
-    v = cpu->wram[addr];
+  int32_t off = cpu_wram_offset(bank, addr);
+  if (off >= 0) {
+    v = cpu->wram[off];
   } else if (low_bank(bank) && addr < 0x6000) {
     count_register_access(addr);
     v = ReadRegOpenBus(addr, cpu->mdr);
@@ -174,8 +168,7 @@ static uint16_t read16_cart(CpuState *cpu, uint8_t bank, uint16_t addr) {
 }
 
 uint16_t cpu_read16(CpuState *cpu, uint8_t bank, uint16_t addr) {
-  Snes *snes = g_snes;
-  if (snes) cart_note_cpu_bus(snes->cart, bank, addr);
+  cpu_note_bus(bank, addr);
   uint8_t lo, hi;
   if (bank == 0x7E || bank == 0x7F) {
     const uint8_t *base = cpu->wram + (bank == 0x7F ? 0x10000 : 0);
@@ -222,9 +215,8 @@ static void write8_cart(CpuState *cpu, uint8_t bank, uint16_t addr, uint8_t valu
   // ROM and unmapped addresses ignore writes.
 }
 
-void cpu_write8(CpuState *cpu, uint8_t bank, uint16_t addr, uint8_t value) {
-  Snes *snes = g_snes;
-  if (snes) cart_note_cpu_bus(snes->cart, bank, addr);
+void cpu_write8_bus(CpuState *cpu, uint8_t bank, uint16_t addr, uint8_t value) {
+  cpu_note_bus(bank, addr);
   cpu->mdr = value;
   if (wlog_cpu_write_watched()) wlog_note_cpu_write(bank, addr, value, 1);
   if (bank == 0x7E || (low_bank(bank) && addr < 0x2000)) {
@@ -266,8 +258,7 @@ static void write16_cart(CpuState *cpu, uint8_t bank, uint16_t addr, uint16_t va
 }
 
 void cpu_write16(CpuState *cpu, uint8_t bank, uint16_t addr, uint16_t value) {
-  Snes *snes = g_snes;
-  if (snes) cart_note_cpu_bus(snes->cart, bank, addr);
+  cpu_note_bus(bank, addr);
   uint8_t lo = (uint8_t)value, hi = (uint8_t)(value >> 8);
   cpu->mdr = lo;
   if (wlog_cpu_write_watched()) wlog_note_cpu_write(bank, addr, value, 2);

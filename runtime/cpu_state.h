@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+#include "console/cart.h"
+#include "console/snes.h"
+#include "runtime/wlog.h"
+
 struct CpuState {
   uint16_t A;  // in 8-bit accumulator mode the high byte is the hidden B
   uint16_t X;
@@ -24,8 +28,8 @@ struct CpuState {
   uint8_t z;
   uint8_t c;
   uint8_t i;
-  uint8_t d;    // decimal flag (not the direct-page register D)
-  uint8_t mdr;  // open-bus byte: the last byte that crossed the data bus
+  uint8_t d;      // decimal flag (not the direct-page register D)
+  uint8_t mdr;    // open-bus byte: the last byte that crossed the data bus
   uint8_t *wram;  // 128 KiB work RAM: bank $7E at 0, bank $7F at $10000
   uint64_t cpu_cycles;
   uint64_t master_cycles;       // the console's master clock
@@ -45,9 +49,45 @@ extern CpuStageWindowStoreHook g_stage_window_store_hook;
 
 void cpu_state_init(CpuState *cpu, uint8_t *wram);
 
-uint8_t cpu_read8(CpuState *cpu, uint8_t bank, uint16_t addr);
+// The bus. Work RAM (banks $7E/$7F and the low mirror $0000-$1FFF of the low banks) is
+// decided inline; everything else goes to the out-of-line _bus forms.
+uint8_t cpu_read8_bus(CpuState *cpu, uint8_t bank, uint16_t addr);
+uint16_t cpu_read16_bus(CpuState *cpu, uint8_t bank, uint16_t addr);
+void cpu_write8_bus(CpuState *cpu, uint8_t bank, uint16_t addr, uint8_t value);
+void cpu_write16_bus(CpuState *cpu, uint8_t bank, uint16_t addr, uint16_t value);
+
+// Work-RAM offset of (bank, addr), or -1 when the address is not work RAM.
+inline int32_t cpu_wram_offset(uint8_t bank, uint16_t addr) {
+  if ((bank & 0xFE) == 0x7E) return (int32_t)((uint32_t)(bank & 1) << 16 | addr);
+  if (!(bank & 0x40) && addr < 0x2000) return addr;
+  return -1;
+}
+
+// Every bus access notes its address as the cartridge's last CPU bus address.
+inline void cpu_note_bus(uint8_t bank, uint16_t addr) {
+  if (Snes *snes = g_snes) cart_note_cpu_bus(snes->cart, bank, addr);
+}
+
+inline uint8_t cpu_read8(CpuState *cpu, uint8_t bank, uint16_t addr) {
+  int32_t off = cpu_wram_offset(bank, addr);
+  if (off < 0) return cpu_read8_bus(cpu, bank, addr);
+  cpu_note_bus(bank, addr);
+  uint8_t v = cpu->wram[off];
+  cpu->mdr = v;
+  return v;
+}
+
+inline void cpu_write8(CpuState *cpu, uint8_t bank, uint16_t addr, uint8_t value) {
+  // Writes that a log watches or a hook may see take the full path.
+  if (addr >= 0x1E72 && addr <= 0x1E79) return cpu_write8_bus(cpu, bank, addr, value);
+  int32_t off = cpu_wram_offset(bank, addr);
+  if (off < 0 || wlog_cpu_write_watched()) return cpu_write8_bus(cpu, bank, addr, value);
+  cpu_note_bus(bank, addr);
+  cpu->mdr = value;
+  cpu->wram[off] = value;
+}
+
 uint16_t cpu_read16(CpuState *cpu, uint8_t bank, uint16_t addr);
-void cpu_write8(CpuState *cpu, uint8_t bank, uint16_t addr, uint8_t value);
 void cpu_write16(CpuState *cpu, uint8_t bank, uint16_t addr, uint16_t value);
 
 uint8_t cpu_read8_paced(CpuState *cpu, uint8_t bank, uint16_t addr);

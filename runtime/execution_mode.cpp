@@ -3,8 +3,9 @@
 // the registry of optimized replacements and the count of fallbacks to the floor.
 #include "runtime/execution_mode.h"
 
-#include <cstdio>
 #include <strings.h>
+
+#include <cstdio>
 
 #include "runtime/env_switch.h"
 
@@ -14,7 +15,7 @@ static const struct {
   const char *name;
   uint32_t mode;
 } kModeNames[] = {
-    {"off", kExecutionModeOff},     {"on", kExecutionModeOn}, {"force", kExecutionModeForce},
+    {"off", kExecutionModeOff},       {"on", kExecutionModeOn},     {"force", kExecutionModeForce},
     {"verify", kExecutionModeVerify}, {"auto", kExecutionModeAuto}, {"lle", kExecutionModeOff},
     {"hle", kExecutionModeOn},
 };
@@ -38,20 +39,27 @@ const char *halyard_execution_mode_name(uint32_t mode) {
 static void report_policy(uint32_t mode, uint32_t build_default, const char *source) {
   const char *policy = "off", *optimized = "allowed", *publishes = "optimized";
   switch (mode) {
-    case kExecutionModeOff: optimized = "blocked"; publishes = "floor"; break;
-    case kExecutionModeVerify: policy = "verify"; publishes = "floor"; break;
+    case kExecutionModeOff:
+      optimized = "blocked";
+      publishes = "floor";
+      break;
+    case kExecutionModeVerify:
+      policy = "verify";
+      publishes = "floor";
+      break;
     case kExecutionModeOn: policy = "on"; break;
     case kExecutionModeForce: policy = "force"; break;
     case kExecutionModeAuto: policy = "auto"; break;
     default: break;
   }
-  fprintf(stderr, "[execution_mode] policy=%s (default %s, from %s) \xE2\x80\x94 optimized=%s publishes=%s registered=%u\n",
-          policy, halyard_execution_mode_name(build_default), source, optimized, publishes,
-          (unsigned)s_optimization_count);
+  fprintf(
+      stderr, "[execution_mode] policy=%s (default %s, from %s) \xE2\x80\x94 optimized=%s publishes=%s registered=%u\n",
+      policy, halyard_execution_mode_name(build_default), source, optimized, publishes, (unsigned)s_optimization_count);
   if (s_optimization_count == 0) {
-    fputs("[execution_mode] no optimized replacements are registered in this build \xE2\x80\x94 every policy runs the "
-          "faithful floor.\n",
-          stderr);
+    fputs(
+        "[execution_mode] no optimized replacements are registered in this build \xE2\x80\x94 every policy runs the "
+        "faithful floor.\n",
+        stderr);
     return;
   }
   for (uint32_t i = 0; i < s_optimization_count && i < kOptimizationCap; i++)
@@ -107,8 +115,7 @@ uint32_t halyard_execution_optimization_count() { return s_optimization_count; }
 uint32_t halyard_execution_note_fallback(const char *name) {
   uint32_t total = ++s_fallback_count;
   if (total <= 8 || total % 256 == 0)
-    fprintf(stderr, "[execution_mode] FALLBACK to floor: %s (total %u)\n", name ? name : "(unnamed)",
-            (unsigned)total);
+    fprintf(stderr, "[execution_mode] FALLBACK to floor: %s (total %u)\n", name ? name : "(unnamed)", (unsigned)total);
   return total;
 }
 

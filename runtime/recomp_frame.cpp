@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+int g_recomp_deadline_defer = 0;
+
 uint32_t recomp_return_unbalanced(CpuState *cpu, const RecompFrame &f, uint16_t s_ret, uint32_t target, int size,
                                   uint32_t site) {
   uint16_t s_on_fail = (uint16_t)(f.entry_s + size);

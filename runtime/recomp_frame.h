@@ -1,25 +1,7 @@
 // The frame that every translated routine stands on: entry functions and aliases,
-// the body prologue (tail-call context, expected return), block starts (watchdog,
-// deadline yield, cycle charge), run-time cycle extras, JSR/JSL with the variant
-// chosen at run time, tail jumps, table jumps, the return ladder, and block moves.
-// Translated units include this header (it brings the instruction helpers of
-// runtime/recomp_insn.h) and pick a runtime/recomp_policy.h policy; a routine then
-// reads as its 65816 code, one line per instruction:
-//
-//   static uint32_t body_00_9000_M1X1(CpuState *cpu) {
-//     RECOMP_PROLOGUE();
-//   L_9000:  // 00:9000
-//     BLOCK(0x9000, 14);
-//     LDA8(DP, 0x12);
-//     JSR(0x009002, 0xA000, kRoutine00A000);
-//   L_9005:  // 00:9005
-//     BLOCK(0x9005, 6);
-//     RTS(0x009005);
-//   }
-//   RECOMP_ENTRY(bank_00_9000_M1X1, 0x9000, body_00_9000_M1X1)
-//
-// The macros use the names `cpu` (the routine's CpuState argument), `rf_` (its frame
-// values) and `RecompPolicy` (the unit's policy).
+// the body prologue, block starts (watchdog, deadline yield, cycle charge), calls with
+// the variant chosen at run time, tail and table jumps, the return ladder and block
+// moves. Translated units include it, with the instruction helpers of recomp_insn.h.
 #pragma once
 
 #include <cstddef>
@@ -30,6 +12,24 @@
 #include "runtime/interp_bridge.h"
 #include "runtime/program_module.h"
 #include "runtime/recomp_policy.h"
+
+// A translated unit picks its policy (runtime/recomp_policy.h) and writes each routine
+// as its 65816 code, one line per instruction:
+//
+//   static uint32_t body_00_9000_M1X1(CpuState *cpu) {
+//     RECOMP_PROLOGUE();
+//     // 00:9000
+//     BLOCK(0x9000, 8);
+//     LDA8(DP, 0x12);
+//     JSR(0x009002, 0xA000, kRoutine00A000);
+//     // 00:9005
+//     BLOCK(0x9005, 6);
+//     RTS(0x009005);
+//   }
+//   RECOMP_ENTRY(bank_00_9000_M1X1, 0x9000, body_00_9000_M1X1)
+//
+// The macros use the names `cpu` (the routine's CpuState argument), `rf_` (its frame
+// values) and `RecompPolicy` (the unit's policy); branch targets are labels.
 
 // A routine as call sites know it: its 24-bit address and its entry functions by
 // (m << 1) | x (null where the routine was not translated for that mode).
@@ -73,16 +73,32 @@ inline uint32_t recomp_yield(CpuState *cpu, uint16_t addr) {
   return interp_bridge_lle_yield_unwind(cpu, (uint32_t)cpu->PB << 16 | addr);
 }
 
+// Routines whose block addresses are not known must never resume in the interpreter
+// in the middle of their body: while one of them is on the native call stack the
+// deadline is not tested, and the yield happens at the next known point after it
+// returns (a block of its caller). The count is cleared at every frame start, so a
+// frame left by the watchdog's long jump does not keep it raised.
+extern int g_recomp_deadline_defer;
+
+inline bool recomp_deadline_reached(CpuState *cpu) {
+  return g_recomp_deadline_defer == 0 && interp_bridge_lle_master_deadline_reached(cpu);
+}
+
 // The entry steps of a variant, then its body. With SchedulerYield the routine also
-// yields at its own address while the interpreter's scheduler runs.
-template <RecompEntryFn Body, bool SchedulerYield = false>
+// yields at its own address while the interpreter's scheduler runs. With Defer the
+// routine's body runs without deadline tests (its entry is still a known point).
+template <RecompEntryFn Body, bool SchedulerYield = false, bool Defer = false>
 inline uint32_t recomp_enter(CpuState *cpu, const char *name, uint16_t addr) {
   g_last_recomp_func = name;
   RecompStackPush(name);
   cpu_dbg_funcname(name);
-  if (interp_bridge_lle_master_deadline_reached(cpu) || (SchedulerYield && interp_bridge_in_lle_scheduler()))
+  if (recomp_deadline_reached(cpu) || (SchedulerYield && interp_bridge_in_lle_scheduler()))
     return recomp_yield(cpu, addr);
-  return Body(cpu);
+  if (!Defer) return Body(cpu);
+  g_recomp_deadline_defer++;
+  uint32_t r = Body(cpu);
+  g_recomp_deadline_defer--;
+  return r;
 }
 
 inline RecompFrame recomp_prologue(CpuState *cpu) {
@@ -105,7 +121,7 @@ inline RecompFrame recomp_prologue(CpuState *cpu) {
 // Start of a block: 0 to run it, or the yield's skip count (nothing of the block has run).
 inline uint32_t recomp_block(CpuState *cpu, uint16_t addr, uint32_t cycles) {
   WatchdogCheck();
-  if (interp_bridge_lle_master_deadline_reached(cpu)) return recomp_yield(cpu, addr);
+  if (recomp_deadline_reached(cpu)) return recomp_yield(cpu, addr);
   recomp_charge_block(cpu, cycles);
   return 0;
 }
@@ -263,7 +279,7 @@ inline uint32_t recomp_block_move(CpuState *cpu, uint16_t addr, uint8_t src_bank
   uint16_t index_mask = cpu->x ? 0x00FF : 0xFFFF;
   for (bool first = true;; first = false) {
     if (!first) {
-      if (Policy::kBlockMoveYields && interp_bridge_lle_master_deadline_reached(cpu)) return recomp_yield(cpu, addr);
+      if (Policy::kBlockMoveYields && recomp_deadline_reached(cpu)) return recomp_yield(cpu, addr);
       cpu->cpu_cycles += 7;
       cpu->master_cycles += 7u * recomp_cycle_rate(cpu);
     }
@@ -297,28 +313,31 @@ inline void recomp_run_alias(CpuState *cpu, const char *alias_name, const Recomp
 // The same for a routine that also yields at its own address while the scheduler runs.
 #define RECOMP_ENTRY_SCHEDULER_YIELD(name, addr, body) \
   uint32_t name(CpuState *cpu) { return recomp_enter<body, true>(cpu, #name, (uint16_t)(addr)); }
+// The same for a routine whose block addresses are not known: no yield inside its body.
+#define RECOMP_ENTRY_DEFERRED(name, addr, body) \
+  uint32_t name(CpuState *cpu) { return recomp_enter<body, false, true>(cpu, #name, (uint16_t)(addr)); }
 // Alias `name` of the routine described by `routine`.
-#define RECOMP_ALIAS(name, routine)       \
-  uint32_t name(CpuState *cpu) {          \
+#define RECOMP_ALIAS(name, routine)        \
+  uint32_t name(CpuState *cpu) {           \
     recomp_run_alias(cpu, #name, routine); \
-    return 0;                             \
+    return 0;                              \
   }
 
 #define RECOMP_PROLOGUE() const RecompFrame rf_ = recomp_prologue(cpu)
 #define RECOMP_MODE() recomp_mode(cpu)
 
 // Return the skip count when a step asks for it.
-#define RECOMP_PASS(expr)               \
-  do {                                  \
+#define RECOMP_PASS(expr)                \
+  do {                                   \
     if (uint32_t r_ = (expr)) return r_; \
   } while (0)
 // After a call: a non-zero count ends this routine with one level less.
-#define RECOMP_AFTER_CALL(expr)  \
-  do {                           \
-    if (uint32_t r_ = (expr)) {  \
-      RecompStackPop();          \
-      return r_ - 1;             \
-    }                            \
+#define RECOMP_AFTER_CALL(expr) \
+  do {                          \
+    if (uint32_t r_ = (expr)) { \
+      RecompStackPop();         \
+      return r_ - 1;            \
+    }                           \
   } while (0)
 
 #define BLOCK(addr, cycles) RECOMP_PASS(recomp_block(cpu, (uint16_t)(addr), (cycles)))
@@ -330,10 +349,10 @@ inline void recomp_run_alias(CpuState *cpu, const char *alias_name, const Recomp
 
 #define JMP(site, target16, routine) \
   return recomp_tail(cpu, rf_, routine, (uint32_t)cpu->PB << 16 | (uint16_t)(target16), (site))
-#define JML(site, target24, routine)                 \
-  do {                                               \
-    cpu->PB = (uint8_t)((target24) >> 16);           \
-    return recomp_tail(cpu, rf_, routine, (target24) & 0xFFFFFF, (site)); \
+#define JML(site, target24, routine)                                    \
+  do {                                                                  \
+    cpu->PB = (uint8_t)((target24) >> 16);                              \
+    return recomp_tail(cpu, rf_, routine, (target24)&0xFFFFFF, (site)); \
   } while (0)
 #define JMP_TABLE(site, table, entries) \
   return recomp_jmp_table<RecompPolicy>(cpu, rf_, (site), (uint16_t)(table), entries)
@@ -349,12 +368,12 @@ inline void recomp_run_alias(CpuState *cpu, const char *alias_name, const Recomp
 
 // Branches inside the routine go to the label of the target block; a taken conditional
 // branch costs one cycle more. The _TAIL forms branch into another routine's entry.
-#define RECOMP_BRANCH(cond, label)  \
-  do {                              \
-    if (cond) {                     \
-      recomp_charge_extra(cpu);     \
-      goto label;                   \
-    }                               \
+#define RECOMP_BRANCH(cond, label) \
+  do {                             \
+    if (cond) {                    \
+      recomp_charge_extra(cpu);    \
+      goto label;                  \
+    }                              \
   } while (0)
 #define RECOMP_BRANCH_TAIL(cond, site, target16, routine)                                            \
   do {                                                                                               \

@@ -1,10 +1,8 @@
-// 65816 instruction semantics for translated routines, with explicit widths: the
-// addressing modes (with the run-time cycle extras of direct page and page crossing),
-// loads, stores, ADC/SBC, logic, compares, BIT, INC/DEC, shifts, TSB/TRB, transfers,
-// stack operations and REP/SEP/PHP/PLP. Results and flags come from the shared ALU
-// (runtime/alu816.h), and every instruction that changes a flag byte updates its bit
-// of P as well. Included by runtime/recomp_frame.h; the mnemonic macros at the end
-// are what translated code writes: LDA8(DP, 0x12), STA16(ABSX, 0x0300), INC_A8() ...
+// 65816 instruction semantics for translated routines, with explicit widths:
+// addressing modes (with the direct-page and page-crossing cycle extras), loads,
+// stores, arithmetic and logic through the shared ALU (runtime/alu816.h), transfers,
+// stack and status instructions, each keeping P in step with the flag bytes. The
+// mnemonic macros at the end are what translated code writes: LDA8(DP, 0x12) ...
 #pragma once
 
 #include <cstdint>
@@ -19,9 +17,7 @@ inline void recomp_p_nz(CpuState *c) { c->P = (uint8_t)((c->P & 0x7D) | c->n << 
 inline void recomp_p_z(CpuState *c) { c->P = (uint8_t)((c->P & 0xFD) | c->z << 1); }
 inline void recomp_p_nzc(CpuState *c) { c->P = (uint8_t)((c->P & 0x7C) | c->n << 7 | c->z << 1 | c->c); }
 inline void recomp_p_nvz(CpuState *c) { c->P = (uint8_t)((c->P & 0x3D) | c->n << 7 | c->v << 6 | c->z << 1); }
-inline void recomp_p_nvzc(CpuState *c) {
-  c->P = (uint8_t)((c->P & 0x3C) | c->n << 7 | c->v << 6 | c->z << 1 | c->c);
-}
+inline void recomp_p_nvzc(CpuState *c) { c->P = (uint8_t)((c->P & 0x3C) | c->n << 7 | c->v << 6 | c->z << 1 | c->c); }
 
 // Packs the flag bytes (each counted as set when non-zero) into P and returns it.
 inline uint8_t cpu_mirrors_to_p(CpuState *c) {
@@ -41,9 +37,7 @@ inline void cpu_write_a_m(CpuState *c, uint16_t value) {
 inline uint8_t recomp_rd8(CpuState *c, uint32_t ea) { return cpu_read8(c, (uint8_t)(ea >> 16), (uint16_t)ea); }
 inline uint16_t recomp_rd16(CpuState *c, uint32_t ea) { return cpu_read16(c, (uint8_t)(ea >> 16), (uint16_t)ea); }
 inline void recomp_wr8(CpuState *c, uint32_t ea, uint8_t v) { cpu_write8(c, (uint8_t)(ea >> 16), (uint16_t)ea, v); }
-inline void recomp_wr16(CpuState *c, uint32_t ea, uint16_t v) {
-  cpu_write16(c, (uint8_t)(ea >> 16), (uint16_t)ea, v);
-}
+inline void recomp_wr16(CpuState *c, uint32_t ea, uint16_t v) { cpu_write16(c, (uint8_t)(ea >> 16), (uint16_t)ea, v); }
 
 // ---- Addressing modes: each answers the 24-bit address the 65816 forms ----------------
 
@@ -114,14 +108,14 @@ inline void recomp_ldi16(CpuState *c, uint16_t *reg, uint16_t v) {
 
 // ---- Accumulator arithmetic and logic --------------------------------------------------------
 
-#define RECOMP_ACC_OP(name, sync)                                                                                  \
-  inline void recomp_##name##8(CpuState *c, uint8_t v) {                                                         \
-    c->A = (uint16_t)((c->A & 0xFF00) | alu_##name##8(*c, (uint8_t)c->A, v));                                   \
-    sync(c);                                                                                                      \
-  }                                                                                                               \
-  inline void recomp_##name##16(CpuState *c, uint16_t v) {                                                       \
-    c->A = alu_##name##16(*c, c->A, v);                                                                           \
-    sync(c);                                                                                                      \
+#define RECOMP_ACC_OP(name, sync)                                             \
+  inline void recomp_##name##8(CpuState * c, uint8_t v) {                     \
+    c->A = (uint16_t)((c->A & 0xFF00) | alu_##name##8(*c, (uint8_t)c->A, v)); \
+    sync(c);                                                                  \
+  }                                                                           \
+  inline void recomp_##name##16(CpuState * c, uint16_t v) {                   \
+    c->A = alu_##name##16(*c, c->A, v);                                       \
+    sync(c);                                                                  \
   }
 RECOMP_ACC_OP(adc, recomp_p_nvzc)
 RECOMP_ACC_OP(sbc, recomp_p_nvzc)
@@ -157,22 +151,22 @@ inline void recomp_bit_imm16(CpuState *c, uint16_t v) {
 
 // ---- Read-modify-write: memory and accumulator forms --------------------------------------------
 
-#define RECOMP_RMW_OP(name, sync)                                                  \
-  inline void recomp_##name##8_mem(CpuState *c, uint32_t ea) {                     \
-    recomp_wr8(c, ea, alu_##name##8(*c, recomp_rd8(c, ea)));                       \
-    sync(c);                                                                       \
-  }                                                                                \
-  inline void recomp_##name##16_mem(CpuState *c, uint32_t ea) {                    \
-    recomp_wr16(c, ea, alu_##name##16(*c, recomp_rd16(c, ea)));                    \
-    sync(c);                                                                       \
-  }                                                                                \
-  inline void recomp_##name##8_acc(CpuState *c) {                                  \
-    c->A = (uint16_t)((c->A & 0xFF00) | alu_##name##8(*c, (uint8_t)c->A));        \
-    sync(c);                                                                       \
-  }                                                                                \
-  inline void recomp_##name##16_acc(CpuState *c) {                                 \
-    c->A = alu_##name##16(*c, c->A);                                               \
-    sync(c);                                                                       \
+#define RECOMP_RMW_OP(name, sync)                                          \
+  inline void recomp_##name##8_mem(CpuState * c, uint32_t ea) {            \
+    recomp_wr8(c, ea, alu_##name##8(*c, recomp_rd8(c, ea)));               \
+    sync(c);                                                               \
+  }                                                                        \
+  inline void recomp_##name##16_mem(CpuState * c, uint32_t ea) {           \
+    recomp_wr16(c, ea, alu_##name##16(*c, recomp_rd16(c, ea)));            \
+    sync(c);                                                               \
+  }                                                                        \
+  inline void recomp_##name##8_acc(CpuState * c) {                         \
+    c->A = (uint16_t)((c->A & 0xFF00) | alu_##name##8(*c, (uint8_t)c->A)); \
+    sync(c);                                                               \
+  }                                                                        \
+  inline void recomp_##name##16_acc(CpuState * c) {                        \
+    c->A = alu_##name##16(*c, c->A);                                       \
+    sync(c);                                                               \
   }
 RECOMP_RMW_OP(inc, recomp_p_nz)
 RECOMP_RMW_OP(dec, recomp_p_nz)
@@ -268,7 +262,7 @@ inline void recomp_set_flag(CpuState *c, uint8_t *flag, uint8_t bit, uint8_t val
 #define RECOMP_EA_ABS(a) recomp_ea_abs(cpu, (uint16_t)(a))
 #define RECOMP_EA_ABSX(a) recomp_ea_absx(cpu, (uint16_t)(a))
 #define RECOMP_EA_ABSY(a) recomp_ea_absy(cpu, (uint16_t)(a))
-#define RECOMP_EA_LONG(a) ((uint32_t)(a) & 0xFFFFFF)
+#define RECOMP_EA_LONG(a) ((uint32_t)(a)&0xFFFFFF)
 #define RECOMP_EA_LONGX(a) recomp_ea_longx(cpu, (uint32_t)(a))
 #define RECOMP_EA_SR(o) recomp_ea_sr(cpu, (uint8_t)(o))
 #define RECOMP_EA_SRINDY(o) recomp_ea_sriy(cpu, (uint8_t)(o))

@@ -18,8 +18,9 @@
 #include "console/snes.h"
 #include "host/apu_lock.h"
 #include "runtime/common_rtl.h"
+#include "runtime/rtl_game.h"
 #include "runtime/cpu_state.h"
-#include "runtime/interp_bridge.h"
+#include "runtime/interp_bridge_diag.h"
 #include "runtime/recomp_hw.h"
 #include "runtime/rtl_audio.h"
 #include "runtime/snapshot.h"
@@ -51,7 +52,7 @@ enum : size_t {
 };
 static_assert(kRbPortQueue + kRbPortQueueSlot == kRbMasterClock, "port queue slot");
 static_assert((size_t)kApuPortSchedSize <= kRbPortQueueSlot, "port queue fits its slot");
-static_assert((size_t)kInterpBridgeRbStateSize <= kRbBridgeSlot, "bridge block fits its slot");
+static_assert((size_t)kInterpRbStateSize <= kRbBridgeSlot, "bridge block fits its slot");
 static_assert(kRbPpu + sizeof(PpuResidue) == kRbApuFrameClock, "picture-unit residue");
 static_assert(kRbApuFrameClock + 32 == kRbResidueSize, "frame clocks close the residue");
 static_assert((size_t)kRbApuFrameClock == (size_t)kRbResidueSizeV6, "the older form ends before the frame clocks");

@@ -5,7 +5,6 @@
 // for the host's audio callback. Both sides hold the audio lock.
 #include "runtime/rtl_audio.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,11 +19,13 @@
 #include "host/audio_trace.h"
 #include "host/snes_runahead.h"
 #include "mods/mod_audio.h"
+#include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
 #include "runtime/env_switch.h"
+#include "runtime/interp816.h"
 #include "runtime/recomp_hw.h"
 
-extern uint32_t snes_frame_counter;  // frames since reset, kept by the frame runner
+
 
 bool g_apu_frame_time_valid = false;
 uint64_t g_apu_frame_start_master = 0;
@@ -56,10 +57,6 @@ static inline Dsp *current_dsp() {
   return apu ? apu->dsp : nullptr;
 }
 static inline uint64_t master_now() { return g_cpu.master_cycles; }
-static uint64_t now_ns() {
-  using namespace std::chrono;
-  return (uint64_t)duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 // --- Guest time ---
 
@@ -196,7 +193,7 @@ void rtl_apu_frame_start() {
 
 void rtl_apu_frame_end() {
   bool timed = s_phase_ms.on();
-  uint64_t t0 = timed ? now_ns() : 0;
+  uint64_t t0 = timed ? halyard_host_now_ns() : 0;
   RtlApuLock();
   audio_trace_set_producer(1);
   uint64_t target;
@@ -219,7 +216,7 @@ void rtl_apu_frame_end() {
   RtlApuUnlock();
   if (timed) {
     s_apu_boundary_calls++;
-    s_apu_boundary_ns += now_ns() - t0;
+    s_apu_boundary_ns += halyard_host_now_ns() - t0;
   }
 }
 

@@ -83,6 +83,7 @@ void RtlAudioRewindProducer(uint32_t cursor);
 void RtlAudioSetProducerWait(RtlAudioProducerWait wait);
 void RtlAudioWaitForConsumer();
 // Start values of the renderer and producer-side state (reset; fade-out pending).
+// The caller holds the audio lock.
 void rtl_audio_output_reset();
-// Renderer reset after a snapshot load that is not a rollback.
+// Renderer reset after a snapshot load that is not a rollback (audio lock held).
 void rtl_audio_output_restart();

@@ -22,13 +22,13 @@
 #include "host/safe_file.h"
 #include "mods/mod_audio.h"
 #include "runtime/common_rtl.h"
+#include "runtime/rtl_game.h"
 #include "runtime/cpu_state.h"
 #include "runtime/rollback.h"
 #include "runtime/rtl_audio.h"
 #include "runtime/snapshot_guard.h"
 
 static bool s_rollback_load;
-static uint64_t s_state_generation;
 static uint8_t s_ring_aside[kDspRingSaveSize];
 
 static const uint8_t kMagicPlain[4] = {'S', 'L', 'T', 'R'};
@@ -37,8 +37,6 @@ static const uint8_t kPpuTagMagic[4] = {'P', 'P', 'U', '0'};
 enum { kOldDmaBlockSize = 216 };
 
 bool RtlIsRollbackLoad() { return s_rollback_load; }
-uint64_t RtlStateGeneration() { return s_state_generation; }
-void rtl_state_generation_bump() { s_state_generation++; }
 
 static const RtlGameInfo *game() { return g_rtl_game_info; }
 
@@ -345,7 +343,7 @@ static bool load_checked(const void *buffer, size_t size) {
   if (!s_rollback_load) snes_mod_audio_stop_all();
   PpuResetWidescreenOamHistory(g_snes->ppu);
   if (g && g->after_load) g->after_load(p.version);
-  s_state_generation++;
+  if (!s_rollback_load) rtl_state_generation_bump();
   return true;
 }
 
@@ -353,11 +351,9 @@ bool RtlLoadSnapshotFromMemory(const void *buffer, size_t size) { return load_ch
 
 bool rtl_snapshot_load_for_rollback(const void *buffer, size_t size) {
   bool previous = s_rollback_load;
-  uint64_t generation = s_state_generation;
   s_rollback_load = true;
   bool ok = load_checked(buffer, size);
   s_rollback_load = previous;
-  s_state_generation = generation;
   return ok;
 }
 

@@ -37,9 +37,6 @@ size_t RtlSnapshotGuestLayout(int *version, uint64_t *wram_offset);
 
 // Whether the load in progress belongs to a rollback (for the game's extras).
 bool RtlIsRollbackLoad();
-// Increases with every reset and every snapshot load that is not a rollback.
-uint64_t RtlStateGeneration();
-void rtl_state_generation_bump();
 
 // Helpers for the game's extra hooks: mark a stream failed (bad data), and the
 // bytes left to load (-1 when not loading, failed or unknown).
@@ -47,5 +44,5 @@ void RtlStateStreamFail(serializer *s);
 int64_t RtlStateBytesRemaining(serializer *s);
 
 // Snapshot load on behalf of a rollback: the S-DSP output ring is kept, mod audio
-// is not stopped and the state generation does not move.
+// is not stopped and the state generation (RtlStateGeneration) does not move.
 bool rtl_snapshot_load_for_rollback(const void *buffer, size_t size);

@@ -14,6 +14,7 @@
 #include "console/snes.h"
 #include "host/host_report.h"
 #include "runtime/common_rtl.h"
+#include "runtime/rtl_game.h"
 #include "runtime/snapshot.h"
 
 enum { kPathChars = 4096 };

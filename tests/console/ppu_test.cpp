@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "console/snes.h"
+
 namespace {
 
 struct PpuDeleter {
@@ -53,12 +55,9 @@ TEST(PpuPorts, VramIncrementModes) {
     uint16_t start;
     uint16_t after_low, after_high;
   } cases[] = {
-      {"1 on low", 0x00, 0x0100, 0x0101, 0x0101},
-      {"1 on high", 0x80, 0x0100, 0x0100, 0x0101},
-      {"32 on high", 0x81, 0x0100, 0x0100, 0x0120},
-      {"128 on high", 0x82, 0x0100, 0x0100, 0x0180},
-      {"mode 3 is 128", 0x83, 0x0100, 0x0100, 0x0180},
-      {"wraps at 16 bits", 0x80, 0xFFFF, 0xFFFF, 0x0000},
+      {"1 on low", 0x00, 0x0100, 0x0101, 0x0101},      {"1 on high", 0x80, 0x0100, 0x0100, 0x0101},
+      {"32 on high", 0x81, 0x0100, 0x0100, 0x0120},    {"128 on high", 0x82, 0x0100, 0x0100, 0x0180},
+      {"mode 3 is 128", 0x83, 0x0100, 0x0100, 0x0180}, {"wraps at 16 bits", 0x80, 0xFFFF, 0xFFFF, 0x0000},
       {"128 wraps", 0x82, 0xFFC0, 0xFFC0, 0x0040},
   };
   for (const Case &c : cases) {
@@ -218,25 +217,33 @@ TEST(PpuPorts, MultiplyAndStatusReads) {
 }
 
 TEST(PpuPorts, CounterLatchPhases) {
-  PpuPtr p = make_ppu();
-  EXPECT_EQ(ppu_read(p.get(), 0x37), 0);
+  std::vector<uint8_t> wram(0x20000);
+  Snes *snes = snes_init(wram.data());
+  Snes *saved = g_snes;
+  g_snes = snes;
+  Ppu *p = snes->ppu;
+  snes->hpos = 0x150 * 4 + 3;  // dot $150
+  snes->vpos = 0x0F0;
+  EXPECT_EQ(ppu_read(p, 0x37), 0);
+  g_snes = saved;
   EXPECT_EQ(p->counters_latched, 1);
-  p->h_counter_latch = 0x1AB;
-  p->v_counter_latch = 0x0F0;
-  EXPECT_EQ(ppu_read(p.get(), 0x3C), 0xAB);
-  EXPECT_EQ(ppu_read(p.get(), 0x3C), 0x01);
-  EXPECT_EQ(ppu_read(p.get(), 0x3C), 0xAB);
-  EXPECT_EQ(ppu_read(p.get(), 0x3D), 0xF0);
+  EXPECT_EQ(p->h_counter_latch, 0x150);
+  EXPECT_EQ(p->v_counter_latch, 0x0F0);
+  EXPECT_EQ(ppu_read(p, 0x3C), 0x50);
+  EXPECT_EQ(ppu_read(p, 0x3C), 0x01);
+  EXPECT_EQ(ppu_read(p, 0x3C), 0x50);
+  EXPECT_EQ(ppu_read(p, 0x3D), 0xF0);
   p->even_frame = 1;
-  EXPECT_EQ(ppu_read(p.get(), 0x3F), 0xC3);  // latched flag and field bit
-  EXPECT_EQ(ppu_read(p.get(), 0x3F), 0x83);  // the latched flag clears
-  EXPECT_EQ(ppu_read(p.get(), 0x3C), 0xAB);  // phase restarted by $213F
-  EXPECT_EQ(ppu_read(p.get(), 0x3D), 0xF0);
+  EXPECT_EQ(ppu_read(p, 0x3F), 0xC3);  // latched flag and field bit
+  EXPECT_EQ(ppu_read(p, 0x3F), 0x83);  // the latched flag clears
+  EXPECT_EQ(ppu_read(p, 0x3C), 0x50);  // phase restarted by $213F
+  EXPECT_EQ(ppu_read(p, 0x3D), 0xF0);
+  snes_free(snes);
 }
 
 TEST(PpuPorts, FixedColourComponentsAndMosaicStart) {
   PpuPtr p = make_ppu();
-  ppu_write(p.get(), 0x32, 0x3F);        // red 31
+  ppu_write(p.get(), 0x32, 0x3F);         // red 31
   ppu_write(p.get(), 0x32, 0x40 | 0x0A);  // green 10
   ppu_write(p.get(), 0x32, 0xE0 | 0x01);  // all three set to 1
   EXPECT_EQ(p->fixed_color, 0x0421);

@@ -72,6 +72,15 @@ TEST_F(RtlTest, StackStaysBalancedAtItsCap) {
   EXPECT_EQ(g_recomp_stack_top, 63);
 }
 
+TEST_F(RtlTest, AncestorSkipCountsFramesPastTheCap) {
+  for (int i = 0; i < 65; i++) frame("f", (uint16_t)(0x1000 - 2 * i));
+  ASSERT_EQ(g_recomp_stack_overflow, 1);
+  // The unrecorded innermost frame returns through frame 62's return address: frame
+  // 63 and frame 62 end as well.
+  EXPECT_EQ(cpu_resolve_ancestor_skip((uint16_t)(0x1000 - 2 * 62)), 2);
+  EXPECT_EQ(cpu_resolve_ancestor_skip((uint16_t)(0x1000 - 2 * 63)), 1);
+}
+
 TEST_F(RtlTest, StackCapAbortsWhenAsked) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");  // the switch is read once per process
   setenv("HALYARD_STACK_CAP_ABORT", "1", 1);
@@ -128,11 +137,11 @@ TEST_F(RtlTest, InterruptDepthNeverGoesBelowZero) {
 TEST_F(RtlTest, AncestorSkipCountsTheFramesToUnwind) {
   struct Case {
     const char *name;
-    int frames;           // frames with entry S $01FF, $01FD, $01FB ... from the outermost
-    int tail_index;       // frame flagged as tail-called (-1: none)
-    int interp_index;     // interpreter frame (-1: none)
+    int frames;        // frames with entry S $01FF, $01FD, $01FB ... from the outermost
+    int tail_index;    // frame flagged as tail-called (-1: none)
+    int interp_index;  // interpreter frame (-1: none)
     uint16_t ret_s;
-    int ancestor, post;   // cpu_resolve_ancestor_skip, cpu_resolve_post_return_skip (ret_s + 2)
+    int ancestor, post;  // cpu_resolve_ancestor_skip, cpu_resolve_post_return_skip (ret_s + 2)
   } cases[] = {
       {"one frame", 1, -1, -1, 0x01FF, -1, -1},
       {"outermost of three", 3, -1, -1, 0x01FF, 2, 2},
@@ -215,12 +224,9 @@ uint32_t entry_counted(CpuState *cpu) {
 }
 
 const DispatchEntry kRows[] = {
-    {0x008000, {nullptr, nullptr, nullptr, entry_a}, 0},
-    {0x009000, {entry_b, entry_b, entry_b, entry_b}, 2},
-    {0x00A000, {nullptr, nullptr, nullptr, entry_counted}, 0},
-    {0x00B000, {nullptr, nullptr, nullptr, nullptr}, 0},
-    {0x7E2000, {nullptr, nullptr, nullptr, entry_ram}, 0},
-    {0x7E3000, {nullptr, nullptr, nullptr, entry_ram}, 0},
+    {0x008000, {nullptr, nullptr, nullptr, entry_a}, 0},       {0x009000, {entry_b, entry_b, entry_b, entry_b}, 2},
+    {0x00A000, {nullptr, nullptr, nullptr, entry_counted}, 0}, {0x00B000, {nullptr, nullptr, nullptr, nullptr}, 0},
+    {0x7E2000, {nullptr, nullptr, nullptr, entry_ram}, 0},     {0x7E3000, {nullptr, nullptr, nullptr, entry_ram}, 0},
 };
 constexpr uint32_t kRowCount = sizeof kRows / sizeof kRows[0];
 
@@ -232,14 +238,10 @@ TEST_F(RtlTest, LookupFindsRowsByAddressAndWidths) {
     uint8_t m, x;
     RecompEntryFn expect;
   } cases[] = {
-      {"first row", 0x008000, 1, 1, entry_a},
-      {"first row, 16-bit accumulator", 0x008000, 0, 1, nullptr},
-      {"a middle row", 0x009000, 0, 0, entry_b},
-      {"last ROM row", 0x00A000, 1, 1, entry_counted},
-      {"between rows", 0x008800, 1, 1, nullptr},
-      {"before the first row", 0x007FFF, 1, 1, nullptr},
-      {"after the last row", 0x7E3001, 1, 1, nullptr},
-      {"row without entries", 0x00B000, 1, 1, nullptr},
+      {"first row", 0x008000, 1, 1, entry_a},          {"first row, 16-bit accumulator", 0x008000, 0, 1, nullptr},
+      {"a middle row", 0x009000, 0, 0, entry_b},       {"last ROM row", 0x00A000, 1, 1, entry_counted},
+      {"between rows", 0x008800, 1, 1, nullptr},       {"before the first row", 0x007FFF, 1, 1, nullptr},
+      {"after the last row", 0x7E3001, 1, 1, nullptr}, {"row without entries", 0x00B000, 1, 1, nullptr},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -271,16 +273,43 @@ TEST_F(RtlTest, ContinuationThroughTheTable) {
   EXPECT_EQ(cpu_dispatch_pc_from(&g_cpu, 0x04C000, 0x01FF, 0x008123), 0u);
   EXPECT_EQ(g_cpu.S, 0x01FF);
   EXPECT_EQ(g_cpu.PB, 0x04);
-  // A row without an entry for the widths goes to the interpreter.
+  // A row without an entry for the widths goes to the interpreter (which finds an RTS:
+  // without a console every ROM address reads the image's first byte).
+  static uint8_t rts_rom[1] = {0x60};
+  g_rom = rts_rom;
   uint32_t hits = interp_tier_hit_count();
-  testing::internal::CaptureStderr();
   EXPECT_EQ(cpu_dispatch_pc_from(&g_cpu, 0x00B000, 0x01F0, 0x008123), 0u);
-  testing::internal::GetCapturedStderr();
   EXPECT_EQ(interp_tier_hit_count(), hits + 1);
+  g_rom = nullptr;
   uint64_t found, not_found;
   cpu_dispatch_found_totals(&found, &not_found);
   EXPECT_GE(found, 1u);
   EXPECT_GE(not_found, 2u);
+}
+
+TEST_F(RtlTest, CallsFromTheInterpreterAndTheDispatcher) {
+  cpu_select_program(kRows, kRowCount, nullptr, 0);
+  // A bounce from the interpreter: the call kind is handed to the entry.
+  EXPECT_EQ(cpu_dispatch_pc_paired(&g_cpu, 0x00A000, 3), 5u);
+  EXPECT_EQ(g_cpu.hrv, 3);
+  EXPECT_EQ(cpu_dispatch_pc_paired(&g_cpu, 0x00C000, 3), 0u);
+  // A JSR made by the dispatcher pushes the return bytes like the processor.
+  g_cpu.S = 0x01FF;
+  g_cpu.PB = 0x12;
+  EXPECT_EQ(cpu_dispatch_call_pc(&g_cpu, 0x00A000, 0x008765), 5u);
+  EXPECT_EQ(g_cpu.S, 0x01FD);
+  EXPECT_EQ(wram[0x01FF], 0x87);
+  EXPECT_EQ(wram[0x01FE], 0x67);
+  EXPECT_EQ(g_cpu.hrv, 2);
+  // With the return bytes already pushed, a JSL-style call switches PB for the callee only.
+  EXPECT_EQ(cpu_dispatch_call_pc_pushed(&g_cpu, 0x80A000, 0x008765, 3, nullptr), 5u);
+  EXPECT_EQ(g_cpu.PB, 0x12);
+  // Without an entry the interpreter takes the call and drops its frame.
+  testing::internal::CaptureStderr();
+  g_cpu.S = 0x01F0;
+  EXPECT_EQ(cpu_dispatch_call_pc_pushed(&g_cpu, 0x00C000, 0x008765, 3, nullptr), 0u);
+  EXPECT_EQ(g_cpu.S, 0x01F3);
+  testing::internal::GetCapturedStderr();
 }
 
 TEST_F(RtlTest, RamGuardVetoesChangedOrUnguardedRoutines) {

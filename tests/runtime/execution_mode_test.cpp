@@ -30,8 +30,14 @@ TEST(ExecutionModeTest, ResolvesFromTheEnvironmentOnce) {
     SCOPED_TRACE(c.name);
     EXPECT_EXIT(
         {
-          if (c.mode) setenv("HALYARD_EXECUTION_MODE", c.mode, 1); else unsetenv("HALYARD_EXECUTION_MODE");
-          if (c.floor) setenv("HALYARD_FORCE_FLOOR", c.floor, 1); else unsetenv("HALYARD_FORCE_FLOOR");
+          if (c.mode)
+            setenv("HALYARD_EXECUTION_MODE", c.mode, 1);
+          else
+            unsetenv("HALYARD_EXECUTION_MODE");
+          if (c.floor)
+            setenv("HALYARD_FORCE_FLOOR", c.floor, 1);
+          else
+            unsetenv("HALYARD_FORCE_FLOOR");
           uint32_t mode = halyard_execution_mode(c.build_default);
           unsetenv("HALYARD_EXECUTION_MODE");
           exit(halyard_execution_mode(0) == mode ? (int)mode : 99);

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "console/snes.h"
+
 using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYields>;
 
 // ---- Routines of the worked call example --------------------------------------------
@@ -86,6 +88,35 @@ L_B002:  // 00:B002
   RTS(0x00B007);
 }
 RECOMP_ENTRY(bank_00_B000_M1X1, 0xB000, body_00_B000_M1X1)
+
+// The same loop in a routine whose blocks are not known points, and a caller of it.
+static uint32_t body_00_B100_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:B100
+  BLOCK(0xB100, 2);
+  LDX8(IMM, 0x03);
+L_B102:  // 00:B102
+  BLOCK(0xB102, 9);
+  INC8(DP, 0x10);
+  DEX8();
+  BNE(L_B102);
+  // 00:B107
+  BLOCK(0xB107, 6);
+  RTS(0x00B107);
+}
+RECOMP_ENTRY_DEFERRED(bank_00_B100_M1X1, 0xB100, body_00_B100_M1X1)
+constexpr RecompRoutine kRoutine00B100 = {0x00B100, {nullptr, nullptr, nullptr, bank_00_B100_M1X1}};
+
+static uint32_t body_00_B200_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:B200
+  BLOCK(0xB200, 6);
+  JSR(0x00B200, 0xB100, kRoutine00B100);
+  // 00:B203
+  BLOCK(0xB203, 6);
+  RTS(0x00B203);
+}
+RECOMP_ENTRY(bank_00_B200_M1X1, 0xB200, body_00_B200_M1X1)
 
 // ---- Three callers above a callee that answers 3 -----------------------------------------
 
@@ -323,6 +354,14 @@ static uint32_t body_00_F300_M0X0(CpuState *cpu) {
   RTS(0x00F303);
 }
 RECOMP_ENTRY(bank_00_F300_M0X0, 0xF300, body_00_F300_M0X0)
+static uint32_t body_00_F310_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:F310
+  BLOCK(0xF310, 13);
+  MVP(0xF310, 0x7F, 0x7E);
+  RTS(0x00F313);
+}
+RECOMP_ENTRY(bank_00_F310_M1X1, 0xF310, body_00_F310_M1X1)
 }  // namespace move_runs_through
 
 // LDA $10 ; LDA $891D,X ; BEQ +0 ; RTS  (3 + 4 + 2 + 6 cycles before the extras)
@@ -356,16 +395,49 @@ L_F407:  // 00:F407
 RECOMP_ENTRY(bank_00_F400_M1X1, 0xF400, body_00_F400_M1X1)
 }  // namespace page_cross_free
 
+// ---- A long-call stub and its callee in bank $01 -------------------------------------------
+
+uint32_t bank_01_8000_M1X1(CpuState *cpu);
+constexpr RecompRoutine kRoutine018000 = {0x018000, {nullptr, nullptr, nullptr, bank_01_8000_M1X1}};
+
+static uint32_t body_00_F803_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:F803
+  BLOCK(0xF803, 8);
+  JSL(0x00F803, 0x018000, kRoutine018000);
+  // 00:F807
+  BLOCK(0xF807, 6);
+  RTS(0x00F807);
+}
+// Stores its program bank at $0330 and returns long.
+static uint32_t body_01_8000_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8000
+  BLOCK(0x8000, 17);
+  PHK();
+  PLA8();
+  STA8(ABS, 0x0330);
+  RTL(0x018005);
+}
+RECOMP_ENTRY(bank_00_F803_M1X1, 0xF803, body_00_F803_M1X1)
+RECOMP_ENTRY(bank_01_8000_M1X1, 0x8000, body_01_8000_M1X1)
+
 // ---- The dispatch table of these routines --------------------------------------------------------------
 
+// Native code that runs A through its alias.
+static uint32_t calls_alias_of_8ffe(CpuState *cpu) { return bank_00_8FFE(cpu); }
+
 static const DispatchEntry kTable[] = {
+    {0x008F00, {nullptr, nullptr, nullptr, calls_alias_of_8ffe}, 0},
     {0x008FFE, {nullptr, nullptr, nullptr, bank_00_8FFE_M1X1}, 0},
     {0x00A000, {nullptr, nullptr, nullptr, bank_00_A000_M1X1}, 0},
     {0x00B000, {nullptr, nullptr, nullptr, bank_00_B000_M1X1}, 0},
+    {0x00B200, {nullptr, nullptr, nullptr, bank_00_B200_M1X1}, 0},
     {0x00D000, {nullptr, nullptr, nullptr, bank_00_D000_M1X1}, 0},
     {0x00E000, {nullptr, nullptr, nullptr, bank_00_E000_M1X1}, 0},
     {0x00E400, {nullptr, nullptr, nullptr, bank_00_E400_M1X1}, 0},
     {0x00E600, {nullptr, nullptr, nullptr, nullptr}, 0},
+    {0x00F300, {move_yields::bank_00_F300_M0X0, nullptr, nullptr, nullptr}, 0},
 };
 
 class FrameTest : public ::testing::Test {
@@ -379,13 +451,38 @@ class FrameTest : public ::testing::Test {
     g_memsel = 0;
     snes_frame_counter = 0;
     WatchdogFrameStart();
+    snes_refresh_state_set(0, 0);
     interp_bridge_set_master_deadline(0);
     cpu_select_program(kTable, sizeof kTable / sizeof kTable[0], nullptr, 0);
     s_probe_top = s_probe_tail = -1;
+    g_rom = s_rts_everywhere;
   }
   void TearDown() override {
     interp_bridge_set_master_deadline(0);
     cpu_select_program(nullptr, 0, nullptr, 0);
+    g_rom = nullptr;
+  }
+  // Without a console every ROM address reads the image's first byte: RTS here, so guest
+  // code that the interpreter is asked to run returns at once.
+  static inline uint8_t s_rts_everywhere[1] = {0x60};
+
+  // Calls target24 the way the frame scheduler reaches translated code: a JSR (opcode
+  // $20) or JSL ($22) at $00:0800, in the work-RAM mirror, runs in a scheduler slice and
+  // bounces into the native routine; a branch to itself follows the call. The slice's
+  // deadline falls `after` master clocks past the call instruction (JSR 46, JSL 62).
+  int slice_call(uint8_t opcode, uint32_t target24, uint64_t after) {
+    int n = 0;
+    wram[0x0800 + n++] = opcode;
+    wram[0x0800 + n++] = (uint8_t)target24;
+    wram[0x0800 + n++] = (uint8_t)(target24 >> 8);
+    if (opcode == 0x22) wram[0x0800 + n++] = (uint8_t)(target24 >> 16);
+    wram[0x0800 + n++] = 0x80;
+    wram[0x0800 + n++] = 0xFE;
+    uint64_t call = opcode == 0x22 ? 62 : 46;
+    interp_bridge_set_master_deadline(g_cpu.master_cycles + call + after);
+    int r = interp_bridge_run_until_quiescent(&g_cpu, 0x000800);
+    interp_bridge_set_master_deadline(0);
+    return r;
   }
   // Places a return frame as a JSR (2 bytes) or JSL (3 bytes) to a routine would,
   // with S below it and hrv set: `ret` is the last byte of the call instruction.
@@ -422,41 +519,62 @@ TEST_F(FrameTest, CalleeReturningThroughItsCallersFrameUnwindsTheCaller) {
 }
 
 TEST_F(FrameTest, DeadlineAtTheWrapperRunsNothing) {
-  g_cpu.S = 0x0201;
-  push_return(0x008002, 2);
+  g_cpu.S = 0x01FF;
   g_cpu.master_cycles = 1000;
-  interp_bridge_set_master_deadline(1000);
-  EXPECT_EQ(bank_00_8FFE_M1X1(&g_cpu), kRecompYieldUnwind);
+  EXPECT_EQ(slice_call(0x20, 0x008FFE, 0), 1);
   EXPECT_EQ(interp_bridge_lle_resume_pc(), 0x008FFEu);
   EXPECT_EQ(g_recomp_stack_top, 0);
-  EXPECT_EQ(g_cpu.cpu_cycles, 0u);
-  EXPECT_EQ(g_cpu.master_cycles, 1000u);
-  EXPECT_EQ(g_cpu.S, 0x01FF);
-  EXPECT_EQ(wram[0x01FE], 0x00);  // no call was pushed
+  EXPECT_EQ(g_cpu.cpu_cycles, 6u);  // the interpreted JSR only
+  EXPECT_EQ(g_cpu.master_cycles, 1046u);
+  EXPECT_EQ(g_cpu.S, 0x01FD);     // the JSR's return frame stays for the routine
+  EXPECT_EQ(wram[0x0300], 0x00);  // nothing of A ran
 }
 
 TEST_F(FrameTest, DeadlineInsideALoopYieldsAtTheLoopHeadUncharged) {
-  g_cpu.S = 0x0201;
-  push_return(0x008002, 2);
+  g_cpu.S = 0x01FF;
   // Block $B000 costs 16 clocks, the first pass of the loop 72 + 8 for the taken branch.
-  interp_bridge_set_master_deadline(90);
-  EXPECT_EQ(bank_00_B000_M1X1(&g_cpu), kRecompYieldUnwind);
+  EXPECT_EQ(slice_call(0x20, 0x00B000, 90), 1);
   EXPECT_EQ(interp_bridge_lle_resume_pc(), 0x00B002u);
   EXPECT_EQ(wram[0x0010], 1);  // one pass ran
   EXPECT_EQ(g_cpu.X, 2);
-  EXPECT_EQ(g_cpu.cpu_cycles, 2u + 9u + 1u);  // the second pass was not charged
+  EXPECT_EQ(g_cpu.cpu_cycles, 6u + 2u + 9u + 1u);  // the second pass was not charged
+  EXPECT_EQ(g_recomp_stack_top, 0);
+}
+
+TEST_F(FrameTest, DeferredRoutineRunsToItsEndAndTheCallerYieldsAfterIt) {
+  g_cpu.S = 0x01FF;
+  // The deadline passes in the callee's first loop pass; the callee finishes, and
+  // its caller yields at the next block, where the interpreter can resume.
+  EXPECT_EQ(slice_call(0x20, 0x00B200, 90), 1);
+  EXPECT_EQ(interp_bridge_lle_resume_pc(), 0x00B203u);
+  EXPECT_EQ(wram[0x0010], 3);  // every pass ran
+  EXPECT_EQ(g_cpu.X, 0);
+  EXPECT_EQ(g_cpu.S, 0x01FD);  // the callee's return frame is gone, the caller's stays
+  EXPECT_EQ(g_recomp_deadline_defer, 0);
   EXPECT_EQ(g_recomp_stack_top, 0);
 }
 
 TEST_F(FrameTest, YieldInACalleeReachesTheCallerReducedByOne) {
-  g_cpu.S = 0x0201;
-  push_return(0x008002, 2);
-  interp_bridge_set_master_deadline(64);  // block $8FFE (8 cycles) reaches it; B's wrapper yields
-  EXPECT_EQ(bank_00_8FFE_M1X1(&g_cpu), kRecompYieldUnwind - 1);
+  g_cpu.S = 0x01FF;
+  EXPECT_EQ(slice_call(0x20, 0x008FFE, 64), 1);  // block $8FFE (8 cycles) reaches it; B's wrapper yields
   EXPECT_EQ(interp_bridge_lle_resume_pc(), 0x00A000u);
   EXPECT_EQ(wram[0x0300], 0x00);
   EXPECT_EQ(g_recomp_stack_top, 0);
-  EXPECT_EQ(g_cpu.S, 0x01FD);  // B's return frame stays for the interpreter's RTS
+  EXPECT_EQ(g_cpu.S, 0x01FB);  // A's and B's return frames stay for the interpreter's RTS
+}
+
+TEST_F(FrameTest, LongCallStubChargesItsTwoBlocksAndRestoresTheBank) {
+  g_cpu.S = 0x0201;
+  push_return(0x008002, 2);
+  EXPECT_EQ(bank_00_F803_M1X1(&g_cpu), 0u);
+  EXPECT_EQ(wram[0x0330], 0x01);  // the callee ran in bank $01
+  EXPECT_EQ(wram[0x01FF], 0x00);  // JSL pushed PB, then $F806
+  EXPECT_EQ(wram[0x01FE], 0xF8);
+  EXPECT_EQ(wram[0x01FD], 0x06);
+  EXPECT_EQ(g_cpu.PB, 0x00);
+  EXPECT_EQ(g_cpu.S, 0x0201);
+  EXPECT_EQ(g_cpu.cpu_cycles, 8u + 6u + 17u);
+  EXPECT_EQ(g_cpu.master_cycles, (8u + 6u + 17u) * 8u);
 }
 
 TEST_F(FrameTest, SkipCountOfThreeEndsThreeCallers) {
@@ -498,11 +616,9 @@ TEST_F(FrameTest, AliasRunsTheVariantOrTheInterpreter) {
 }
 
 TEST_F(FrameTest, AliasAbortsOnALeakedSkipCount) {
-  g_cpu.S = 0x0201;
-  push_return(0x008002, 2);
-  g_cpu.master_cycles = 10;
-  interp_bridge_set_master_deadline(5);
-  EXPECT_DEATH(bank_00_8FFE(&g_cpu), "\\[recomp\\] non-local-return SKIP_1073741824 leaked past void alias bank_00_8FFE");
+  g_cpu.S = 0x01FF;
+  EXPECT_DEATH(slice_call(0x20, 0x008F00, 0),
+               "\\[recomp\\] non-local-return SKIP_1073741824 leaked past void alias bank_00_8FFE");
 }
 
 TEST_F(FrameTest, MirrorBankEntryKeepsBank80AndChargesFastRom) {
@@ -527,9 +643,8 @@ TEST_F(FrameTest, MirrorBankEntryKeepsBank80AndChargesFastRom) {
   }
   // A yield in the mirror bank records bank $80.
   SetUp();
-  g_cpu.master_cycles = 10;
-  interp_bridge_set_master_deadline(1);
-  EXPECT_EQ(cpu_dispatch_pc_from(&g_cpu, 0x80E000, 0x01FF, 0x00FFFF), kRecompYieldUnwind);
+  g_cpu.S = 0x01FF;
+  EXPECT_EQ(slice_call(0x22, 0x80E000, 0), 1);
   EXPECT_EQ(interp_bridge_lle_resume_pc(), 0x80E000u);
 }
 
@@ -537,6 +652,7 @@ TEST_F(FrameTest, ReturnLadder) {
   // The stack holds, from $01FF down, two further bytes ("above") and the routine's
   // return frame; the entry S is $01FB ($01FA under a JSL frame). $00:E400 is native
   // and marks $0310; $00:E600 has a row without entries; $00:F000/$00:F100 have none.
+  // Interpreted ROM code is a lone RTS (the fixture's ROM).
   struct Case {
     const char *name;
     RecompEntryFn routine;
@@ -547,19 +663,20 @@ TEST_F(FrameTest, ReturnLadder) {
     uint16_t s_after;
     uint8_t e400_runs;
     uint32_t interp;  // tier entries used
+    uint32_t result;  // 1: interpreted code returned through the frame above the routine's
   } cases[] = {
-      {"ordinary return", bank_00_E000_M1X1, 2, 0x8002, 0, 0, 0, 0, 0x01FD, 0, 0},
-      {"rewritten to a native routine", bank_00_E500_M1X1, 2, 0x8002, 0xFFFE, 0, 0xFF, 0xE3, 0x01FF, 1, 0},
-      {"rewritten to code without an entry", bank_00_E500_M1X1, 2, 0x8002, 0, 0, 0xFF, 0xF0, 0x01FD, 0, 1},
-      {"entered by JSL, returns by RTS", bank_00_E000_M1X1, 3, 0xE3FF, 0xFFFE, 0, 0, 0, 0x01FE, 1, 0},
-      {"entered by the dispatcher", bank_00_E000_M1X1, 0, 0xE3FF, 0xFFFE, 0, 0, 0, 0x01FF, 1, 0},
-      {"nothing known at the target", bank_00_E000_M1X1, 0, 0xEFFF, 0, 0, 0, 0, 0x01FD, 0, 0},
-      {"target row without entries", bank_00_E000_M1X1, 0, 0xE5FF, 0, 0, 0, 0, 0x01FD, 0, 1},
-      {"above the entry, expected address", bank_00_E100_M1X1, 2, 0x8002, 0x8002, 0, 0, 0, 0x01FF, 0, 0},
-      {"above the entry, other address", bank_00_E100_M1X1, 2, 0x8002, 0xE3FF, 0, 0, 0, 0x0201, 1, 0},
-      {"below the entry, S ends above it", bank_00_E200_M1X1, 2, 0x8002, 0, 0, 0, 0, 0x01FC, 0, 1},
-      {"below the entry, balanced, native target", bank_00_E300_M1X1, 2, 0x8002, 0, 0xE3, 0xFF, 0, 0x01FD, 1, 0},
-      {"below the entry, balanced, no entry", bank_00_E300_M1X1, 2, 0x8002, 0, 0xF0, 0xFF, 0, 0x01FD, 0, 1},
+      {"ordinary return", bank_00_E000_M1X1, 2, 0x8002, 0, 0, 0, 0, 0x01FD, 0, 0, 0},
+      {"rewritten to a native routine", bank_00_E500_M1X1, 2, 0x8002, 0xFFFE, 0, 0xFF, 0xE3, 0x01FF, 1, 0, 0},
+      {"rewritten to code without an entry", bank_00_E500_M1X1, 2, 0x8002, 0, 0, 0xFF, 0xF0, 0x01FF, 0, 1, 1},
+      {"entered by JSL, returns by RTS", bank_00_E000_M1X1, 3, 0xE3FF, 0xFFFE, 0, 0, 0, 0x01FE, 1, 0, 0},
+      {"entered by the dispatcher", bank_00_E000_M1X1, 0, 0xE3FF, 0xFFFE, 0, 0, 0, 0x01FF, 1, 0, 0},
+      {"nothing known at the target", bank_00_E000_M1X1, 0, 0xEFFF, 0, 0, 0, 0, 0x01FD, 0, 0, 0},
+      {"target row without entries", bank_00_E000_M1X1, 0, 0xE5FF, 0, 0, 0, 0, 0x01FF, 0, 1, 0},
+      {"above the entry, expected address", bank_00_E100_M1X1, 2, 0x8002, 0x8002, 0, 0, 0, 0x01FF, 0, 0, 0},
+      {"above the entry, other address", bank_00_E100_M1X1, 2, 0x8002, 0xE3FF, 0, 0, 0, 0x0201, 1, 0, 0},
+      {"below the entry, S ends above it", bank_00_E200_M1X1, 2, 0x80FE, 0, 0, 0, 0, 0x01FE, 0, 1, 1},
+      {"below the entry, balanced, native target", bank_00_E300_M1X1, 2, 0x8002, 0, 0xE3, 0xFF, 0, 0x01FD, 1, 0, 0},
+      {"below the entry, balanced, no entry", bank_00_E300_M1X1, 2, 0x8002, 0, 0xF0, 0xFF, 0, 0x01FD, 0, 1, 0},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -576,7 +693,7 @@ TEST_F(FrameTest, ReturnLadder) {
     g_cpu.X = c.x;
     g_cpu.Y = c.y;
     uint32_t hits = interp_tier_hit_count();
-    EXPECT_EQ(c.routine(&g_cpu), 0u);
+    EXPECT_EQ(c.routine(&g_cpu), c.result);
     EXPECT_EQ(g_cpu.S, c.s_after);
     EXPECT_EQ(wram[0x0310], c.e400_runs);
     EXPECT_EQ(interp_tier_hit_count() - hits, c.interp);
@@ -615,6 +732,7 @@ TEST_F(FrameTest, JumpTablesSelectEntriesByPolicy) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
+    wram[0x0000] = 0x60;  // the table words are 0: interpreted targets return at once
     g_cpu.S = 0x0201;
     push_return(0x008002, 2);
     g_cpu.X = c.x;
@@ -639,16 +757,14 @@ TEST_F(FrameTest, JsrThroughATableContinuesAfterTheCall) {
 
 TEST_F(FrameTest, BlockMoveYieldsWithTheBytesMovedSoFar) {
   for (int i = 0; i < 10; i++) wram[0x0400 + i] = (uint8_t)(0xA0 + i);
-  g_cpu.S = 0x0201;
-  push_return(0x008002, 2);
+  g_cpu.S = 0x01FF;
   set_widths(0, 0);
   g_cpu.A = 9;  // ten bytes
   g_cpu.X = 0x0400;
   g_cpu.Y = 0x0500;
-  // The block charges 104 clocks and each further byte 56: the deadline at 200 lets
-  // three bytes through and stops before the fourth.
-  interp_bridge_set_master_deadline(200);
-  EXPECT_EQ(move_yields::bank_00_F300_M0X0(&g_cpu), kRecompYieldUnwind);
+  // The block charges 104 clocks and each further byte 56: a deadline 200 clocks after
+  // the call lets three bytes through and stops before the fourth.
+  EXPECT_EQ(slice_call(0x20, 0x00F300, 200), 1);
   EXPECT_EQ(interp_bridge_lle_resume_pc(), 0x00F300u);
   EXPECT_EQ(g_cpu.A, 6);
   EXPECT_EQ(g_cpu.X, 0x0403);
@@ -656,7 +772,7 @@ TEST_F(FrameTest, BlockMoveYieldsWithTheBytesMovedSoFar) {
   EXPECT_EQ(g_cpu.DB, 0x7E);
   EXPECT_EQ(wram[0x0502], 0xA2);
   EXPECT_EQ(wram[0x0503], 0x00);
-  EXPECT_EQ(g_cpu.cpu_cycles, 13u + 2 * 7u);
+  EXPECT_EQ(g_cpu.cpu_cycles, 6u + 13u + 2 * 7u);
   EXPECT_EQ(g_recomp_stack_top, 0);
 }
 
@@ -675,6 +791,23 @@ TEST_F(FrameTest, BlockMoveWithoutYieldsRunsToTheEnd) {
   EXPECT_EQ(g_cpu.Y, 0x050A);
   EXPECT_EQ(wram[0x0509], 0xA9);
   EXPECT_EQ(g_cpu.cpu_cycles, 13u + 9 * 7u);
+}
+
+TEST_F(FrameTest, BlockMoveDownwardWithByteIndexRegisters) {
+  wram[0x10010] = 0x11;
+  wram[0x10011] = 0x22;
+  g_cpu.S = 0x0201;
+  push_return(0x008002, 2);
+  g_cpu.A = 1;  // two bytes, the count is 16 bits even with an 8-bit accumulator
+  g_cpu.X = 0x11;
+  g_cpu.Y = 0x21;
+  EXPECT_EQ(move_runs_through::bank_00_F310_M1X1(&g_cpu), 0u);
+  EXPECT_EQ(wram[0x0020], 0x11);
+  EXPECT_EQ(wram[0x0021], 0x22);
+  EXPECT_EQ(g_cpu.X, 0x0F);
+  EXPECT_EQ(g_cpu.Y, 0x1F);
+  EXPECT_EQ(g_cpu.A, 0xFFFF);
+  EXPECT_EQ(g_cpu.DB, 0x7E);
 }
 
 TEST_F(FrameTest, RunTimeCycleExtras) {

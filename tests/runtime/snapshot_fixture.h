@@ -18,6 +18,7 @@
 #include "console/serializer.h"
 #include "console/snes.h"
 #include "runtime/common_rtl.h"
+#include "runtime/rtl_game.h"
 #include "runtime/cpu_state.h"
 #include "runtime/snapshot.h"
 

@@ -1,0 +1,311 @@
+// Background drawers of the line renderer: each layer of the BG mode is drawn span
+// by span into the main or sub line buffer with its z-value, eight pixels per
+// character fetch (2, 4 or 8 bits per pixel, 8x8 or 16x16 tiles, mosaic,
+// offset-per-tile), then the sprite line is merged. The line job calls
+// PpuDrawBackgrounds once per screen and line.
+#include <cstring>
+
+#include "console/ppu_render.h"
+
+static const uint16_t kMode0Hi[4] = {0xC000, 0xB100, 0x3200, 0x3100};
+static const uint16_t kMode0Lo[4] = {0x8000, 0x7100, 0x1200, 0x1100};
+
+enum BgMosaic { kMosaicNone, kMosaicBlocks, kMosaicBig };
+
+namespace {
+
+// What one drawer needs to know about its layer on this line.
+struct BgLayer {
+  int layer;
+  int bpp;
+  int tile_shift;  // 3 for 8x8, 4 for 16x16 tiles
+  unsigned char_base;
+  uint16_t z_high, z_low;
+  uint16_t pal_mul;  // colour-index step per palette: 4, 16 or 0 (8bpp)
+};
+
+// One 8-pixel group of a layer: its tilemap word and its pixels (byte c = column c).
+struct BgGroup {
+  uint16_t word;
+  uint64_t pixels;
+};
+
+inline BgGroup fetch_group(const Ppu *ppu, const BgLayer &L, int sx, int sy) {
+  BgGroup g;
+  g.word = ppu_map_word(ppu, L.layer, sx, sy, L.tile_shift, L.tile_shift);
+  int size_mask = (1 << L.tile_shift) - 1;
+  int u = sx & size_mask, v = sy & size_mask;
+  if (g.word & 0x4000) u = size_mask - u;
+  if (g.word & 0x8000) v = size_mask - v;
+  unsigned tile = ((g.word & 0x3FF) + (unsigned)(u >> 3) + (unsigned)(v >> 3) * 16) & 0x3FF;
+  uint64_t planes = ppu_char_row(ppu, L.char_base, tile, v & 7, L.bpp);
+  g.pixels = planes ? ppu_decode_row(planes, L.bpp, (g.word & 0x4000) != 0) : 0;
+  return g;
+}
+
+// Pixel of column c (0..7, left to right) of a fetched group.
+inline unsigned group_pixel(const BgGroup &g, int c) { return (unsigned)(g.pixels >> (8 * c)) & 0xFF; }
+
+inline uint16_t group_base(const BgLayer &L, uint16_t word) {
+  return (uint16_t)(((word & 0x2000) ? L.z_high : L.z_low) + ((word >> 10) & 7) * L.pal_mul);
+}
+
+BgLayer make_layer(const Ppu *ppu, int layer, int bpp, bool big, uint16_t z_high, uint16_t z_low) {
+  BgLayer L;
+  L.layer = layer;
+  L.bpp = bpp;
+  L.tile_shift = big ? 4 : 3;
+  L.char_base = ppu_char_base(ppu, layer);
+  L.z_high = z_high;
+  L.z_low = z_low;
+  L.pal_mul = bpp == 2 ? 4 : bpp == 4 ? 16 : 0;
+  return L;
+}
+
+// Spans of a layer on this line: its window when TMW/TSW enables it, else one span.
+void layer_spans(const Ppu *ppu, PpuWindows *win, int screen, int layer, int line) {
+  if (ppu_layer_windowed(ppu, screen, layer))
+    PpuWindows_CalcWithExtra(win, ppu, layer, line, ppu->extra_left, ppu->extra_right);
+  else
+    PpuWindows_Clear(win, ppu, layer, line);
+}
+
+// Plain span walk: one fetch per 8-pixel group, written where the buffer word is below the base.
+void draw_span_plain(const Ppu *ppu, const BgLayer &L, uint16_t *dst, int x0, int x1, int hofs, int y) {
+  int x = x0;
+  while (x < x1) {
+    int sx = x + hofs;
+    int fine = sx & 7;
+    int n = 8 - fine;
+    if (n > x1 - x) n = x1 - x;
+    BgGroup g = fetch_group(ppu, L, sx, y);
+    uint16_t base = group_base(L, g.word);
+    uint16_t *d = dst + kPpuLineOrigin + x;
+    uint64_t pix = g.pixels >> (8 * fine);
+    if (pix) {
+      // Branch-free per pixel: real pictures mix transparent and opaque pixels freely.
+      for (int i = 0; i < n; i++, pix >>= 8) {
+        unsigned p = (unsigned)pix & 0xFF;
+        uint16_t cur = d[i];
+        d[i] = (p != 0) & (cur < base) ? (uint16_t)(base + p) : cur;
+      }
+    }
+    x += n;
+  }
+}
+
+// Horizontal mosaic blocks in screen x: each block shows the pixel at its first x.
+void draw_span_mosaic(const Ppu *ppu, const BgLayer &L, uint16_t *dst, int x0, int x1, int hofs, int y, int size) {
+  int x = x0;
+  while (x < x1) {
+    int end = x < 0 ? size : (x / size + 1) * size;
+    if (end > x1) end = x1;
+    int sx = x + hofs;
+    BgGroup g = fetch_group(ppu, L, sx, y);
+    unsigned p = group_pixel(g, sx & 7);
+    if (p) {
+      uint16_t z = (g.word & 0x2000) ? L.z_high : L.z_low;
+      uint16_t v = (uint16_t)(group_base(L, g.word) + p);
+      for (int i = x; i < end; i++)
+        if (dst[kPpuLineOrigin + i] < z) dst[kPpuLineOrigin + i] = v;
+    }
+    x = end;
+  }
+}
+
+// 16x16 tiles with mosaic: each pixel samples the start of its mosaic block on screen.
+void draw_span_big_mosaic(const Ppu *ppu, const BgLayer &L, uint16_t *dst, int x0, int x1, int hofs, int y) {
+  for (int x = x0; x < x1; x++) {
+    int xm = x < 0 ? 0 : x > 255 ? ppu->mosaic_offset[255] : ppu->mosaic_offset[x];
+    int sx = xm + hofs;
+    BgGroup g = fetch_group(ppu, L, sx, y);
+    unsigned p = group_pixel(g, sx & 7);
+    uint16_t base = group_base(L, g.word);
+    if (p && dst[kPpuLineOrigin + x] < base) dst[kPpuLineOrigin + x] = (uint16_t)(base + p);
+  }
+}
+
+void draw_layer(Ppu *ppu, uint16_t *dst, int line, int screen, const BgLayer &L, BgMosaic mosaic) {
+  if (!ppu_layer_enabled(ppu, screen, L.layer)) return;
+  PpuWindows win;
+  layer_spans(ppu, &win, screen, L.layer, line);
+  int size = (ppu->mosaic >> 4) + 1;
+  int y = (mosaic != kMosaicNone ? ppu->mosaic_offset[line & 255] : line) + ppu->vscroll[L.layer];
+  int hofs = ppu->hscroll[L.layer];
+  for (int k = 0; k < win.count; k++) {
+    if ((win.mask >> k) & 1) continue;
+    int x0 = win.edges[k], x1 = win.edges[k + 1];
+    switch (mosaic) {
+      case kMosaicNone: draw_span_plain(ppu, L, dst, x0, x1, hofs, y); break;
+      case kMosaicBlocks: draw_span_mosaic(ppu, L, dst, x0, x1, hofs, y, size); break;
+      case kMosaicBig: draw_span_big_mosaic(ppu, L, dst, x0, x1, hofs, y); break;
+    }
+  }
+}
+
+bool layer_mosaic(const Ppu *ppu, int layer) { return (ppu->mosaic >> 4) && ((ppu->mosaic >> layer) & 1); }
+bool layer_big(const Ppu *ppu, int layer) { return (ppu->bgmode >> (4 + layer)) & 1; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The named drawers.
+
+void PpuDrawBackground_2bpp(Ppu *ppu, uint16_t *dst, int line, int screen, int layer, uint16_t z_high, uint16_t z_low) {
+  draw_layer(ppu, dst, line, screen, make_layer(ppu, layer, 2, false, z_high, z_low), kMosaicNone);
+}
+
+void PpuDrawBackground_2bpp_mosaic(Ppu *ppu, uint16_t *dst, int line, int screen, int layer, uint16_t z_high,
+                                   uint16_t z_low) {
+  draw_layer(ppu, dst, line, screen, make_layer(ppu, layer, 2, false, z_high, z_low), kMosaicBlocks);
+}
+
+void PpuDrawBackground_4bpp(Ppu *ppu, uint16_t *dst, int line, int screen, int layer, uint16_t z_high, uint16_t z_low) {
+  draw_layer(ppu, dst, line, screen, make_layer(ppu, layer, 4, false, z_high, z_low), kMosaicNone);
+}
+
+void PpuDrawBackground_4bpp_mosaic(Ppu *ppu, uint16_t *dst, int line, int screen, int layer, uint16_t z_high,
+                                   uint16_t z_low) {
+  draw_layer(ppu, dst, line, screen, make_layer(ppu, layer, 4, false, z_high, z_low), kMosaicBlocks);
+}
+
+void PpuDrawBackgroundBig(Ppu *ppu, uint16_t *dst, int line, int screen, int layer, uint16_t z_high, uint16_t z_low,
+                          int bpp, bool mosaic) {
+  draw_layer(ppu, dst, line, screen, make_layer(ppu, layer, bpp, true, z_high, z_low),
+             mosaic ? kMosaicBig : kMosaicNone);
+}
+
+// Layer policies of modes 0 and 1 in their straight form: the layer is drawn
+// across the whole widened line by the drawer of its tile size and mosaic.
+static void PpuDrawBackground_2bpp_policy(Ppu *ppu, uint16_t *dst, int line, int screen, int layer, uint16_t z_high,
+                                          uint16_t z_low) {
+  if (layer_big(ppu, layer))
+    PpuDrawBackgroundBig(ppu, dst, line, screen, layer, z_high, z_low, 2, layer_mosaic(ppu, layer));
+  else if (layer_mosaic(ppu, layer))
+    PpuDrawBackground_2bpp_mosaic(ppu, dst, line, screen, layer, z_high, z_low);
+  else
+    PpuDrawBackground_2bpp(ppu, dst, line, screen, layer, z_high, z_low);
+}
+
+static void PpuDrawBackground_4bpp_policy(Ppu *ppu, uint16_t *dst, int line, int screen, int layer, uint16_t z_high,
+                                          uint16_t z_low) {
+  if (layer_big(ppu, layer))
+    PpuDrawBackgroundBig(ppu, dst, line, screen, layer, z_high, z_low, 4, layer_mosaic(ppu, layer));
+  else if (layer_mosaic(ppu, layer))
+    PpuDrawBackground_4bpp_mosaic(ppu, dst, line, screen, layer, z_high, z_low);
+  else
+    PpuDrawBackground_4bpp(ppu, dst, line, screen, layer, z_high, z_low);
+}
+
+// Mode 2: BG1/BG2 in 4bpp whose scroll per tile column may come from BG3's tilemap.
+void PpuDrawBackground_4bpp_opt(Ppu *ppu, int line, int screen, int layer, uint16_t z_high, uint16_t z_low) {
+  if (!ppu_layer_enabled(ppu, screen, layer)) return;
+  uint16_t *dst = screen ? ppu->sub_line : ppu->main_line;
+  BgLayer L = make_layer(ppu, layer, 4, layer_big(ppu, layer), z_high, z_low);
+  PpuWindows win;
+  layer_spans(ppu, &win, screen, layer, line);
+  int own_h = ppu->hscroll[layer], own_v = ppu->vscroll[layer];
+  int bg3_shift = (ppu->bgmode & 0x40) ? 4 : 3;
+  int bg3_h = ppu->hscroll[2], bg3_v = ppu->vscroll[2];
+  uint16_t enable = layer == 0 ? 0x2000 : 0x4000;
+  int tile_px = 1 << L.tile_shift;
+  for (int k = 0; k < win.count; k++) {
+    if ((win.mask >> k) & 1) continue;
+    int x = win.edges[k], x1 = win.edges[k + 1];
+    while (x < x1) {
+      // The stretch up to the layer's next tile boundary.
+      int end = x + tile_px - ((x + own_h) & (tile_px - 1));
+      if (end > x1) end = x1;
+      int hofs = own_h, vofs = own_v;
+      if (x >= 8 - (own_h & 7)) {
+        int bx = x + bg3_h - 1;
+        uint16_t he = ppu_map_word(ppu, 2, bx, bg3_v - 1, bg3_shift, bg3_shift);
+        uint16_t ve = ppu_map_word(ppu, 2, bx, bg3_v + 7, bg3_shift, bg3_shift);
+        if (he & enable) hofs = (he & 0xFFF8) | (own_h & 7);
+        if (ve & enable) vofs = (uint16_t)(ve + 1);
+      }
+      draw_span_plain(ppu, L, dst, x, end, hofs, line + vofs);
+      x = end;
+    }
+  }
+}
+
+// Mode 3 BG1: 256 colours, z-value 0xC0 / 0x80, the pixel is the CGRAM index.
+static void draw_mode3_bg1(Ppu *ppu, uint16_t *dst, int line, int screen) {
+  draw_layer(ppu, dst, line, screen, make_layer(ppu, 0, 8, layer_big(ppu, 0), 0xC000, 0x8000), kMosaicNone);
+}
+
+// Overlay capture of a BG layer: when its overlay slot is bound and its rectangle
+// holds this line, the layer is drawn into its capture line instead.
+static uint16_t *capture_target(Ppu *ppu, int layer, int line, uint16_t *dst) {
+  const PpuOverlayCapture &c = ppu->overlay_capture[layer];
+  if (!ppu->overlay_pixels[layer] || !ppu->overlay_pitch[layer]) return dst;
+  if (!(c.x0 < c.x1 && c.y0 < c.y1 && c.y0 <= line - 1 && line - 1 < c.y1)) return dst;
+  memset(ppu->layer_capture_line[layer], 0, sizeof(ppu->layer_capture_line[layer]));
+  return ppu->layer_capture_line[layer];
+}
+
+static void capture_merge(Ppu *ppu, int layer, int line, int screen, uint16_t *dst, uint16_t *target) {
+  if (target == dst) return;
+  if (screen == 0 && line >= 1) PpuWriteOverlayRenderLine(ppu, layer, line);
+  const PpuOverlayCapture &c = ppu->overlay_capture[layer];
+  int begin, end;
+  ppu_render_range(ppu, &begin, &end);
+  for (int i = begin; i < end; i++) {
+    int x = i - kPpuLineOrigin;
+    if ((c.flag & 1) && x >= c.x0 && x < c.x1) continue;
+    if (target[i] > dst[i]) dst[i] = target[i];
+  }
+}
+
+void PpuDrawBackgrounds(Ppu *ppu, int line, int screen) {
+  uint16_t *dst = screen ? ppu->sub_line : ppu->main_line;
+  bool sprites = ppu->obj_on_line && ppu_layer_enabled(ppu, screen, 4);
+  switch (ppu->bgmode & 7) {
+    case 0:
+      if (sprites) PpuDrawSprites(ppu, line, screen, true);
+      for (int n = 0; n < 4; n++) {
+        uint16_t *t = capture_target(ppu, n, line, dst);
+        PpuDrawBackground_2bpp_policy(ppu, t, line, screen, n, (uint16_t)(kMode0Hi[n] + 32 * n),
+                                      (uint16_t)(kMode0Lo[n] + 32 * n));
+        capture_merge(ppu, n, line, screen, dst, t);
+      }
+      break;
+    case 1: {
+      if (sprites) PpuDrawSprites(ppu, line, screen, true);
+      static const uint16_t hi[3] = {0xC000, 0xB100, 0x3200}, lo[3] = {0x8000, 0x7100, 0x1200};
+      for (int n = 0; n < 3; n++) {
+        uint16_t *t = capture_target(ppu, n, line, dst);
+        if (n < 2) {
+          PpuDrawBackground_4bpp_policy(ppu, t, line, screen, n, hi[n], lo[n]);
+        } else {
+          uint16_t z = (ppu->bgmode & 8) ? 0xF200 : hi[2];
+          PpuDrawBackground_2bpp_policy(ppu, t, line, screen, n, z, lo[2]);
+        }
+        capture_merge(ppu, n, line, screen, dst, t);
+      }
+      break;
+    }
+    case 2:
+      if (sprites) PpuDrawSprites(ppu, line, screen, true);
+      PpuDrawBackground_4bpp_opt(ppu, line, screen, 0, 0xC000, 0x8000);
+      PpuDrawBackground_4bpp_opt(ppu, line, screen, 1, 0xB100, 0x7100);
+      break;
+    case 3:
+      if (sprites) PpuDrawSprites(ppu, line, screen, true);
+      draw_mode3_bg1(ppu, dst, line, screen);
+      if (ppu->bgmode & 0x20)
+        PpuDrawBackgroundBig(ppu, dst, line, screen, 1, 0xB100, 0x7100, 4, false);
+      else
+        PpuDrawBackground_4bpp(ppu, dst, line, screen, 1, 0xB100, 0x7100);
+      break;
+    case 7: {
+      uint16_t *t = capture_target(ppu, 0, line, dst);
+      PpuDrawMode7Line(ppu, t, line, screen);
+      capture_merge(ppu, 0, line, screen, dst, t);
+      if (sprites) PpuDrawSprites(ppu, line, screen, false);
+      break;
+    }
+    default: break;  // modes 4-6 are drawn by the per-pixel renderer
+  }
+}

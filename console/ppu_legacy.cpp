@@ -1,0 +1,470 @@
+// The per-pixel line renderer: each output pixel walks the BG mode's priority list
+// front to back until a layer supplies an opaque pixel, for the main and, when
+// needed, the sub screen, then colour math, clip to black and brightness apply.
+// The line job uses it whenever the span renderer is off and for BG modes 4-6.
+#include <cstdint>
+#include <cstring>
+
+#include "console/ppu_render.h"
+
+namespace {
+
+struct Entry {
+  uint8_t layer;  // 0-3 BG1-BG4, 4 sprites
+  uint8_t prio;
+};
+
+const Entry kRowMode0[] = {{4, 3}, {0, 1}, {1, 1}, {4, 2}, {0, 0}, {1, 0},
+                           {4, 1}, {2, 1}, {3, 1}, {4, 0}, {2, 0}, {3, 0}};
+const Entry kRowMode1[] = {{4, 3}, {0, 1}, {1, 1}, {4, 2}, {0, 0}, {1, 0}, {4, 1}, {2, 1}, {4, 0}, {2, 0}};
+const Entry kRowMode2to5[] = {{4, 3}, {0, 1}, {4, 2}, {1, 1}, {4, 1}, {0, 0}, {4, 0}, {1, 0}};
+const Entry kRowMode6[] = {{4, 3}, {0, 1}, {4, 2}, {4, 1}, {0, 0}, {4, 0}};
+const Entry kRowMode7[] = {{4, 3}, {4, 2}, {4, 1}, {0, 0}, {4, 0}};
+const Entry kRowMode1Bg3[] = {{2, 1}, {4, 3}, {0, 1}, {1, 1}, {4, 2}, {0, 0}, {1, 0}, {4, 1}, {4, 0}, {2, 0}};
+const Entry kRowMode7Ext[] = {{4, 3}, {4, 2}, {1, 1}, {4, 1}, {0, 0}, {4, 0}, {1, 0}};
+
+struct Row {
+  const Entry *entries;
+  int count;
+};
+const Row kLayersPerMode[10] = {{kRowMode0, 12},    {kRowMode1, 10},   {kRowMode2to5, 8}, {kRowMode2to5, 8},
+                                {kRowMode2to5, 8},  {kRowMode2to5, 8}, {kRowMode6, 6},    {kRowMode7, 5},
+                                {kRowMode1Bg3, 10}, {kRowMode7Ext, 7}};
+const uint8_t kBitDepthsPerMode[10][4] = {{2, 2, 2, 2}, {4, 4, 2, 0}, {4, 4, 0, 0}, {8, 4, 0, 0}, {8, 2, 0, 0},
+                                          {4, 2, 0, 0}, {4, 0, 0, 0}, {8, 0, 0, 0}, {4, 4, 2, 0}, {8, 7, 0, 0}};
+
+// Per-line view of the registers that every pixel of the line needs.
+// The last 8-pixel group fetched per screen and layer: most pixels reuse it.
+struct GroupCache {
+  int gx = INT32_MIN, gy = INT32_MIN;
+  uint16_t word = 0;
+  uint64_t pixels = 0;  // byte c = column c
+};
+
+// A BG layer's pixel at one x of the line: valid (bit 15), tile priority (bit 14),
+// palette (bits 8-10) and pixel value (bits 0-7); 0 = transparent or windowed out.
+enum : uint16_t { kPixValid = 0x8000, kPixPrio = 0x4000 };
+
+struct LineCtx {
+  Ppu *ppu;
+  int line;
+  int mode;  // BG mode 0-7
+  int row;   // 0-9
+  int mosaic_size;
+  bool hires;
+  bool extra;  // extra width present
+  GroupCache cache[2][4];
+  bool prepared[2];
+  // Rank of each (layer, priority) entry in the mode's list: larger is nearer the front, 0 absent.
+  uint8_t rank[5][4];
+  // Per screen: the layers whose window holds x, and (modes 0-6) the front pixel at x
+  // with its rank: valid (bit 15), layer (bits 11-13), palette (8-10), pixel (0-7).
+  uint8_t blocked[2][kPpuLineWords];
+  uint8_t best[2][kPpuLineWords];
+  uint16_t front[2][kPpuLineWords];
+};
+
+// One context per process: the renderer runs on the main thread only and the
+// context is too large for the stack of every caller.
+LineCtx s_ctx;
+
+LineCtx &make_ctx(Ppu *ppu, int line) {
+  LineCtx &c = s_ctx;
+  c.ppu = ppu;
+  c.line = line;
+  c.mode = ppu->bgmode & 7;
+  c.row = c.mode;
+  if (c.mode == 1 && (ppu->bgmode & 8)) c.row = 8;
+  if (c.mode == 7 && (ppu->setini & 0x40)) c.row = 9;
+  c.mosaic_size = (ppu->mosaic >> 4) + 1;
+  c.hires = c.mode == 5 || c.mode == 6;
+  c.extra = ppu->extra_left || ppu->extra_right;
+  memset(c.rank, 0, sizeof(c.rank));
+  const Row &row = kLayersPerMode[c.row];
+  for (int i = 0; i < row.count; i++) c.rank[row.entries[i].layer][row.entries[i].prio] = (uint8_t)(row.count - i);
+  for (int screen = 0; screen < 2; screen++) {
+    c.prepared[screen] = false;
+    for (int layer = 0; layer < 4; layer++) c.cache[screen][layer] = GroupCache();
+  }
+  return c;
+}
+
+inline int floor_mod(int a, int m) {
+  int r = a % m;
+  return r < 0 ? r + m : r;
+}
+
+// Colour of a pixel as 5-bit components.
+struct Rgb {
+  int r, g, b;
+};
+inline Rgb rgb_of(uint16_t c) { return Rgb{c & 31, (c >> 5) & 31, (c >> 10) & 31}; }
+
+// Pixel of a mode-7 layer (BG1, or BG2 of the extended mode) at screen x; 0 transparent.
+unsigned m7_entry_pixel(const LineCtx &c, int layer, int x) {
+  const Ppu *ppu = c.ppu;
+  int xs = x;
+  if (((ppu->mosaic >> layer) & 1) && c.mosaic_size > 1) xs -= floor_mod(xs, c.mosaic_size);
+  if (ppu->m7sel & 1) xs = 255 - xs;
+  int32_t X = ppu->m7_line_x + ppu->m7matrix[0] * xs;
+  int32_t Y = ppu->m7_line_y + ppu->m7matrix[2] * xs;
+  const uint16_t *vram = ppu_vram(ppu);
+  if ((uint32_t)(X >> 8) > 1023 || (uint32_t)(Y >> 8) > 1023) {
+    if (ppu->m7sel & 0x80) {
+      if (!(ppu->m7sel & 0x40)) return 0;
+      return vram[((Y >> 8) & 7) * 8 + ((X >> 8) & 7)] >> 8;
+    }
+  }
+  return ppu_m7_pixel(vram, (unsigned)(X >> 8) & 1023, (unsigned)(Y >> 8) & 1023);
+}
+
+// Opaque pixel of a BG layer at priority `prio`, or false; index and palette through the pointers.
+uint16_t bg_layer_pixel(LineCtx &c, int layer, int x, int screen) {
+  const Ppu *ppu = c.ppu;
+  int line = c.line;
+  if (c.extra) {
+    for (int s = 0; s < 2; s++) {
+      uint8_t x0 = ppu->anchor_band_x0[s][layer], x1 = ppu->anchor_band_x1[s][layer];
+      if (!ppu_in_band(ppu->anchor_band_y0[s][layer], ppu->anchor_band_y1[s][layer], line) || !x0 || x0 >= x1) continue;
+      int el = ppu->extra_left, er = ppu->extra_right;
+      if (x < x0 - el)
+        x += el;
+      else if (x < x0)
+        return 0;
+      else if (x < x1)
+        ;
+      else if (x < x1 + er)
+        return 0;
+      else
+        x -= er;
+      break;
+    }
+  }
+  bool mos = ((ppu->mosaic >> layer) & 1) && c.mosaic_size > 1;
+  if (mos) {
+    x -= floor_mod(x, c.mosaic_size);
+    line -= (line - ppu->mosaic_start) % c.mosaic_size;
+  }
+  int hofs = ppu->hscroll[layer];
+  int sx = x + hofs;
+  if (c.hires && (ppu->setini & 1) && !mos) line = 2 * line + (1 - ppu->even_frame);
+  int sy = (line + ppu->vscroll[layer]) & 0x3FF;
+
+  if (c.mode == 2 || c.mode == 4 || c.mode == 6) {
+    int k = ((sx & ~7) - (hofs & ~7)) >> 3;
+    if (k > 0) {
+      uint16_t enable = layer == 0 ? 0x2000 : 0x4000;
+      uint16_t h = ppu_read_offset(ppu, k - 1, 0);
+      uint16_t hv = 0, vv = 0;
+      bool has_h = false, has_v = false;
+      if (c.mode == 4) {
+        if (h & enable) {
+          if (h & 0x8000)
+            has_v = true, vv = h;
+          else
+            has_h = true, hv = h;
+        }
+      } else {
+        uint16_t v = ppu_read_offset(ppu, k - 1, 1);
+        if (h & enable) has_h = true, hv = h;
+        if (v & enable) has_v = true, vv = v;
+      }
+      if (has_h) sx = (8 * k + (hv & 0x3F8)) | (sx & 7);
+      if (has_v) sy = (vv + line) & 0x3FF;
+    }
+  }
+  if (c.hires) sx = 2 * sx + ((screen == 0 && !mos) ? 1 : 0);
+
+  GroupCache &g = c.cache[screen][layer];
+  if (g.gx != (sx >> 3) || g.gy != sy) {
+    bool big = (ppu->bgmode >> (4 + layer)) & 1;
+    int shift_x = (big || c.hires) ? 4 : 3, shift_y = big ? 4 : 3;
+    uint16_t word = ppu_map_word(ppu, layer, sx, sy, shift_x, shift_y);
+    int wmask = (1 << shift_x) - 1, hmask = (1 << shift_y) - 1;
+    int u = sx & wmask, v = sy & hmask;
+    if (word & 0x4000) u = wmask - u;
+    if (word & 0x8000) v = hmask - v;
+    unsigned tile = ((word & 0x3FF) + (unsigned)(u >> 3) + (unsigned)(v >> 3) * 16) & 0x3FF;
+    int bpp = kBitDepthsPerMode[c.row][layer];
+    uint64_t planes = ppu_char_row(ppu, ppu_char_base(ppu, layer), tile, v & 7, bpp);
+    g.gx = sx >> 3;
+    g.gy = sy;
+    g.word = word;
+    g.pixels = planes ? ppu_decode_row(planes, bpp, (word & 0x4000) != 0) : 0;
+  }
+  unsigned p = (unsigned)(g.pixels >> (8 * (sx & 7))) & 0xFF;
+  if (!p) return 0;
+  return (uint16_t)(kPixValid | ((g.word >> 13) & 1) << 14 | ((g.word >> 10) & 7) << 8 | p);
+}
+
+// Offers a candidate for the front pixel at x; the larger rank wins (branch-free).
+inline void offer(uint8_t *best, uint16_t *front, int x, unsigned rank, uint16_t code) {
+  unsigned take = 0u - (unsigned)(rank > best[x]);  // all ones when the candidate wins
+  best[x] = (uint8_t)((rank & take) | (best[x] & ~take));
+  front[x] = (uint16_t)((code & take) | (front[x] & ~take));
+}
+
+// Window masks of one screen for the content extents and, in modes 0-6, the front
+// pixel of every x: each layer offers its pixels with the rank of its priority.
+void prepare_screen(LineCtx &c, int screen) {
+  if (c.prepared[screen]) return;
+  c.prepared[screen] = true;
+  Ppu *ppu = c.ppu;
+  const int x_begin = -ppu->extra_left, x_end = 256 + ppu->extra_right;
+  uint8_t enabled = (uint8_t)((screen ? ppu->ts : ppu->tm) & g_snes_ppu_dbg_layer_mask);
+  uint8_t windowed = (uint8_t)((screen ? ppu->tsw : ppu->tmw) & enabled & 0x1F);
+  uint8_t *blocked = c.blocked[screen] + kPpuLineOrigin;
+  for (int x = x_begin; x < x_end; x++) {
+    uint8_t b = 0;
+    for (int layer = 0; windowed >> layer; layer++)
+      if ((windowed >> layer) & 1 && ppu_window_contains(ppu, layer, x)) b |= (uint8_t)(1 << layer);
+    blocked[x] = b;
+  }
+  if (c.mode == 7) return;
+  uint8_t *best = c.best[screen] + kPpuLineOrigin;
+  uint16_t *front = c.front[screen] + kPpuLineOrigin;
+  memset(best + x_begin, 0, (size_t)(x_end - x_begin));
+  memset(front + x_begin, 0, (size_t)(x_end - x_begin) * sizeof(uint16_t));
+  for (int layer = 0; layer < 4; layer++) {
+    int bpp = kBitDepthsPerMode[c.row][layer];
+    if (!bpp || !((enabled >> layer) & 1)) continue;
+    const uint8_t rank_lo = c.rank[layer][0], rank_hi = c.rank[layer][1];
+    const uint16_t tag = (uint16_t)(layer << 11);
+    bool mos = ((ppu->mosaic >> layer) & 1) && c.mosaic_size > 1;
+    if (c.extra || mos || c.hires || c.mode == 2 || c.mode == 4) {
+      for (int x = x_begin; x < x_end; x++) {
+        if ((blocked[x] >> layer) & 1) continue;
+        uint16_t v = bg_layer_pixel(c, layer, x, screen);
+        if (v) offer(best, front, x, (v & kPixPrio) ? rank_hi : rank_lo, (uint16_t)((v & ~kPixPrio) | tag));
+      }
+      continue;
+    }
+    // Plain layer: one fetch per 8-pixel group.
+    bool big = (ppu->bgmode >> (4 + layer)) & 1;
+    int shift = big ? 4 : 3, mask = (1 << shift) - 1;
+    int sy = (c.line + ppu->vscroll[layer]) & 0x3FF;
+    unsigned char_base = ppu_char_base(ppu, layer);
+    int x = x_begin;
+    while (x < x_end) {
+      int sx = x + ppu->hscroll[layer];
+      int n = 8 - (sx & 7);
+      if (n > x_end - x) n = x_end - x;
+      uint16_t word = ppu_map_word(ppu, layer, sx, sy, shift, shift);
+      int u = sx & mask, v = sy & mask;
+      if (word & 0x4000) u = mask - u;
+      if (word & 0x8000) v = mask - v;
+      unsigned tile = ((word & 0x3FF) + (unsigned)(u >> 3) + (unsigned)(v >> 3) * 16) & 0x3FF;
+      uint64_t planes = ppu_char_row(ppu, char_base, tile, v & 7, bpp);
+      if (planes) {
+        uint64_t pix = ppu_decode_row(planes, bpp, (word & 0x4000) != 0) >> (8 * (sx & 7));
+        unsigned rank = (word & 0x2000) ? rank_hi : rank_lo;
+        uint16_t attr = (uint16_t)(kPixValid | tag | ((word >> 10) & 7) << 8);
+        for (int i = 0; i < n; i++, pix >>= 8) {
+          unsigned p = (unsigned)pix & 0xFF;
+          unsigned r = (p && !((blocked[x + i] >> layer) & 1)) ? rank : 0;
+          offer(best, front, x + i, r, (uint16_t)(attr | p));
+        }
+      }
+      x += n;
+    }
+  }
+  if ((enabled >> 4) & 1) {
+    const uint16_t *obj = ppu->obj_line + kPpuLineOrigin;
+    for (int x = x_begin; x < x_end; x++) {
+      uint16_t w = obj[x];
+      unsigned r = (((w >> 12) & 3) == 2 && !((blocked[x] >> 4) & 1)) ? c.rank[4][w >> 14] : 0;
+      offer(best, front, x, r, (uint16_t)(kPixValid | 4 << 11 | (w & 0xFF)));
+    }
+  }
+}
+
+// Colour and layer code of a front pixel (modes 0-6).
+int front_colour(LineCtx &c, int x, uint16_t v, Rgb *out) {
+  Ppu *ppu = c.ppu;
+  if (!v) {
+    *out = rgb_of(ppu->cgram[0]);
+    return 5;
+  }
+  int layer = (v >> 11) & 7;
+  unsigned p = v & 0xFF, pal = (v >> 8) & 7;
+  if (layer == 4) {
+    uint16_t col = ppu->cgram[p];
+    if (ppu->extra_object_count && (ppu->extra_object_color[x + kPpuLineOrigin] & 0x8000))
+      col = ppu->extra_object_color[x + kPpuLineOrigin] & 0x7FFF;
+    *out = rgb_of(col);
+    return p < 192 ? 6 : 4;
+  }
+  int bpp = kBitDepthsPerMode[c.row][layer];
+  if (bpp == 8 && (ppu->cgwsel & 1)) {
+    out->r = (int)((p & 7) << 2 | (pal & 1) << 1);
+    out->g = (int)(((p >> 3) & 7) << 2 | ((pal >> 1) & 1) << 1);
+    out->b = (int)(((p >> 6) & 3) << 3 | ((pal >> 2) & 1) << 2);
+    return layer;
+  }
+  unsigned index = p + (bpp == 2 ? pal * 4 : bpp == 4 ? pal * 16 : 0);
+  if (c.mode == 0) index += (unsigned)layer * 32;
+  *out = rgb_of(ppu->cgram[index & 0xFF]);
+  return layer;
+}
+
+int resolve(LineCtx &c, int x, int screen, Rgb *out) {
+  prepare_screen(c, screen);
+  if (c.mode != 7) return front_colour(c, x, c.front[screen][x + kPpuLineOrigin], out);
+  // Mode 7: the plane is sampled per pixel while walking the list.
+  Ppu *ppu = c.ppu;
+  const Row &row = kLayersPerMode[c.row];
+  uint8_t enabled = (uint8_t)((screen ? ppu->ts : ppu->tm) & g_snes_ppu_dbg_layer_mask);
+  enabled &= (uint8_t)~c.blocked[screen][x + kPpuLineOrigin];
+  for (int i = 0; i < row.count; i++) {
+    int layer = row.entries[i].layer, prio = row.entries[i].prio;
+    if (!((enabled >> layer) & 1)) continue;
+    if (layer == 4) {
+      uint16_t w = ppu->obj_line[x + kPpuLineOrigin];
+      if ((w >> 12) != (unsigned)(prio * 4 + 2)) continue;
+      unsigned index = w & 0xFF;
+      uint16_t col = ppu->cgram[index];
+      if (ppu->extra_object_count && (ppu->extra_object_color[x + kPpuLineOrigin] & 0x8000))
+        col = ppu->extra_object_color[x + kPpuLineOrigin] & 0x7FFF;
+      *out = rgb_of(col);
+      return index < 192 ? 6 : 4;
+    }
+    unsigned p, pal = 0;
+    int bpp;
+    if (c.mode == 7) {
+      p = m7_entry_pixel(c, layer, x);
+      if (layer == 1) {
+        if (((p >> 7) & 1) != (unsigned)prio || !(p & 0x7F)) continue;
+        *out = rgb_of(ppu->cgram[p & 0x7F]);
+        return layer;
+      }
+      if (!p) continue;
+      bpp = 8;
+    } else {
+      continue;
+    }
+    if (bpp == 8 && (ppu->cgwsel & 1)) {
+      out->r = (int)((p & 7) << 2 | (pal & 1) << 1);
+      out->g = (int)(((p >> 3) & 7) << 2 | ((pal >> 1) & 1) << 1);
+      out->b = (int)(((p >> 6) & 3) << 3 | ((pal >> 2) & 1) << 2);
+      return layer;
+    }
+    unsigned index = p + (bpp == 2 ? pal * 4 : bpp == 4 ? pal * 16 : 0);
+    if (c.mode == 0) index += (unsigned)layer * 32;
+    *out = rgb_of(ppu->cgram[index & 0xFF]);
+    return layer;
+  }
+  *out = rgb_of(ppu->cgram[0]);
+  return 5;
+}
+
+}  // namespace
+
+static void compute_m7_bases(Ppu *ppu, int line) {
+  int s = (ppu->mosaic >> 4) + 1;
+  int y = ((ppu->mosaic & 1) && s > 1) ? line - (line - ppu->mosaic_start) % s : line;
+  if (ppu->m7sel & 2) y = 255 - y;
+  int a = ppu->m7matrix[0], b = ppu->m7matrix[1], c = ppu->m7matrix[2], d = ppu->m7matrix[3];
+  int x0 = ppu_sext13(ppu->m7_center_x), y0 = ppu_sext13(ppu->m7_center_y);
+  int cx = ppu_m7_clip(ppu_sext13(ppu->m7_hofs) - x0);
+  int cy = ppu_m7_clip(ppu_sext13(ppu->m7_vofs) - y0);
+  ppu->m7_line_x = ((cx * a) & ~63) + ((b * y) & ~63) + ((cy * b) & ~63) + x0 * 256;
+  ppu->m7_line_y = ((y * d) & ~63) + ((cx * c) & ~63) + ((cy * d) & ~63) + y0 * 256;
+}
+
+bool ppu_window_contains(const Ppu *ppu, int slot, int x) {
+  uint32_t sel = ppu->w12sel | (uint32_t)ppu->w34sel << 8 | (uint32_t)ppu->wobjsel << 16;
+  unsigned nib = (sel >> (4 * slot)) & 15;
+  bool en1 = nib & 2, en2 = nib & 8;
+  if (!en1 && !en2) return false;
+  bool in1 = ppu->window[0] <= x && x <= ppu->window[1];
+  bool in2 = ppu->window[2] <= x && x <= ppu->window[3];
+  if (nib & 1) in1 = !in1;
+  if (nib & 4) in2 = !in2;
+  if (en1 && !en2) return in1;
+  if (en2 && !en1) return in2;
+  unsigned logic = ((ppu->wbglog | ppu->wobjlog << 8) >> (2 * slot)) & 3;
+  switch (logic) {
+    case 0: return in1 || in2;
+    case 1: return in1 && in2;
+    case 2: return in1 != in2;
+    default: return in1 == in2;
+  }
+}
+
+uint16_t ppu_read_offset(const Ppu *ppu, int column, int row) {
+  int shift = (ppu->bgmode & 0x40) ? 4 : 3;
+  return ppu_map_word(ppu, 2, ppu->hscroll[2] + 8 * column, ppu->vscroll[2] + 8 * row, shift, shift);
+}
+
+int ppu_resolve_pixel(Ppu *ppu, int x, int line, int screen, int *r, int *g, int *b) {
+  if (x < -ppu->extra_left || x >= 256 + ppu->extra_right) {  // outside the content extents: backdrop
+    uint16_t col = ppu->cgram[0];
+    *r = col & 31, *g = (col >> 5) & 31, *b = (col >> 10) & 31;
+    return 5;
+  }
+  LineCtx &c = make_ctx(ppu, line);
+  if (c.mode == 7) compute_m7_bases(ppu, line);
+  Rgb out;
+  int code = resolve(c, x, screen, &out);
+  *r = out.r;
+  *g = out.g;
+  *b = out.b;
+  return code;
+}
+
+void ppu_draw_whole_line_legacy(Ppu *ppu, int line) {
+  LineCtx &c = make_ctx(ppu, line);
+  if (c.mode == 7) compute_m7_bases(ppu, line);
+  uint32_t *row =
+      reinterpret_cast<uint32_t *>(reinterpret_cast<uint8_t *>(ppu->pixels) + (int64_t)(line - 1) * ppu->pitch) +
+      ppu->render_extent_left;
+  const int x_begin = -ppu->extra_left, x_end = 256 + ppu->extra_right;
+  if (ppu->inidisp & 0x80) {
+    for (int x = x_begin; x < x_end; x++) row[x] = 0;
+    return;
+  }
+  const uint8_t *bt = ppu->bright_table;  // built by the line job for this brightness
+  const unsigned clip_mode = ppu->cgwsel >> 6, region = (ppu->cgwsel >> 4) & 3;
+  const uint8_t math_layers = ppu->cgadsub & 0x3F;
+  const bool add_sub = (ppu->cgwsel & 2) != 0, subtract = (ppu->cgadsub & 0x80) != 0, half = (ppu->cgadsub & 0x40);
+  const bool sub_always = (ppu->setini & 8) || c.hires;
+  const Rgb fixed = rgb_of(ppu->fixed_color);
+  // The colour window of the line as spans over the raw window positions.
+  PpuWindows cw;
+  PpuWindows_CalcWithExtra(&cw, ppu, kPpuSlotColor, line, 0, 0);
+  int span = 0;
+  for (int x = x_begin; x < x_end; x++) {
+    Rgb m;
+    int code = resolve(c, x, 0, &m);
+    while (span + 1 < cw.count && x >= cw.edges[span + 1]) span++;
+    bool inside = (x >= 0 && x < 256) ? ((cw.mask >> span) & 1) != 0 : ppu_window_contains(ppu, kPpuSlotColor, x);
+    bool clip = clip_mode == 3 || (clip_mode == 1 && !inside) || (clip_mode == 2 && inside);
+    if (clip) m = Rgb{0, 0, 0};
+    bool math = code <= 5 && ((math_layers >> code) & 1) && region != 3 &&
+                (region == 0 || (region == 1 && inside) || (region == 2 && !inside));
+    if (math) {
+      Rgb s = fixed;
+      bool halve = half;
+      if (add_sub || sub_always) {
+        Rgb sc;
+        int scode = resolve(c, x, 1, &sc);
+        if (add_sub) {
+          if (scode == 5)
+            halve = false;
+          else
+            s = sc;
+        }
+      }
+      if (subtract) {
+        m.r -= s.r, m.g -= s.g, m.b -= s.b;
+      } else {
+        m.r += s.r, m.g += s.g, m.b += s.b;
+      }
+      if (halve) m.r >>= 1, m.g >>= 1, m.b >>= 1;
+      m.r = m.r < 0 ? 0 : m.r > 31 ? 31 : m.r;
+      m.g = m.g < 0 ? 0 : m.g > 31 ? 31 : m.g;
+      m.b = m.b < 0 ? 0 : m.b > 31 ? 31 : m.b;
+    }
+    row[x] = (uint32_t)bt[m.r] << 16 | (uint32_t)bt[m.g] << 8 | bt[m.b];
+  }
+}

@@ -1,0 +1,160 @@
+// Internals shared by the picture unit's renderers: window spans, tilemap and
+// character fetches, the background, sprite and mode-7 drawers of the line
+// renderer, and the per-pixel renderer. Only the picture unit's files include it;
+// the line job (ppu_line.cpp) drives them.
+#pragma once
+
+#include <cstdint>
+
+#include "console/ppu.h"
+
+// ---------------------------------------------------------------------------
+// Window spans of one layer slot on one line (slots 0-3 BG1-BG4, 4 sprites, 5 colour).
+
+struct PpuWindows {
+  int16_t edges[8];  // span k covers [edges[k], edges[k+1])
+  uint8_t count;
+  uint8_t mask;  // bit k: span k lies inside the slot's window combination
+};
+
+enum { kPpuSlotObj = 4, kPpuSlotColor = 5 };
+
+PpuWindows *PpuWindows_Clear(PpuWindows *win, const Ppu *ppu, int slot, int line);
+PpuWindows *PpuWindows_CalcWithExtra(PpuWindows *win, const Ppu *ppu, int slot, int line, uint16_t left,
+                                     uint16_t right);
+PpuWindows *PpuWindowsSplit(PpuWindows *win, int16_t *offsets, int x);
+// A BG layer reaches into the side margins on this line.
+bool ppu_layer_widened(const Ppu *ppu, int layer, int line);
+
+// ---------------------------------------------------------------------------
+// VRAM access and tilemap addressing.
+
+inline const uint16_t *ppu_vram(const Ppu *ppu) { return ppu->vram_override ? ppu->vram_override : ppu->vram; }
+
+// Tilemap word of `layer` at scrolled pixel position (sx, sy), with tiles of
+// 1 << shift_x by 1 << shift_y pixels (shift 3 or 4); the word address goes to `addr` when given.
+inline uint16_t ppu_map_word(const Ppu *ppu, int layer, int sx, int sy, int shift_x, int shift_y,
+                             uint16_t *addr = nullptr) {
+  uint8_t sc = ppu->bgsc[layer];
+  unsigned a = (unsigned)(sc & 0xFC) << 8;
+  a += (unsigned)((sy >> shift_y) & 31) * 32 + (unsigned)((sx >> shift_x) & 31);
+  if ((sc & 1) && ((sx >> (shift_x + 5)) & 1)) a += 0x400;
+  if ((sc & 2) && ((sy >> (shift_y + 5)) & 1)) a += (sc & 1) ? 0x800 : 0x400;
+  a &= 0x7FFF;
+  if (addr) *addr = (uint16_t)a;
+  return ppu_vram(ppu)[a];
+}
+
+// Character base (word address) of a BG layer.
+inline unsigned ppu_char_base(const Ppu *ppu, int layer) {
+  uint8_t nba = layer < 2 ? ppu->bg12nba : ppu->bg34nba;
+  return (unsigned)((nba >> ((layer & 1) * 4)) & 15) << 12;
+}
+
+// The row of plane words of an 8x8 character: up to 8 planes in one u64 (planes
+// 2k and 2k+1 in bits 16k..16k+15, as VRAM stores them).
+inline uint64_t ppu_char_row(const Ppu *ppu, unsigned char_base, unsigned tile, int row, int bpp) {
+  const uint16_t *vram = ppu_vram(ppu);
+  unsigned a = char_base + tile * (unsigned)(bpp * 4) + (unsigned)row;
+  uint64_t r = vram[a & 0x7FFF];
+  if (bpp >= 4) r |= (uint64_t)vram[(a + 8) & 0x7FFF] << 16;
+  if (bpp == 8) r |= (uint64_t)vram[(a + 16) & 0x7FFF] << 32 | (uint64_t)vram[(a + 24) & 0x7FFF] << 48;
+  return r;
+}
+
+// Pixel at bit b (7 = leftmost) of a row of planes.
+inline unsigned ppu_row_pixel(uint64_t planes, int b, int bpp) {
+  unsigned p = (unsigned)((planes >> b) & 1) | (unsigned)((planes >> (b + 7)) & 2);
+  if (bpp >= 4) p |= (unsigned)((planes >> (b + 14)) & 4) | (unsigned)((planes >> (b + 21)) & 8);
+  if (bpp == 8) {
+    p |= (unsigned)((planes >> (b + 28)) & 16) | (unsigned)((planes >> (b + 35)) & 32);
+    p |= (unsigned)((planes >> (b + 42)) & 64) | (unsigned)((planes >> (b + 49)) & 128);
+  }
+  return p;
+}
+
+// Planar-to-chunky spread: bit b of a plane byte becomes bit 0 of byte 7 - b
+// (leftmost pixel first), or of byte b for a horizontally flipped row.
+struct PpuSpreadTables {
+  uint64_t normal[256];
+  uint64_t flipped[256];
+};
+constexpr PpuSpreadTables ppu_make_spread_tables() {
+  PpuSpreadTables t{};
+  for (int v = 0; v < 256; v++)
+    for (int b = 0; b < 8; b++)
+      if ((v >> b) & 1) {
+        t.normal[v] |= 1ull << (8 * (7 - b));
+        t.flipped[v] |= 1ull << (8 * b);
+      }
+  return t;
+}
+inline constexpr PpuSpreadTables kPpuSpread = ppu_make_spread_tables();
+
+// The eight pixels of a row of planes, left to right, one per byte (byte c = column c).
+inline uint64_t ppu_decode_row(uint64_t planes, int bpp, bool hflip) {
+  const uint64_t *t = hflip ? kPpuSpread.flipped : kPpuSpread.normal;
+  uint64_t r = t[planes & 0xFF] | t[(planes >> 8) & 0xFF] << 1;
+  if (bpp >= 4) r |= t[(planes >> 16) & 0xFF] << 2 | t[(planes >> 24) & 0xFF] << 3;
+  if (bpp == 8) {
+    r |= t[(planes >> 32) & 0xFF] << 4 | t[(planes >> 40) & 0xFF] << 5;
+    r |= t[(planes >> 48) & 0xFF] << 6 | t[(planes >> 56) & 0xFF] << 7;
+  }
+  return r;
+}
+
+// Plane pixel of mode 7 at plane position (px, py) in pixels, 0..1023 each.
+inline uint8_t ppu_m7_pixel(const uint16_t *vram, unsigned px, unsigned py) {
+  unsigned tile = vram[((py >> 3) & 127) * 128 + ((px >> 3) & 127)] & 0xFF;
+  return (uint8_t)(vram[tile * 64 + (py & 7) * 8 + (px & 7)] >> 8);
+}
+
+// 13-bit register values as signed numbers.
+inline int ppu_sext13(unsigned v) { return (int)((v & 0x1FFF) ^ 0x1000) - 0x1000; }
+// The 14-bit scroll-minus-centre difference of mode 7, sign-extended from bit 13.
+inline int ppu_m7_clip(int v) { return (v & 0x2000) ? (v | ~0x3FF) : (v & 0x3FF); }
+
+// Layer enabled on a screen (TM / TS and the debug mask); bit 4 is the sprites.
+inline bool ppu_layer_enabled(const Ppu *ppu, int screen, int layer) {
+  uint8_t t = screen ? ppu->ts : ppu->tm;
+  return ((t & g_snes_ppu_dbg_layer_mask) >> layer) & 1;
+}
+inline bool ppu_layer_windowed(const Ppu *ppu, int screen, int layer) {
+  return (((screen ? ppu->tsw : ppu->tmw) >> layer) & 1) != 0;
+}
+
+// ---------------------------------------------------------------------------
+// Drawers of the line renderer.
+
+void PpuDrawBackgrounds(Ppu *ppu, int line, int screen);
+void PpuDrawMode7Line(Ppu *ppu, uint16_t *dst, int line, int screen);
+void PpuDrawSprites(Ppu *ppu, int line, int screen, bool copy);
+
+// Sprite pass of the line job for output row y (= line - 1); true when a tile was processed.
+bool PpuEvaluateSprites(Ppu *ppu, int y);
+void PpuUpdateOamXHistory(Ppu *ppu);
+int PpuDecodeOamX(const Ppu *ppu, uint8_t word_index);
+bool PpuComposeExtraObjects(const PpuExtraObject *list, int count, int y, int x_origin, int width, uint8_t first_rank,
+                            uint16_t *sprite_line, int16_t *colours, uint64_t *keys);
+// First sprite of the evaluation (priority rotation).
+inline uint8_t ppu_first_sprite(const Ppu *ppu) { return (ppu->oamaddh & 0x80) ? (uint8_t)(ppu->oamaddl >> 1) : 0; }
+
+// A line is a HUD split line / lies in a band of a layer.
+inline bool ppu_in_band(uint8_t y0, uint8_t y1, int line) { return y0 <= line && line < y1; }
+
+// The render range of a line buffer, in buffer indexes [begin, end).
+inline void ppu_render_range(const Ppu *ppu, int *begin, int *end) {
+  int l = ppu->render_extent_left < 544 ? ppu->render_extent_left : 544;
+  int r = ppu->render_extent_right < 544 ? ppu->render_extent_right : 544;
+  *begin = (544 - l) & ~3;
+  *end = (r + 803) & ~3;
+}
+void ppu_clear_range(const Ppu *ppu, uint16_t *buf);
+
+// ---------------------------------------------------------------------------
+// Per-pixel renderer.
+
+void ppu_draw_whole_line_legacy(Ppu *ppu, int line);
+int ppu_resolve_pixel(Ppu *ppu, int x, int line, int screen, int *r, int *g, int *b);
+bool ppu_window_contains(const Ppu *ppu, int slot, int x);
+uint16_t ppu_read_offset(const Ppu *ppu, int column, int row);

@@ -1,0 +1,16 @@
+// Frame dumps: presented pictures and picture-unit state written per frame for
+// diagnostics, and the per-frame callback that receives the frame number and the work
+// RAM after each game frame. Least form until the host services are built: nothing is
+// written and the callback stays null. The presentation and the frame runner call it.
+#pragma once
+
+#include <cstdint>
+
+struct Ppu;
+
+void FrameDump_Present(uint32_t frame, const uint32_t *pixels, uint32_t pitch_bytes, uint32_t width, uint32_t height);
+void FrameDump_Ppu(uint32_t frame, const Ppu *ppu);
+
+typedef void (*FrameDumpCallback)(uint32_t frame, const uint8_t *work_ram);
+// Null unless the host armed the frame dump; the frame runner calls it after each frame.
+extern FrameDumpCallback g_framedump_callback;

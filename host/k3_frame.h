@@ -1,0 +1,17 @@
+// The game's frame function and its record of hooks: boots the game from its reset
+// vector, then each host frame delivers the NMI and runs the game's program through the
+// interpreter bridge in scheduler slices, with IRQs between them, until the frame's
+// master-clock deadline, a WAI or the slice cap. The desktop host registers kK3GameInfo;
+// RtlRunFrame calls RunOneFrameOfGame. LEAST FORM: the widescreen glue that runs first
+// each frame, the replay hooks, the snapshot extras and the frame drawer are not here yet.
+#pragma once
+
+#include <cstdint>
+
+struct RtlGameInfo;
+
+extern RtlGameInfo kK3GameInfo;
+
+void RunOneFrameOfGame();
+// Forgets the boot: the next frame starts the game from its reset vector.
+void K3ResetExecution();

@@ -1,0 +1,8 @@
+// The save-state browser drawn over the frozen game. Least form until the host
+// services are built: the browser never opens.
+#pragma once
+
+#include <cstdint>
+
+// The panel while open (1, the image, its size); otherwise 0, null, 0, 0.
+int snes_savestate_menu_overlay_image(const uint32_t **pixels, int *width, int *height);

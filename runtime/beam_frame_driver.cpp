@@ -1,0 +1,145 @@
+// The beam-timed frame driver: frames from line 225 to line 225 of the console's
+// beam, the NMI at the frame's start, IRQs at the beam's IRQ points, WAI waits that let
+// the beam (and nothing else) move on, and the picture replayed from the raster capture
+// with HDMA run per line. Registered by tools that run cartridges without translated code.
+#include "runtime/beam_frame_driver.h"
+
+#include "console/cart.h"
+#include "console/cx4.h"
+#include "console/dma.h"
+#include "console/ppu.h"
+#include "console/ppu_raster.h"
+#include "console/snes.h"
+#include "runtime/common_rtl.h"
+#include "runtime/cpu_state.h"
+#include "runtime/generic_frame_driver.h"
+#include "runtime/interp_bridge.h"
+
+enum : uint16_t { kVectorReset = 0xFFFC, kVectorNmi = 0xFFEA, kVectorIrq = 0xFFEE };
+enum : uint64_t { kFrameClocks = 357368 };
+
+static uint32_t s_resume_pc = 0;
+static bool s_wai_halted = false;
+
+void snes_beam_frame_driver_reset() {
+  s_wai_halted = false;
+  s_resume_pc = 0;
+}
+
+static bool irq_pending() {
+  Snes *snes = g_snes;
+  if (snes->irq_flag) return true;
+  Cart *cart = snes->cart;
+  // SuperFX and SA-1 cartridges are refused by this build; only the Cx4 can raise one.
+  return cart && cart->cx4 && cx4_irq_pending(cart->cx4);
+}
+
+static void interrupt_with_deadline(uint16_t vector, uint64_t deadline) {
+  interp_bridge_set_master_deadline(deadline);
+  s_resume_pc = frame_driver_take_interrupt(vector, s_resume_pc);
+  interp_bridge_set_master_deadline(0);
+}
+
+static void take_irq(uint64_t deadline) {
+  s_wai_halted = false;
+  interp_bridge_lle_took_wai();  // the IRQ answers the wait
+  interrupt_with_deadline(kVectorIrq, deadline);
+}
+
+// While the program waits, the beam moves to the next IRQ point (at most a line) and
+// never past the deadline; the skipped time owes no DRAM refresh.
+static void skip_to_next_irq_point(uint64_t deadline) {
+  uint32_t until = snes_master_clocks_until_irq(g_snes);
+  uint64_t step = until == 0 ? 1364 : (until < 1363 ? until : 1363) + 1;
+  uint64_t target = g_cpu.master_cycles + step;
+  if (target > deadline) target = deadline;
+  if (target > g_cpu.master_cycles) g_cpu.master_cycles = target;
+  snes_refresh_exempt();
+}
+
+static void sync_console() {
+  snes_sync_master_clock(g_snes, g_cpu.master_cycles);
+  cart_sync_coprocessors(g_snes->cart, g_cpu.master_cycles);
+}
+
+void snes_beam_frame_driver_run_frame() {
+  Snes *snes = g_snes;
+  if (!snes) return;
+  uint32_t until = snes_master_clocks_until_line(snes, 225);
+  uint64_t deadline = snes->master_clock + (until ? (uint64_t)until : (uint64_t)kFrameClocks);
+  bool boot = s_resume_pc == 0;
+  if (boot) {
+    s_resume_pc = frame_driver_vector(kVectorReset);
+  } else {
+    ppu_checkOverscan(g_ppu);
+    ppu_handleVblank(g_ppu);
+  }
+  snes_set_hdma_beam_enabled(snes, false);
+  snes_set_raster_irq_beam_enabled(true);
+  ppu_rasterBegin(g_ppu);
+  if (!boot && snes->nmi_enable) {
+    snes->nmi_in_service = 1;
+    s_wai_halted = false;
+    interrupt_with_deadline(kVectorNmi, deadline);
+    snes->nmi_in_service = 0;
+  }
+  int pass = 0;
+  for (; pass < 1024 && g_cpu.master_cycles < deadline; pass++) {
+    bool waited = false;
+    if (s_wai_halted && irq_pending()) s_wai_halted = false;
+    if (s_wai_halted) {
+      waited = true;
+    } else if (!g_cpu.i && irq_pending()) {
+      take_irq(deadline);
+      continue;
+    } else {
+      interp_bridge_set_master_deadline(deadline);
+      interp_bridge_run_until_quiescent(&g_cpu, s_resume_pc);
+      interp_bridge_set_master_deadline(0);
+      s_resume_pc = interp_bridge_lle_resume_pc();
+      s_wai_halted = interp_bridge_lle_took_wai();
+      bool quiescent = interp_bridge_lle_took_quiescent();
+      if (!g_cpu.i && irq_pending()) {
+        take_irq(deadline);
+        continue;
+      }
+      waited = s_wai_halted || quiescent;
+    }
+    // Time moves on by itself only while the program waits: a WAI or a loop that
+    // changes nothing. After an IRQ handler the program goes on where it was.
+    if (waited) skip_to_next_irq_point(deadline);
+    sync_console();
+  }
+  if (pass >= 1024 && g_cpu.master_cycles < deadline) {
+    g_cpu.master_cycles = deadline;
+    snes_refresh_exempt();
+    sync_console();
+  }
+  for (int i = 0; i < 1200 && snes->master_clock < deadline; i++) {
+    uint64_t left = deadline - snes->master_clock;
+    uint64_t before = snes->master_clock;
+    snes_advance_master_cycles(snes, left > 0xFFFFFFFFull ? 0xFFFFFFFFu : (uint32_t)left);
+    if (snes->master_clock == before) break;
+  }
+  cart_sync_coprocessors(snes->cart, g_cpu.master_cycles);
+}
+
+void snes_beam_frame_driver_draw_ppu_frame_observed(void (*line_callback)(Ppu *ppu, int line, void *user), void *user) {
+  if (!g_snes || !g_ppu) return;
+  Dma *dma = g_snes->dma;
+  snes_set_hdma_beam_enabled(g_snes, false);
+  ppu_rasterRenderBegin(g_ppu);
+  dma_initHdma(dma);
+  dma_primeHdmaFirstLine(dma);
+  for (int line = 1; line <= 224; line++) {
+    ppu_rasterApplyLine(g_ppu, line - 1);
+    uint8_t hdmaen;
+    if (ppu_rasterTakeHdmaen(&hdmaen)) dma_startDma(dma, hdmaen, true);
+    ppu_runLine(g_ppu, line);
+    if (line_callback) line_callback(g_ppu, line, user);
+    dma_doHdma(dma);
+  }
+  ppu_rasterRenderEnd(g_ppu);
+}
+
+void snes_beam_frame_driver_draw_ppu_frame() { snes_beam_frame_driver_draw_ppu_frame_observed(nullptr, nullptr); }

@@ -1,0 +1,15 @@
+// The beam-timed frame driver: runs a program frame by frame with its interrupts timed
+// by the console's beam. A frame runs from the start of vertical blank (line 225, where
+// the NMI is taken) to the next; IRQs are taken at their beam positions; a program
+// waiting in WAI lets the beam move on. The picture is drawn from the raster capture
+// of the field with HDMA replayed line by line. Tools that run foreign cartridges use it.
+#pragma once
+
+struct Ppu;
+
+void snes_beam_frame_driver_run_frame();
+void snes_beam_frame_driver_draw_ppu_frame();
+// The same, calling `line_callback` (ppu, line, user) after each line is drawn.
+void snes_beam_frame_driver_draw_ppu_frame_observed(void (*line_callback)(Ppu *ppu, int line, void *user), void *user);
+// The next frame boots from the reset vector.
+void snes_beam_frame_driver_reset();

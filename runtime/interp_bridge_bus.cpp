@@ -1,0 +1,277 @@
+// The interpreter bridge's bus: classifies every interpreted access by bank and
+// offset, forwards it to the translated code's bus (cpu_read8 and kin), counts its
+// master clocks for the instruction being executed, advances the epochs and the value
+// cache of the spin detector, and keeps the sound unit current around its ports.
+// Installed by the run core on each interpreter record it builds.
+#include "runtime/interp_bridge_bus.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "console/apu.h"
+#include "console/cart.h"
+#include "console/snes.h"
+#include "host/apu_lock.h"
+#include "runtime/cpu_state.h"
+#include "runtime/env_switch.h"
+#include "runtime/interp_bridge_internal.h"
+#include "runtime/rtl_audio.h"
+
+InterpBridgeBus g_interp_bus;
+uint64_t g_interp_bridge_write_epoch = 0;
+
+static EnvSwitch s_noapu("HALYARD_INTERP_NOAPU");
+static EnvSwitch s_regwrite_diag_before("HALYARD_REGWRITE_DIAG");
+static EnvSwitch s_regwrite_diag_after("HALYARD_REGWRITE_DIAG");
+static EnvSwitch s_apu_port_diag("HALYARD_APU_PORT_DIAG");
+static uint32_t s_apu_port_write_reports = 0;
+static uint32_t s_apu_port_read_reports = 0;
+static uint16_t s_apu_port_last_read = 0;
+static bool s_apu_port_read_seen = false;
+
+enum : uint32_t { kApuPortWriteReportCap = 131072, kApuPortReadReportCap = 256 };
+
+// ---- APU pending time ------------------------------------------------------------------
+
+uint64_t bridge_apu_flush_threshold() {
+  static int64_t s_threshold = -1;
+  if (s_threshold < 0) {
+    const char *v = getenv("HALYARD_LLE_APU_FLUSH_THRESH");
+    long long t = 1024;
+    if (v && *v) t = strtoll(v, nullptr, 0);
+    s_threshold = t < 0 ? 0 : t;
+  }
+  return (uint64_t)s_threshold;
+}
+
+bool bridge_apu_dropped() { return s_noapu.on(); }
+
+static inline Cart *bus_cart() { return g_snes ? g_snes->cart : nullptr; }
+
+// The sound unit's own port scheduler runs on a valid time base, or the cartridge
+// carries an SA-1: port writes then already travel on the frame timeline.
+static bool flush_on_timeline() {
+  if (!rtl_apu_frame_timeline_active()) return false;
+  Cart *cart = bus_cart();
+  if (cart && cart->type == kCartSa1 && cart->sa1) return true;
+  return rtl_apu_extended_frame_timing() && g_snes && g_snes->apu && g_snes->apu->time_base_valid;
+}
+
+static void apu_flush_pending(CpuState *cpu) {
+  uint64_t pending = g_interp_bus.apu_pending_master;
+  g_interp_bus.apu_pending_master = 0;
+  if (!g_snes) return;
+  RtlApuLock();
+  bool timeline = flush_on_timeline();
+  if (!timeline) g_snes->apu_catchup += (double)pending * (double)kApuCyclesPerFrame / (double)kMasterClocksPerFrame;
+  g_apu_last_sync_master = cpu->master_cycles;
+  if (!timeline) snes_catchupApu(g_snes);
+  rtl_sync_apu_to_cpu_locked();
+  RtlApuUnlock();
+}
+
+void bridge_apu_flush(CpuState *cpu) {
+  if (s_noapu.on()) {
+    g_interp_bus.apu_pending_master = 0;
+    return;
+  }
+  if (g_interp_bus.apu_pending_master != 0) apu_flush_pending(cpu);
+}
+
+void bridge_apu_charge(CpuState *cpu, uint64_t clocks) {
+  g_interp_bus.apu_pending_master += clocks;
+  if (g_interp_bus.apu_pending_master >= bridge_apu_flush_threshold()) bridge_apu_flush(cpu);
+}
+
+// Brings the sound unit up to the CPU after a port write.
+static void apu_sync_after_port_write() {
+  if (!g_snes || !g_snes->apu) return;
+  RtlApuLock();
+  rtl_sync_apu_to_cpu_locked();
+  RtlApuUnlock();
+}
+
+// ---- Classification ---------------------------------------------------------------------
+
+static inline bool is_sdd1() {
+  Cart *cart = bus_cart();
+  return cart && cart->type == kCartSdd1;
+}
+
+// ROM answers at the address (or there is no console to ask).
+static inline bool rom_mapped(uint8_t bank, uint16_t offset) {
+  Cart *cart = bus_cart();
+  if (!g_snes) return true;
+  return cart && cart_getRomPtr(cart, bank, offset) != nullptr;
+}
+
+// Registers whose value may change between two reads without a CPU write.
+static inline bool dynamic_register(uint16_t offset) {
+  return (offset >= 0x2134 && offset <= 0x217F) || (offset >= 0x3000 && offset <= 0x32FF) || offset == 0x4016 ||
+         offset == 0x4017 || offset == 0x4212;
+}
+
+static inline bool apu_port(uint8_t bank, uint16_t offset) {
+  return !(bank & 0x40) && offset >= 0x2140 && offset <= 0x217F;
+}
+
+static inline void cache_note(uint32_t addr24, uint8_t value) {
+  uint32_t bank = addr24 >> 16;
+  InterpBridgeCacheEntry &e = g_interp_bus.cache[((addr24 >> 8) ^ bank ^ addr24) & 63];
+  if (e.valid && e.address24 == addr24 && e.value == value) return;
+  g_interp_bus.dynamic_progress_epoch++;
+  e.address24 = addr24;
+  e.value = value;
+  e.valid = 1;
+}
+
+static inline void timing_note(uint32_t addr24) {
+  if (!g_interp_bus.timing_active) return;
+  g_interp_bus.bus_cycles++;
+  g_interp_bus.bus_master += cpu_region_speed(addr24);
+}
+
+static uint8_t dynamic_read(CpuState *cpu, uint32_t addr24) {
+  uint8_t bank = (uint8_t)(addr24 >> 16);
+  uint16_t offset = (uint16_t)addr24;
+  g_interp_bus.continuous_read_epoch++;
+  if (!g_interp_bus.idle_poll_now) g_interp_bus.idle_live_epoch++;
+  if (apu_port(bank, offset)) bridge_apu_flush(cpu);
+  uint8_t v = cpu_read8(cpu, bank, offset);
+  cache_note(addr24, v);
+  return v;
+}
+
+// ---- Callbacks -------------------------------------------------------------------------------
+
+uint8_t bridge_bus_read(CpuState *cpu, uint32_t addr24) {
+  timing_note(addr24);
+  uint8_t bank = (uint8_t)(addr24 >> 16);
+  uint16_t offset = (uint16_t)addr24;
+  if (bank == 0x7E || bank == 0x7F) {
+    if (is_sdd1()) return dynamic_read(cpu, addr24);
+    return cpu_read8(cpu, bank, offset);
+  }
+  if (!(bank & 0x40)) {
+    if (offset < 0x2000) return dynamic_read(cpu, addr24);
+    if (offset < 0x8000) {
+      g_interp_bus.volatile_read_epoch++;
+      if (dynamic_register(offset)) return dynamic_read(cpu, addr24);
+      return cpu_read8(cpu, bank, offset);
+    }
+    if (!rom_mapped(bank, offset)) g_interp_bus.volatile_read_epoch++;
+    return cpu_read8(cpu, bank, offset);
+  }
+  bool sdd1 = is_sdd1();
+  if (sdd1 && bank >= 0xC0) {
+    g_interp_bus.volatile_read_epoch++;
+    return dynamic_read(cpu, addr24);
+  }
+  if (!rom_mapped(bank, offset)) g_interp_bus.volatile_read_epoch++;
+  if (sdd1) return dynamic_read(cpu, addr24);
+  return cpu_read8(cpu, bank, offset);
+}
+
+void bridge_bus_write(CpuState *cpu, uint32_t addr24, uint8_t value) {
+  uint8_t bank = (uint8_t)(addr24 >> 16);
+  uint16_t offset = (uint16_t)addr24;
+  bool reg_diag = offset >= 0x2100 && offset <= 0x43FF && s_regwrite_diag_before.on();
+  if (reg_diag) fprintf(stderr, "[regwrite] -> $%04X = %02X\n", offset, value);
+  timing_note(addr24);
+  g_interp_bridge_write_epoch++;
+  if (apu_port(bank, offset)) {
+    if (s_apu_port_diag.on() && s_apu_port_write_reports < kApuPortWriteReportCap) {
+      s_apu_port_write_reports++;
+      fprintf(stderr, "[apu_port] write $%04X=%02X master=%llu\n", offset, value,
+              (unsigned long long)cpu->master_cycles);
+    }
+    bridge_apu_flush(cpu);
+    cpu_write8(cpu, bank, offset, value);
+    apu_sync_after_port_write();
+  } else {
+    cpu_write8(cpu, bank, offset, value);
+  }
+  if (offset >= 0x2100 && offset <= 0x43FF && s_regwrite_diag_after.on())
+    fprintf(stderr, "[regwrite]    $%04X done\n", offset);
+}
+
+// The register window of the system banks, where a word access is one bus operation.
+static inline bool word_window(uint32_t lo24, uint32_t hi24) {
+  uint16_t offset = (uint16_t)lo24;
+  return hi24 == lo24 + 1 && offset >= 0x2000 && offset <= 0x5FFE && !((lo24 >> 16) & 0x40);
+}
+
+bool bridge_bus_read_word(CpuState *cpu, uint32_t lo24, uint32_t hi24, uint16_t *out) {
+  if (!word_window(lo24, hi24)) return false;
+  timing_note(lo24);
+  timing_note(hi24);
+  uint8_t bank = (uint8_t)(lo24 >> 16);
+  uint16_t lo = (uint16_t)lo24, hi = (uint16_t)hi24;
+  g_interp_bus.volatile_read_epoch++;
+  if (!dynamic_register(lo) && !dynamic_register(hi)) {
+    *out = cpu_read16(cpu, bank, lo);
+    return true;
+  }
+  g_interp_bus.continuous_read_epoch++;
+  if (apu_port(bank, lo)) bridge_apu_flush(cpu);
+  uint16_t v = cpu_read16(cpu, bank, lo);
+  if (lo == 0x2140 && s_apu_port_diag.on() && s_apu_port_read_reports < kApuPortReadReportCap &&
+      (!s_apu_port_read_seen || v != s_apu_port_last_read)) {
+    s_apu_port_read_reports++;
+    s_apu_port_read_seen = true;
+    s_apu_port_last_read = v;
+    fprintf(stderr, "[apu_port] read $2140=%04X pc-master=%llu pending=%llu\n", v,
+            (unsigned long long)cpu->master_cycles, (unsigned long long)g_interp_bus.apu_pending_master);
+  }
+  cache_note(lo24, (uint8_t)v);
+  cache_note(hi24, (uint8_t)(v >> 8));
+  *out = v;
+  return true;
+}
+
+bool bridge_bus_write_word(CpuState *cpu, uint32_t lo24, uint32_t hi24, uint16_t value, bool reversed) {
+  if (reversed || !word_window(lo24, hi24)) return false;
+  timing_note(lo24);
+  timing_note(hi24);
+  g_interp_bridge_write_epoch++;
+  uint8_t bank = (uint8_t)(lo24 >> 16);
+  uint16_t offset = (uint16_t)lo24;
+  if (apu_port(bank, offset)) {
+    if (s_apu_port_diag.on() && s_apu_port_write_reports < kApuPortWriteReportCap) {
+      s_apu_port_write_reports++;
+      fprintf(stderr, "[apu_port] writew $%04X=%04X master=%llu\n", offset, value,
+              (unsigned long long)cpu->master_cycles);
+    }
+    bridge_apu_flush(cpu);
+    cpu_write16(cpu, bank, offset, value);
+    apu_sync_after_port_write();
+  } else {
+    cpu_write16(cpu, bank, offset, value);
+  }
+  return true;
+}
+
+// ---- Idle polls and the dynamic cache ----------------------------------------------------------
+
+bool interp_bridge_set_idle_poll(uint32_t pc24) {
+  uint32_t a = pc24 & 0x7FFFFF;
+  for (int i = 0; i < g_interp_bus.idle_poll_count; i++)
+    if (g_interp_bus.idle_poll_pcs[i] == a) return true;
+  if (g_interp_bus.idle_poll_count >= 8) return false;
+  g_interp_bus.idle_poll_pcs[g_interp_bus.idle_poll_count++] = a;
+  return true;
+}
+
+void interp_bridge_clear_idle_polls() {
+  g_interp_bus.idle_poll_count = 0;
+  g_interp_bus.idle_poll_now = false;
+}
+
+void interp_bridge_reset_dynamic_cache() {
+  for (InterpBridgeCacheEntry &e : g_interp_bus.cache) e = InterpBridgeCacheEntry{};
+  g_interp_bridge_write_epoch = 0;
+  g_interp_bus.volatile_read_epoch = 0;
+  g_interp_bus.continuous_read_epoch = 0;
+  g_interp_bus.idle_live_epoch = 0;
+  g_interp_bus.dynamic_progress_epoch = 0;
+}

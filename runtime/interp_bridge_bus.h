@@ -1,0 +1,29 @@
+// The interpreter bridge's bus: the four callbacks through which the interpreter
+// reaches the console (forwarded to the translated code's bus), the per-instruction
+// bus timing, the epochs and value cache that tell a spinning loop from one that makes
+// progress, the sound unit's pending time and its flush, and the idle-poll list.
+// The run core installs the callbacks; the scheduler stops read the epochs.
+#pragma once
+
+#include <cstdint>
+
+struct CpuState;
+
+// Interpreter callbacks (the user pointer is the CpuState).
+uint8_t bridge_bus_read(CpuState *cpu, uint32_t addr24);
+void bridge_bus_write(CpuState *cpu, uint32_t addr24, uint8_t value);
+// 16-bit forms for the register window of the system banks; false hands the access
+// back to the interpreter as two byte accesses.
+bool bridge_bus_read_word(CpuState *cpu, uint32_t lo24, uint32_t hi24, uint16_t *out);
+bool bridge_bus_write_word(CpuState *cpu, uint32_t lo24, uint32_t hi24, uint16_t value, bool reversed);
+
+// Gives the pending master clocks to the sound unit (or drops them under HALYARD_INTERP_NOAPU).
+void bridge_apu_flush(CpuState *cpu);
+// Adds clocks to the pending time and flushes once the threshold is reached.
+void bridge_apu_charge(CpuState *cpu, uint64_t clocks);
+
+// Idle-poll addresses (bits 0-22 kept): true when listed or added, false when 8 are listed.
+bool interp_bridge_set_idle_poll(uint32_t pc24);
+void interp_bridge_clear_idle_polls();
+// Clears the value cache and sets every epoch to 0.
+void interp_bridge_reset_dynamic_cache();

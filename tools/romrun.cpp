@@ -1,0 +1,238 @@
+// romrun: runs any cartridge image headless for a number of frames, entirely in the
+// interpreter (no translated routine is ever entered), and writes the last picture as
+// PNG and/or PPM. Frames are timed by the console's beam. A developer tool, and what
+// the test suite runs the public console test programs with.
+//
+//   romrun [--frames N] [--png OUT.png] [--ppm OUT.ppm] [--input SCRIPT] CARTRIDGE
+//
+// The input script holds lines "wait N" (N frames without input) and
+// "press BUTTONS [N]" (hold the buttons for N frames, default 1), BUTTONS being names
+// joined by '+': B Y Select Start Up Down Left Right A X L R, or P2 followed by a name
+// for the second pad (P2A, P2Start). '#' starts a comment.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+#include "console/ppu.h"
+#include "console/snes.h"
+#include "runtime/beam_frame_driver.h"
+#include "runtime/common_rtl.h"
+#include "runtime/rtl_game.h"
+
+namespace {
+
+constexpr long kMaxImageBytes = 16L * 1024 * 1024;
+constexpr int kWidth = 256;
+constexpr int kRows = 240;
+
+struct Options {
+  long frames = 300;
+  const char *png = nullptr;
+  const char *ppm = nullptr;
+  const char *input = nullptr;
+  const char *cartridge = nullptr;
+};
+
+// One held input: the pad bits during frames [first, end).
+struct Press {
+  long first, end;
+  uint32_t bits;
+};
+
+void usage() {
+  fprintf(stderr, "usage: romrun [--frames N] [--png OUT.png] [--ppm OUT.ppm] [--input SCRIPT] CARTRIDGE\n");
+}
+
+bool parse_args(int argc, char **argv, Options *o) {
+  for (int i = 1; i < argc; i++) {
+    const char *a = argv[i];
+    bool has_value = i + 1 < argc;
+    if (!strcmp(a, "--frames") && has_value) {
+      char *end = nullptr;
+      o->frames = strtol(argv[++i], &end, 10);
+      if (!end || *end || o->frames < 1) {
+        fprintf(stderr, "romrun: --frames needs a positive number, not '%s'\n", argv[i]);
+        return false;
+      }
+    } else if (!strcmp(a, "--png") && has_value) {
+      o->png = argv[++i];
+    } else if (!strcmp(a, "--ppm") && has_value) {
+      o->ppm = argv[++i];
+    } else if (!strcmp(a, "--input") && has_value) {
+      o->input = argv[++i];
+    } else if (a[0] == '-' && a[1] != '\0') {
+      fprintf(stderr, "romrun: unknown option or missing value: %s\n", a);
+      return false;
+    } else if (!o->cartridge) {
+      o->cartridge = a;
+    } else {
+      fprintf(stderr, "romrun: more than one cartridge given: %s\n", a);
+      return false;
+    }
+  }
+  if (!o->cartridge) {
+    usage();
+    return false;
+  }
+  return true;
+}
+
+// Pad bits of one button name, or 0 for an unknown name.
+uint32_t button_bits(const std::string &name) {
+  static const char *const kNames[12] = {"B",    "Y",     "Select", "Start", "Up", "Down",
+                                         "Left", "Right", "A",      "X",     "L",  "R"};
+  bool second = name.size() > 2 && name.compare(0, 2, "P2") == 0;
+  std::string base = second ? name.substr(2) : name;
+  for (int i = 0; i < 12; i++)
+    if (base == kNames[i]) return 1u << (i + (second ? 12 : 0));
+  return 0;
+}
+
+bool load_script(const char *path, std::vector<Press> *out) {
+  FILE *f = fopen(path, "r");
+  if (!f) {
+    fprintf(stderr, "romrun: cannot open input script '%s'\n", path);
+    return false;
+  }
+  char line[256];
+  long at = 0;
+  int number = 0;
+  bool ok = true;
+  while (ok && fgets(line, sizeof line, f)) {
+    number++;
+    if (char *hash = strchr(line, '#')) *hash = '\0';
+    char word[64] = "", arg[128] = "";
+    long n = 1;
+    int fields = sscanf(line, "%63s %127s %ld", word, arg, &n);
+    if (fields < 1) continue;
+    if (!strcmp(word, "wait") && fields >= 2) {
+      n = strtol(arg, nullptr, 10);
+      if (n < 0) ok = false;
+      at += n;
+    } else if (!strcmp(word, "press") && fields >= 2) {
+      uint32_t bits = 0;
+      for (char *name = strtok(arg, "+"); name && ok; name = strtok(nullptr, "+")) {
+        uint32_t b = button_bits(name);
+        ok = b != 0;
+        bits |= b;
+      }
+      if (n < 1) ok = false;
+      if (ok) out->push_back(Press{at, at + n, bits});
+      at += n;
+    } else {
+      ok = false;
+    }
+    if (!ok) fprintf(stderr, "romrun: %s:%d: not understood: %s", path, number, line);
+  }
+  fclose(f);
+  return ok;
+}
+
+uint32_t input_for(const std::vector<Press> &script, long frame) {
+  uint32_t bits = 0;
+  for (const Press &p : script)
+    if (frame >= p.first && frame < p.end) bits |= p.bits;
+  return bits;
+}
+
+bool read_image(const char *path, std::vector<uint8_t> *out) {
+  FILE *f = fopen(path, "rb");
+  if (!f) {
+    fprintf(stderr, "romrun: cannot open cartridge image '%s'\n", path);
+    return false;
+  }
+  uint8_t buf[65536];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, f)) > 0) {
+    out->insert(out->end(), buf, buf + n);
+    if ((long)out->size() > kMaxImageBytes) break;
+  }
+  bool failed = ferror(f) != 0;
+  fclose(f);
+  if (failed || out->empty() || (long)out->size() > kMaxImageBytes) {
+    fprintf(stderr, "romrun: '%s' is not a cartridge image (empty, unreadable or larger than 16 MiB)\n", path);
+    return false;
+  }
+  return true;
+}
+
+// The picture as 8-bit RGB, rows of the visible height.
+std::vector<uint8_t> rgb_picture(const std::vector<uint32_t> &pixels, int height) {
+  std::vector<uint8_t> rgb((size_t)kWidth * height * 3);
+  for (int i = 0; i < kWidth * height; i++) {
+    uint32_t p = pixels[i];
+    rgb[i * 3 + 0] = (uint8_t)(p >> 16);
+    rgb[i * 3 + 1] = (uint8_t)(p >> 8);
+    rgb[i * 3 + 2] = (uint8_t)p;
+  }
+  return rgb;
+}
+
+bool write_ppm(const char *path, const std::vector<uint8_t> &rgb, int height) {
+  FILE *f = fopen(path, "wb");
+  if (!f) {
+    fprintf(stderr, "romrun: cannot write '%s'\n", path);
+    return false;
+  }
+  fprintf(f, "P6\n%d %d\n255\n", kWidth, height);
+  bool ok = fwrite(rgb.data(), 1, rgb.size(), f) == rgb.size();
+  ok = (fclose(f) == 0) && ok;
+  if (!ok) fprintf(stderr, "romrun: cannot write '%s'\n", path);
+  return ok;
+}
+
+bool write_png(const char *path, const std::vector<uint8_t> &rgb, int height) {
+  if (!stbi_write_png(path, kWidth, height, 3, rgb.data(), kWidth * 3)) {
+    fprintf(stderr, "romrun: cannot write '%s'\n", path);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  Options o;
+  if (!parse_args(argc, argv, &o)) return 2;
+  std::vector<Press> script;
+  if (o.input && !load_script(o.input, &script)) return 2;
+  std::vector<uint8_t> image;
+  if (!read_image(o.cartridge, &image)) return 1;
+
+  // No translated routine may run: the dispatcher sees an empty program.
+  cpu_select_interpreted_program();
+  static RtlGameInfo info = {};
+  info.id = "romrun";
+  info.run_frame = snes_beam_frame_driver_run_frame;
+  info.draw_ppu_frame = snes_beam_frame_driver_draw_ppu_frame;
+  info.save_prefix = "save";
+  info.on_reset = snes_beam_frame_driver_reset;
+  RtlRegisterGame(&info);
+  if (!SnesInit(image.data(), (uint32_t)image.size())) {
+    fprintf(stderr, "romrun: '%s' cannot be run: the image was refused (see the message above)\n", o.cartridge);
+    return 1;
+  }
+
+  std::vector<uint32_t> pixels((size_t)kWidth * kRows);
+  PpuBeginDrawing(g_ppu, pixels.data(), kWidth * 4, 0);
+  auto start = std::chrono::steady_clock::now();
+  for (long f = 0; f < o.frames; f++) {
+    RtlRunFrame(input_for(script, f));
+    info.draw_ppu_frame();
+  }
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  int height = g_ppu->overscan_latched ? 239 : 224;
+  std::vector<uint8_t> rgb = rgb_picture(pixels, height);
+  bool ok = true;
+  if (o.png) ok &= write_png(o.png, rgb, height);
+  if (o.ppm) ok &= write_ppm(o.ppm, rgb, height);
+  printf("fps: %.0f\n", seconds > 0 ? (double)o.frames / seconds : 0.0);
+  return ok ? 0 : 1;
+}

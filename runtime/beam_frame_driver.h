@@ -13,3 +13,8 @@ void snes_beam_frame_driver_draw_ppu_frame();
 void snes_beam_frame_driver_draw_ppu_frame_observed(void (*line_callback)(Ppu *ppu, int line, void *user), void *user);
 // The next frame boots from the reset vector.
 void snes_beam_frame_driver_reset();
+
+struct serializer;
+// The driver's own state between frames (where the program resumes, whether it waits
+// in WAI), for snapshots that must continue exactly: 5 bytes.
+void snes_beam_frame_driver_saveload(serializer *s);

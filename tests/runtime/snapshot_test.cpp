@@ -21,9 +21,23 @@ using krvtest::RuntimeConsole;
 using krvtest::snapshot_bytes;
 using krvtest::stir_console;
 
-// The console body of a Cx4 cartridge without battery RAM, header included.
-constexpr size_t kCx4SnapshotSize = 301748;
-constexpr size_t kCx4WramOffset = 170606;
+// The picture unit's block as the unit writes it (66,664 bytes in the oldest layout
+// of the block; the unit's own tests pin its size).
+size_t ppu_block_size() {
+  Ppu *ppu = ppu_init();
+  memory_serializer m = memory_serializer_make(nullptr, 0, true);
+  ppu_saveload(ppu, &m.base);
+  ppu_free(ppu);
+  return m.position;
+}
+
+// Offsets of a Cx4 cartridge without battery RAM, header included: 301,748 bytes with
+// work RAM at 170,606 when the picture unit's block is 66,664 bytes.
+constexpr size_t kPpuBlockAt = 99509;
+const size_t kPpuGrowth = ppu_block_size() - 66664;
+const size_t kCartBlockAt = 166173 + kPpuGrowth;
+const size_t kCx4SnapshotSize = 301748 + kPpuGrowth;
+const size_t kCx4WramOffset = 170606 + kPpuGrowth;
 
 TEST(Snapshot, SizesAndLayoutOfACx4Cartridge) {
   RuntimeConsole rc;
@@ -43,7 +57,7 @@ TEST(Snapshot, SizesAndLayoutOfACx4Cartridge) {
   EXPECT_EQ(memcmp(snap.data(), "SLTR", 4), 0);
   EXPECT_EQ(le32(snap.data() + 4), 10u);
   EXPECT_EQ(snap[kCx4WramOffset + 0x100], 7);
-  EXPECT_EQ(memcmp(snap.data() + 99509, "PPU0", 4), 0);
+  EXPECT_EQ(memcmp(snap.data() + kPpuBlockAt, "PPU0", 4), 0);
 
   std::vector<uint8_t> small(7);
   EXPECT_EQ(RtlSaveSnapshotToMemory(small.data(), small.size()), 0u);
@@ -60,7 +74,7 @@ TEST(Snapshot, BatteryRamStandsBeforeTheCoprocessorBlock) {
   g_sram[5] = 0xA5;
   std::vector<uint8_t> snap = snapshot_bytes();
   EXPECT_EQ(snap.size(), kCx4SnapshotSize - 4337 + 2048);
-  EXPECT_EQ(snap[166173 + 5], 0xA5);
+  EXPECT_EQ(snap[kCartBlockAt + 5], 0xA5);
 }
 
 TEST(Snapshot, SaveLoadSaveGivesIdenticalBytes) {
@@ -227,7 +241,7 @@ TEST(Snapshot, RefusalsLeaveTheConsoleUntouched) {
   }
   {
     std::vector<uint8_t> s = good;
-    memcpy(s.data() + 99509, "PPU9", 4);
+    memcpy(s.data() + kPpuBlockAt, "PPU9", 4);
     with("picture unit out of place", s, "does not fit");
   }
   {
@@ -393,7 +407,7 @@ TEST(Snapshot, DamagedBodiesLeaveEveryUnitInRange) {
     SCOPED_TRACE(round);
     std::vector<uint8_t> bad = good;
     for (size_t i = 8; i < bad.size(); i++) {
-      if (i >= 99509 && i < 99517) continue;  // the picture unit's tag stays
+      if (i >= kPpuBlockAt && i < kPpuBlockAt + 8) continue;  // the picture unit's tag stays
       seed = seed * 1103515245u + 12345u;
       bad[i] = (uint8_t)(seed >> 16);
     }

@@ -1,2 +1,3 @@
 # 65816 test programs of the runtime tests.
 krv_asm(interp816_program asm/interp816_program.s asm/interp816_program.cfg)
+krv_asm(ppu_latches asm/ppu_latches.s asm/ppu_latches.cfg)

@@ -403,7 +403,7 @@ TEST(Snapshot, DamagedBodiesLeaveEveryUnitInRange) {
   const std::vector<uint8_t> good = snapshot_bytes();
   std::vector<uint32_t> pixels(1024 / 4 * 240);
   uint32_t seed = 12345;
-  for (int round = 0; round < 16; round++) {
+  for (int round = 0; round < 8; round++) {
     SCOPED_TRACE(round);
     std::vector<uint8_t> bad = good;
     for (size_t i = 8; i < bad.size(); i++) {

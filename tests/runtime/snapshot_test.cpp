@@ -42,6 +42,9 @@ const size_t kCx4WramOffset = 170606 + kPpuGrowth;
 TEST(Snapshot, SizesAndLayoutOfACx4Cartridge) {
   RuntimeConsole rc;
   stir_console(rc.snes(), 7);
+  // The picture unit's block grew by its port latches only: 301,780 bytes in all.
+  EXPECT_EQ(kPpuGrowth, (size_t)kPpuLatchBlockSize);
+  EXPECT_EQ(kCx4SnapshotSize, 301780u);
   EXPECT_EQ(RtlSaveSnapshotToMemory(nullptr, 0), kCx4SnapshotSize);
   int version = 0;
   uint64_t wram_at = 0;

@@ -242,7 +242,7 @@ static bool rollback_load(const void *buffer, size_t size, bool keep_aside) {
     aside_size = aside ? RtlRollbackSaveToMemory(aside, RtlRollbackSnapshotBound()) : 0;
     if (!aside_size) {
       free(aside);
-      return refuse("out of memory keeping the running game aside");
+      return refuse("the running game could not be kept aside for the load");
     }
   }
   bool ok = rtl_snapshot_load_for_rollback(b, snap);

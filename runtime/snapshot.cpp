@@ -321,7 +321,7 @@ static bool load_checked(const void *buffer, size_t size) {
     g_snes->cpu->flag_e = flag_e;
     if (!aside) {
       RtlApuUnlock();
-      return refuse("out of memory keeping the running game aside");
+      return refuse("the running game could not be kept aside for the load");
     }
   }
   if (s_rollback_load) dsp_output_ring_save(dsp, s_ring_aside);

@@ -66,6 +66,14 @@ TEST(Snapshot, SizesAndLayoutOfACx4Cartridge) {
   EXPECT_EQ(RtlSaveSnapshotToMemory(small.data(), small.size()), 0u);
   std::vector<uint8_t> short_by_one(kCx4SnapshotSize - 1);
   EXPECT_EQ(RtlSaveSnapshotToMemory(short_by_one.data(), short_by_one.size()), 0u);
+
+  // A guarded game needs room for the guard's header first.
+  RtlGameInfo guarded{};
+  guarded.guard_identity = [] { return "build-1"; };
+  g_rtl_game_info = &guarded;
+  std::vector<uint8_t> header_only(47);
+  EXPECT_EQ(RtlSaveSnapshotToMemory(header_only.data(), header_only.size()), 0u);
+  EXPECT_EQ(RtlSaveSnapshotToMemory(nullptr, 0), kCx4SnapshotSize + 52);
 }
 
 TEST(Snapshot, BatteryRamStandsBeforeTheCoprocessorBlock) {

@@ -70,7 +70,8 @@ void ReadDiagnosticSettings() {
   if (s_diag.env_read) return;
   s_diag.env_read = true;
   s_diag.screenshot = HostGetenv("SCREENSHOT");
-  s_diag.screenshot_frame = EnvNumber("SCREENSHOT_FRAME", 1);
+  // Without a frame of its own, a run limited by RUN_FRAMES shoots its last frame.
+  s_diag.screenshot_frame = EnvNumber("SCREENSHOT_FRAME", EnvNumber("RUN_FRAMES", 0) > 0 ? EnvNumber("RUN_FRAMES", 1) : 1);
   s_diag.shot_dir = HostGetenv("SCREENSHOT_DIR");
   s_diag.present_log = HostGetenv("PRESENT_LOG");
   s_diag.log_from = EnvNumber("SCREENSHOT_FROM", 0);

@@ -281,6 +281,7 @@ int main(int argc, char **argv) {
   info.after_load = snapshot_after_load;
   info.guard_identity = snapshot_identity;
   set_identity(image);
+  snes_beam_frame_driver_set_line_render(true);
   RtlRegisterGame(&info);
   if (!SnesInit(image.data(), (uint32_t)image.size())) {
     fprintf(stderr, "romrun: '%s' cannot be run: the image was refused (see the message above)\n", o.cartridge);

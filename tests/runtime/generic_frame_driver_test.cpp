@@ -80,4 +80,14 @@ TEST_F(GenericDriverTest, InterruptFrameHasThreeBytesInEmulationModeAndFourInNat
   }
 }
 
+TEST_F(GenericDriverTest, ConsoleResetBootsTheProgramAgain) {
+  for (int f = 0; f < 60; f++) RtlRunFrame(0);
+  ASSERT_EQ(g_ram[0x0018], 1);
+  RtlReset(1);
+  RtlRunFrame(0);
+  EXPECT_EQ(g_ram[0x0018], 0);
+  EXPECT_GT(g_ram[0x0014], 0);  // counting its calls down from 40 again
+  EXPECT_EQ(g_ram[0x0010], 0);  // a boot frame: no NMI
+}
+
 }  // namespace

@@ -5,7 +5,6 @@
 // slot 4. The dispatch table and the other translated units enter them.
 #include "game/bank00_part00.h"
 
-#include "game/bank00_defer.h"
 #include "game/bank00_link.h"
 #include "runtime/recomp_frame.h"
 
@@ -489,7 +488,7 @@ L_83D4:  // 00:83D4
 static uint32_t body_00_83D5_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:83D5
-  DBLOCK(0x83D5, 58);
+  BLOCK(0x83D5, 58);
   STY8(DP, 0x02);
   REP(0x30);
   AND16(IMM, 0x00FF);
@@ -509,140 +508,140 @@ static uint32_t body_00_83D5_M1X1(CpuState *cpu) {
   LDX16(DP, 0x00);
   BEQ(L_8425);
   // 00:83FD
-  DBLOCK(0x83FD, 3);
+  BLOCK(0x83FD, 3);
   LDX16(IMM, 0x001F);
 L_8400:  // 00:8400
-  DBLOCK(0x8400, 9);
+  BLOCK(0x8400, 9);
   STZ8(ABSX, 0x09A2);
   DEX16();
   BPL(L_8400);
   // 00:8406
-  DBLOCK(0x8406, 13);
+  BLOCK(0x8406, 13);
   STZ8(ABS, 0x09D3);
   STZ8(ABS, 0x09D4);
   LDA8(LONG, 0x7EFFFE);
 L_8410:  // 00:8410
-  DBLOCK(0x8410, 6);
+  BLOCK(0x8410, 6);
   CMP8(ABS, 0x2142);
   BNE(L_8410);
   // 00:8415
-  DBLOCK(0x8415, 7);
+  BLOCK(0x8415, 7);
   LDA8(DP, 0x02);
   CMP8(IMM, 0xF9);
   BEQ(L_8422);
   // 00:841B
-  DBLOCK(0x841B, 4);
+  BLOCK(0x841B, 4);
   CMP8(IMM, 0xFA);
   BEQ(L_8422);
   // 00:841F
-  DBLOCK(0x841F, 3);
+  BLOCK(0x841F, 3);
   JMP(0x00841F, 0x80F5, kLink80F5);
 L_8422:  // 00:8422
-  DBLOCK(0x8422, 4);
+  BLOCK(0x8422, 4);
   STA8(ABS, 0x2140);
 L_8425:  // 00:8425
-  DBLOCK(0x8425, 16);
+  BLOCK(0x8425, 16);
   REP(0x20);
   LDA16(IMM, 0xBBAA);
   CMP16(ABS, 0x2140);
   BNE(L_8425);
   SEP(0x20);
   // 00:8431
-  DBLOCK(0x8431, 5);
+  BLOCK(0x8431, 5);
   LDA8(IMM, 0xCC);
   BRA(L_8469);
 L_8435:  // 00:8435
-  DBLOCK(0x8435, 10);
+  BLOCK(0x8435, 10);
   LDA8(DPINDLY, 0x10);
   INY16();
   BPL(L_843F);
   // 00:843A
-  DBLOCK(0x843A, 8);
+  BLOCK(0x843A, 8);
   LDY16(IMM, 0x0000);
   INC8(DP, 0x12);
 L_843F:  // 00:843F
-  DBLOCK(0x843F, 8);
+  BLOCK(0x843F, 8);
   XBA();
   LDA8(IMM, 0x00);
   BRA(L_8456);
 L_8444:  // 00:8444
-  DBLOCK(0x8444, 13);
+  BLOCK(0x8444, 13);
   XBA();
   LDA8(DPINDLY, 0x10);
   INY16();
   BPL(L_844F);
   // 00:844A
-  DBLOCK(0x844A, 8);
+  BLOCK(0x844A, 8);
   LDY16(IMM, 0x0000);
   INC8(DP, 0x12);
 L_844F:  // 00:844F
-  DBLOCK(0x844F, 3);
+  BLOCK(0x844F, 3);
   XBA();
 L_8450:  // 00:8450
-  DBLOCK(0x8450, 6);
+  BLOCK(0x8450, 6);
   CMP8(ABS, 0x2140);
   BNE(L_8450);
   // 00:8455
-  DBLOCK(0x8455, 2);
+  BLOCK(0x8455, 2);
   INC_A8();
 L_8456:  // 00:8456
-  DBLOCK(0x8456, 15);
+  BLOCK(0x8456, 15);
   REP(0x20);
   STA16(ABS, 0x2140);
   SEP(0x20);
   DEX16();
   BNE(L_8444);
 L_8460:  // 00:8460
-  DBLOCK(0x8460, 6);
+  BLOCK(0x8460, 6);
   CMP8(ABS, 0x2140);
   BNE(L_8460);
 L_8465:  // 00:8465
-  DBLOCK(0x8465, 4);
+  BLOCK(0x8465, 4);
   ADC8(IMM, 0x03);
   BEQ(L_8465);
 L_8469:  // 00:8469
-  DBLOCK(0x8469, 13);
+  BLOCK(0x8469, 13);
   PHA8();
   LDA8(DPINDLY, 0x10);
   INY16();
   BPL(L_8474);
   // 00:846F
-  DBLOCK(0x846F, 8);
+  BLOCK(0x846F, 8);
   LDY16(IMM, 0x0000);
   INC8(DP, 0x12);
 L_8474:  // 00:8474
-  DBLOCK(0x8474, 13);
+  BLOCK(0x8474, 13);
   XBA();
   LDA8(DPINDLY, 0x10);
   INY16();
   BPL(L_847F);
   // 00:847A
-  DBLOCK(0x847A, 8);
+  BLOCK(0x847A, 8);
   LDY16(IMM, 0x0000);
   INC8(DP, 0x12);
 L_847F:  // 00:847F
-  DBLOCK(0x847F, 15);
+  BLOCK(0x847F, 15);
   XBA();
   TAX16();
   LDA8(DPINDLY, 0x10);
   INY16();
   BPL(L_848B);
   // 00:8486
-  DBLOCK(0x8486, 8);
+  BLOCK(0x8486, 8);
   LDY16(IMM, 0x0000);
   INC8(DP, 0x12);
 L_848B:  // 00:848B
-  DBLOCK(0x848B, 13);
+  BLOCK(0x848B, 13);
   XBA();
   LDA8(DPINDLY, 0x10);
   INY16();
   BPL(L_8496);
   // 00:8491
-  DBLOCK(0x8491, 8);
+  BLOCK(0x8491, 8);
   LDY16(IMM, 0x0000);
   INC8(DP, 0x12);
 L_8496:  // 00:8496
-  DBLOCK(0x8496, 32);
+  BLOCK(0x8496, 32);
   STA8(ABS, 0x2143);
   XBA();
   STA8(ABS, 0x2142);
@@ -654,14 +653,14 @@ L_8496:  // 00:8496
   PLA8();
   STA8(ABS, 0x2140);
 L_84AC:  // 00:84AC
-  DBLOCK(0x84AC, 6);
+  BLOCK(0x84AC, 6);
   CMP8(ABS, 0x2140);
   BNE(L_84AC);
   // 00:84B1
-  DBLOCK(0x84B1, 2);
+  BLOCK(0x84B1, 2);
   BVS(L_8435);
   // 00:84B3
-  DBLOCK(0x84B3, 16);
+  BLOCK(0x84B3, 16);
   SEP(0x30);
   LDA8(IMM, 0x01);
   STA8(LONG, 0x7EFFFE);
@@ -1312,7 +1311,11 @@ RECOMP_ENTRY(bank_00_81A3_M1X1, 0x81A3, body_00_81A3_M0X1)
 RECOMP_ENTRY(bank_00_81AF_M1X1, 0x81AF, body_00_81AF_M1X1)
 RECOMP_ENTRY(bank_00_81C0_M1X1, 0x81C0, body_00_81C0_M1X1)
 RECOMP_ENTRY(bank_00_83BD_M1X1, 0x83BD, body_00_83BD_M1X1)
-RECOMP_ENTRY_NODEADLINE_SCHEDULER_YIELD(bank_00_83D5_M1X1, 0x83D5, body_00_83D5_M1X1)
+// Blocks not all known: the body runs with the deadline deferred; the entry also yields
+// while the interpreter's scheduler runs.
+uint32_t bank_00_83D5_M1X1(CpuState *cpu) {
+  return recomp_enter<body_00_83D5_M1X1, true, true>(cpu, "bank_00_83D5_M1X1", 0x83D5);
+}
 RECOMP_ENTRY(bank_00_84BC_M1X1, 0x84BC, body_00_84BC_M1X1)
 RECOMP_ENTRY(bank_00_84CA_M0X1, 0x84CA, body_00_84CA_M1X0)
 RECOMP_ENTRY(bank_00_84CA_M1X0, 0x84CA, body_00_84CA_M1X0)

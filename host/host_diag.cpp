@@ -29,9 +29,9 @@ static HostDiag Defaults() {
 
 HostDiag g_diag = Defaults();
 
-const char *const kHostStageNames[kStageCount] = {"guest",        "raster-capture", "surface-acquire",
-                                                  "compose",      "upload-present", "state-trace",
-                                                  "game-hook",    "event-pump",     "deadline-wait"};
+const char *const kHostStageNames[kStageCount] = {"guest",     "raster-capture", "surface-acquire",
+                                                  "compose",   "upload-present", "state-trace",
+                                                  "game-hook", "event-pump",     "deadline-wait"};
 
 namespace {
 
@@ -61,14 +61,21 @@ void host_diag_keymap_dump() {
   static const struct {
     const char *name;
     uint16_t command;
-  } kProbe[] = {{"VolumeUp", kCmdVolumeUp},   {"VolumeDown", kCmdVolumeDown},
-                {"SaveStateMenu", kCmdSaveStateMenu}, {"Rewind", kCmdRewind},
-                {"Screenshot", kCmdScreenshot}, {"DisplayPerf", kCmdDisplayPerf},
-                {"Pause", kCmdPause},           {"Reset", kCmdReset},
-                {"OpenLauncher", kCmdOpenLauncher}};
-  static const SDL_Keycode kKeys[] = {
-      SDL_SCANCODE_TO_KEYCODE(87), SDL_SCANCODE_TO_KEYCODE(86), SDL_SCANCODE_TO_KEYCODE(68), SDL_SCANCODE_TO_KEYCODE(69),
-      'f', 'p', '=', '-', SDL_SCANCODE_TO_KEYCODE(64), SDL_SCANCODE_TO_KEYCODE(65), 'r', 'l'};
+  } kProbe[] = {{"VolumeUp", kCmdVolumeUp}, {"VolumeDown", kCmdVolumeDown}, {"SaveStateMenu", kCmdSaveStateMenu},
+                {"Rewind", kCmdRewind},     {"Screenshot", kCmdScreenshot}, {"DisplayPerf", kCmdDisplayPerf},
+                {"Pause", kCmdPause},       {"Reset", kCmdReset},           {"OpenLauncher", kCmdOpenLauncher}};
+  static const SDL_Keycode kKeys[] = {SDL_SCANCODE_TO_KEYCODE(87),
+                                      SDL_SCANCODE_TO_KEYCODE(86),
+                                      SDL_SCANCODE_TO_KEYCODE(68),
+                                      SDL_SCANCODE_TO_KEYCODE(69),
+                                      'f',
+                                      'p',
+                                      '=',
+                                      '-',
+                                      SDL_SCANCODE_TO_KEYCODE(64),
+                                      SDL_SCANCODE_TO_KEYCODE(65),
+                                      'r',
+                                      'l'};
   static const struct {
     SDL_Keymod mod;
     const char *prefix;
@@ -319,8 +326,8 @@ void host_diag_shutdown(double end_time, uint32_t frames) {
     for (int i = 0; i < kStageCount; i++) {
       const HostStageTiming &t = d.timings[i];
       host_report_breadcrumb("video profile: stage=%s count=%u total_ms=%.3f mean_ms=%.3f max_ms=%.3f max_frame=%u",
-                             kHostStageNames[i], t.count, t.total * 1000.0,
-                             t.count ? t.total * 1000.0 / t.count : 0.0, t.longest * 1000.0, t.longest_frame);
+                             kHostStageNames[i], t.count, t.total * 1000.0, t.count ? t.total * 1000.0 / t.count : 0.0,
+                             t.longest * 1000.0, t.longest_frame);
     }
   }
 }

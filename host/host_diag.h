@@ -84,7 +84,7 @@ void host_diag_frame_timing(uint32_t frame, double now, double guest_periods);
 // The per-frame state-trace line.
 void host_diag_state_trace(uint32_t frame);
 
-// Step 6 of a pass: the virtual-pad steps at new frames and the volume demonstration.
+// Once per pass: the virtual-pad steps at new frames and the volume demonstration.
 void host_diag_pass_selftests(uint32_t frame);
 // One pump of the browser or filmstrip loop.
 void OverlaySelftestPadTick(uint32_t pump);

@@ -17,12 +17,12 @@
 #include "host/opengl.h"
 #include "host/present.h"
 #include "host/runtime_pending.h"
-#include "runtime/rtl_game.h"
 #include "host/sdl_renderer.h"
 #include "host/snes_osd.h"
 #include "host/snes_rewind.h"
 #include "host/snes_runahead.h"
 #include "launcher/frame_blend.h"
+#include "runtime/rtl_game.h"
 
 uint32_t g_input_state;
 uint32_t g_pad_buttons;
@@ -160,12 +160,8 @@ uint8_t StickDirection(int x, int y, int deadzone) {
 
 bool HandleDeviceEvent(const SDL_Event *e) {
   switch (e->type) {
-    case SDL_EVENT_JOYSTICK_ADDED:
-      OpenOneJoystick(e->jdevice.which);
-      return true;
-    case SDL_EVENT_GAMEPAD_ADDED:
-      OpenOneGamepad(e->gdevice.which);
-      return true;
+    case SDL_EVENT_JOYSTICK_ADDED: OpenOneJoystick(e->jdevice.which); return true;
+    case SDL_EVENT_GAMEPAD_ADDED: OpenOneGamepad(e->gdevice.which); return true;
     case SDL_EVENT_JOYSTICK_AXIS_MOTION: {
       int s = SlotOf(e->jaxis.which);
       if (s >= 0 && g_gamepad[s].raw) HandleGamepadAxisInput(s, e->jaxis.axis, e->jaxis.value);
@@ -208,8 +204,7 @@ bool HandleDeviceEvent(const SDL_Event *e) {
       }
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -303,22 +298,14 @@ void HandleCommand(uint16_t command, bool pressed) {
       RtlReset(1);
       HostAfterStateLoad();
       break;
-    case kCmdPause:
-      g_paused = !g_paused;
-      break;
+    case kCmdPause: g_paused = !g_paused; break;
     case kCmdPauseDimmed:
       g_paused = !g_paused;
       if (g_paused) DimPicture();
       break;
-    case kCmdWindowBigger:
-      ChangeWindowScale(1);
-      break;
-    case kCmdWindowSmaller:
-      ChangeWindowScale(-1);
-      break;
-    case kCmdDisplayPerf:
-      snes_osd_toggle_fps();
-      break;
+    case kCmdWindowBigger: ChangeWindowScale(1); break;
+    case kCmdWindowSmaller: ChangeWindowScale(-1); break;
+    case kCmdDisplayPerf: snes_osd_toggle_fps(); break;
     case kCmdToggleRenderer: {
       g_ppu_render_flags ^= 1u;
       uint32_t bit = g_ppu_render_flags & 1u;
@@ -330,27 +317,15 @@ void HandleCommand(uint16_t command, bool pressed) {
     case kCmdToggleWidescreen:
       std::printf("Widescreen is a per-title presentation setting; see the launcher's Mods page.\n");
       break;
-    case kCmdVolumeUp:
-      ChangeVolume(5);
-      break;
-    case kCmdVolumeDown:
-      ChangeVolume(-5);
-      break;
-    case kCmdSaveStateMenu:
-      g_savestate_menu_hotkey = 1;
-      break;
-    case kCmdRewind:
-      g_rewind_hotkey = 1;
-      break;
-    case kCmdScreenshot:
-      Screenshot();
-      break;
+    case kCmdVolumeUp: ChangeVolume(5); break;
+    case kCmdVolumeDown: ChangeVolume(-5); break;
+    case kCmdSaveStateMenu: g_savestate_menu_hotkey = 1; break;
+    case kCmdRewind: g_rewind_hotkey = 1; break;
+    case kCmdScreenshot: Screenshot(); break;
     case kCmdOpenLauncher:
       if (g_game && g_game->ingame_launcher) g_open_launcher_hotkey = 1;
       break;
-    case kCmdToggleVSync:
-      halyard_set_vsync(g_config.vsync == 0 ? 1 : 0);
-      break;
+    case kCmdToggleVSync: halyard_set_vsync(g_config.vsync == 0 ? 1 : 0); break;
     case kCmdToggleFrameBlend:
       g_config.frame_blend = !g_config.frame_blend;
       g_config_dirty = true;
@@ -361,8 +336,7 @@ void HandleCommand(uint16_t command, bool pressed) {
       g_config_dirty = true;
       snes_runahead_set_frames(g_config.run_ahead);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -22,8 +22,8 @@ extern uint16_t g_seat_pad[8];
 
 extern bool g_turbo;
 extern bool g_paused;
-extern bool g_cursor;       // the mouse cursor is shown
-extern bool g_reset_clock;  // the main loop resets its pacing clock at its next pass
+extern bool g_cursor;        // the mouse cursor is shown
+extern bool g_reset_clock;   // the main loop resets its pacing clock at its next pass
 extern bool g_config_dirty;  // settings changed at run time; shut-down rewrites the file
 // One-shot requests the main loop takes: the save-state browser, the rewind
 // filmstrip and the in-game launcher.

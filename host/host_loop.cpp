@@ -22,7 +22,6 @@
 #include "host/launcher_bridge.h"
 #include "host/present.h"
 #include "host/runtime_pending.h"
-#include "runtime/rtl_game.h"
 #include "host/sdl3_compat.h"
 #include "host/sdl_renderer.h"
 #include "host/snes_osd.h"
@@ -31,6 +30,7 @@
 #include "host/snes_savestate_menu.h"
 #include "runtime/common_rtl.h"
 #include "runtime/rtl_audio.h"
+#include "runtime/rtl_game.h"
 
 namespace {
 
@@ -176,9 +176,7 @@ void PumpEvents(HostLoop *loop) {
         loop->exit_reason = "SDL_QUIT event";
         break;
       case SDL_EVENT_KEY_DOWN:
-      case SDL_EVENT_KEY_UP:
-        HandleKey(e.key.key, e.key.mod, e.type == SDL_EVENT_KEY_DOWN);
-        break;
+      case SDL_EVENT_KEY_UP: HandleKey(e.key.key, e.key.mod, e.type == SDL_EVENT_KEY_DOWN); break;
       case SDL_EVENT_MOUSE_BUTTON_DOWN:
         if (e.button.button == SDL_BUTTON_LEFT && e.button.clicks == 2 && (SDL_GetModState() & SDL_KMOD_SHIFT) &&
             !(g_win_flags & SDL_WINDOW_FULLSCREEN)) {
@@ -189,8 +187,7 @@ void PumpEvents(HostLoop *loop) {
       case SDL_EVENT_MOUSE_WHEEL:
         if ((SDL_GetModState() & SDL_KMOD_CTRL) && e.wheel.y != 0) ChangeWindowScale(e.wheel.y > 0 ? 1 : -1);
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }
@@ -239,7 +236,7 @@ uint32_t Controllers() {
   return c | g_script.controllers;
 }
 
-// Step 13: one simulated frame and what follows it. False when the loop ended.
+// One simulated frame and what follows it. False when the loop ended.
 bool Simulate(HostLoop *loop, bool pacing, bool interpolation) {
   double t0 = host_clock_now();
   ReadKeyboardPads();

@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "console/cart.h"
 #include "console/msu1.h"
+#include "console/snes.h"
 #include "host/audio_stream.h"
 #include "host/config.h"
 #include "host/config_writer.h"
@@ -35,7 +37,6 @@
 #include "host/rom_identity.h"
 #include "host/rom_resolve.h"
 #include "host/runtime_pending.h"
-#include "runtime/rtl_game.h"
 #include "host/sdl3_compat.h"
 #include "host/sdl_renderer.h"
 #include "host/snes_osd.h"
@@ -47,7 +48,10 @@
 #include "launcher/launcher_imgui.h"
 #include "launcher/launcher_model.h"
 #include "mods/mod_runtime.h"
+#include "runtime/common_rtl.h"
+#include "runtime/program_module.h"
 #include "runtime/rtl_audio.h"
+#include "runtime/rtl_game.h"
 #include "runtime/tier2_capture.h"
 
 const DesktopGameDescriptor *g_game = nullptr;
@@ -105,7 +109,8 @@ bool IsHex(const char *s, size_t n) {
 
 int HexValue(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
 
-// Step 9: the configuration directory.
+// The configuration directory: the program's own when writable, else a config.ini found
+// up to two levels above the working directory; a missing config.ini is generated.
 void AnchorConfigDirectory(const DesktopGameDescriptor *game) {
   bool anchored = halyard_anchor_to_exe_dir();
   char dir[4064];
@@ -151,7 +156,7 @@ void AnchorConfigDirectory(const DesktopGameDescriptor *game) {
                          anchored ? "ok" : "declined");
 }
 
-// Step 20: the ROM catalogue, with a row for the descriptor's own dump.
+// The ROM catalogue, with a row for the descriptor's own dump.
 void BuildRomCatalog(const DesktopGameDescriptor *game) {
   std::free(g_rom_catalog);
   int count = game->revision_count > 0 ? game->revision_count : 0;
@@ -175,7 +180,7 @@ void BuildRomCatalog(const DesktopGameDescriptor *game) {
   }
 }
 
-// Step 22: the expected digests in binary.
+// The expected digests in binary.
 void ReadExpectedDigests(const DesktopGameDescriptor *game) {
   g_rom_identity_ok = 0;
   if (!IsHex(game->rom_sha256, 64) || !IsHex(game->rom_crc32, 8)) return;
@@ -187,9 +192,10 @@ void ReadExpectedDigests(const DesktopGameDescriptor *game) {
   g_rom_identity_ok = 1;
 }
 
-// Step 24, item 3: the resolver (command line, rom.cfg, file picker) with the identity check.
+// The resolver (command line, rom.cfg, file picker) with the identity check.
 bool ResolveWithoutLauncher(const DesktopGameDescriptor *game, const char *rom) {
-  char *vector[2] = {const_cast<char *>(g_program_path ? g_program_path : "halyard"), const_cast<char *>(rom ? rom : "")};
+  char *vector[2] = {const_cast<char *>(g_program_path ? g_program_path : "halyard"),
+                     const_cast<char *>(rom ? rom : "")};
   int n = rom && *rom ? 2 : 1;
   SnesRomIdentitySpec spec = {};
   spec.expected_sha256 = g_rom_identity_ok ? game->rom_sha256 : nullptr;
@@ -203,12 +209,13 @@ bool ResolveWithoutLauncher(const DesktopGameDescriptor *game, const char *rom) 
   return false;
 }
 
-// Step 24: the launcher window or the resolver. Returns -1 when resolved, else the exit code.
+// The launcher window or the resolver. Returns -1 when resolved, else the exit code.
 int ResolveRom(const DesktopGameDescriptor *game, const HostArgs &args, const char *default_rom) {
   const char *video = std::getenv("SDL_VIDEODRIVER");
   const char *no_launcher_env = std::getenv("HALYARD_NO_LAUNCHER");
-  bool use_launcher = !(args.script_path || args.framedump_dir || args.paused || (video && !std::strcmp(video, "dummy")) ||
-                        args.no_launcher || (no_launcher_env && *no_launcher_env));
+  bool use_launcher =
+      !(args.script_path || args.framedump_dir || args.paused || (video && !std::strcmp(video, "dummy")) ||
+        args.no_launcher || (no_launcher_env && *no_launcher_env));
   const char *rom = args.rom_path && *args.rom_path ? args.rom_path : nullptr;
   if (use_launcher && !args.launcher) {
     if (rom) {
@@ -250,13 +257,24 @@ int ResolveRom(const DesktopGameDescriptor *game, const HostArgs &args, const ch
       ApplyLauncherSettings(&settings, args.config_path);
       host_report_breadcrumb("exit: player quit from the launcher");
       return 0;
-    case 2:
-      break;
-    default:
-      ApplyLauncherSettings(&settings, args.config_path);
-      break;
+    case 2: break;
+    default: ApplyLauncherSettings(&settings, args.config_path); break;
   }
   return ResolveWithoutLauncher(game, candidate) ? -1 : 1;
+}
+
+// The translated code runs only for the cartridge it was translated from; any other
+// image runs in the interpreter alone.
+void SelectProgram(const char *path) {
+  ProgramModule *module = snes_program_module_find("main");
+  const Cart *cart = g_snes ? g_snes->cart : nullptr;
+  if (module && cart && snes_program_module_rom_matches(module, cart->rom, cart->rom_real_size)) {
+    snes_program_module_select(module);
+    host_report_breadcrumb("program: translated module '%s'", module->id);
+    return;
+  }
+  cpu_select_interpreted_program();
+  host_report_breadcrumb("program: interpreter only ('%s' is not the cartridge this build was translated from)", path);
 }
 
 void RepairAudioSettings() {
@@ -266,7 +284,7 @@ void RepairAudioSettings() {
   if (c.audio_samples == 0 || (c.audio_samples & (c.audio_samples - 1)) != 0) c.audio_samples = 2048;
 }
 
-// Step 46: the --resume-state snapshot. Only the program's own resume file is deleted.
+// The --resume-state snapshot. Only the program's own resume file is deleted.
 void LoadResumeState(const char *path) {
   if (!RtlLoadSnapshot(path)) {
     host_report_breadcrumb("resume state %s: %s", "FAILED to load (kept)", path);
@@ -327,7 +345,7 @@ void Shutdown(HostLoop *loop, int *result) {
 }  // namespace
 
 int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **argv) {
-  // 1-3: descriptor, titles, geometry.
+  // The descriptor, the titles and the frame geometry.
   if (!game || !game->game_info || !game->display_name) {
     std::fprintf(stderr, "halyard_desktop_main: descriptor needs display_name and game_info\n");
     return 2;
@@ -348,7 +366,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   g_snes_height = game->frame_height < 1 ? 224 : game->frame_height;
   halyard_opengl_set_viewport(game->present_rect);
 
-  // 4-7: crash handling, buffered streams, host report, program path.
+  // Crash handling, buffered streams, the host report, the program path.
   std::signal(SIGABRT, crash_handler);
   std::atexit(post_mortem_atexit);
   std::setvbuf(stdout, s_stdout_buffer, _IOFBF, sizeof s_stdout_buffer);
@@ -356,7 +374,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   host_report_init(game->display_name, game->version ? game->version : "dev");
   g_program_path = argc >= 1 ? argv[0] : nullptr;
 
-  // 8: command line.
+  // The command line.
   static HostArgs args;
   args = HostArgs{};
   if (!halyard_host_args_parse(&argc, &argv, &args)) return 2;
@@ -369,7 +387,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   argc--;
   argv++;
 
-  // 9-19: configuration.
+  // The configuration.
   if (!args.config_path) AnchorConfigDirectory(game);
   if (game->state_menu_keys) ConfigUseStateMenuDefaults();
   if (game->ingame_launcher) ConfigUseInGameLauncherDefaults();
@@ -401,7 +419,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   tier2_capture_configure(args.expose_coverage_mod ? true : g_config.expose_coverage_mod != 0,
                           g_config.coverage_capture, args.coverage_capture);
 
-  // 20-25: ROM catalogue, mods, expected digests, ROM resolution, mod commit.
+  // The ROM catalogue, mods, expected digests, the ROM itself and the mod selection.
   BuildRomCatalog(game);
   snes_mod_runtime_set_rom_catalog_c(g_rom_catalog, g_rom_catalog_count);
   if (game->variant_id && *game->variant_id) {
@@ -445,22 +463,24 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
     return 1;
   }
 
-  // 26-28: debug port, pads, widescreen space, window and audio settings.
+  // Debug port, pads, widescreen space, window and audio settings.
   if (const char *port = std::getenv("HALYARD_DEBUG_PORT"); port && *port) {
     char *end = nullptr;
     errno = 0;
     long v = std::strtol(port, &end, 0);
-    if (errno || *end || v < 1 || v > 65535) std::fprintf(stderr, "[main] Ignoring invalid HALYARD_DEBUG_PORT='%s'\n", port);
+    if (errno || *end || v < 1 || v > 65535)
+      std::fprintf(stderr, "[main] Ignoring invalid HALYARD_DEBUG_PORT='%s'\n", port);
   }
   GamepadSeatsReset();
   g_ws_extra = game->wide_frames ? (g_snes_width - 256) / 2 : 0;
   g_ws_active = g_ws_extra != 0;
   g_ppu_render_flags = (uint32_t)g_config.no_sprite_limits * 8u | g_config.new_renderer;
   if (g_config.fullscreen == 1 || g_config.fullscreen == 2) g_win_flags ^= SDL_WINDOW_FULLSCREEN;
-  g_current_window_scale = (uint8_t)(g_config.window_scale == 0 ? 2 : (g_config.window_scale > 10 ? 10 : g_config.window_scale));
+  g_current_window_scale =
+      (uint8_t)(g_config.window_scale == 0 ? 2 : (g_config.window_scale > 10 ? 10 : g_config.window_scale));
   RepairAudioSettings();
 
-  // 29-33: SDL, key bindings, window size, renderer choice and presenter.
+  // SDL, key bindings, window size, renderer choice and presenter.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   SDL_SetMainReady();
   if (!SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_GAMEPAD)) {
@@ -490,7 +510,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
     SdlRenderer_FillFuncs(&g_renderer_funcs);
   }
 
-  // 34-36: the ROM image, the game's registration and the console.
+  // The ROM image, the game's registration and the console.
   size_t rom_size = 0;
   char *rom = ReadWholeFile(argv[0], &rom_size);
   if (!rom) Die("unable to load rom");
@@ -501,16 +521,18 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   if (!SnesInit(reinterpret_cast<const uint8_t *>(rom), (uint32_t)rom_size)) {
     host_report_breadcrumb("SnesInit: %s", "FAILED");
     char text[1400];
-    std::snprintf(text, sizeof text, "unable to load rom '%s': the console refused it (see the message above)", argv[0]);
+    std::snprintf(text, sizeof text, "unable to load rom '%s': the console refused it (see the message above)",
+                  argv[0]);
     Die(text);
   }
   host_report_breadcrumb("SnesInit: %s", "ok");
+  SelectProgram(s_rom_path_buf);
   if (g_mods_ready) snes_mod_runtime_activate_plugins_c();
   FrameBlendConfigure();
   snes_runahead_set_frames(g_config.run_ahead);
   snes_runahead_configure();
 
-  // 37-41: window, renderer, sound player and audio.
+  // Window, renderer, sound player and audio.
   g_window = SDL_CreateWindow(g_window_title, width, height, g_win_flags);
   if (!g_window) {
     host_report_breadcrumb("SDL_CreateWindow FAILED: %s", SDL_GetError());
@@ -523,8 +545,9 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
     host_report_breadcrumb("renderer init FAILED (output_method=%d)", g_config.output_method);
     return 1;
   }
-  host_report_breadcrumb("renderer initialized: %s",
-                         g_config.output_method == 2 ? "opengl" : g_config.output_method == 1 ? "sdl-software" : "sdl");
+  host_report_breadcrumb("renderer initialized: %s", g_config.output_method == 2   ? "opengl"
+                                                     : g_config.output_method == 1 ? "sdl-software"
+                                                                                   : "sdl");
   if (game->sound_player_factory) {
     s_spc_player = game->sound_player_factory();
     if (s_spc_player) {
@@ -538,7 +561,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
     host_report_breadcrumb("audio disabled in config");
   }
 
-  // 42-48: frame, saves, self-test pad, gamepads, autosave, resume state, script.
+  // Frame, saves, self-test pad, gamepads, autosave, resume state, script.
   PreparePpuFrame();
   mkdir("saves", 0755);
   RtlReadSram();
@@ -548,9 +571,10 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   if (args.resume_state_path) LoadResumeState(args.resume_state_path);
   if (args.script_path) LoadScript(args.script_path);
   if (args.framedump_dir) FrameDump_Init(args.framedump_dir);
-  if (game->rewind_keys) snes_rewind_set_defaults(g_config.rewind_enabled, g_config.rewind_depth, g_config.rewind_interval);
+  if (game->rewind_keys)
+    snes_rewind_set_defaults(g_config.rewind_enabled, g_config.rewind_depth, g_config.rewind_interval);
 
-  // 49-54: the loop's start.
+  // The loop's start.
   RtlEnableExtendedFrameTiming();
   static HostLoop loop;
   host_diag_configure();

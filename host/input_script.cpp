@@ -12,10 +12,10 @@
 #include "host/keymap.h"
 #include "host/present.h"
 #include "host/runtime_pending.h"
-#include "runtime/rtl_game.h"
 #include "host/state_dump.h"
 #include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
+#include "runtime/rtl_game.h"
 
 InputScript g_script;
 
@@ -96,8 +96,8 @@ void ParseUntil(const char *line, const char *word, uint8_t width) {
   char op[8] = "";
   int timeout = 36000;
   int n = std::sscanf(line, "%*s %x %7s %x %d", &address, op, &value, &timeout);
-  bool ok = n >= 3 && (std::strcmp(op, "==") == 0 || std::strcmp(op, "!=") == 0) &&
-            (uint64_t)address + width <= kWorkRamSize;
+  bool ok =
+      n >= 3 && (std::strcmp(op, "==") == 0 || std::strcmp(op, "!=") == 0) && (uint64_t)address + width <= kWorkRamSize;
   if (!ok) {
     Fail("script: bad %s line: %s", word, line);
     return;
@@ -260,14 +260,9 @@ uint32_t RunTimed(ScriptEntry &e) {
       RtlReset(1);
       HostAfterStateLoad();
       return 0;
-    case kScriptPoke:
-      WriteWorkRam(e.address, e.bytes, e.length);
-      return 0;
-    case kScriptForcePoke:
-      AppendForcePoke(e.address, e.bytes, e.length);
-      return 0;
-    default:
-      return e.kind;  // a press
+    case kScriptPoke: WriteWorkRam(e.address, e.bytes, e.length); return 0;
+    case kScriptForcePoke: AppendForcePoke(e.address, e.bytes, e.length); return 0;
+    default: return e.kind;  // a press
   }
 }
 

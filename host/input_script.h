@@ -11,11 +11,11 @@
 
 // One command line of the script.
 struct ScriptEntry {
-  uint32_t kind;      // kind flags below, or for a press the pad mask
-  int32_t frames;     // frames the entry stays active
-  int32_t wait;       // frames to wait before it starts
-  uint32_t address;   // work-RAM offset (poke, forcepoke, until)
-  uint8_t *bytes;     // bytes to write, owned by the entry
+  uint32_t kind;     // kind flags below, or for a press the pad mask
+  int32_t frames;    // frames the entry stays active
+  int32_t wait;      // frames to wait before it starts
+  uint32_t address;  // work-RAM offset (poke, forcepoke, until)
+  uint8_t *bytes;    // bytes to write, owned by the entry
   int32_t length;
   uint8_t width;      // 1 or 2 bytes compared (until)
   uint8_t not_equal;  // until waits for inequality
@@ -47,11 +47,11 @@ struct ForcePoke {
 struct InputScript {
   ScriptEntry *entries;
   int32_t count, capacity;
-  int32_t index;    // current entry
-  int32_t phase;    // 1 counting the entry's wait, 0 the entry is active
+  int32_t index;  // current entry
+  int32_t phase;  // 1 counting the entry's wait, 0 the entry is active
   int32_t counter;
-  int32_t quit;         // the run should end before the next frame
-  int32_t failed;       // an until timed out or a line asked for something impossible
+  int32_t quit;          // the run should end before the next frame
+  int32_t failed;        // an until timed out or a line asked for something impossible
   uint32_t controllers;  // bit 0: the script presses player 1's buttons, bit 1: player 2's
   ForcePoke *force_pokes;
   int32_t force_poke_count, force_poke_cap;

@@ -29,12 +29,12 @@ static uint32_t s_nmi_bail_reports = 0;
 static uint32_t s_slice_cap_reports = 0;
 
 RtlGameInfo kK3GameInfo = {
-    "k3",               // id
+    "k3",                // id
     KrvReplayRomLoaded,  // on_rom_loaded
     RunOneFrameOfGame,   // run_frame
     K3DrawPpuFrame,      // draw_ppu_frame
-    nullptr,            // reserved
-    "save",             // save_prefix
+    nullptr,             // reserved
+    "save",              // save_prefix
     nullptr,
     nullptr,           // snapshot extras (not built yet)
     nullptr,           // after_load

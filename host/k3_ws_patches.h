@@ -5,5 +5,5 @@
 // view in both execution paths. Called once per game frame by the frame function.
 #pragma once
 
-// Step 2 of the game's frame: the one-time scans, then the per-frame rewrites.
+// Run at the start of each game frame: the one-time scans, then the per-frame rewrites.
 void K3WsRomPatchesFrame();

@@ -17,8 +17,8 @@
 #include "host/krv_replay.h"
 #include "host/krv_startup.h"
 #include "host/runtime_pending.h"
-#include "runtime/rtl_game.h"
 #include "host/sdl3_compat.h"
+#include "runtime/rtl_game.h"
 
 namespace {
 

@@ -14,6 +14,4 @@ void OpenGLRenderer_Create(RendererFuncs *funcs) {
 void halyard_opengl_set_vsync(int) {}
 void halyard_opengl_set_viewport(HalyardPresentRectFn) {}
 
-void OpenGLRenderer_RequestScreenshot() {
-  std::fprintf(stderr, "[video] OpenGL screenshots are not in this build\n");
-}
+void OpenGLRenderer_RequestScreenshot() { std::fprintf(stderr, "[video] OpenGL screenshots are not in this build\n"); }

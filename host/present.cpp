@@ -71,7 +71,8 @@ void ReadDiagnosticSettings() {
   s_diag.env_read = true;
   s_diag.screenshot = HostGetenv("SCREENSHOT");
   // Without a frame of its own, a run limited by RUN_FRAMES shoots its last frame.
-  s_diag.screenshot_frame = EnvNumber("SCREENSHOT_FRAME", EnvNumber("RUN_FRAMES", 0) > 0 ? EnvNumber("RUN_FRAMES", 1) : 1);
+  uint32_t run_frames = EnvNumber("RUN_FRAMES", 0);
+  s_diag.screenshot_frame = EnvNumber("SCREENSHOT_FRAME", run_frames > 0 ? run_frames : 1);
   s_diag.shot_dir = HostGetenv("SCREENSHOT_DIR");
   s_diag.present_log = HostGetenv("PRESENT_LOG");
   s_diag.log_from = EnvNumber("SCREENSHOT_FROM", 0);

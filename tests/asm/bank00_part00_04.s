@@ -38,7 +38,9 @@ BLK $801A
 .i16
   lda #$0622
   tax
-  at $802B
+  ; The routine's remaining 7 bytes here are known only by their effect (none that the
+  ; state shows); the test image pads them.
+  .res $802B - *, $EA
 BLK $802B
   lda a:$8000,x
   sta f:$7E2000,x
@@ -1246,4 +1248,462 @@ BLK $8BB8
   sep #$20
 .a8
   .assert * = $8BE0, error, "RTS of $8BB8"
+  rts
+
+; ---- Tile-map upload and work-RAM clears ($90B6-$9114) ------------------------------------
+  at $90B6
+.a8
+.i16
+BLK $90B6
+  sta z:$00
+  lda #$80
+  sta a:$2115
+  sty a:$2116
+  ldy #$0400
+  ldx #$0000
+BLK $90C6
+  lda f:$7F0000,x
+  sta a:$2118
+  lda f:$7F0001,x
+  and #$E3
+  ora z:$00
+  sta a:$2119
+  inx
+  inx
+  dey
+  bne $90C6
+BLK $90DD
+  rts
+.i8
+BLK $90DE
+  rep #$30
+.a16
+.i16
+  ldx #$010E
+BLK $90E3
+  stz a:$09D8,x
+  dex
+  dex
+  bpl $90E3
+BLK $90EA
+  sep #$30
+.a8
+.i8
+  rts
+BLK $90ED
+  rep #$30
+.a16
+.i16
+  pea $067E
+  plb
+  ldx #$7DFE
+BLK $90F6
+  stz a:$2800,x
+  dex
+  dex
+  bpl $90F6
+BLK $90FD
+  plb
+  sep #$30
+.a8
+.i8
+  rts
+BLK $9101
+  rep #$30
+.a16
+.i16
+  pea $067E
+  plb
+  ldx #$03FE
+BLK $910A
+  stz a:$E800,x
+  dex
+  dex
+  bpl $910A
+BLK $9111
+  plb
+  sep #$30
+.a8
+.i8
+  rts
+
+; ---- Sequence steps ($9170-$953C) ------------------------------------------------------------
+  at $9170
+BLK $9170
+  lda #$30
+  sta z:$D8
+  rep #$10
+.i16
+  ldy #$011C
+  jsl $01805B
+BLK $917D
+  sep #$10
+.i8
+  lda #$02
+  sta z:$3B
+  jmp $8669
+BLK $9186
+  dec z:$D8
+  bne $919C
+BLK $918A
+  lda #$04
+  sta z:$D8
+  lda #$80
+  sta z:$D9
+  lda #$3E
+  jsl $00E97B
+BLK $9198
+  lda #$04
+  sta z:$3B
+BLK $919C
+  rts
+  at $91D2
+BLK $91D2
+  dec z:$D9
+  bne $91DA
+BLK $91D6
+  inc z:$3A
+  inc z:$3A
+BLK $91DA
+  rts
+  at $9254
+BLK $9254
+  lda #$30
+  sta z:$D8
+  inc z:$3B
+  inc z:$3B
+  lda #$92
+  sta z:$CA
+  lda #$1F
+  sta z:$CB
+  sta z:$CC
+  sta z:$CD
+  jmp $8669
+BLK $926B
+  dec z:$D8
+  bne $928B
+BLK $926F
+  lda #$04
+  sta z:$D8
+  lda #$80
+  sta z:$D9
+  lda #$19
+  jsl $00E97B
+BLK $927D
+  inc a:$1F2B
+  inc a:$1F55
+  jsl $07FC50
+BLK $9287
+  inc z:$3B
+  inc z:$3B
+BLK $928B
+  rts
+  at $92C1
+BLK $92C1
+  lda a:$1F50
+  beq $92DB
+BLK $92C6
+  stz z:$B6
+  lda a:$09CB
+  and #$01
+  bne $92DB
+BLK $92CF
+  dec z:$CB
+  dec z:$CC
+  dec z:$CD
+  bne $92DB
+BLK $92D7
+  inc z:$3B
+  inc z:$3B
+BLK $92DB
+  rts
+BLK $92DC
+  lda a:$0060
+  bne $92E5
+BLK $92E1
+  inc z:$3B
+  inc z:$3B
+BLK $92E5
+  rts
+BLK $92E6
+  lda z:$D9
+  cmp #$20
+  bne $92EF
+BLK $92EC
+  jsr $867B
+BLK $92EF
+  dec z:$D9
+  bne $9302
+BLK $92F3
+  lda #$60
+  sta z:$D9
+  lda #$80
+  sta a:$1F36
+  inc z:$3A
+  inc z:$3A
+  stz z:$3B
+BLK $9302
+  rts
+  at $935B
+BLK $935B
+  rep #$20
+.a16
+  lda a:$00B9
+  sec
+  sbc #$0008
+  sta a:$00B9
+  sep #$20
+.a8
+  ldx z:$3B
+  jmp ($936E,x)
+  .word $9374, $9383, $9391
+BLK $9374
+  dec z:$D8
+  bne $9382
+BLK $9378
+  lda #$22
+  jsl $00E97B
+BLK $937E
+  lda #$02
+  sta z:$3B
+BLK $9382
+  rts
+BLK $9383
+  lda a:$0060
+  bne $9390
+BLK $9388
+  lda #$C0
+  sta z:$D9
+  lda #$04
+  sta z:$3B
+BLK $9390
+  rts
+BLK $9391
+  lda z:$D9
+  cmp #$20
+  bne $939A
+BLK $9397
+  jsr $867B
+BLK $939A
+  dec z:$D9
+  bne $93A8
+BLK $939E
+  lda #$20
+  sta z:$D9
+  inc z:$3A
+  inc z:$3A
+  stz z:$3B
+BLK $93A8
+  rts
+  at $9415
+BLK $9415
+  lda #$23
+  jsl $00E97B
+BLK $941B
+  lda #$04
+  sta a:$00C1
+  inc z:$3B
+  inc z:$3B
+  jmp $8669
+
+; ---- Window opening effect and window set-up ($947B-$95EC) ---------------------------------------
+  at $947B
+BLK $947B
+  rep #$20
+.a16
+  jsr $95DC
+BLK $9480
+  lda z:$DE
+  cmp #$0018
+  beq $9491
+BLK $9487
+  dec z:$DE
+  dec z:$DE
+  inc z:$E0
+  inc z:$E0
+  bra $94A3
+BLK $9491
+  sep #$20
+.a8
+  inc z:$3B
+  inc z:$3B
+  lda #$03
+  sta a:$00CA
+  stz z:$D9
+  stz z:$D8
+  inc a:$1F55
+BLK $94A3
+  sep #$20
+BLK $94A5
+  rts
+  at $9532
+BLK $9532
+  dec z:$D9
+  bne $953C
+BLK $9536
+  inc z:$3A
+  inc z:$3A
+  stz z:$3B
+BLK $953C
+  rts
+  at $9571
+BLK $9571
+  lda #$0A
+  sta a:$2109
+  lda #$17
+  sta a:$00C1
+  sta a:$00C2
+  sta a:$212E
+  lda #$33
+  sta a:$00C5
+  sta a:$00C8
+  lda #$02
+  sta a:$00C6
+  lda #$08
+  trb a:$00CF
+  stz a:$00C9
+  stz a:$00CB
+  stz a:$00CC
+  stz a:$00CD
+  lda #$01
+  sta a:$00CA
+  rep #$30
+.a16
+.i16
+  stz a:$00BD
+  stz a:$00BF
+  phb
+  ldx #$B557
+  ldy #$08D1
+  lda #$0006
+  .assert * = $95B6, error, "MVN of $9571"
+  mvn #$06,#$00
+  plb
+  sep #$30
+.a8
+.i8
+  .assert * = $95BC, error, "RTS of $9571"
+  rts
+BLK $95BD
+  rep #$30
+.a16
+.i16
+  phb
+  ldx #$883B
+  ldy #$08D8
+  lda #$0006
+  .assert * = $95C9, error, "first MVN of $95BD"
+  mvn #$06,#$00
+  ldx #$8842
+  ldy #$0952
+  lda #$0013
+  .assert * = $95D5, error, "second MVN of $95BD"
+  mvn #$06,#$00
+  plb
+  sep #$30
+.a8
+.i8
+  .assert * = $95DB, error, "RTS of $95BD"
+  rts
+BLK $95DC
+.a16
+  php
+  rep #$20
+  phd
+  pea $00DA
+  pld
+  sep #$10
+  jsl $03B97C
+BLK $95EA
+  pld
+  plp
+  rts
+
+; ---- Colour flash and scrolling layer ($95ED-$964B, $B868-$B87A) ---------------------------------
+.a8
+BLK $95ED
+  lda z:$CB
+  beq $95FC
+BLK $95F1
+  dec z:$CB
+  lda z:$CC
+  beq $95FB
+BLK $95F7
+  dec z:$CC
+  dec z:$CD
+BLK $95FB
+  rts
+BLK $95FC
+  lda z:$D8
+  bne $960A
+BLK $9600
+  jsl $04BE35
+BLK $9604
+  and #$1F
+  sta z:$D8
+  bra $95FB
+BLK $960A
+  dec z:$D8
+  bne $95FB
+BLK $960E
+  lda #$0A
+  sta z:$CB
+  lda #$02
+  sta z:$CC
+  sta z:$CD
+  .assert * = $9618, error, "RTS of $95ED"
+  rts
+BLK $9619
+  jsr $9637
+BLK $961C
+  dec z:$D8
+  bne $9636
+BLK $9620
+  lda #$04
+  sta z:$D8
+  rep #$20
+.a16
+  inc a:$00B9
+  lda a:$00B9
+  cmp #$0200
+  bne $9634
+BLK $9631
+  stz a:$00B9
+BLK $9634
+  sep #$20
+.a8
+BLK $9636
+  rts
+BLK $9637
+  rep #$20
+.a16
+  lda a:$00B9
+  clc
+  adc #$0108
+  sta z:$00
+  lda a:$00BB
+  sta z:$02
+  sep #$20
+.a8
+  jmp $B868
+
+; ---- The closing sequence of $9637 ($B868-$B87A), which has no dispatch row -----------------------
+  at $B868
+BLK $B868
+  phb
+  phd
+  php
+  rep #$30
+.a16
+.i16
+  lda #$0000
+  tcd
+  jsr $BCD5
+BLK $B874
+  jsr $B90B
+BLK $B877
+  plp
+  pld
+  plb
+  .assert * = $B87A, error, "RTS of the closing sequence"
   rts

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csetjmp>
+
 #include <cstring>
 #include <functional>
 #include <initializer_list>
@@ -19,11 +21,11 @@
 #include "console/cart.h"
 #include "console/ppu.h"
 #include "console/snes.h"
-#include "game/bank00_defer.h"
 #include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
 #include "runtime/interp816.h"
 #include "runtime/interp_bridge.h"
+#include "runtime/recomp_frame.h"
 #include "support/test_support.h"
 
 namespace b00 {
@@ -35,6 +37,9 @@ inline size_t rom_offset(uint32_t a24) { return (size_t)((a24 >> 16) & 0x3F) * 0
 constexpr uint16_t kCallSite = 0xFF00;
 constexpr uint32_t kJsrReturn = 0x00FF03;
 constexpr uint32_t kJslReturn = 0x00FF04;
+// The scheduler slice's caller: a JSR or JSL at $00:0800 (work RAM), then a STP at
+// $0803 or $0804.
+constexpr uint16_t kSliceCaller = 0x0800;
 constexpr uint16_t kStackTop = 0x1FF0;
 constexpr uint64_t kClockStart = 1000;
 
@@ -95,6 +100,8 @@ class Bank00LowTest : public testing::Test {
     g_recomp_stack_overflow = 0;
     g_tailcall_context_valid = 0;
     g_recomp_deadline_defer = 0;
+    snes_frame_counter = 0;
+    WatchdogFrameStart();
     g_memsel = 0;
     snes_refresh_state_set(0, kClockStart);
     interp_bridge_set_master_deadline(0);
@@ -130,13 +137,13 @@ class Bank00LowTest : public testing::Test {
     g_cpu.P = cpu_pack_p(&g_cpu);
   }
 
-  // Calls an entry function the way a JSR (or JSL) at $00:FF00 would.
-  uint32_t call(RecompEntryFn fn, bool jsl = false) {
+  // Calls an entry function the way a JSR (or JSL) at $00:site would.
+  uint32_t call(RecompEntryFn fn, bool jsl = false, uint16_t site = kCallSite) {
     if (jsl) {
       cpu_write8(&g_cpu, 0, g_cpu.S, 0x00);
       g_cpu.S--;
     }
-    uint16_t pushed = (uint16_t)(kCallSite + (jsl ? 3 : 2));
+    uint16_t pushed = (uint16_t)(site + (jsl ? 3 : 2));
     cpu_write8(&g_cpu, 0, g_cpu.S, (uint8_t)(pushed >> 8));
     g_cpu.S--;
     cpu_write8(&g_cpu, 0, g_cpu.S, (uint8_t)pushed);
@@ -145,6 +152,52 @@ class Bank00LowTest : public testing::Test {
     g_cpu.PB = 0x00;
     return fn(&g_cpu);
   }
+
+  // Calls fn natively (as call() does) and lets it run until it returns or trips the
+  // watchdog, whose frame clock is set long past: the way to stop native code that waits
+  // in the scheduler for a frame flag that nothing sets. True when the watchdog stopped it.
+  bool call_until_watchdog(RecompEntryFn fn, bool jsl = false, uint16_t site = kCallSite) {
+    snes_frame_counter = 1;
+    WatchdogFrameStart();
+    g_frame_start_clock -= 60000;
+    bool tripped = false;
+    testing::internal::CaptureStderr();
+    if (setjmp(g_watchdog_jmp) == 0)
+      call(fn, jsl, site);
+    else
+      tripped = true;
+    testing::internal::GetCapturedStderr();
+    snes_frame_counter = 0;
+    g_watchdog_enabled = 0;
+    g_recomp_stack_top = 0;
+    return tripped;
+  }
+
+  // Calls pc24 the way the frame scheduler reaches translated code: a JSR (or JSL) at
+  // $00:0800 runs in a scheduler slice and bounces into the native routine; a STP after
+  // the call ends the slice when the routine has come back. The deadline
+  // falls `after` master clocks past the call instruction (which the interpreter charges
+  // 46 clocks for a JSR, 62 for a JSL), so 0 yields at the routine's entry; kNoDeadline
+  // runs without one. Afterwards interp_bridge_lle_resume_pc() tells where the game goes on.
+  static constexpr int64_t kNoDeadline = -1;
+  int slice_call(uint32_t pc24, bool jsl, int64_t after) {
+    uint8_t *w = wram();
+    int n = kSliceCaller;
+    w[n++] = jsl ? 0x22 : 0x20;
+    w[n++] = (uint8_t)pc24;
+    w[n++] = (uint8_t)(pc24 >> 8);
+    if (jsl) w[n++] = (uint8_t)(pc24 >> 16);
+    w[n++] = 0xDB;  // STP: the slice ends when the routine has come back
+    const uint64_t call = jsl ? 62 : 46;
+    interp_bridge_set_master_deadline(after < 0 ? 0 : g_cpu.master_cycles + call + (uint64_t)after);
+    int r = interp_bridge_run_until_quiescent(&g_cpu, kSliceCaller);
+    interp_bridge_set_master_deadline(0);
+    return r;
+  }
+  // Where the routine returns to in the slice's caller, and where the game stands once
+  // the STP there has ended the slice.
+  static uint32_t slice_return(bool jsl) { return (uint32_t)kSliceCaller + (jsl ? 4 : 3); }
+  static uint32_t slice_done(bool jsl) { return slice_return(jsl) + 1; }
 
   // Runs the interpreter from pc24 until the code reaches ret24 (or max_steps pass);
   // charges its cycles to the master clock so that waits on the sound unit progress.
@@ -229,32 +282,33 @@ class Bank00LowTest : public testing::Test {
   }
 
   // For the routine's entry and each block start (up to max_points, the later ones
-  // spread out): a fresh console, `setup`, the routine called natively with the
-  // deadline set so that it yields there, then the interpreter from the recorded
-  // address to the return; the end state must equal the routine's uninterrupted native
-  // run. A yield at the entry has the interpreter run the whole routine. Returns the
-  // number of yield points checked.
-  int sweep_yields(const std::function<void()> &setup, RecompEntryFn fn, bool jsl = false, int max_points = 48) {
-    const uint32_t ret = jsl ? kJslReturn : kJsrReturn;
+  // spread out): a fresh console, `setup`, the routine called through a scheduler slice
+  // whose deadline makes it yield there, then the test's own interpreter from the
+  // recorded address to the return; the end state must equal the routine's run through
+  // a slice without a deadline. A yield at the entry has the interpreter run the whole
+  // routine. Returns the number of yield points checked.
+  int sweep_yields(const std::function<void()> &setup, uint32_t pc24, bool jsl = false, int max_points = 48) {
+    const uint32_t ret = slice_return(jsl);
     boot();
     setup();
-    EXPECT_EQ(call(fn, jsl), 0u) << "the uninterrupted run did not return normally";
+    const uint64_t begin = g_cpu.master_cycles;
+    slice_call(pc24, jsl, kNoDeadline);
+    if (interp_bridge_lle_resume_pc() != slice_done(jsl)) {
+      ADD_FAILURE() << "the uninterrupted run did not come back to its caller";
+      return 0;
+    }
     const State want = state();
-    const uint64_t native_end = g_cpu.master_cycles;
+    const uint64_t span = g_cpu.master_cycles - begin;
     int points = 0;
     uint64_t offset = 0;
     while (points < max_points) {
       boot();
       setup();
-      const uint64_t start = g_cpu.master_cycles;
-      interp_bridge_set_master_deadline(start + offset);
-      uint32_t res = call(fn, jsl);
-      interp_bridge_set_master_deadline(0);
-      if (res == 0) break;  // finished before the deadline: every block start is covered
-      // A yield, less one for each native level it passed on the way out.
-      EXPECT_GE(res, kRecompYieldUnwind - 64);
-      EXPECT_EQ(g_recomp_stack_top, 0);
+      const uint64_t start = g_cpu.master_cycles + (jsl ? 62 : 46);
+      slice_call(pc24, jsl, (int64_t)offset);
       uint32_t resume = interp_bridge_lle_resume_pc();
+      if (resume == slice_done(jsl)) break;  // finished before the deadline: every block start is covered
+      EXPECT_EQ(g_recomp_stack_top, 0);
       uint64_t reached = g_cpu.master_cycles - start;
       SCOPED_TRACE(testing::Message() << "yield at $" << std::hex << resume);
       if (!interpret_until(resume, ret)) {
@@ -264,7 +318,7 @@ class Bank00LowTest : public testing::Test {
       if (!expect_same(want, state())) break;
       points++;
       uint64_t next = reached + 1;
-      if (points > max_points / 2) next += (native_end - kClockStart) / (uint64_t)max_points;
+      if (points > max_points / 2) next += span / (uint64_t)max_points;
       offset = next > offset ? next : offset + 1;
     }
     return points;

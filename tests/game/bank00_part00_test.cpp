@@ -3,6 +3,7 @@
 // PPU set-up, the tile-map queue, the colour tiles and the transfer list; and yields
 // at every block of a routine, finished by the interpreter, against native runs.
 #include "game/bank00_part00.h"
+#include "game/bank00_part01.h"
 
 #include "bank00_part00_04_fixture.h"
 #include "console/apu.h"
@@ -17,14 +18,12 @@ using b00::State;
 
 TEST_F(Bank00LowTest, DeadlineAtEntryRunsNothing) {
   wram()[0x09D3] = 0x04;
-  interp_bridge_set_master_deadline(g_cpu.master_cycles);
-  uint16_t s = g_cpu.S;
-  EXPECT_EQ(call(bank_00_857D_M1X1), kRecompYieldUnwind);
-  EXPECT_EQ(g_recomp_stack_top, 0);
+  slice_call(0x00857D, false, 0);
   EXPECT_EQ(interp_bridge_lle_resume_pc(), 0x00857Du);
-  EXPECT_EQ(g_cpu.S, (uint16_t)(s - 2));  // the caller's return address stays pushed
+  EXPECT_EQ(g_recomp_stack_top, 0);
+  EXPECT_EQ(g_cpu.S, (uint16_t)(b00::kStackTop - 2));  // the caller's return address stays pushed
   EXPECT_EQ(wram()[0x09D3], 0x04);
-  EXPECT_EQ(g_cpu.master_cycles, b00::kClockStart);
+  EXPECT_EQ(g_cpu.master_cycles, b00::kClockStart + 46);  // the interpreted JSR only
 }
 
 TEST_F(Bank00LowTest, DispatchEntryReturnsThroughTheDispatcher) {
@@ -41,14 +40,18 @@ TEST_F(Bank00LowTest, DispatchEntryReturnsThroughTheDispatcher) {
 }
 
 TEST_F(Bank00LowTest, WidthsWithoutVariantGoToTheInterpreter) {
+  // $8824 has only its M1X1 variant: with 16-bit registers the alias hands it to the
+  // interpreter, whose 16-bit stores also clear the bytes after each record head.
   uint32_t hits = interp_tier_hit_count();
+  wram()[0x08D2] = 0x55;
   widths(0, 0);
-  wram()[0x09D3] = 0x06;
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(bank_00_857D(&g_cpu), 0u);
-  testing::internal::GetCapturedStderr();
+  uint16_t pushed = b00::kCallSite + 2;
+  cpu_write8(&g_cpu, 0, g_cpu.S--, (uint8_t)(pushed >> 8));
+  cpu_write8(&g_cpu, 0, g_cpu.S--, (uint8_t)pushed);
+  EXPECT_EQ(bank_00_8824(&g_cpu), 0u);
   EXPECT_EQ(interp_tier_hit_count(), hits + 1);
-  EXPECT_EQ(wram()[0x09D3], 0x06);  // nothing native ran
+  EXPECT_EQ(wram()[0x08D2], 0x00);
+  EXPECT_EQ(g_cpu.S, b00::kStackTop);
 }
 
 TEST_F(Bank00LowTest, CyclesPerBlockWithRunTimeExtras) {
@@ -84,7 +87,9 @@ TEST_F(Bank00LowTest, FastRomMirrorChargesSixClocks) {
 
 // ---- Reset routine ----------------------------------------------------------------------
 
-TEST_F(Bank00LowTest, ResetLoadsRegistersCopiesBootDataAndWaitsInTheScheduler) {
+// A synthetic ROM for the reset: the I/O table, the tasks' stack pointers, the 12 bytes
+// for $1FF3 and the boot data of bank $08.
+static void reset_tables(Bank00LowTest *t) {
   // I/O table: 2 bytes to $2105-$2106, a record of 2 pairs to $1FE4-$1FE5 (the second
   // byte of each pair stays), 256 pairs to the Cx4 RAM at $6000, then the end.
   std::vector<uint8_t> table = {0x04, 0x05, 0x21, 0x09, 0x07, 0x05, 0xE4, 0x1F, 0x11, 0x22,
@@ -94,24 +99,25 @@ TEST_F(Bank00LowTest, ResetLoadsRegistersCopiesBootDataAndWaitsInTheScheduler) {
     table.push_back((uint8_t)(i ^ 0xFF));
   }
   table.push_back(0x00);
-  for (size_t i = 0; i < table.size(); i++) rom(0x068000 + (uint32_t)i, {table[i]});
-  for (int k = 0; k < 7; k++) rom_word(0x068067 + 2 * k, (uint16_t)(0x0100 + 0x20 * k));
-  for (int i = 0; i < 12; i++) rom(0x068075 + i, {(uint8_t)(0xA0 + i)});
-  rom(0x088000, {0x11, 0x22});
-  rom(0x088622, {0x33, 0x44});
-  wram()[0x0500] = 0x77;  // cleared
-  wram()[0x1FE2] = 0x88;  // kept
-  wram_word(0xFFFE, 0x5555);
+  for (size_t i = 0; i < table.size(); i++) t->rom(0x068000 + (uint32_t)i, {table[i]});
+  for (int k = 0; k < 7; k++) t->rom_word(0x068067 + 2 * k, (uint16_t)(0x0100 + 0x20 * k));
+  for (int i = 0; i < 12; i++) t->rom(0x068075 + i, {(uint8_t)(0xA0 + i)});
+  t->rom(0x088000, {0x11, 0x22});
+  t->rom(0x088622, {0x33, 0x44});
+  t->wram()[0x0500] = 0x77;  // cleared
+  t->wram()[0x1FE2] = 0x88;  // kept
+  t->wram_word(0xFFFE, 0x5555);
+}
+
+TEST_F(Bank00LowTest, ResetLoadsRegistersCopiesBootDataAndWaitsInTheScheduler) {
+  reset_tables(this);
   g_cpu.e = 1;
-  g_cpu.DB = 0x00;
-  interp_bridge_set_master_deadline(g_cpu.master_cycles + 4000000);
-  g_cpu.hrv = 0;
-  EXPECT_EQ(I_RESET_M1X1(&g_cpu), kRecompYieldUnwind);
-  EXPECT_EQ(interp_bridge_lle_resume_pc(), 0x008103u);  // waiting for the frame flag
+  // The reset ends waiting for the frame flag that the NMI handler sets.
+  EXPECT_TRUE(call_until_watchdog(I_RESET_M1X1));
   EXPECT_EQ(g_cpu.S, 0x02FF);
   EXPECT_EQ(g_cpu.e, 0);
   EXPECT_EQ(g_cpu.DB, 0x06);
-  EXPECT_EQ(ppu()->bgmode, 0x09);  // $2105 = $09 from the table, then $8590 leaves it
+  EXPECT_EQ(ppu()->bgmode, 0x09);
   EXPECT_EQ(ppu()->mosaic, 0x07);
   EXPECT_EQ(wram()[0xFFFF], 0x00);
   EXPECT_EQ(word(0x2000), 0x2211);  // $7E:2000-$2623 from $08:8000
@@ -134,19 +140,24 @@ TEST_F(Bank00LowTest, ResetLoadsRegistersCopiesBootDataAndWaitsInTheScheduler) {
   EXPECT_EQ(wram()[0x00C3], 0xB1);
   EXPECT_EQ(con_->snes->nmi_enable, 1);
   EXPECT_EQ(ppu()->bgsc[0], 0x51);
-  // The Cx4 set-up ran first.
-  EXPECT_EQ(cpu_read8(&g_cpu, 0x00, 0x7F4B), 0x02);
+  EXPECT_EQ(cpu_read8(&g_cpu, 0x00, 0x7F4B), 0x02);  // the Cx4 set-up ran first
   EXPECT_EQ(cpu_read8(&g_cpu, 0x00, 0x7F50), 0x44);
 }
 
-TEST_F(Bank00LowTest, ResetYieldsAtOnceUnderTheInterpreterDeadline) {
-  interp_bridge_set_master_deadline(g_cpu.master_cycles);
-  g_cpu.hrv = 0;
-  EXPECT_EQ(I_RESET_M1X1(&g_cpu), kRecompYieldUnwind);
-  EXPECT_EQ(interp_bridge_lle_resume_pc(), 0x008000u);
-  EXPECT_EQ(g_cpu.e, 0);  // nothing ran (the fixture's CPU is already native)
-  EXPECT_EQ(con_->snes->nmi_enable, 0);
+TEST_F(Bank00LowTest, ResetUnderTheSchedulerRunsInTheInterpreterToTheSameState) {
+  // Native reset, stopped in the wait for the frame flag.
+  reset_tables(this);
+  EXPECT_TRUE(call_until_watchdog(I_RESET_M1X1, false, b00::kSliceCaller));
+  const b00::State native = state();
+  // In a scheduler slice the reset yields before any work and the interpreter runs it
+  // from $8000 (bouncing into the native callees) until it waits for the flag.
+  boot();
+  reset_tables(this);
+  slice_call(0x008000, false, 3000000);
+  expect_same(native, state());
 }
+
+
 
 TEST_F(Bank00LowTest, CxFourSetUpWritesItsRegistersInTheDataBank) {
   g_cpu.A = 0xAB00;
@@ -171,13 +182,14 @@ TEST_F(Bank00LowTest, CxFourSetUpWritesItsRegistersInTheDataBank) {
 
 TEST_F(Bank00LowTest, SleepSavesTheTaskAndResumesSlotSixAtOnce) {
   // Slot 5's task sleeps; slot 6 sleeps on a prepared stack and is resumed without
-  // counting its frames.
+  // counting its frames. Its code goes on at $0810 (STP), where the interpreter stops.
   wram()[0x00A0] = 0x50;
+  wram()[0x0810] = 0xDB;
   const uint16_t s6 = 0x0260;
   wram()[s6 + 1] = 0x30;  // P: 8-bit A and index
   wram()[s6 + 2] = 0x22;  // Y
   wram()[s6 + 3] = 0x33;  // X
-  wram_word(s6 + 4, 0x9000);
+  wram_word(s6 + 4, 0x080F);
   wram_word(0x0090, 0x0502);  // sleeping, 5 frames
   wram_word(0x0094, s6);
   g_cpu.X = 0x44;
@@ -196,18 +208,19 @@ TEST_F(Bank00LowTest, SleepSavesTheTaskAndResumesSlotSixAtOnce) {
   EXPECT_EQ(wram()[0x0091], 0x05);  // frames not counted
   EXPECT_EQ(g_cpu.X, 0x33);
   EXPECT_EQ(g_cpu.Y, 0x22);
-  EXPECT_EQ(cpu_mirrors_to_p(&g_cpu), 0x30);
+  EXPECT_EQ(g_cpu.m, 1);
+  EXPECT_EQ(g_cpu.x, 1);
 }
 
-TEST_F(Bank00LowTest, SchedulerPassStartsCountsAndWaits) {
-  // One pass from slot 3's sleep: slot 4 counts down, slot 5 is free, slot 6 is free,
-  // so the pass clears the frame flag and waits for the next one.
+TEST_F(Bank00LowTest, SchedulerPassCountsAndWaits) {
+  // One pass from slot 3's sleep: slot 4 counts down, slots 5 and 6 are free, so the
+  // pass clears the frame flag and waits for the next one.
   wram()[0x00A0] = 0x30;
   wram_word(0x0070, 0x0302);  // slot 4: sleeping, 3 frames
   wram()[0x09CE] = 0x01;
-  interp_bridge_set_master_deadline(g_cpu.master_cycles + 20000);
-  EXPECT_EQ(call(bank_00_816E_M1X1), kRecompYieldUnwind);
-  EXPECT_EQ(interp_bridge_lle_resume_pc(), 0x008103u);
+  g_cpu.A = 0x05;
+  EXPECT_TRUE(call_until_watchdog(bank_00_816E_M1X1));
+  EXPECT_EQ(word(0x0060), 0x0502);  // slot 3: sleeping, 5 frames
   EXPECT_EQ(wram()[0x0071], 0x02);
   EXPECT_EQ(wram()[0x09CE], 0x00);
   EXPECT_EQ(g_cpu.S, (uint16_t)(b00::kStackTop - 2 - 3));  // the wait keeps the task's S
@@ -216,8 +229,7 @@ TEST_F(Bank00LowTest, SchedulerPassStartsCountsAndWaits) {
 TEST_F(Bank00LowTest, SleepForZeroFramesStoresZero) {
   wram()[0x00A0] = 0x10;
   g_cpu.A = 0x0000;
-  interp_bridge_set_master_deadline(g_cpu.master_cycles + 20000);
-  call(bank_00_816E_M1X1);
+  EXPECT_TRUE(call_until_watchdog(bank_00_816E_M1X1));
   EXPECT_EQ(word(0x0040), 0x0002);
 }
 
@@ -225,9 +237,8 @@ TEST_F(Bank00LowTest, TaskStartsFromSlotSixAndStopByMask) {
   // Sleep from slot 6: X reaches $70, the flag is cleared and a new pass begins.
   wram()[0x00A0] = 0x60;
   wram()[0x09CE] = 0x80;
-  interp_bridge_set_master_deadline(g_cpu.master_cycles + 20000);
-  EXPECT_EQ(call(bank_00_8162_M1X1), kRecompYieldUnwind);
-  EXPECT_EQ(interp_bridge_lle_resume_pc(), 0x008103u);
+  EXPECT_TRUE(call_until_watchdog(bank_00_8162_M1X1));
+  EXPECT_EQ(g_cpu.S, 0x02FF);
   EXPECT_EQ(word(0x0090), 0x0102);
   EXPECT_EQ(wram()[0x09CE], 0x00);
 
@@ -421,17 +432,15 @@ TEST_F(UploadTest, LaterUploadSendsTheCommandAndEmptiesTheRing) {
   EXPECT_EQ(wram()[0x09D4], 0);
 }
 
-TEST_F(UploadTest, UploadRunsThroughTheDeadline) {
-  // The routine's inner blocks are rebuilt, so it never yields inside; the deadline
-  // only stops it at its entry.
-  stream(0, 0x0A8000, {{0x0600, std::vector<uint8_t>(64, 0x5A)}}, 0x0600);
-  interp_bridge_set_master_deadline(g_cpu.master_cycles + 100);
-  EXPECT_EQ(call(bank_00_83D5_M1X1), 0u);
+TEST_F(UploadTest, UnderTheSchedulerTheInterpreterRunsTheUpload) {
+  // In a scheduler slice the routine yields before any work and the interpreter runs the
+  // game's code of the upload from $83D5.
+  stream(0, 0x0AFFF0, {{0x0600, std::vector<uint8_t>(64, 0x5A)}}, 0x0600);
+  slice_call(0x0083D5, false, Bank00LowTest::kNoDeadline);
+  EXPECT_EQ(interp_bridge_lle_resume_pc(), Bank00LowTest::slice_done(false));
+  EXPECT_EQ(sound_ram()[0x0600], 0x5A);
   EXPECT_EQ(sound_ram()[0x063F], 0x5A);
-  EXPECT_EQ(g_recomp_deadline_defer, 0);
-  interp_bridge_set_master_deadline(g_cpu.master_cycles);
-  EXPECT_EQ(call(bank_00_83D5_M1X1), kRecompYieldUnwind);
-  EXPECT_EQ(interp_bridge_lle_resume_pc(), 0x0083D5u);
+  EXPECT_EQ(wram()[0xFFFE], 0x01);
 }
 
 TEST_F(Bank00LowTest, UploadByTableSkipsLockedAndRepeatedNumbers) {
@@ -682,38 +691,38 @@ TEST_F(TransferListTest, SplitInTheLastSlotOverwritesTheFirst) {
 TEST_F(Bank00LowTest, YieldsResumeInTheInterpreter) {
   struct Case {
     const char *name;
-    RecompEntryFn fn;
+    uint32_t pc24;
     bool jsl;
     std::function<void(Bank00LowTest *)> setup;
   } cases[] = {
-      {"tile-map queue", bank_00_8691_M1X1, false,
+      {"tile-map queue", 0x008691, false,
        [](Bank00LowTest *t) {
          t->rom_word(0x008D9A + 2 * 5, 0xE000);
          t->rom(0x00E000, {0x03, 0x20, 0x40, 0x5C, 0x11, 0x12, 0x13, 0x02, 0x24, 0x00, 0x58, 0x01, 0x02, 0x00});
          g_cpu.A = 0x05;
        }},
-      {"erase runs", bank_00_8691_M1X1, false,
+      {"erase runs", 0x008691, false,
        [](Bank00LowTest *t) {
          t->rom_word(0x008D9A + 2 * 5, 0xE000);
          t->rom(0x00E000, {0x03, 0x20, 0x40, 0x5C, 0x11, 0x12, 0x13, 0x00});
          g_cpu.A = 0x85;
        }},
-      {"transfer list", bank_00_872F_M1X1, true,
+      {"transfer list", 0x00872F, true,
        [](Bank00LowTest *t) {
          t->rom_word(0x0097AD + 6, 0xE400);
          t->rom(0x00E400, {0x00, 0x08, 0x00, 0x60, 0x00, 0xFC, 0x12, 0x20, 0x00, 0x00, 0x70, 0x00, 0x10, 0x05, 0xFF});
          g_cpu.Y = 6;
          g_cpu.D = 0x0A18;
        }},
-      {"sprite clear", bank_00_8703_M1X1, false, [](Bank00LowTest *) {}},
-      {"colour tiles", bank_00_87D7_M1X1, false, [](Bank00LowTest *t) { t->rom(0x00817C, {0x20}); }},
-      {"stop by mask", bank_00_81C0_M1X1, false,
+      {"sprite clear", 0x008703, false, [](Bank00LowTest *) {}},
+      {"colour tiles", 0x0087D7, false, [](Bank00LowTest *t) { t->rom(0x00817C, {0x20}); }},
+      {"stop by mask", 0x0081C0, false,
        [](Bank00LowTest *t) {
          for (int k = 0; k < 7; k++) t->wram_word(0x30 + 0x10 * k, 0x0203);
          g_cpu.A = 0x0055;
        }},
-      {"sound request", bank_00_856D_M1X1, true, [](Bank00LowTest *) { g_cpu.A = 0x33; }},
-      {"upload by table", bank_00_84CA_M1X1, false,
+      {"sound request", 0x00856D, true, [](Bank00LowTest *) { g_cpu.A = 0x33; }},
+      {"upload by table", 0x0084CA, false,
        [](Bank00LowTest *t) {
          t->rom(0x008077 + 3, {0x02});
          t->rom(0x008087 + 2, {0x00});
@@ -724,7 +733,7 @@ TEST_F(Bank00LowTest, YieldsResumeInTheInterpreter) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    int points = sweep_yields([&] { c.setup(this); }, c.fn, c.jsl);
+    int points = sweep_yields([&] { c.setup(this); }, c.pc24, c.jsl);
     EXPECT_GT(points, 0);
   }
 }

@@ -52,8 +52,7 @@ TEST_F(Bank00LowTest, SpriteClearHidesEverySprite) {
 TEST_F(Bank00LowTest, SpriteClearThenTaskYield) {
   wram()[0x00A3] = 0x10;
   wram()[0x00A0] = 0x20;
-  interp_bridge_set_master_deadline(g_cpu.master_cycles + 40000);
-  EXPECT_EQ(call(bank_00_86F5_M1X1), kRecompYieldUnwind);  // tail jumps pass it on unchanged
+  EXPECT_TRUE(call_until_watchdog(bank_00_86F5_M1X1));
   EXPECT_EQ(wram()[0x00A3], 0x17);
   EXPECT_EQ(word(0x0050), 0x0102);  // the task sleeps in its slot
   EXPECT_EQ(cpu_read8(&g_cpu, 0x00, 0x6005), 0xE0);
@@ -65,10 +64,7 @@ TEST_F(Bank00LowTest, ScreenResetSequence) {
   wram()[0x09D1] = 0x44;
   wram()[0x00C4] = 0x44;
   wram()[0x00A0] = 0x30;
-  interp_bridge_set_master_deadline(g_cpu.master_cycles + 2000000);
-  uint32_t res = call(bank_00_88E9_M1X1);
-  EXPECT_GE(res, kRecompYieldUnwind - 2);  // yields in the scheduler's wait
-  EXPECT_EQ(interp_bridge_lle_resume_pc(), 0x008103u);
+  EXPECT_TRUE(call_until_watchdog(bank_00_88E9_M1X1));  // it ends in the scheduler's wait
   EXPECT_EQ(wram()[0x0039], 0x02);
   EXPECT_EQ(wram()[0x00D6], 0x3C);
   EXPECT_EQ(wram()[0x09D1], 0x00);
@@ -202,11 +198,11 @@ TEST_F(Bank00LowTest, PositionWordsCopy) {
 TEST_F(Bank00LowTest, ScreenAndHopRoutinesResumeInTheInterpreter) {
   struct Case {
     const char *name;
-    RecompEntryFn fn;
+    uint32_t pc24;
     std::function<void(Bank00LowTest *)> setup;
   } cases[] = {
-      {"object area clear", bank_00_8841_M1X1, [](Bank00LowTest *) {}},
-      {"hop records", bank_00_8A40_M1X1,
+      {"object area clear", 0x008841, [](Bank00LowTest *) {}},
+      {"hop records", 0x008A40,
        [](Bank00LowTest *t) {
          uint8_t *w = t->wram();
          w[0x0A18] = 1;
@@ -218,17 +214,17 @@ TEST_F(Bank00LowTest, ScreenAndHopRoutinesResumeInTheInterpreter) {
          w[0x0A38 + 8] = 4;
          w[0x0A38 + 0x11] = 0x1E;
        }},
-      {"hop start", bank_00_8A40_M1X1,
+      {"hop start", 0x008A40,
        [](Bank00LowTest *t) {
          t->wram()[0x0A18] = 1;
          t->wram()[0x0A38] = 1;
          t->wram()[0x0A38 + 8] = 6;
        }},
-      {"position words", bank_00_8BB8_M1X1, [](Bank00LowTest *t) { t->wram_word(0x09E1, 0x4321); }},
+      {"position words", 0x008BB8, [](Bank00LowTest *t) { t->wram_word(0x09E1, 0x4321); }},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_GT(sweep_yields([&] { c.setup(this); }, c.fn), 0);
+    EXPECT_GT(sweep_yields([&] { c.setup(this); }, c.pc24), 0);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "runtime/interp816.h"
 #include "runtime/interp_bridge.h"
 #include "runtime/recomp_frame.h"
+#include "support/test_support.h"
 #include "tests/console/console_fixture.h"
 
 namespace krvtest {
@@ -110,6 +111,18 @@ constexpr std::array<RecompEntryFn, sizeof...(I)> stub_entries(std::integer_sequ
 inline const std::array<RecompEntryFn, kStubSlots> kStubEntries =
     stub_entries(std::make_integer_sequence<int, kStubSlots>());
 
+// Routines of other units that the translated ones call: the test image holds an RTS
+// or RTL at each, and at the free-slot finder 02:D8A7 its behaviour (the first record
+// of $0D18-$10D7 whose word +$00 is 0 with Z set, else X = $10D8 with Z clear).
+constexpr uint32_t kNearCallees[] = {0x008561, 0x0081A3, 0x0081C0, 0x008691, 0x009571,
+                                     0x00D2D7, 0x00D373, 0x00D3C9, 0x00D4AF};
+constexpr uint32_t kFarCallees[] = {0x00E97B, 0x01802B, 0x018129, 0x0180B8, 0x01819A, 0x0181BC,
+                                    0x0181D3, 0x018156, 0x01804A, 0x02D636, 0x02E016, 0x03B97C,
+                                    0x03807D, 0x0386E9, 0x04B967, 0x04B94A, 0x04BCA2, 0x07FBDB};
+constexpr uint8_t kFreeSlotFinder[] = {0xC2, 0x30, 0xA2, 0x18, 0x0D, 0xBD, 0x00, 0x00, 0xF0, 0x10,
+                                       0x8A, 0x18, 0x69, 0x40, 0x00, 0xAA, 0xE0, 0xD8, 0x10, 0x90,
+                                       0xF0, 0xE2, 0x20, 0xA9, 0x01, 0x6B, 0xE2, 0x22, 0x6B};
+
 class Bank00HighTest : public testing::Test {
  public:
   std::vector<uint8_t> rom;
@@ -118,9 +131,21 @@ class Bank00HighTest : public testing::Test {
   int stubs_used = 0;
 
   Bank00HighTest() {
-    RomSpec spec;
-    spec.size = 0x80000;
-    rom = make_rom(spec);
+    RomSpec layout;
+    layout.size = 0x80000;
+    rom = make_rom(layout);
+    put_program();
+  }
+
+  // The routines' own code ($A800-$D0FF, tests/asm/bank00_a800_cfff.s) at their ROM
+  // addresses, so that the interpreter can run them where native code hands over, and
+  // an RTS or RTL at each routine of another unit that they call.
+  void put_program() {
+    std::vector<uint8_t> image = read_file(asm_program("bank00_a800_cfff"));
+    if (image.size() == 0x8000) std::copy(image.begin() + 0x2800, image.begin() + 0x5100, rom.begin() + 0x2800);
+    for (uint32_t pc : kNearCallees) rom[lorom_offset(pc)] = 0x60;
+    for (uint32_t pc : kFarCallees) rom[lorom_offset(pc)] = 0x6B;
+    std::copy(std::begin(kFreeSlotFinder), std::end(kFreeSlotFinder), rom.begin() + lorom_offset(0x02D8A7));
   }
 
   void SetUp() override { boot(); }
@@ -198,6 +223,24 @@ class Bank00HighTest : public testing::Test {
     g_cpu.PB = 0;
     uint32_t r = fn(&g_cpu);
     g_cpu.PB = 0x01;
+    return r;
+  }
+
+  // Calls target24 the way the frame scheduler reaches translated code: a JSR ($20)
+  // or JSL ($22) at $00:0800 in work RAM, followed by WAI, runs in a scheduler slice and
+  // bounces into the routine; the slice's deadline falls `after` master clocks past
+  // the interpreted call (46 clocks for the JSR, 62 for the JSL). Returns the run's result.
+  int slice(uint32_t target24, bool long_call, uint64_t after) {
+    int n = 0;
+    ram(0x0800 + n++) = long_call ? 0x22 : 0x20;
+    ram(0x0800 + n++) = (uint8_t)target24;
+    ram(0x0800 + n++) = (uint8_t)(target24 >> 8);
+    if (long_call) ram(0x0800 + n++) = (uint8_t)(target24 >> 16);
+    ram(0x0800 + n) = 0xCB;
+    g_cpu.PB = 0;
+    interp_bridge_set_master_deadline(g_cpu.master_cycles + (long_call ? 62 : 46) + after);
+    int r = interp_bridge_run_until_quiescent(&g_cpu, 0x000800);
+    interp_bridge_set_master_deadline(0);
     return r;
   }
 

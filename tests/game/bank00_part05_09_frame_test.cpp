@@ -17,20 +17,18 @@ using krvtest::g_stub_calls;
 TEST_F(Bank00HighTest, DeadlineAtTheEntryYieldsBeforeAnythingRuns) {
   ram(0x00DE) = 1;
   g_cpu.master_cycles = 1000;
-  interp_bridge_set_master_deadline(1000);
-  EXPECT_EQ(jsr(bank_00_AC70_M1X1), kRecompYieldUnwind);
+  slice(0x00AC70, false, 0);
   EXPECT_EQ(interp_bridge_lle_resume_pc(), 0x00AC70u);
   EXPECT_EQ(ram(0x00DE), 1);
   EXPECT_EQ(g_recomp_stack_top, 0);
-  EXPECT_EQ(g_cpu.S, 0x01EE);  // the caller's return address stays for the interpreter
-  EXPECT_EQ(g_cpu.cpu_cycles, 0u);
+  EXPECT_EQ(g_cpu.S, 0x01EE);       // the call's return address stays for the interpreter
+  EXPECT_EQ(g_cpu.cpu_cycles, 6u);  // the interpreted JSR only
 }
 
 TEST_F(Bank00HighTest, DeadlineInsideABlockMoveLeavesTheBytesMovedSoFar) {
   for (int i = 0; i < 14; i++) rom_at(0x068972 + i) = (uint8_t)(0x10 + i);
   g_cpu.master_cycles = 5000;
-  interp_bridge_set_master_deadline(5001);  // passed once the block is charged
-  EXPECT_EQ(jsr(bank_00_AF4A_M1X1), kRecompYieldUnwind);
+  slice(0x00AF4A, false, 1);  // passed once the block is charged
   EXPECT_EQ(interp_bridge_lle_resume_pc(), 0x00AF56u);
   EXPECT_EQ(g_cpu.A, 0x000C);  // 13 bytes left, less one
   EXPECT_EQ(g_cpu.X, 0x8973);
@@ -52,18 +50,28 @@ TEST_F(Bank00HighTest, ACalleesSkipCountEndsTheCallerAtOnce) {
 }
 
 TEST_F(Bank00HighTest, WidthsWithoutAVariantGoToTheInterpreter) {
-  ram(0x00DE) = 1;
+  set_ram(0x00D4, {0xFF, 0x00});
+  set_ram(0x00DE, {0x01, 0x00});
   widths(0, 1);
-  uint32_t hits = interp_tier_hit_count();
-  bank_00_AC70(&g_cpu);
-  EXPECT_EQ(interp_tier_hit_count(), hits + 1);
-  EXPECT_EQ(ram(0x00DE), 1);
-  widths(1, 1);
   g_cpu.S -= 2;
   set_ram(g_cpu.S + 1, {0x02, 0x90});
   g_cpu.hrv = 2;
-  bank_00_AC70(&g_cpu);  // the alias takes the variant of the current widths
+  uint32_t hits = interp_tier_hit_count();
+  bank_00_AC70(&g_cpu);
+  EXPECT_EQ(interp_tier_hit_count(), hits + 1);
   EXPECT_EQ(ram(0x00DE), 0);
+  EXPECT_EQ(ram(0x00D4), 0x01);  // the interpreter counted the step with 16-bit INC
+  EXPECT_EQ(ram(0x00D5), 0x01);
+  EXPECT_EQ(g_cpu.S, 0x01F0);
+
+  boot();
+  ram(0x00DE) = 1;
+  g_cpu.S -= 2;
+  set_ram(g_cpu.S + 1, {0x02, 0x90});
+  g_cpu.hrv = 2;
+  bank_00_AC70(&g_cpu);  // with 8-bit registers the alias takes the native variant
+  EXPECT_EQ(ram(0x00DE), 0);
+  EXPECT_EQ(ram(0x00D4), 2);
 }
 
 TEST_F(Bank00HighTest, MirrorBankWithFastRomCharges6ClocksPerCycle) {
@@ -87,11 +95,8 @@ TEST_F(Bank00HighTest, MirrorBankWithFastRomCharges6ClocksPerCycle) {
     g_memsel = 0;
   }
   boot();
-  g_cpu.PB = 0x80;
-  g_cpu.hrv = 0;
   g_cpu.master_cycles = 1000;
-  interp_bridge_set_master_deadline(1000);
-  EXPECT_EQ(bank_00_AC70_M1X1(&g_cpu), kRecompYieldUnwind);
+  slice(0x80AC70, true, 0);  // a JSL into the mirror bank
   EXPECT_EQ(interp_bridge_lle_resume_pc(), 0x80AC70u);
 }
 
@@ -103,6 +108,7 @@ TEST_F(Bank00HighTest, RewrittenReturnAddressContinuesNativelyOrInTheInterpreter
   for (Case c : {Case{0xAC6F, true}, Case{0x9FFF, false}}) {
     SCOPED_TRACE(c.rewritten);
     boot();
+    set_rom(0x00A000, {0xEE, 0x00, 0x01, 0x60});  // INC $0100; RTS
     uint16_t rewritten = c.rewritten;
     stub(0x008561, 2, [rewritten](CpuState *cpu) {
       cpu->wram[(uint16_t)(cpu->S + 3)] = (uint8_t)rewritten;
@@ -111,11 +117,16 @@ TEST_F(Bank00HighTest, RewrittenReturnAddressContinuesNativelyOrInTheInterpreter
     ram(0x0060) = 0;
     ram(0x00DE) = 5;
     uint32_t hits = interp_tier_hit_count();
-    EXPECT_EQ(jsr(bank_00_AD73_M1X1), 0u);
+    uint32_t r = jsr(bank_00_AD73_M1X1);
     EXPECT_EQ(ram(0x00D4), 0);                       // the step itself ran to its end
     EXPECT_EQ(ram(0x00DE), c.native ? 0xB3 : 0xB4);  // $00:AC70 counted its timer down
-    if (!c.native) {
+    if (c.native) {
+      EXPECT_EQ(r, 0u);
+    } else {
+      // The interpreter ran the code there, whose RTS returned past the native frames.
       EXPECT_EQ(interp_tier_hit_count(), hits + 1);
+      EXPECT_EQ(ram(0x0100), 1);
+      EXPECT_GE(r, 1u);
     }
     EXPECT_EQ(g_recomp_stack_top, 0);
   }

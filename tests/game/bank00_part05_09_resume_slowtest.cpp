@@ -22,19 +22,10 @@ namespace {
 
 using krvtest::Bank00HighTest;
 
-// Routines of other units that the translated ones call: the test image holds an RTS
-// or RTL there, or for the free-slot finder 02:D8A7 its behaviour (first record of
-// $0D18-$10D7 whose word +$00 is 0, else X = $10D8 with Z clear).
-constexpr uint32_t kNearCallees[] = {0x008561, 0x0081A3, 0x0081C0, 0x008691, 0x009571,
-                                     0x00D2D7, 0x00D373, 0x00D3C9, 0x00D4AF};
-constexpr uint32_t kFarCallees[] = {0x00E97B, 0x01802B, 0x018129, 0x0180B8, 0x01819A, 0x0181BC,
-                                    0x0181D3, 0x018156, 0x01804A, 0x02D636, 0x02E016, 0x03B97C,
-                                    0x03807D, 0x0386E9, 0x04B967, 0x04B94A, 0x04BCA2, 0x07FBDB};
-constexpr uint8_t kFreeSlotFinder[] = {0xC2, 0x30, 0xA2, 0x18, 0x0D, 0xBD, 0x00, 0x00, 0xF0, 0x10,
-                                       0x8A, 0x18, 0x69, 0x40, 0x00, 0xAA, 0xE0, 0xD8, 0x10, 0x90,
-                                       0xF0, 0xE2, 0x20, 0xA9, 0x01, 0x6B, 0xE2, 0x22, 0x6B};
-// The native frame returns to $00:FF00, where the image holds STP.
-constexpr uint16_t kReturnPc = 0xFF00;
+// Every routine is called from $00:0800 in work RAM (a JSR or a JSL, then WAI), so the
+// frame scheduler can run the call in a slice with a deadline.
+constexpr uint16_t kCallPc = 0x0800;
+constexpr uint16_t kCallerS = 0x01F0;
 
 struct Snapshot {
   std::vector<uint8_t> wram;
@@ -58,18 +49,13 @@ class ResumeTest : public Bank00HighTest {
     std::mt19937 fill(1234);
     for (size_t i = 0; i < rom.size(); i++)
       if (i < 0x7FC0 || i >= 0x8000) rom[i] = (uint8_t)fill();
-    if (image.size() == 0x8000)
-      std::copy(image.begin() + 0x2800, image.begin() + 0x5100, rom.begin() + 0x2800);  // $A800-$D0FF
-    for (uint32_t pc : kNearCallees) rom[krvtest::lorom_offset(pc)] = 0x60;
-    for (uint32_t pc : kFarCallees) rom[krvtest::lorom_offset(pc)] = 0x6B;
-    std::copy(std::begin(kFreeSlotFinder), std::end(kFreeSlotFinder), rom.begin() + krvtest::lorom_offset(0x02D8A7));
-    rom[krvtest::lorom_offset(kReturnPc)] = 0xDB;
+    put_program();
   }
 
   // Routines of other units run from the image in the interpreter, as the bridge would.
   void install_callees() {
-    for (uint32_t pc : kNearCallees) stub_interpreted(pc);
-    for (uint32_t pc : kFarCallees) stub_interpreted(pc);
+    for (uint32_t pc : krvtest::kNearCallees) stub_interpreted(pc);
+    for (uint32_t pc : krvtest::kFarCallees) stub_interpreted(pc);
     stub_interpreted(0x02D8A7);
   }
 
@@ -103,9 +89,6 @@ struct Scenario {
   bool long_call;  // entered by JSL: the routine ends in RTL
   uint16_t d;
   std::function<void(ResumeTest &)> setup;
-  // Cycles of a tail target that the stand-in interpreter bridge does not run natively
-  // but the interpreter runs from the image (an RTS put there).
-  uint64_t bridged_cycles = 0;
 };
 
 // Registers, flags and work RAM of two runs; the first difference is reported.
@@ -149,48 +132,51 @@ void run_scenario(ResumeTest &t, const Scenario &sc, uint32_t seed) {
   g_cpu.i = 1;
   g_cpu.master_cycles = 1000000;
   g_cpu.cpu_cycles = 0;
+  g_cpu.e = 0;
   if (sc.setup) sc.setup(t);
   cpu_mirrors_to_p(&g_cpu);
-  // The caller's frame: JSR or JSL from $00:FEFD, returning to $00:FF00.
-  if (sc.long_call) {
-    g_cpu.S = 0x01ED;
-    t.set_ram(0x01EE, {0xFF, 0xFE, 0x00});
-    g_cpu.hrv = 3;
-  } else {
-    g_cpu.S = 0x01EE;
-    t.set_ram(0x01EF, {0xFF, 0xFE});
-    g_cpu.hrv = 2;
-  }
+  // The caller: JSR or JSL at $00:0800, then WAI. Its return frame is pushed for the
+  // direct calls; the slices execute the call instruction themselves.
+  t.set_ram(kCallPc, {(uint8_t)(sc.long_call ? 0x22 : 0x20), (uint8_t)sc.entry, (uint8_t)(sc.entry >> 8), 0x00, 0xCB});
+  if (!sc.long_call) t.ram(kCallPc + 3) = 0xCB;
+  const int frame = sc.long_call ? 3 : 2;
+  const uint16_t return_pc = (uint16_t)(kCallPc + frame + 1);
+  const uint64_t call_cycles = sc.long_call ? 8 : 6;
+  g_cpu.S = (uint16_t)(kCallerS - frame);
+  t.set_ram(kCallerS - frame + 1, {(uint8_t)(return_pc - 1), (uint8_t)((return_pc - 1) >> 8), 0x00});
+  g_cpu.hrv = (uint8_t)frame;
   g_cpu.PB = 0;
   RecompEntryFn fn = _cpu_dispatch_lookup(&g_cpu, sc.entry);
   ASSERT_NE(fn, nullptr);
   const Snapshot s0 = t.take();
-  auto returned = [](const Interp816 &ip) { return ip.PB == 0 && ip.PC == kReturnPc; };
+  auto returned = [return_pc](const Interp816 &ip) { return ip.PB == 0 && ip.PC == return_pc; };
 
   // Native from the start, then the interpreter from the start.
   interp_bridge_set_master_deadline(0);
   ASSERT_EQ(fn(&g_cpu), 0u);
   EXPECT_EQ(g_recomp_stack_top, 0);
-  const Result native = t.result(g_cpu.cpu_cycles + sc.bridged_cycles);
+  const Result native = t.result(g_cpu.cpu_cycles);
   t.restore(s0);
   uint64_t n = krvtest::interpret(sc.entry, returned);
   expect_same(t.result(n), native, "interpreted from the start");
 
-  // A deadline at each block (or block-move byte) in turn, and the interpreter resumes.
+  // The call in a scheduler slice with a deadline at each block (or block-move byte) in
+  // turn; the interpreter resumes the routine where the slice stopped.
   std::set<uint32_t> resumed_at;
-  uint64_t deadline = s0.cpu.master_cycles;
+  uint64_t deadline = s0.cpu.master_cycles + (sc.long_call ? 62 : 46);
   for (int k = 0; k < 20000; k++) {
     t.restore(s0);
+    g_cpu.S = kCallerS;
     interp_bridge_set_master_deadline(deadline);
-    uint32_t r = fn(&g_cpu);
+    interp_bridge_run_until_quiescent(&g_cpu, kCallPc);
     interp_bridge_set_master_deadline(0);
-    if (r == 0) break;
-    ASSERT_GE(r, kRecompYieldUnwind - 64) << "not a yield";
-    EXPECT_EQ(g_recomp_stack_top, 0);
+    if (interp_bridge_lle_took_wai()) break;
     uint32_t pc = interp_bridge_lle_resume_pc();
+    if (pc == return_pc) break;
+    EXPECT_EQ(g_recomp_stack_top, 0);
     resumed_at.insert(pc);
     deadline = g_cpu.master_cycles + 1;
-    uint64_t before = g_cpu.cpu_cycles;
+    uint64_t before = g_cpu.cpu_cycles - call_cycles;
     uint64_t after = krvtest::interpret(pc, returned);
     char what[64];
     snprintf(what, sizeof what, "resumed at $%06X", pc);
@@ -223,6 +209,11 @@ void stage_layout(ResumeTest &t, uint8_t index) {
   // 3 x 2 screens, 3 screens of blocks: runs of copies, a counting run and a long run.
   t.set_rom(0x058000, {3, 2, 3, 0x83, 0x01, 0x03, 0x00, 0x00, 0x07, 0xFF});
   t.set_rom(0x058100, {1, 1, 1, 0x81, 0x00, 0xFF});
+}
+
+// The row pointer table at $9F70 pointing into ROM, whatever row DP $38 selects.
+void row_pointers(ResumeTest &t) {
+  for (uint32_t a = 0x9F70; a < 0xA080; a++) t.rom_at(a) = 0x90;
 }
 
 // The writers' pointers: parameter block bank $7E for the definition table.
@@ -376,25 +367,25 @@ std::vector<Scenario> scenarios() {
       {"CAA9", 0xCAA9, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x0A) = 0x1E; }},
       // slides, player flag, row buffers
       {"C996", 0xC996, 1, 1, false, 0x0D58,
-       [](T &t) { t.ram(0x0D58 + 3) = 0, t.ram(0x0D58 + 0x0A) = 4, t.rom_at(0x00CF2E) = 0x60; }, 6},
+       [](T &t) {
+         t.ram(0x0D58 + 3) = 0, t.ram(0x0D58 + 0x0A) = 4;
+         row_pointers(t);
+       }},
       {"C9C6", 0xC9C6, 1, 1, false, 0x0D58,
        [](T &t) {
-         t.ram(0x0D58 + 3) = 0, t.ram(0x0D58 + 0x0A) = 0x12, t.set_word(0x00B5, 0xFFFD), t.rom_at(0x00CF2E) = 0x60;
-       },
-       6},
+         t.ram(0x0D58 + 3) = 0, t.ram(0x0D58 + 0x0A) = 0x12, t.set_word(0x00B5, 0xFFFD);
+         row_pointers(t);
+       }},
       {"C9EF", 0xC9EF, 1, 1, false, 0x0D58,
        [](T &t) {
          t.ram(0x0A13) = 0x10, t.ram(0x0D58 + 0x39) = 5;
-         for (uint32_t a = 0x9F70; a < 0xA080; a++) t.rom_at(a) = 0x90;
+         row_pointers(t);
        }},
-      {"CF1D", 0xCF1D, 1, 1, false, 0x0D58,
-       [](T &t) {
-         for (uint32_t a = 0x9F70; a < 0xA080; a++) t.rom_at(a) = 0x90;
-       }},
+      {"CF1D", 0xCF1D, 1, 1, false, 0x0D58, [](T &t) { row_pointers(t); }},
       {"CF2E", 0xCF2E, 1, 1, false, 0x0D58,
        [](T &t) {
          t.ram(0x0D58 + 0x2E) = 1;
-         for (uint32_t a = 0x9F70; a < 0xA080; a++) t.rom_at(a) = 0x90;
+         row_pointers(t);
        }},
       // fixed records of list 1818
       {"CD6E first", 0xCD6E, 1, 1, false, 0,

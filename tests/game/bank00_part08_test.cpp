@@ -210,11 +210,15 @@ TEST_F(RecordTest, FiveStepSequenceRunsItsCountsAndHandsBack) {
 }
 
 TEST_F(RecordTest, DispatcherBeyondItsTableHandsTheWordToTheInterpreter) {
-  set_rom_word(0x00C394 + 0x0A, 0x9ABC);
-  rec(0x02) = 0x0A;
+  // Sub-state 4 reads the word at $C348 + 4, the first bytes of $00:C34C (LDA #$01):
+  // $01A9, work RAM, where an RTS returns to the dispatcher's caller.
+  ram(0x01A9) = 0x60;
+  rec(0x02) = 0x04;
+  rec(0x28) = 0x77;
   uint32_t hits = interp_tier_hit_count();
-  EXPECT_EQ(jsr(bank_00_C38F_M1X1), 0u);
+  EXPECT_EQ(jsr(bank_00_C343_M1X1), 0u);
   EXPECT_EQ(interp_tier_hit_count(), hits + 1);
+  EXPECT_EQ(rec(0x28), 0x77);  // neither step ran
   EXPECT_EQ(g_cpu.S, 0x01F0);
   EXPECT_EQ(g_recomp_stack_top, 0);
 }

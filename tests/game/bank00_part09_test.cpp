@@ -69,10 +69,14 @@ TEST_F(ListTest, DispatchersDrawTheEntryInTheirAttributeSet) {
 }
 
 TEST_F(ListTest, DispatcherHandsOddOrLargeValuesToTheInterpreter) {
+  // The words read at $CAB1 + v: $EAC7 (from the middle of two entries) and $DBDB (the
+  // bytes after the table); an RTS there returns to the dispatcher's caller.
   for (uint8_t v : {0x03, 0x20, 0xFE}) {
     SCOPED_TRACE(v);
     boot();
     SetUp();
+    set_rom(0x00EAC7, {0x60});
+    set_rom(0x00DBDB, {0x60});
     rec(0x0A) = v;
     uint32_t hits = interp_tier_hit_count();
     EXPECT_EQ(jsr(bank_00_CAA9_M1X1), 0u);
@@ -346,11 +350,16 @@ TEST_F(FixedRecordsTest, RecordFoursVariantFollowsBits0And2UnlessTheSelectorIs0O
 }
 
 TEST_F(FixedRecordsTest, AnAppearanceIndexBeyondTheTableGoesToTheInterpreter) {
+  // Index 4 reads the word at $CD7C, the first bytes of $00:CD7C (PEA $1818): $18F4,
+  // work RAM, where PLD, PLP and RTS undo the dispatcher's pushes and return.
+  set_ram(0x18F4, {0x2B, 0x28, 0x60});
+  g_cpu.D = 0x4321;
   ram(0x0A8E) = 4;
   uint32_t hits = interp_tier_hit_count();
   EXPECT_EQ(jsr(bank_00_CD6E_M1X1), 0u);
   EXPECT_EQ(interp_tier_hit_count(), hits + 1);
   EXPECT_TRUE(g_stub_calls.empty());
+  EXPECT_EQ(g_cpu.D, 0x4321);
   EXPECT_EQ(g_cpu.S, 0x01F0);
 }
 

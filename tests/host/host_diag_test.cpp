@@ -79,8 +79,9 @@ TEST_F(HostDiagTest, FrameTimingFileAndProfile) {
   EXPECT_EQ(header,
             "frame,present_seconds,guest_periods,guest_ms,raster_ms,acquire_ms,compose_ms,present_ms,trace_ms,hook_ms,"
             "events_ms,wait_ms");
-  EXPECT_EQ(first, "3,0.500000000,1.000000,2.000000,0.000000,0.000000,0.000000,1.000000,0.000000,0.000000,0.000000,"
-                   "0.000000");
+  EXPECT_EQ(first,
+            "3,0.500000000,1.000000,2.000000,0.000000,0.000000,0.000000,1.000000,0.000000,0.000000,0.000000,"
+            "0.000000");
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4);
 }
 

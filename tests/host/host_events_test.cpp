@@ -150,8 +150,8 @@ TEST_F(HostEventsTest, GamepadCommandsWaitWhileAFrozenInterfaceIsOpen) {
 }
 
 TEST_F(HostEventsTest, KeyboardCommandsSetPadBitsOfEachPlayer) {
-  HandleKeyCommand(kCmdPad1 + 7, true);   // player 1 B
-  HandleKeyCommand(kCmdPad2 + 11, true);  // player 2 R
+  HandleKeyCommand(kCmdPad1 + 7, true);       // player 1 B
+  HandleKeyCommand(kCmdPad2 + 11, true);      // player 2 R
   HandleKeyCommand(kCmdPad3 + 12 + 3, true);  // player 4 Right, through HandleCommand
   EXPECT_EQ(g_input_state, kPadB | (kPadR << 12));
   EXPECT_EQ(g_seat_keymap[3], kPadRight);

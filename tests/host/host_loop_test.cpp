@@ -8,8 +8,8 @@ namespace {
 
 TEST(HostLoop, GestureFiresOncePerHold) {
   PadGesture g = {};
-  g.buttons = 0x4;          // Select
-  g.stick_clicks = 0x100;   // right stick click
+  g.buttons = 0x4;         // Select
+  g.stick_clicks = 0x100;  // right stick click
   g.enabled = 1;
   struct Step {
     uint32_t pad, clicks;

@@ -15,7 +15,8 @@
 namespace {
 
 void Write(const std::string &path, const std::vector<uint8_t> &bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()), (std::streamsize)bytes.size());
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char *>(bytes.data()), (std::streamsize)bytes.size());
 }
 
 TEST(HostMain, CartridgeImageCheck) {

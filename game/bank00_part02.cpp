@@ -1,0 +1,702 @@
+// Translated routines of $00:9000-$00:97FF: the tile-map upload and the work-RAM
+// clears, the step routines of the timed presentation sequence (state $3A, sub-state
+// $3B), the window opening step and the window set-up, the random fixed-colour flash
+// and the slowly scrolling layer with its column update. The dispatch table and the
+// other translated units enter them.
+#include "game/bank00_part02.h"
+
+#include "game/bank00_link.h"
+#include "runtime/recomp_frame.h"
+
+using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYields>;
+
+// Routines of this unit, for its own calls and its aliases.
+static const RecompRoutine kRoutine90B6 = {0x0090B6, {nullptr, nullptr, bank_00_90B6_M1X0, nullptr}};
+static const RecompRoutine kRoutine90DE = {0x0090DE, {nullptr, nullptr, nullptr, bank_00_90DE_M1X1}};
+static const RecompRoutine kRoutine90ED = {0x0090ED, {nullptr, nullptr, nullptr, bank_00_90ED_M1X1}};
+static const RecompRoutine kRoutine9101 = {0x009101, {nullptr, nullptr, nullptr, bank_00_9101_M1X1}};
+static const RecompRoutine kRoutine9170 = {0x009170, {nullptr, nullptr, nullptr, bank_00_9170_M1X1}};
+static const RecompRoutine kRoutine9186 = {0x009186, {nullptr, nullptr, nullptr, bank_00_9186_M1X1}};
+static const RecompRoutine kRoutine91D2 = {0x0091D2, {nullptr, nullptr, nullptr, bank_00_91D2_M1X1}};
+static const RecompRoutine kRoutine9254 = {0x009254, {nullptr, nullptr, nullptr, bank_00_9254_M1X1}};
+static const RecompRoutine kRoutine926B = {0x00926B, {nullptr, nullptr, nullptr, bank_00_926B_M1X1}};
+static const RecompRoutine kRoutine92C1 = {0x0092C1, {nullptr, nullptr, nullptr, bank_00_92C1_M1X1}};
+static const RecompRoutine kRoutine92DC = {0x0092DC, {nullptr, nullptr, nullptr, bank_00_92DC_M1X1}};
+static const RecompRoutine kRoutine92E6 = {0x0092E6, {nullptr, nullptr, nullptr, bank_00_92E6_M1X1}};
+static const RecompRoutine kRoutine935B = {0x00935B, {nullptr, nullptr, nullptr, bank_00_935B_M1X1}};
+static const RecompRoutine kRoutine9374 = {0x009374, {nullptr, nullptr, nullptr, bank_00_9374_M1X1}};
+static const RecompRoutine kRoutine9383 = {0x009383, {nullptr, nullptr, nullptr, bank_00_9383_M1X1}};
+static const RecompRoutine kRoutine9391 = {0x009391, {nullptr, nullptr, nullptr, bank_00_9391_M1X1}};
+static const RecompRoutine kRoutine9415 = {0x009415, {nullptr, nullptr, nullptr, bank_00_9415_M1X1}};
+static const RecompRoutine kRoutine947B = {0x00947B, {nullptr, nullptr, nullptr, bank_00_947B_M1X1}};
+static const RecompRoutine kRoutine9532 = {0x009532, {nullptr, nullptr, nullptr, bank_00_9532_M1X1}};
+static const RecompRoutine kRoutine9571 = {0x009571, {nullptr, nullptr, nullptr, bank_00_9571_M1X1}};
+static const RecompRoutine kRoutine95BD = {0x0095BD, {nullptr, nullptr, nullptr, bank_00_95BD_M1X1}};
+static const RecompRoutine kRoutine95DC = {0x0095DC, {nullptr, bank_00_95DC_M0X1, nullptr, nullptr}};
+static const RecompRoutine kRoutine95ED = {0x0095ED, {nullptr, nullptr, nullptr, bank_00_95ED_M1X1}};
+static const RecompRoutine kRoutine9619 = {0x009619, {nullptr, nullptr, nullptr, bank_00_9619_M1X1}};
+static const RecompRoutine kRoutine9637 = {0x009637, {nullptr, nullptr, nullptr, bank_00_9637_M1X1}};
+// A dispatch row without any native variant: its alias always runs the interpreter.
+static const RecompRoutine kRoutine96F6 = {0x0096F6, {nullptr, nullptr, nullptr, nullptr}};
+
+// Routines of other units.
+static const RecompRoutine kLink805B = bank00_link(0x01805B);
+static const RecompRoutine kLink8669 = bank00_link(0x008669);
+static const RecompRoutine kLink867B = bank00_link(0x00867B);
+static const RecompRoutine kLinkB90B = bank00_link(0x00B90B);
+static const RecompRoutine kLinkB97C = bank00_link(0x03B97C);
+static const RecompRoutine kLinkBCD5 = bank00_link(0x00BCD5);
+static const RecompRoutine kLinkBE35 = bank00_link(0x04BE35);
+static const RecompRoutine kLinkE97B = bank00_link(0x00E97B);
+static const RecompRoutine kLinkFC50 = bank00_link(0x07FC50);
+
+// The sub-state table of $935B at $936E.
+static const RecompRoutine *const kTable936E[] = {&kRoutine9374, &kRoutine9383, &kRoutine9391};
+
+// ---- Tile-map upload and work-RAM clears ------------------------------------------------
+
+static uint32_t body_00_90B6_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:90B6
+  BLOCK(0x90B6, 20);
+  STA8(DP, 0x00);
+  LDA8(IMM, 0x80);
+  STA8(ABS, 0x2115);
+  STY16(ABS, 0x2116);
+  LDY16(IMM, 0x0400);
+  LDX16(IMM, 0x0000);
+L_90C6:  // 00:90C6
+  BLOCK(0x90C6, 31);
+  LDA8(LONGX, 0x7F0000);
+  STA8(ABS, 0x2118);
+  LDA8(LONGX, 0x7F0001);
+  AND8(IMM, 0xE3);
+  ORA8(DP, 0x00);
+  STA8(ABS, 0x2119);
+  INX16();
+  INX16();
+  DEY16();
+  BNE(L_90C6);
+  // 00:90DD
+  BLOCK(0x90DD, 6);
+  RTS(0x0090DD);
+}
+
+static uint32_t body_00_90DE_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:90DE
+  BLOCK(0x90DE, 6);
+  REP(0x30);
+  LDX16(IMM, 0x010E);
+L_90E3:  // 00:90E3
+  BLOCK(0x90E3, 12);
+  STZ16(ABSX, 0x09D8);
+  DEX16();
+  DEX16();
+  BPL(L_90E3);
+  // 00:90EA
+  BLOCK(0x90EA, 9);
+  SEP(0x30);
+  RTS(0x0090EC);
+}
+
+static uint32_t body_00_90ED_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:90ED
+  BLOCK(0x90ED, 15);
+  REP(0x30);
+  PEA(0x067E);
+  PLB();
+  LDX16(IMM, 0x7DFE);
+L_90F6:  // 00:90F6
+  BLOCK(0x90F6, 12);
+  STZ16(ABSX, 0x2800);
+  DEX16();
+  DEX16();
+  BPL(L_90F6);
+  // 00:90FD
+  BLOCK(0x90FD, 13);
+  PLB();
+  SEP(0x30);
+  RTS(0x009100);
+}
+
+static uint32_t body_00_9101_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:9101
+  BLOCK(0x9101, 15);
+  REP(0x30);
+  PEA(0x067E);
+  PLB();
+  LDX16(IMM, 0x03FE);
+L_910A:  // 00:910A
+  BLOCK(0x910A, 12);
+  STZ16(ABSX, 0xE800);
+  DEX16();
+  DEX16();
+  BPL(L_910A);
+  // 00:9111
+  BLOCK(0x9111, 13);
+  PLB();
+  SEP(0x30);
+  RTS(0x009114);
+}
+
+// ---- Sequence steps -------------------------------------------------------------------------
+
+static uint32_t body_00_9170_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:9170
+  BLOCK(0x9170, 19);
+  LDA8(IMM, 0x30);
+  STA8(DP, 0xD8);
+  REP(0x10);
+  LDY16(IMM, 0x011C);
+  JSL(0x009179, 0x01805B, kLink805B);
+  // 00:917D
+  BLOCK(0x917D, 11);
+  SEP(0x10);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x3B);
+  JMP(0x009183, 0x8669, kLink8669);
+}
+
+static uint32_t body_00_9186_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:9186
+  BLOCK(0x9186, 7);
+  DEC8(DP, 0xD8);
+  BNE(L_919C);
+  // 00:918A
+  BLOCK(0x918A, 20);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0xD8);
+  LDA8(IMM, 0x80);
+  STA8(DP, 0xD9);
+  LDA8(IMM, 0x3E);
+  JSL(0x009194, 0x00E97B, kLinkE97B);
+  // 00:9198
+  BLOCK(0x9198, 5);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x3B);
+L_919C:  // 00:919C
+  BLOCK(0x919C, 6);
+  RTS(0x00919C);
+}
+
+static uint32_t body_00_91D2_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:91D2
+  BLOCK(0x91D2, 7);
+  DEC8(DP, 0xD9);
+  BNE(L_91DA);
+  // 00:91D6
+  BLOCK(0x91D6, 10);
+  INC8(DP, 0x3A);
+  INC8(DP, 0x3A);
+L_91DA:  // 00:91DA
+  BLOCK(0x91DA, 6);
+  RTS(0x0091DA);
+}
+
+static uint32_t body_00_9254_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:9254
+  BLOCK(0x9254, 34);
+  LDA8(IMM, 0x30);
+  STA8(DP, 0xD8);
+  INC8(DP, 0x3B);
+  INC8(DP, 0x3B);
+  LDA8(IMM, 0x92);
+  STA8(DP, 0xCA);
+  LDA8(IMM, 0x1F);
+  STA8(DP, 0xCB);
+  STA8(DP, 0xCC);
+  STA8(DP, 0xCD);
+  JMP(0x009268, 0x8669, kLink8669);
+}
+
+static uint32_t body_00_926B_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:926B
+  BLOCK(0x926B, 7);
+  DEC8(DP, 0xD8);
+  BNE(L_928B);
+  // 00:926F
+  BLOCK(0x926F, 20);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0xD8);
+  LDA8(IMM, 0x80);
+  STA8(DP, 0xD9);
+  LDA8(IMM, 0x19);
+  JSL(0x009279, 0x00E97B, kLinkE97B);
+  // 00:927D
+  BLOCK(0x927D, 20);
+  INC8(ABS, 0x1F2B);
+  INC8(ABS, 0x1F55);
+  JSL(0x009283, 0x07FC50, kLinkFC50);
+  // 00:9287
+  BLOCK(0x9287, 10);
+  INC8(DP, 0x3B);
+  INC8(DP, 0x3B);
+L_928B:  // 00:928B
+  BLOCK(0x928B, 6);
+  RTS(0x00928B);
+}
+
+static uint32_t body_00_92C1_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:92C1
+  BLOCK(0x92C1, 6);
+  LDA8(ABS, 0x1F50);
+  BEQ(L_92DB);
+  // 00:92C6
+  BLOCK(0x92C6, 11);
+  STZ8(DP, 0xB6);
+  LDA8(ABS, 0x09CB);
+  AND8(IMM, 0x01);
+  BNE(L_92DB);
+  // 00:92CF
+  BLOCK(0x92CF, 17);
+  DEC8(DP, 0xCB);
+  DEC8(DP, 0xCC);
+  DEC8(DP, 0xCD);
+  BNE(L_92DB);
+  // 00:92D7
+  BLOCK(0x92D7, 10);
+  INC8(DP, 0x3B);
+  INC8(DP, 0x3B);
+L_92DB:  // 00:92DB
+  BLOCK(0x92DB, 6);
+  RTS(0x0092DB);
+}
+
+static uint32_t body_00_92DC_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:92DC
+  BLOCK(0x92DC, 6);
+  LDA8(ABS, 0x0060);
+  BNE(L_92E5);
+  // 00:92E1
+  BLOCK(0x92E1, 10);
+  INC8(DP, 0x3B);
+  INC8(DP, 0x3B);
+L_92E5:  // 00:92E5
+  BLOCK(0x92E5, 6);
+  RTS(0x0092E5);
+}
+
+static uint32_t body_00_92E6_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:92E6
+  BLOCK(0x92E6, 7);
+  LDA8(DP, 0xD9);
+  CMP8(IMM, 0x20);
+  BNE(L_92EF);
+  // 00:92EC
+  BLOCK(0x92EC, 6);
+  JSR(0x0092EC, 0x867B, kLink867B);
+L_92EF:  // 00:92EF
+  BLOCK(0x92EF, 7);
+  DEC8(DP, 0xD9);
+  BNE(L_9302);
+  // 00:92F3
+  BLOCK(0x92F3, 24);
+  LDA8(IMM, 0x60);
+  STA8(DP, 0xD9);
+  LDA8(IMM, 0x80);
+  STA8(ABS, 0x1F36);
+  INC8(DP, 0x3A);
+  INC8(DP, 0x3A);
+  STZ8(DP, 0x3B);
+L_9302:  // 00:9302
+  BLOCK(0x9302, 6);
+  RTS(0x009302);
+}
+
+static uint32_t body_00_935B_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:935B
+  BLOCK(0x935B, 30);
+  REP(0x20);
+  LDA16(ABS, 0x00B9);
+  SEC();
+  SBC16(IMM, 0x0008);
+  STA16(ABS, 0x00B9);
+  SEP(0x20);
+  LDX8(DP, 0x3B);
+  JMP_TABLE(0x00936B, 0x936E, kTable936E);
+}
+
+static uint32_t body_00_9374_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:9374
+  BLOCK(0x9374, 7);
+  DEC8(DP, 0xD8);
+  BNE(L_9382);
+  // 00:9378
+  BLOCK(0x9378, 10);
+  LDA8(IMM, 0x22);
+  JSL(0x00937A, 0x00E97B, kLinkE97B);
+  // 00:937E
+  BLOCK(0x937E, 5);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x3B);
+L_9382:  // 00:9382
+  BLOCK(0x9382, 6);
+  RTS(0x009382);
+}
+
+static uint32_t body_00_9383_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:9383
+  BLOCK(0x9383, 6);
+  LDA8(ABS, 0x0060);
+  BNE(L_9390);
+  // 00:9388
+  BLOCK(0x9388, 10);
+  LDA8(IMM, 0xC0);
+  STA8(DP, 0xD9);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x3B);
+L_9390:  // 00:9390
+  BLOCK(0x9390, 6);
+  RTS(0x009390);
+}
+
+static uint32_t body_00_9391_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:9391
+  BLOCK(0x9391, 7);
+  LDA8(DP, 0xD9);
+  CMP8(IMM, 0x20);
+  BNE(L_939A);
+  // 00:9397
+  BLOCK(0x9397, 6);
+  JSR(0x009397, 0x867B, kLink867B);
+L_939A:  // 00:939A
+  BLOCK(0x939A, 7);
+  DEC8(DP, 0xD9);
+  BNE(L_93A8);
+  // 00:939E
+  BLOCK(0x939E, 18);
+  LDA8(IMM, 0x20);
+  STA8(DP, 0xD9);
+  INC8(DP, 0x3A);
+  INC8(DP, 0x3A);
+  STZ8(DP, 0x3B);
+L_93A8:  // 00:93A8
+  BLOCK(0x93A8, 6);
+  RTS(0x0093A8);
+}
+
+static uint32_t body_00_9415_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:9415
+  BLOCK(0x9415, 10);
+  LDA8(IMM, 0x23);
+  JSL(0x009417, 0x00E97B, kLinkE97B);
+  // 00:941B
+  BLOCK(0x941B, 19);
+  LDA8(IMM, 0x04);
+  STA8(ABS, 0x00C1);
+  INC8(DP, 0x3B);
+  INC8(DP, 0x3B);
+  JMP(0x009424, 0x8669, kLink8669);
+}
+
+// ---- Window opening effect and window set-up -------------------------------------------------
+
+static uint32_t body_00_947B_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:947B
+  BLOCK(0x947B, 9);
+  REP(0x20);
+  JSR(0x00947D, 0x95DC, kRoutine95DC);
+  // 00:9480
+  BLOCK(0x9480, 9);
+  LDA16(DP, 0xDE);
+  CMP16(IMM, 0x0018);
+  BEQ(L_9491);
+  // 00:9487
+  BLOCK(0x9487, 31);
+  DEC16(DP, 0xDE);
+  DEC16(DP, 0xDE);
+  INC16(DP, 0xE0);
+  INC16(DP, 0xE0);
+  BRA(L_94A3);
+L_9491:  // 00:9491 (runs on through the SEP at $94A3)
+  BLOCK(0x9491, 34);
+  SEP(0x20);
+  INC8(DP, 0x3B);
+  INC8(DP, 0x3B);
+  LDA8(IMM, 0x03);
+  STA8(ABS, 0x00CA);
+  STZ8(DP, 0xD9);
+  STZ8(DP, 0xD8);
+  INC8(ABS, 0x1F55);
+  SEP(0x20);
+  goto L_94A5;
+L_94A3:  // 00:94A3
+  BLOCK(0x94A3, 3);
+  SEP(0x20);
+L_94A5:  // 00:94A5
+  BLOCK(0x94A5, 6);
+  RTS(0x0094A5);
+}
+
+static uint32_t body_00_9532_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:9532
+  BLOCK(0x9532, 7);
+  DEC8(DP, 0xD9);
+  BNE(L_953C);
+  // 00:9536
+  BLOCK(0x9536, 13);
+  INC8(DP, 0x3A);
+  INC8(DP, 0x3A);
+  STZ8(DP, 0x3B);
+L_953C:  // 00:953C
+  BLOCK(0x953C, 6);
+  RTS(0x00953C);
+}
+
+static uint32_t body_00_9571_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:9571 (one block with the move)
+  BLOCK(0x9571, 111);
+  LDA8(IMM, 0x0A);
+  STA8(ABS, 0x2109);
+  LDA8(IMM, 0x17);
+  STA8(ABS, 0x00C1);
+  STA8(ABS, 0x00C2);
+  STA8(ABS, 0x212E);
+  LDA8(IMM, 0x33);
+  STA8(ABS, 0x00C5);
+  STA8(ABS, 0x00C8);
+  LDA8(IMM, 0x02);
+  STA8(ABS, 0x00C6);
+  LDA8(IMM, 0x08);
+  TRB8(ABS, 0x00CF);
+  STZ8(ABS, 0x00C9);
+  STZ8(ABS, 0x00CB);
+  STZ8(ABS, 0x00CC);
+  STZ8(ABS, 0x00CD);
+  LDA8(IMM, 0x01);
+  STA8(ABS, 0x00CA);
+  REP(0x30);
+  STZ16(ABS, 0x00BD);
+  STZ16(ABS, 0x00BF);
+  PHB();
+  LDX16(IMM, 0xB557);
+  LDY16(IMM, 0x08D1);
+  LDA16(IMM, 0x0006);
+  MVN(0x95B6, 0x06, 0x00);
+  PLB();
+  SEP(0x30);
+  RTS(0x0095BC);
+}
+
+static uint32_t body_00_95BD_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:95BD (one block with both moves)
+  BLOCK(0x95BD, 51);
+  REP(0x30);
+  PHB();
+  LDX16(IMM, 0x883B);
+  LDY16(IMM, 0x08D8);
+  LDA16(IMM, 0x0006);
+  MVN(0x95C9, 0x06, 0x00);
+  LDX16(IMM, 0x8842);
+  LDY16(IMM, 0x0952);
+  LDA16(IMM, 0x0013);
+  MVN(0x95D5, 0x06, 0x00);
+  PLB();
+  SEP(0x30);
+  RTS(0x0095DB);
+}
+
+static uint32_t body_00_95DC_M0X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:95DC
+  BLOCK(0x95DC, 31);
+  PHP();
+  REP(0x20);
+  PHD();
+  PEA(0x00DA);
+  PLD();
+  SEP(0x10);
+  JSL(0x0095E6, 0x03B97C, kLinkB97C);
+  // 00:95EA
+  BLOCK(0x95EA, 15);
+  PLD();
+  PLP();
+  RTS(0x0095EC);
+}
+
+// ---- Colour flash and scrolling layer ----------------------------------------------------------
+
+static uint32_t body_00_95ED_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:95ED
+  BLOCK(0x95ED, 5);
+  LDA8(DP, 0xCB);
+  BEQ(L_95FC);
+  // 00:95F1
+  BLOCK(0x95F1, 10);
+  DEC8(DP, 0xCB);
+  LDA8(DP, 0xCC);
+  BEQ(L_95FB);
+  // 00:95F7
+  BLOCK(0x95F7, 10);
+  DEC8(DP, 0xCC);
+  DEC8(DP, 0xCD);
+L_95FB:  // 00:95FB
+  BLOCK(0x95FB, 6);
+  RTS(0x0095FB);
+L_95FC:  // 00:95FC
+  BLOCK(0x95FC, 5);
+  LDA8(DP, 0xD8);
+  BNE(L_960A);
+  // 00:9600
+  BLOCK(0x9600, 8);
+  JSL(0x009600, 0x04BE35, kLinkBE35);
+  // 00:9604
+  BLOCK(0x9604, 8);
+  AND8(IMM, 0x1F);
+  STA8(DP, 0xD8);
+  BRA(L_95FB);
+L_960A:  // 00:960A
+  BLOCK(0x960A, 7);
+  DEC8(DP, 0xD8);
+  BNE(L_95FB);
+  // 00:960E
+  BLOCK(0x960E, 19);
+  LDA8(IMM, 0x0A);
+  STA8(DP, 0xCB);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0xCC);
+  STA8(DP, 0xCD);
+  RTS(0x009618);
+}
+
+static uint32_t body_00_9619_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:9619
+  BLOCK(0x9619, 6);
+  JSR(0x009619, 0x9637, kRoutine9637);
+  // 00:961C
+  BLOCK(0x961C, 7);
+  DEC8(DP, 0xD8);
+  BNE(L_9636);
+  // 00:9620
+  BLOCK(0x9620, 26);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0xD8);
+  REP(0x20);
+  INC16(ABS, 0x00B9);
+  LDA16(ABS, 0x00B9);
+  CMP16(IMM, 0x0200);
+  BNE(L_9634);
+  // 00:9631
+  BLOCK(0x9631, 5);
+  STZ16(ABS, 0x00B9);
+L_9634:  // 00:9634
+  BLOCK(0x9634, 3);
+  SEP(0x20);
+L_9636:  // 00:9636
+  BLOCK(0x9636, 6);
+  RTS(0x009636);
+}
+
+// The column update goes on at $00:B868, a closing sequence without a dispatch row of
+// its own that this routine runs as its continuation.
+static uint32_t body_00_9637_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 00:9637
+  BLOCK(0x9637, 32);
+  REP(0x20);
+  LDA16(ABS, 0x00B9);
+  CLC();
+  ADC16(IMM, 0x0108);
+  STA16(DP, 0x00);
+  LDA16(ABS, 0x00BB);
+  STA16(DP, 0x02);
+  SEP(0x20);
+  JMP_LOCAL(L_B868);
+L_B868:  // 00:B868
+  BLOCK(0xB868, 24);
+  PHB();
+  PHD();
+  PHP();
+  REP(0x30);
+  LDA16(IMM, 0x0000);
+  TCD();
+  JSR(0x00B871, 0xBCD5, kLinkBCD5);
+  // 00:B874
+  BLOCK(0xB874, 6);
+  JSR(0x00B874, 0xB90B, kLinkB90B);
+  // 00:B877
+  BLOCK(0xB877, 19);
+  PLP();
+  PLD();
+  PLB();
+  RTS(0x00B87A);
+}
+
+// ---- Entry functions ----------------------------------------------------------------------------
+
+RECOMP_ENTRY(bank_00_90B6_M1X0, 0x90B6, body_00_90B6_M1X0)
+RECOMP_ENTRY(bank_00_90DE_M1X1, 0x90DE, body_00_90DE_M1X1)
+RECOMP_ENTRY(bank_00_90ED_M1X1, 0x90ED, body_00_90ED_M1X1)
+RECOMP_ENTRY(bank_00_9101_M1X1, 0x9101, body_00_9101_M1X1)
+RECOMP_ENTRY(bank_00_9170_M1X1, 0x9170, body_00_9170_M1X1)
+RECOMP_ENTRY(bank_00_9186_M1X1, 0x9186, body_00_9186_M1X1)
+RECOMP_ENTRY(bank_00_91D2_M1X1, 0x91D2, body_00_91D2_M1X1)
+RECOMP_ENTRY(bank_00_9254_M1X1, 0x9254, body_00_9254_M1X1)
+RECOMP_ENTRY(bank_00_926B_M1X1, 0x926B, body_00_926B_M1X1)
+RECOMP_ENTRY(bank_00_92C1_M1X1, 0x92C1, body_00_92C1_M1X1)
+RECOMP_ENTRY(bank_00_92DC_M1X1, 0x92DC, body_00_92DC_M1X1)
+RECOMP_ENTRY(bank_00_92E6_M1X1, 0x92E6, body_00_92E6_M1X1)
+RECOMP_ENTRY(bank_00_935B_M1X1, 0x935B, body_00_935B_M1X1)
+RECOMP_ENTRY(bank_00_9374_M1X1, 0x9374, body_00_9374_M1X1)
+RECOMP_ENTRY(bank_00_9383_M1X1, 0x9383, body_00_9383_M1X1)
+RECOMP_ENTRY(bank_00_9391_M1X1, 0x9391, body_00_9391_M1X1)
+RECOMP_ENTRY(bank_00_9415_M1X1, 0x9415, body_00_9415_M1X1)
+RECOMP_ENTRY(bank_00_947B_M1X1, 0x947B, body_00_947B_M1X1)
+RECOMP_ENTRY(bank_00_9532_M1X1, 0x9532, body_00_9532_M1X1)
+RECOMP_ENTRY(bank_00_9571_M1X1, 0x9571, body_00_9571_M1X1)
+RECOMP_ENTRY(bank_00_95BD_M1X1, 0x95BD, body_00_95BD_M1X1)
+RECOMP_ENTRY(bank_00_95DC_M0X1, 0x95DC, body_00_95DC_M0X1)
+RECOMP_ENTRY(bank_00_95ED_M1X1, 0x95ED, body_00_95ED_M1X1)
+RECOMP_ENTRY(bank_00_9619_M1X1, 0x9619, body_00_9619_M1X1)
+RECOMP_ENTRY(bank_00_9637_M1X1, 0x9637, body_00_9637_M1X1)
+
+// ---- Aliases ------------------------------------------------------------------------------------
+
+RECOMP_ALIAS(bank_00_90B6, kRoutine90B6)
+RECOMP_ALIAS(bank_00_90DE, kRoutine90DE)
+RECOMP_ALIAS(bank_00_90ED, kRoutine90ED)
+RECOMP_ALIAS(bank_00_9101, kRoutine9101)
+RECOMP_ALIAS(bank_00_9170, kRoutine9170)
+RECOMP_ALIAS(bank_00_9186, kRoutine9186)
+RECOMP_ALIAS(bank_00_91D2, kRoutine91D2)
+RECOMP_ALIAS(bank_00_9254, kRoutine9254)
+RECOMP_ALIAS(bank_00_926B, kRoutine926B)
+RECOMP_ALIAS(bank_00_92C1, kRoutine92C1)
+RECOMP_ALIAS(bank_00_92DC, kRoutine92DC)
+RECOMP_ALIAS(bank_00_92E6, kRoutine92E6)
+RECOMP_ALIAS(bank_00_935B, kRoutine935B)
+RECOMP_ALIAS(bank_00_9374, kRoutine9374)
+RECOMP_ALIAS(bank_00_9383, kRoutine9383)
+RECOMP_ALIAS(bank_00_9391, kRoutine9391)
+RECOMP_ALIAS(bank_00_9415, kRoutine9415)
+RECOMP_ALIAS(bank_00_947B, kRoutine947B)
+RECOMP_ALIAS(bank_00_9532, kRoutine9532)
+RECOMP_ALIAS(bank_00_9571, kRoutine9571)
+RECOMP_ALIAS(bank_00_95BD, kRoutine95BD)
+RECOMP_ALIAS(bank_00_95DC, kRoutine95DC)
+RECOMP_ALIAS(bank_00_95ED, kRoutine95ED)
+RECOMP_ALIAS(bank_00_9619, kRoutine9619)
+RECOMP_ALIAS(bank_00_9637, kRoutine9637)
+RECOMP_ALIAS(bank_00_96F6, kRoutine96F6)

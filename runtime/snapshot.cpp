@@ -1,9 +1,8 @@
-// The snapshot stream (see snapshot.h). A save writes the header and the console
-// body under the audio lock, then the game's extra; a load finds the payload
-// through the identity guard, checks the header, walks the whole body with the
-// check form against scratch records, and only then loads for real. When the
-// game's extra follows the body, the live machine is kept aside first so that a
-// failing extra cannot leave it half replaced.
+// The snapshot stream (see snapshot.h). A save writes header, console body and the
+// game's extra under the audio lock; a load opens the guard, checks the header, walks
+// the whole body with the check form against scratch records and only then loads for
+// real, keeping the live machine aside when a game extra follows (a failing extra
+// cannot leave it half replaced).
 #include "runtime/snapshot.h"
 
 #include <cstdio>

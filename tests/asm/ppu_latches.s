@@ -1,9 +1,8 @@
-; A program that leaves the picture unit's port latches half-way at every frame
-; boundary: VRAM writes continue from the address set at boot (increment after the
-; high byte), the colour pairs of $2122 straddle two frames, BG1HOFS and the mode-7
-; matrix take one byte per frame through their latches, and the VRAM read buffer is
-; read back each frame. Anything a snapshot loses of these latches shows in work RAM
-; and in the picture.
+; Leaves the picture unit's port latches half-way at every frame boundary: VRAM
+; writes run on from the address set at boot (increment after the high byte), colour
+; pairs of $2122 straddle two frames, BG1HOFS and the mode-7 matrix take one byte per
+; frame through their latches, and the VRAM read buffer is read back each frame; what
+; a snapshot loses of these latches shows in work RAM and in the picture.
 .p816
 .smart off
 

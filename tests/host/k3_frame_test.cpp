@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "console/ppu.h"
+#include "console/snes.h"
 #include "runtime/common_rtl.h"
 #include "runtime/rtl_game.h"
 #include "support/test_support.h"
@@ -23,7 +25,17 @@ class K3FrameTest : public ::testing::Test {
     RtlRegisterGame(&kK3GameInfo);
     ASSERT_NE(SnesInit(rom_.data(), (uint32_t)rom_.size()), nullptr);
   }
-  void TearDown() override { cpu_select_program(nullptr, 0, nullptr, 0); }
+  void TearDown() override {
+    cpu_select_program(nullptr, 0, nullptr, 0);
+    RtlRegisterGame(nullptr);
+    if (g_snes) snes_free(g_snes);
+    g_snes = nullptr;
+    g_snes_cpu = nullptr;
+    g_dma = nullptr;
+    g_ppu = nullptr;
+    g_rom = g_sram = nullptr;
+    g_sram_size = 0;
+  }
   static int boot_lines(const std::string &err) {
     int n = 0;
     for (size_t at = 0; (at = err.find("[k3_rtl] LLE boot from RESET vector $008000", at)) != std::string::npos; at++)

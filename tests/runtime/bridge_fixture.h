@@ -8,11 +8,23 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "console/ppu.h"
 #include "console/snes.h"
 #include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
 #include "runtime/interp_bridge.h"
 #include "runtime/rtl_game.h"
+
+// Frees the console that SnesInit made, so that later tests start without one.
+inline void release_console() {
+  if (g_snes) snes_free(g_snes);
+  g_snes = nullptr;
+  g_snes_cpu = nullptr;
+  g_dma = nullptr;
+  g_ppu = nullptr;
+  g_rom = g_sram = nullptr;
+  g_sram_size = 0;
+}
 
 class BridgeTest : public ::testing::Test {
  public:
@@ -38,6 +50,7 @@ class BridgeTest : public ::testing::Test {
   void TearDown() override {
     interp_bridge_set_master_deadline(0);
     cpu_select_program(nullptr, 0, nullptr, 0);
+    release_console();
   }
   void select(const DispatchEntry *rows, uint32_t count) { cpu_select_program(rows, count, nullptr, 0); }
   // One scheduler slice from pc24 under a deadline `after` clocks from now (0: none).

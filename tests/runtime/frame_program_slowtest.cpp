@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bridge_fixture.h"
 #include "host/k3_frame.h"
 #include "runtime/interp_bridge_diag.h"
 #include "runtime/interp_bridge_internal.h"
@@ -63,6 +64,8 @@ std::vector<uint8_t> run_program(bool native) {
   for (uint32_t f = 0; f < kFrames; f++) RtlRunFrame(0);
   std::vector<uint8_t> ram(g_ram, g_ram + sizeof g_ram);
   cpu_select_program(nullptr, 0, nullptr, 0);
+  RtlRegisterGame(nullptr);
+  release_console();
   return ram;
 }
 

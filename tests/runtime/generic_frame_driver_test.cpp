@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "bridge_fixture.h"
+#include "console/dma.h"
+#include "console/ppu.h"
 #include "runtime/common_rtl.h"
+#include "runtime/recomp_hw.h"
 #include "runtime/rtl_game.h"
 #include "support/test_support.h"
 
@@ -27,6 +31,8 @@ class GenericDriverTest : public ::testing::Test {
   void TearDown() override {
     snes_generic_frame_driver_set_boot_policy(nullptr);
     cpu_select_program(nullptr, 0, nullptr, 0);
+    RtlRegisterGame(nullptr);
+    release_console();
   }
   std::vector<uint8_t> rom_;
 };
@@ -78,6 +84,36 @@ TEST_F(GenericDriverTest, InterruptFrameHasThreeBytesInEmulationModeAndFourInNat
     EXPECT_EQ(pushed, frame);
     EXPECT_EQ(g_cpu.S, 0x01F0);  // the handler's RTI took the frame back
   }
+}
+
+TEST_F(GenericDriverTest, LineOneShowsTheFirstHdmaEntry) {
+  // Backdrop white; HDMA channel 0 writes INIDISP from $7E:1000 one line at a time:
+  // full brightness, dark, full brightness.
+  ppu_write(g_ppu, 0x21, 0x00);
+  ppu_write(g_ppu, 0x22, 0xFF);
+  ppu_write(g_ppu, 0x22, 0x7F);
+  const uint8_t table[] = {0x01, 0x0F, 0x01, 0x00, 0x01, 0x0F, 0x00};
+  std::copy(table, table + sizeof table, g_ram + 0x1000);
+  for (auto [reg, value] : {std::pair{0x4300, 0x00}, {0x4301, 0x00}, {0x4302, 0x00}, {0x4303, 0x10}, {0x4304, 0x7E}})
+    dma_write(g_dma, (uint16_t)reg, (uint8_t)value);
+  g_halyard_last_hdmaen = 0x01;
+  std::vector<uint32_t> pixels(256 * 240);
+  PpuBeginDrawing(g_ppu, pixels.data(), 256 * 4, 0);
+  snes_generic_frame_driver_draw_ppu_frame();
+  EXPECT_EQ(pixels[0 * 256] & 0xFFFFFF, 0xFFFFFFu);  // line 1
+  EXPECT_EQ(pixels[1 * 256] & 0xFFFFFF, 0x000000u);  // line 2
+  EXPECT_EQ(pixels[2 * 256] & 0xFFFFFF, 0xFFFFFFu);  // line 3
+  PpuBeginDrawing(g_ppu, nullptr, 0, 0);
+}
+
+TEST_F(GenericDriverTest, ConsoleResetBootsTheProgramAgain) {
+  for (int f = 0; f < 60; f++) RtlRunFrame(0);
+  ASSERT_EQ(g_ram[0x0018], 1);
+  RtlReset(1);
+  RtlRunFrame(0);
+  EXPECT_EQ(g_ram[0x0018], 0);
+  EXPECT_GT(g_ram[0x0014], 0);  // counting its calls down from 40 again
+  EXPECT_EQ(g_ram[0x0010], 0);  // a boot frame: no NMI
 }
 
 }  // namespace

@@ -182,6 +182,18 @@ TEST_F(SchedulerTest, DeadlineCountsOnlyInsideAScheduledBounce) {
   EXPECT_EQ(s_deadline_seen, 1);
 }
 
+TEST_F(SchedulerTest, InterruptHandlerRunsWithIrqsMaskedOutsideDecimalMode) {
+  code(0x0C00, {0x08, 0x68, 0x85, 0x40, 0x40});  // PHP / PLA / STA $40 / RTI
+  cpu_unpack_p(&g_cpu, 0x38);                    // decimal mode, IRQs open, 8-bit registers
+  g_cpu.P = cpu_pack_p(&g_cpu);
+  for (uint8_t b : {(uint8_t)0x00, (uint8_t)0x08, (uint8_t)0x00, g_cpu.P}) g_ram[g_cpu.S--] = b;
+  EXPECT_EQ(interp_bridge_run_interrupt(&g_cpu, 0x000C00), 1);
+  EXPECT_EQ(g_ram[0x40] & 0x0C, 0x04);  // the handler saw I set and D clear
+  EXPECT_EQ(g_cpu.d, 1);                // RTI brought the interrupted flags back
+  EXPECT_EQ(g_cpu.i, 0);
+  EXPECT_EQ(g_cpu.S, 0x1FFF);
+}
+
 // Loops in bank $7E (fetches from the work-RAM mirror of bank $00 would be reads that
 // may change underneath the CPU, so code there never counts as quiescent).
 TEST_F(SchedulerTest, QuiescentLoopsStopAfterTheirRepeat) {

@@ -7,6 +7,7 @@
 
 #include <csetjmp>
 
+#include "bridge_fixture.h"
 #include "console/joypad.h"
 #include "console/snes.h"
 #include "runtime/common_rtl.h"
@@ -48,7 +49,10 @@ class RtlGameTest : public ::testing::Test {
     ASSERT_NE(SnesInit(nullptr, 0), nullptr);  // no cartridge: 2 KiB of battery RAM
     snes_frame_counter = 0;
   }
-  void TearDown() override { RtlRegisterGame(nullptr); }
+  void TearDown() override {
+    RtlRegisterGame(nullptr);
+    release_console();
+  }
   RtlGameInfo info_;
 };
 

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "bridge_fixture.h"
 #include "console/dma.h"
 #include "console/ppu.h"
 #include "console/snes.h"
@@ -21,6 +22,7 @@ class SimpleHdmaTest : public ::testing::Test {
     ASSERT_NE(SnesInit(nullptr, 0), nullptr);
     std::memset(g_ram, 0, sizeof g_ram);
   }
+  void TearDown() override { release_console(); }
   // A channel in mode 0 (one byte a line) to INIDISP, its table at $7E:1000 (or `table`).
   SimpleHdma start(std::initializer_list<uint8_t> bytes, uint32_t table = 0x7E1000, bool indirect = false) {
     uint32_t at = ((table >> 16) - 0x7E) << 16 | (table & 0xFFFF);

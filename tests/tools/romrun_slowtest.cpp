@@ -3,10 +3,12 @@
 // channel on at least 99% of the pixels), and the CPU and SPC700 instruction tests show
 // PASS on every result line. Programs this build cannot run are listed with the reason.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>

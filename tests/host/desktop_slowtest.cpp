@@ -251,6 +251,8 @@ TEST(Desktop, ScriptPressesReachTheCartridge) {
       // $0102-$0103 collect every pad bit read: A is $4218 bit 7, Right $4219 bit 0.
       {"presses read back", "wait 20\npress a+right 10\nuntil16 0102 == 0180 120\nquit\n", 0},
       {"a wait that times out", "press x 5\nuntil16 0102 == 0180 30\nquit\n", 3},
+      {"a slot saved and loaded",
+       "wait 10\npoke 0200 AA\nsavestate 3\npoke 0200 55\nloadstate 3\nuntil 0200 == AA 5\nquit\n", 0},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -261,6 +263,34 @@ TEST(Desktop, ScriptPressesReachTheCartridge) {
               c.exit_code)
         << out;
   }
+}
+
+TEST(Desktop, ResumeStateDeletesOnlyTheProgramsOwnFile) {
+  std::string program = krvtest::asm_program("pad_echo");
+  Sandbox box;
+  std::string out;
+  WriteText(box.dir.file("save.txt"), "wait 10\npoke 0200 AA\nsavestate 3\nquit\n");
+  ASSERT_EQ(RunProgram(box, {"--script", box.dir.file("save.txt"), program},
+                       {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, &out),
+            0)
+      << out;
+  std::vector<uint8_t> state = krvtest::read_file(box.dir.file("saves/save3.sav"));
+  ASSERT_FALSE(state.empty()) << out;
+  std::string own = box.dir.file("saves/resume.sav"), mine = box.dir.file("mine.sav");
+  for (const std::string &path : {own, mine})
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char *>(state.data()), (std::streamsize)state.size());
+  WriteText(box.dir.file("check.txt"), "until 0200 == AA 1\nquit\n");
+  for (const std::string &path : {mine, own}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(RunProgram(box, {"--resume-state", path, "--script", box.dir.file("check.txt"), program},
+                         {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, &out),
+              0)
+        << out;
+    EXPECT_NE(out.find("resume state loaded"), std::string::npos) << out;
+  }
+  EXPECT_TRUE(krvtest::file_exists(mine));  // the player's own file stays
+  EXPECT_FALSE(krvtest::file_exists(own));  // the program's resume file is used up
 }
 
 TEST(Desktop, AVirtualGamepadIsSeatedAndItsButtonsArrive) {

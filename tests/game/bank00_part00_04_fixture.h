@@ -37,9 +37,9 @@ inline size_t rom_offset(uint32_t a24) { return (size_t)((a24 >> 16) & 0x3F) * 0
 constexpr uint16_t kCallSite = 0xFF00;
 constexpr uint32_t kJsrReturn = 0x00FF03;
 constexpr uint32_t kJslReturn = 0x00FF04;
-// The scheduler slice's caller: a JSR or JSL at $00:0800 (work RAM), then a STP at
-// $0803 or $0804.
-constexpr uint16_t kSliceCaller = 0x0800;
+// The scheduler slice's caller: a JSR or JSL at $00:1F80 (work RAM that none of these
+// routines touches), then a STP at $1F83 or $1F84.
+constexpr uint16_t kSliceCaller = 0x1F80;
 constexpr uint16_t kStackTop = 0x1FF0;
 constexpr uint64_t kClockStart = 1000;
 
@@ -174,7 +174,7 @@ class Bank00Test : public testing::Test {
   }
 
   // Calls pc24 the way the frame scheduler reaches translated code: a JSR (or JSL) at
-  // $00:0800 runs in a scheduler slice and bounces into the native routine; a STP after
+  // $00:1F80 runs in a scheduler slice and bounces into the native routine; a STP after
   // the call ends the slice when the routine has come back. The deadline
   // falls `after` master clocks past the call instruction (which the interpreter charges
   // 46 clocks for a JSR, 62 for a JSL), so 0 yields at the routine's entry; kNoDeadline

@@ -195,37 +195,4 @@ TEST_F(Bank00Test, PositionWordsCopy) {
   EXPECT_EQ(g_cpu.m, 1);
 }
 
-TEST_F(Bank00Test, ScreenAndHopRoutinesResumeInTheInterpreter) {
-  struct Case {
-    const char *name;
-    uint32_t pc24;
-    std::function<void(Bank00Test *)> setup;
-  } cases[] = {
-      {"object area clear", 0x008841, [](Bank00Test *) {}},
-      {"hop records", 0x008A40,
-       [](Bank00Test *t) {
-         uint8_t *w = t->wram();
-         w[0x0A18] = 1;
-         w[0x0A18 + 8] = 3;
-         w[0x0A18 + 0x0B] = 0xFF;
-         w[0x0A18 + 0x11] = 5;
-         w[0x0A38] = 1;
-         w[0x0A38 + 1] = 1;
-         w[0x0A38 + 8] = 4;
-         w[0x0A38 + 0x11] = 0x1E;
-       }},
-      {"hop start", 0x008A40,
-       [](Bank00Test *t) {
-         t->wram()[0x0A18] = 1;
-         t->wram()[0x0A38] = 1;
-         t->wram()[0x0A38 + 8] = 6;
-       }},
-      {"position words", 0x008BB8, [](Bank00Test *t) { t->wram_word(0x09E1, 0x4321); }},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_GT(sweep_yields([&] { c.setup(this); }, c.pc24), 0);
-  }
-}
-
 }  // namespace

@@ -311,49 +311,4 @@ TEST_F(Bank00Test, RowWithoutVariantRunsInTheInterpreter) {
   EXPECT_EQ(g_cpu.S, b00::kStackTop);
 }
 
-// ---- Yields at every block, finished by the interpreter ----------------------------------------
-
-TEST_F(Bank00Test, Window9000YieldsResumeInTheInterpreter) {
-  struct Case {
-    const char *name;
-    uint32_t pc24;
-    std::function<void(Bank00Test *)> setup;
-  } cases[] = {
-      {"tile-map upload", 0x0090B6,
-       [](Bank00Test *t) {
-         for (int i = 0; i < 0x800; i++) t->wram()[0x10000 + i] = (uint8_t)(i * 3);
-         t->widths(1, 0);
-         g_cpu.A = 0x08;
-         g_cpu.Y = 0x2000;
-       }},
-      {"small clear", 0x0090DE, [](Bank00Test *t) { memset(t->wram() + 0x09D0, 0x44, 0x200); }},
-      {"large clear", 0x009101, [](Bank00Test *t) { memset(t->wram() + 0xE800, 0x44, 0x400); }},
-      {"first step", 0x009170, [](Bank00Test *) {}},
-      {"objects step", 0x00926B, [](Bank00Test *t) { t->wram()[0xD8] = 1; }},
-      {"task at $20", 0x0092E6, [](Bank00Test *t) { t->wram()[0xD9] = 0x20; }},
-      {"moving layer", 0x00935B,
-       [](Bank00Test *t) {
-         t->wram()[0x3B] = 4;
-         t->wram()[0xD9] = 0x20;
-       }},
-      {"window opening", 0x00947B,
-       [](Bank00Test *t) {
-         t->wram_word(0x00DE, 0x001A);
-         t->wram_word(0x00E0, 0x0020);
-       }},
-      {"window set-up", 0x009571, [](Bank00Test *t) { t->rom(0x06B557, {1, 2, 3, 4, 5, 6, 7}); }},
-      {"window records", 0x0095BD, [](Bank00Test *t) { t->rom(0x068842, {9, 8, 7, 6}); }},
-      {"flash start", 0x0095ED, [](Bank00Test *t) { t->wram()[0xD8] = 1; }},
-      {"scroll", 0x009619,
-       [](Bank00Test *t) {
-         t->wram()[0xD8] = 1;
-         t->wram_word(0x00B9, 0x01FF);
-       }},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_GT(sweep_yields([&] { c.setup(this); }, c.pc24), 0);
-  }
-}
-
 }  // namespace

@@ -13,3 +13,7 @@ void PpuSetExtraSpace(Ppu *ppu, uint16_t extra) {
   ppu->view_anchor = 0;
   ppu->oam_full_x_on = 0;
 }
+
+void PpuSetWidescreenBg3Widen(Ppu *, bool) {}
+
+int PpuSetWidescreenLineEnhancer(Ppu *, PpuWidescreenLineEnhancer, void *) { return 0; }

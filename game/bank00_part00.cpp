@@ -5,7 +5,7 @@
 // slot 4. The dispatch table and the other translated units enter them.
 #include "game/bank00_part00.h"
 
-#include "game/bank00_link.h"
+#include "game/bank00_calls.h"
 #include "runtime/recomp_frame.h"
 
 using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYields>;
@@ -47,12 +47,6 @@ static const RecompRoutine kRoutine873B = {0x00873B, {nullptr, bank_00_873B_M0X1
 static const RecompRoutine kRoutine879E = {0x00879E, {nullptr, bank_00_879E_M0X1, nullptr, nullptr}};
 static const RecompRoutine kRoutine87D7 = {0x0087D7, {nullptr, nullptr, nullptr, bank_00_87D7_M1X1}};
 
-// Routines of other units.
-static const RecompRoutine kLink80F5 = bank00_link(0x0080F5);  // the upload's dead end, interpreted
-static const RecompRoutine kLinkD8BF = bank00_link(0x00D8BF);
-static const RecompRoutine kLinkDA51 = bank00_link(0x04DA51);
-static const RecompRoutine kLinkDA6B = bank00_link(0x04DA6B);
-static const RecompRoutine kLinkDA74 = bank00_link(0x04DA74);
 
 // ---- The scheduler loop ($00:80FB-$00:8159) ------------------------------------------
 // It lies inside the reset routine; the sleep routines jump back into it. Each routine
@@ -168,7 +162,7 @@ static uint32_t body_00_8000_M1X1(CpuState *cpu) {
   JSL(0x008012, 0x0080C1, kRoutine80C1);
   // 00:8016
   BLOCK(0x8016, 8);
-  JSL(0x008016, 0x00D8BF, kLinkD8BF);
+  JSL_AT(0x008016, 0x00D8BF);
   // 00:801A
   BLOCK(0x801A, 25);
   LDA8(IMM, 0x08);
@@ -535,7 +529,7 @@ L_8410:  // 00:8410
   BEQ(L_8422);
   // 00:841F
   BLOCK(0x841F, 3);
-  JMP(0x00841F, 0x80F5, kLink80F5);
+  JMP_AT(0x00841F, 0x80F5);  // a dead end without a row: the interpreter spins there
 L_8422:  // 00:8422
   BLOCK(0x8422, 4);
   STA8(ABS, 0x2140);
@@ -1230,11 +1224,11 @@ static uint32_t body_00_87D7_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:87D7
   BLOCK(0x87D7, 8);
-  JSL(0x0087D7, 0x04DA74, kLinkDA74);
+  JSL_AT(0x0087D7, 0x04DA74);
   // 00:87DB
   BLOCK(0x87DB, 12);
   STZ8(ABS, 0x420C);
-  JSL(0x0087DE, 0x04DA51, kLinkDA51);
+  JSL_AT(0x0087DE, 0x04DA51);
   // 00:87E2
   BLOCK(0x87E2, 20);
   LDA8(IMM, 0x80);
@@ -1289,7 +1283,7 @@ L_880B:  // 00:880B
   // 00:881C
   BLOCK(0x881C, 12);
   STZ8(ABS, 0x00B4);
-  JSL(0x00881F, 0x04DA6B, kLinkDA6B);
+  JSL_AT(0x00881F, 0x04DA6B);
   // 00:8823
   BLOCK(0x8823, 6);
   RTS(0x008823);

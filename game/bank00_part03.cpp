@@ -4,7 +4,7 @@
 // dispatch table and the other translated units enter them.
 #include "game/bank00_part03.h"
 
-#include "game/bank00_link.h"
+#include "game/bank00_calls.h"
 #include "runtime/recomp_frame.h"
 
 using RecompPolicy = RecompPolicyOf<kRecompOddIndexInterprets | kRecompPageCrossCycle | kRecompBlockMoveYields>;
@@ -22,18 +22,6 @@ static const RecompRoutine kRoutine9A4B = {0x009A4B, {nullptr, nullptr, nullptr,
 static const RecompRoutine kRoutine9DA2 = {0x009DA2, {nullptr, nullptr, nullptr, bank_00_9DA2_M1X1}};
 static const RecompRoutine kRoutine9E6C = {0x009E6C, {nullptr, nullptr, nullptr, bank_00_9E6C_M1X1}};
 
-// Routines of other units.
-static const RecompRoutine kLink8561 = bank00_link(0x008561);
-static const RecompRoutine kLink85C5 = bank00_link(0x0085C5);
-static const RecompRoutine kLink8669 = bank00_link(0x008669);
-static const RecompRoutine kLink86F5 = bank00_link(0x0086F5);
-static const RecompRoutine kLink87D7 = bank00_link(0x0087D7);
-static const RecompRoutine kLink8824 = bank00_link(0x008824);
-static const RecompRoutine kLink8841 = bank00_link(0x008841);
-static const RecompRoutine kLinkA3AE = bank00_link(0x00A3AE);
-static const RecompRoutine kLinkA49D = bank00_link(0x00A49D);
-static const RecompRoutine kLinkDE3A = bank00_link(0x00DE3A);
-static const RecompRoutine kLinkE5CC = bank00_link(0x00E5CC);
 
 // ---- Colour buffer save and restore ----------------------------------------------------
 
@@ -256,7 +244,7 @@ static uint32_t body_00_9995_M1X1(CpuState *cpu) {
   STZ16(ABS, 0x1FB7);
   STZ16(ABS, 0x1FB9);
   SEP(0x20);
-  JSR(0x0099D3, 0xA3AE, kLinkA3AE);
+  JSR_AT(0x0099D3, 0xA3AE);
   // 00:99D6
   BLOCK(0x99D6, 25);
   LDA8(IMM, 0x40);
@@ -266,23 +254,23 @@ static uint32_t body_00_9995_M1X1(CpuState *cpu) {
   STZ8(DP, 0xD1);
   STZ8(DP, 0xD2);
   LDX8(IMM, 0x00);
-  JSR(0x0099E5, 0x87D7, kLink87D7);
+  JSR_AT(0x0099E5, 0x87D7);
   // 00:99E8
   BLOCK(0x99E8, 8);
   LDX8(IMM, 0x01);
-  JSR(0x0099EA, 0x87D7, kLink87D7);
+  JSR_AT(0x0099EA, 0x87D7);
   // 00:99ED
   BLOCK(0x99ED, 6);
-  JSR(0x0099ED, 0x85C5, kLink85C5);
+  JSR_AT(0x0099ED, 0x85C5);
   // 00:99F0
   BLOCK(0x99F0, 6);
-  JSR(0x0099F0, 0x8841, kLink8841);
+  JSR_AT(0x0099F0, 0x8841);
   // 00:99F3
   BLOCK(0x99F3, 6);
-  JSR(0x0099F3, 0x8824, kLink8824);
+  JSR_AT(0x0099F3, 0x8824);
   // 00:99F6
   BLOCK(0x99F6, 3);
-  JMP(0x0099F6, 0x86F5, kLink86F5);
+  JMP_AT(0x0099F6, 0x86F5);
 }
 
 // ---- Mode and phase steps ----------------------------------------------------------------------
@@ -307,7 +295,7 @@ L_9A5D:  // 00:9A5D
   BEQ(L_9A53);
   // 00:9A62
   BLOCK(0x9A62, 6);
-  JSR(0x009A62, 0xA49D, kLinkA49D);
+  JSR_AT(0x009A62, 0xA49D);
   // 00:9A65
   BLOCK(0x9A65, 10);
   LDX8(ABS, 0x1FAE);
@@ -328,7 +316,7 @@ static uint32_t body_00_9DA2_M1X1(CpuState *cpu) {
   LDA8(IMM, 0x02);
   STA8(DP, 0xD3);
   LDY8(IMM, 0x02);
-  JSR(0x009DAB, 0x8561, kLink8561);
+  JSR_AT(0x009DAB, 0x8561);
   // 00:9DAE
   BLOCK(0x9DAE, 11);
   LDA8(IMM, 0x3C);
@@ -354,7 +342,7 @@ static uint32_t body_00_9E6C_M1X1(CpuState *cpu) {
 L_9E7D:  // 00:9E7D
   BLOCK(0x9E7D, 6);
   SEP(0x20);
-  JMP(0x009E7F, 0xDE3A, kLinkDE3A);
+  JMP_AT(0x009E7F, 0xDE3A);
 L_9E82:  // 00:9E82
   BLOCK(0x9E82, 39);
   LDA16(DP, 0xD6);
@@ -364,7 +352,7 @@ L_9E82:  // 00:9E82
   PHD();
   PEA(0x09D8);
   PLD();
-  JSL(0x009E91, 0x00E5CC, kLinkE5CC);
+  JSL_AT(0x009E91, 0x00E5CC);
   // 00:9E95
   BLOCK(0x9E95, 47);
   PLD();
@@ -377,7 +365,7 @@ L_9E82:  // 00:9E82
   SEP(0x20);
   INC8(DP, 0xD3);
   INC8(DP, 0xD3);
-  JMP(0x009EAD, 0x8669, kLink8669);
+  JMP_AT(0x009EAD, 0x8669);
 }
 
 // ---- Entry functions ----------------------------------------------------------------------------

@@ -5,7 +5,7 @@
 // other translated units enter them.
 #include "game/bank00_part04.h"
 
-#include "game/bank00_link.h"
+#include "game/bank00_calls.h"
 #include "runtime/recomp_frame.h"
 
 using RecompPolicy = RecompPolicyOf<kRecompOddIndexInterprets | kRecompPageCrossCycle | kRecompBlockMoveYields>;
@@ -23,12 +23,6 @@ static const RecompRoutine kRoutineA49D = {0x00A49D, {nullptr, nullptr, nullptr,
 static const RecompRoutine kRoutineA4BD = {0x00A4BD, {nullptr, nullptr, nullptr, bank_00_A4BD_M1X1}};
 static const RecompRoutine kRoutineA4FD = {0x00A4FD, {nullptr, nullptr, nullptr, bank_00_A4FD_M1X1}};
 
-// Routines of other units.
-static const RecompRoutine kLink8561 = bank00_link(0x008561);
-static const RecompRoutine kLink8669 = bank00_link(0x008669);
-static const RecompRoutine kLinkB6D0 = bank00_link(0x04B6D0);
-static const RecompRoutine kLinkDE3A = bank00_link(0x00DE3A);
-static const RecompRoutine kLinkE5CC = bank00_link(0x00E5CC);
 
 // ---- Phase step, second camera descent, empty step -----------------------------------------
 
@@ -43,7 +37,7 @@ static uint32_t body_00_A0B4_M1X1(CpuState *cpu) {
   LDA8(ABS, 0x1FB5);
   STA8(ABS, 0x00E1);
   LDY8(IMM, 0x02);
-  JSR(0x00A0C6, 0x8561, kLink8561);
+  JSR_AT(0x00A0C6, 0x8561);
   // 00:A0C9
   BLOCK(0xA0C9, 11);
   LDA8(IMM, 0x3C);
@@ -67,7 +61,7 @@ static uint32_t body_00_A0E6_M1X1(CpuState *cpu) {
 L_A0F7:  // 00:A0F7
   BLOCK(0xA0F7, 6);
   SEP(0x20);
-  JMP(0x00A0F9, 0xDE3A, kLinkDE3A);
+  JMP_AT(0x00A0F9, 0xDE3A);
 L_A0FC:  // 00:A0FC
   BLOCK(0xA0FC, 39);
   LDA16(DP, 0xD6);
@@ -77,7 +71,7 @@ L_A0FC:  // 00:A0FC
   PHD();
   PEA(0x09D8);
   PLD();
-  JSL(0x00A10B, 0x00E5CC, kLinkE5CC);
+  JSL_AT(0x00A10B, 0x00E5CC);
   // 00:A10F
   BLOCK(0xA10F, 47);
   PLD();
@@ -90,7 +84,7 @@ L_A0FC:  // 00:A0FC
   SEP(0x20);
   INC8(DP, 0xD3);
   INC8(DP, 0xD3);
-  JMP(0x00A127, 0x8669, kLink8669);
+  JMP_AT(0x00A127, 0x8669);
 }
 
 static uint32_t body_00_A17B_M1X1(CpuState *cpu) {
@@ -341,7 +335,7 @@ static uint32_t body_00_A4FD_M1X1(CpuState *cpu) {
   BNE(L_A517);
   // 00:A502
   BLOCK(0xA502, 8);
-  JSL(0x00A502, 0x04B6D0, kLinkB6D0);
+  JSL_AT(0x00A502, 0x04B6D0);
   // 00:A506
   BLOCK(0xA506, 23);
   SEP(0x30);

@@ -1,13 +1,17 @@
-// The game's frame function (least form: the widescreen glue of each frame, the replay
-// hooks, the snapshot extras and the frame drawer come with the desktop host). Boots
-// from the reset vector, then per host frame: the NMI, scheduler slices with IRQs
-// between them until the deadline, a WAI or the slice cap, and an optional boot log.
+// The game's frame function and its record of hooks. Per host frame: the widescreen
+// glue (sprite-X observers, ROM patches), then the boot from the reset vector or the
+// NMI, scheduler slices with IRQs between them until the deadline, a WAI or the slice
+// cap, and an optional boot log. The snapshot extras are not in the record yet.
 #include "host/k3_frame.h"
 
 #include <cstdio>
 
 #include "console/ppu.h"
 #include "console/snes.h"
+#include "host/k3_widescreen_plugin.h"
+#include "host/k3_ws_patches.h"
+#include "host/krv_replay.h"
+#include "host/present.h"
 #include "runtime/cpu_state.h"
 #include "runtime/env_switch.h"
 #include "runtime/interp_bridge.h"
@@ -25,12 +29,12 @@ static uint32_t s_nmi_bail_reports = 0;
 static uint32_t s_slice_cap_reports = 0;
 
 RtlGameInfo kK3GameInfo = {
-    "k3",               // id
-    nullptr,            // on_rom_loaded: the input replay's ROM hook (not built yet)
-    RunOneFrameOfGame,  // run_frame
-    nullptr,            // draw_ppu_frame (not built yet)
-    nullptr,            // reserved
-    "save",             // save_prefix
+    "k3",                // id
+    KrvReplayRomLoaded,  // on_rom_loaded
+    RunOneFrameOfGame,   // run_frame
+    K3DrawPpuFrame,      // draw_ppu_frame
+    nullptr,             // reserved
+    "save",              // save_prefix
     nullptr,
     nullptr,           // snapshot extras (not built yet)
     nullptr,           // after_load
@@ -44,8 +48,8 @@ RtlGameInfo kK3GameInfo = {
     nullptr,
     nullptr,
     nullptr,
-    nullptr,
-    nullptr,  // frame_begin, frame_end: the input replay (not built yet)
+    KrvReplayBegin,
+    KrvReplayEnd,  // frame_begin, frame_end: the input replay
 };
 
 void K3ResetExecution() { s_lle_did_reset = false; }
@@ -114,6 +118,8 @@ static void boot_log(int slices) {
 }
 
 void RunOneFrameOfGame() {
+  k3_install_oam_observers();
+  K3WsRomPatchesFrame();
   if (!g_snes) return;
   uint64_t deadline = g_cpu.master_cycles + kFrameBudget;
   if (!s_lle_did_reset)

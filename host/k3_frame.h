@@ -2,8 +2,9 @@
 // vector, then each host frame delivers the NMI and runs the game's program through the
 // interpreter bridge in scheduler slices, with IRQs between them, until the frame's
 // master-clock deadline, a WAI or the slice cap. The desktop host registers kK3GameInfo;
-// RtlRunFrame calls RunOneFrameOfGame. LEAST FORM: the widescreen glue that runs first
-// each frame, the replay hooks, the snapshot extras and the frame drawer are not here yet.
+// RtlRunFrame calls RunOneFrameOfGame. The snapshot extras that carry the game's
+// execution position are not in the record yet, so a loaded snapshot resumes from
+// the boot state this process has.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
-// The OpenGL presenter (least form, see opengl.h). Called by the desktop start-up.
+// The OpenGL presenter (least form, see opengl.h). Called by the desktop start-up and
+// the main loop's commands.
 #include "host/opengl.h"
 
 #include <cstdio>
@@ -11,3 +12,6 @@ void OpenGLRenderer_Create(RendererFuncs *funcs) {
 }
 
 void halyard_opengl_set_vsync(int) {}
+void halyard_opengl_set_viewport(HalyardPresentRectFn) {}
+
+void OpenGLRenderer_RequestScreenshot() { std::fprintf(stderr, "[video] OpenGL screenshots are not in this build\n"); }

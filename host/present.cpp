@@ -70,7 +70,9 @@ void ReadDiagnosticSettings() {
   if (s_diag.env_read) return;
   s_diag.env_read = true;
   s_diag.screenshot = HostGetenv("SCREENSHOT");
-  s_diag.screenshot_frame = EnvNumber("SCREENSHOT_FRAME", 1);
+  // Without a frame of its own, a run limited by RUN_FRAMES shoots its last frame.
+  uint32_t run_frames = EnvNumber("RUN_FRAMES", 0);
+  s_diag.screenshot_frame = EnvNumber("SCREENSHOT_FRAME", run_frames > 0 ? run_frames : 1);
   s_diag.shot_dir = HostGetenv("SCREENSHOT_DIR");
   s_diag.present_log = HostGetenv("PRESENT_LOG");
   s_diag.log_from = EnvNumber("SCREENSHOT_FROM", 0);

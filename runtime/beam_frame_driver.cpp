@@ -1,7 +1,9 @@
 // The beam-timed frame driver: frames from line 225 to line 225 of the console's
 // beam, the NMI at the frame's start, IRQs at the beam's IRQ points, WAI waits that let
-// the beam (and nothing else) move on, and the picture replayed from the raster capture
-// with HDMA run per line. Registered by tools that run cartridges without translated code.
+// the beam (and nothing else) move on. The picture is either replayed after the frame
+// from the raster capture with HDMA run per line, or, in line mode, drawn line by line
+// as the beam reaches each line. Registered by tools that run cartridges without
+// translated code.
 #include "runtime/beam_frame_driver.h"
 
 #include "console/cart.h"
@@ -17,14 +19,19 @@
 
 enum : uint16_t { kVectorReset = 0xFFFC, kVectorNmi = 0xFFEA, kVectorIrq = 0xFFEE };
 enum : uint64_t { kFrameClocks = 357368 };
+enum : int { kFramePasses = 1024, kLinePasses = 64, kLastVisibleLine = 224 };
 
 static uint32_t s_resume_pc = 0;
 static bool s_wai_halted = false;
+static bool s_line_render = false;
+static bool s_frame_drawn = false;  // line mode drew the last frame as it ran
 
 void snes_beam_frame_driver_reset() {
   s_wai_halted = false;
   s_resume_pc = 0;
 }
+
+void snes_beam_frame_driver_set_line_render(bool on) { s_line_render = on; }
 
 static bool irq_pending() {
   Snes *snes = g_snes;
@@ -62,6 +69,66 @@ static void sync_console() {
   cart_sync_coprocessors(g_snes->cart, g_cpu.master_cycles);
 }
 
+// Runs the program until the master clock reaches `until` (at most `passes` passes):
+// slices of the scheduler, IRQs when they are due, waits that let the beam move on.
+static void run_until(uint64_t until, int passes) {
+  int pass = 0;
+  for (; pass < passes && g_cpu.master_cycles < until; pass++) {
+    bool waited = false;
+    if (s_wai_halted && irq_pending()) s_wai_halted = false;
+    if (s_wai_halted) {
+      waited = true;
+    } else if (!g_cpu.i && irq_pending()) {
+      take_irq(until);
+      continue;
+    } else {
+      interp_bridge_set_master_deadline(until);
+      interp_bridge_run_until_quiescent(&g_cpu, s_resume_pc);
+      interp_bridge_set_master_deadline(0);
+      s_resume_pc = interp_bridge_lle_resume_pc();
+      s_wai_halted = interp_bridge_lle_took_wai();
+      bool quiescent = interp_bridge_lle_took_quiescent();
+      if (!g_cpu.i && irq_pending()) {
+        take_irq(until);
+        continue;
+      }
+      waited = s_wai_halted || quiescent;
+    }
+    // Time moves on by itself only while the program waits: a WAI or a loop that
+    // changes nothing. After an IRQ handler the program goes on where it was.
+    if (waited) skip_to_next_irq_point(until);
+    sync_console();
+  }
+  if (pass >= passes && g_cpu.master_cycles < until) {
+    g_cpu.master_cycles = until;
+    snes_refresh_exempt();
+    sync_console();
+  }
+}
+
+// Line mode: draws every visible line the beam has entered since the last call
+// (*next_line is -1 until the beam is in the visible area).
+static void draw_lines_reached(int *next_line) {
+  int line = g_snes->vpos;
+  if (*next_line < 0) {
+    if (line > kLastVisibleLine) return;
+    *next_line = 0;
+  }
+  if (line > kLastVisibleLine) line = kLastVisibleLine;
+  for (; *next_line <= line; (*next_line)++) ppu_runLine(g_ppu, *next_line);
+}
+
+// Line mode: the frame's lines, each drawn when the beam reaches it.
+static void run_lines(uint64_t deadline) {
+  int next_line = -1;
+  draw_lines_reached(&next_line);
+  while (g_cpu.master_cycles < deadline) {
+    uint64_t line_end = g_snes->master_clock + (kSnesDotsPerLine - g_snes->hpos);
+    run_until(line_end < deadline ? line_end : deadline, kLinePasses);
+    draw_lines_reached(&next_line);
+  }
+}
+
 void snes_beam_frame_driver_run_frame() {
   Snes *snes = g_snes;
   if (!snes) return;
@@ -74,47 +141,20 @@ void snes_beam_frame_driver_run_frame() {
     ppu_checkOverscan(g_ppu);
     ppu_handleVblank(g_ppu);
   }
-  snes_set_hdma_beam_enabled(snes, false);
+  snes_set_hdma_beam_enabled(snes, s_line_render);
   snes_set_raster_irq_beam_enabled(true);
-  ppu_rasterBegin(g_ppu);
+  if (!s_line_render) ppu_rasterBegin(g_ppu);
   if (!boot && snes->nmi_enable) {
     snes->nmi_in_service = 1;
     s_wai_halted = false;
     interrupt_with_deadline(kVectorNmi, deadline);
     snes->nmi_in_service = 0;
   }
-  int pass = 0;
-  for (; pass < 1024 && g_cpu.master_cycles < deadline; pass++) {
-    bool waited = false;
-    if (s_wai_halted && irq_pending()) s_wai_halted = false;
-    if (s_wai_halted) {
-      waited = true;
-    } else if (!g_cpu.i && irq_pending()) {
-      take_irq(deadline);
-      continue;
-    } else {
-      interp_bridge_set_master_deadline(deadline);
-      interp_bridge_run_until_quiescent(&g_cpu, s_resume_pc);
-      interp_bridge_set_master_deadline(0);
-      s_resume_pc = interp_bridge_lle_resume_pc();
-      s_wai_halted = interp_bridge_lle_took_wai();
-      bool quiescent = interp_bridge_lle_took_quiescent();
-      if (!g_cpu.i && irq_pending()) {
-        take_irq(deadline);
-        continue;
-      }
-      waited = s_wai_halted || quiescent;
-    }
-    // Time moves on by itself only while the program waits: a WAI or a loop that
-    // changes nothing. After an IRQ handler the program goes on where it was.
-    if (waited) skip_to_next_irq_point(deadline);
-    sync_console();
-  }
-  if (pass >= 1024 && g_cpu.master_cycles < deadline) {
-    g_cpu.master_cycles = deadline;
-    snes_refresh_exempt();
-    sync_console();
-  }
+  s_frame_drawn = s_line_render;
+  if (s_line_render)
+    run_lines(deadline);
+  else
+    run_until(deadline, kFramePasses);
   for (int i = 0; i < 1200 && snes->master_clock < deadline; i++) {
     uint64_t left = deadline - snes->master_clock;
     uint64_t before = snes->master_clock;
@@ -125,13 +165,14 @@ void snes_beam_frame_driver_run_frame() {
 }
 
 void snes_beam_frame_driver_draw_ppu_frame_observed(void (*line_callback)(Ppu *ppu, int line, void *user), void *user) {
-  if (!g_snes || !g_ppu) return;
+  if (!g_snes || !g_ppu || s_frame_drawn) return;
   Dma *dma = g_snes->dma;
   snes_set_hdma_beam_enabled(g_snes, false);
   ppu_rasterRenderBegin(g_ppu);
+  // Line 0's HDMA transfer sets up line 1; each later line's transfer follows the line.
   dma_initHdma(dma);
-  dma_primeHdmaFirstLine(dma);
-  for (int line = 1; line <= 224; line++) {
+  dma_doHdma(dma);
+  for (int line = 1; line <= kLastVisibleLine; line++) {
     ppu_rasterApplyLine(g_ppu, line - 1);
     uint8_t hdmaen;
     if (ppu_rasterTakeHdmaen(&hdmaen)) dma_startDma(dma, hdmaen, true);

@@ -13,3 +13,7 @@ void snes_beam_frame_driver_draw_ppu_frame();
 void snes_beam_frame_driver_draw_ppu_frame_observed(void (*line_callback)(Ppu *ppu, int line, void *user), void *user);
 // The next frame boots from the reset vector.
 void snes_beam_frame_driver_reset();
+// Line mode (off by default): each visible line is drawn as the beam reaches it, with
+// the registers, palette and HDMA as they stand at that moment, so effects that change
+// the picture mid-frame by IRQ or DMA show; the draw hook then has nothing left to do.
+void snes_beam_frame_driver_set_line_render(bool on);

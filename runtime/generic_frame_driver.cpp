@@ -120,8 +120,8 @@ void snes_generic_frame_driver_draw_ppu_frame() {
   SimpleHdma hdma[8];
   for (int c = 0; c < 8; c++) SimpleHdma_Init(&hdma[c], &g_dma->channel[c]);
   int irq_line = virq_line();
+  // Each line's HDMA transfer follows the line, so line 1 shows the table's first entry.
   for (int line = 0; line <= 224; line++) {
-    for (SimpleHdma &h : hdma) SimpleHdma_DoLine(&h);
     if (line == irq_line) {
       g_snes->irq_flag = 1;
       s_resume_pc = frame_driver_take_interrupt(kVectorIrq, s_resume_pc);
@@ -129,5 +129,6 @@ void snes_generic_frame_driver_draw_ppu_frame() {
       irq_line = virq_line();
     }
     ppu_runLine(g_ppu, line);
+    for (SimpleHdma &h : hdma) SimpleHdma_DoLine(&h);
   }
 }

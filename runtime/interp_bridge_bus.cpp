@@ -105,6 +105,21 @@ static inline bool rom_mapped(uint8_t bank, uint16_t offset) {
   return cart && cart_getRomPtr(cart, bank, offset) != nullptr;
 }
 
+// A read where ROM may answer: the ROM byte itself when the cartridge maps ROM there
+// (nothing else answers such an address, so this is the bus's own answer, read once),
+// else the volatile epoch moves and the bus answers.
+static inline uint8_t rom_or_volatile_read(CpuState *cpu, uint8_t bank, uint16_t offset) {
+  Cart *cart = bus_cart();
+  if (!g_snes) return cpu_read8(cpu, bank, offset);
+  if (const uint8_t *p = cart ? cart_getRomPtr(cart, bank, offset) : nullptr) {
+    cart_note_cpu_bus(cart, bank, offset);
+    cpu->mdr = *p;
+    return *p;
+  }
+  g_interp_bus.volatile_read_epoch++;
+  return cpu_read8(cpu, bank, offset);
+}
+
 // Registers whose value may change between two reads without a CPU write.
 static inline bool dynamic_register(uint16_t offset) {
   return (offset >= 0x2134 && offset <= 0x217F) || (offset >= 0x3000 && offset <= 0x32FF) || offset == 0x4016 ||
@@ -159,17 +174,18 @@ uint8_t bridge_bus_read(CpuState *cpu, uint32_t addr24) {
       if (dynamic_register(offset)) return dynamic_read(cpu, addr24);
       return cpu_read8(cpu, bank, offset);
     }
-    if (!rom_mapped(bank, offset)) g_interp_bus.volatile_read_epoch++;
-    return cpu_read8(cpu, bank, offset);
+    return rom_or_volatile_read(cpu, bank, offset);
   }
   bool sdd1 = is_sdd1();
   if (sdd1 && bank >= 0xC0) {
     g_interp_bus.volatile_read_epoch++;
     return dynamic_read(cpu, addr24);
   }
-  if (!rom_mapped(bank, offset)) g_interp_bus.volatile_read_epoch++;
-  if (sdd1) return dynamic_read(cpu, addr24);
-  return cpu_read8(cpu, bank, offset);
+  if (sdd1) {
+    if (!rom_mapped(bank, offset)) g_interp_bus.volatile_read_epoch++;
+    return dynamic_read(cpu, addr24);
+  }
+  return rom_or_volatile_read(cpu, bank, offset);
 }
 
 void bridge_bus_write(CpuState *cpu, uint32_t addr24, uint8_t value) {

@@ -193,7 +193,7 @@ struct QuiescentState {
   uint32_t pc24;
   uint16_t A, X, Y, S, D;
   uint8_t DB, PB;
-  uint8_t flags[9];  // c z v n i d m x e
+  uint16_t flags;  // c z v n i d m x e, bits 0-8
   uint64_t write_epoch, continuous_epoch, idle_live_epoch, volatile_epoch;
   int32_t step;
   int32_t quiescent_count;
@@ -210,7 +210,7 @@ struct LoopHeadMemo {
   uint32_t pc24;
   uint16_t A, X, Y, S, D;
   uint8_t DB;
-  uint8_t flags[9];
+  uint16_t flags;
   uint64_t write_epoch, volatile_epoch;
   int32_t step;
   bool valid;
@@ -267,6 +267,23 @@ static inline uint32_t ip_pc24(const Interp816 &ip) { return (uint32_t)ip.PB << 
 static inline void set_pc24(Interp816 &ip, uint32_t pc24) {
   ip.PB = (uint8_t)(pc24 >> 16);
   ip.PC = (uint16_t)pc24;
+}
+
+// The nine flag bytes as bits 0-8: c z v n i d m x e.
+static inline uint16_t pack_flags(const Interp816 &ip) {
+  return (uint16_t)(ip.c | ip.z << 1 | ip.v << 2 | ip.n << 3 | ip.i << 4 | ip.d << 5 | ip.m << 6 | ip.x << 7 |
+                    ip.e << 8);
+}
+static inline void unpack_flags(Interp816 &ip, uint16_t f) {
+  ip.c = f & 1;
+  ip.z = (f >> 1) & 1;
+  ip.v = (f >> 2) & 1;
+  ip.n = (f >> 3) & 1;
+  ip.i = (f >> 4) & 1;
+  ip.d = (f >> 5) & 1;
+  ip.m = (f >> 6) & 1;
+  ip.x = (f >> 7) & 1;
+  ip.e = (f >> 8) & 1;
 }
 
 static inline void copy_back(RunCtx &r) { sync_interp_to_cpu(&r.ip, r.a.cpu); }
@@ -464,8 +481,7 @@ static QuiescentState capture_state(const RunCtx &r, uint32_t pc24) {
   q.D = ip.D;
   q.DB = ip.DB;
   q.PB = ip.PB;
-  const uint8_t flags[9] = {ip.c, ip.z, ip.v, ip.n, ip.i, ip.d, ip.m, ip.x, ip.e};
-  memcpy(q.flags, flags, sizeof flags);
+  q.flags = pack_flags(ip);
   q.write_epoch = g_interp_bridge_write_epoch;
   q.continuous_epoch = g_interp_bus.continuous_read_epoch;
   q.idle_live_epoch = g_interp_bus.idle_live_epoch;
@@ -481,9 +497,7 @@ static uint8_t state_bucket(const QuiescentState &q) {
   uint64_t h = q.pc24;
   h = (h ^ ((uint64_t)q.A << 16 | q.X)) * k;
   h = (h ^ ((uint64_t)q.Y << 32 | (uint64_t)q.S << 16 | q.D)) * k;
-  uint64_t f = (uint64_t)q.DB << 8 | q.PB;
-  for (uint8_t b : q.flags) f = f << 1 | b;
-  h = (h ^ f) * k;
+  h = (h ^ ((uint64_t)q.DB << 24 | (uint64_t)q.PB << 16 | q.flags)) * k;
   h = (h ^ q.write_epoch) * k;
   h = (h ^ q.idle_live_epoch) * k;
   return (uint8_t)(h >> 58);
@@ -491,7 +505,7 @@ static uint8_t state_bucket(const QuiescentState &q) {
 
 static bool same_machine(const QuiescentState &a, const QuiescentState &b) {
   return a.pc24 == b.pc24 && a.A == b.A && a.X == b.X && a.Y == b.Y && a.S == b.S && a.D == b.D && a.DB == b.DB &&
-         a.PB == b.PB && memcmp(a.flags, b.flags, sizeof a.flags) == 0 && a.write_epoch == b.write_epoch;
+         a.PB == b.PB && a.flags == b.flags && a.write_epoch == b.write_epoch;
 }
 
 static void ring_store(RunCtx &r, const QuiescentState &q, uint8_t bucket) {
@@ -534,7 +548,7 @@ static int idle_fast_forward(RunCtx &r, const QuiescentState &cand, int d) {
   for (int k = 0; k < d; k++) {
     const QuiescentState &s = r.ring[(cand.step + k) & 63];
     polls |= idle_poll_address(s.pc24);
-    irq_open |= s.flags[4] == 0;
+    irq_open |= !(s.flags & 0x10);
   }
   if (!polls || (irq_open && (snes->hirq_enable || snes->virq_enable))) return -1;
   long cap = step_cap();
@@ -569,15 +583,7 @@ static int idle_fast_forward(RunCtx &r, const QuiescentState &cand, int d) {
   ip.D = at.D;
   ip.DB = at.DB;
   set_pc24(ip, at.pc24);
-  ip.c = at.flags[0];
-  ip.z = at.flags[1];
-  ip.v = at.flags[2];
-  ip.n = at.flags[3];
-  ip.i = at.flags[4];
-  ip.d = at.flags[5];
-  ip.m = at.flags[6];
-  ip.x = at.flags[7];
-  ip.e = at.flags[8];
+  unpack_flags(ip, at.flags);
   cpu->block_entry_master = cpu->master_cycles;
   advance_console(cpu);
   if (hit_deadline) {
@@ -666,11 +672,11 @@ static int cooperative_yield(RunCtx &r, uint8_t site, uint32_t pc24) {
 static int poll_gate(RunCtx &r, uint32_t pc24) {
   Interp816 &ip = r.ip;
   if (r.have_prev && (pc24 >> 16) == (r.prev_pc24 >> 16) && pc24 < r.prev_pc24 && r.prev_pc24 - pc24 <= 64) {
-    const uint8_t flags[9] = {ip.c, ip.z, ip.v, ip.n, ip.i, ip.d, ip.m, ip.x, ip.e};
+    uint16_t flags = pack_flags(ip);
     for (LoopHeadMemo &m : r.memo) {
       if (!m.valid || m.pc24 != pc24) continue;
       if (r.steps - m.step <= 256 && m.A == ip.A && m.X == ip.X && m.Y == ip.Y && m.S == ip.S && m.D == ip.D &&
-          m.DB == ip.DB && memcmp(m.flags, flags, 9) == 0 && m.write_epoch == g_interp_bridge_write_epoch &&
+          m.DB == ip.DB && m.flags == flags && m.write_epoch == g_interp_bridge_write_epoch &&
           m.volatile_epoch == g_interp_bus.volatile_read_epoch)
         return cooperative_yield(r, kResumeStablePoll, pc24);
       m.valid = false;
@@ -689,12 +695,11 @@ static int poll_gate(RunCtx &r, uint32_t pc24) {
                          ip.S,
                          ip.D,
                          ip.DB,
-                         {},
+                         flags,
                          g_interp_bridge_write_epoch,
                          g_interp_bus.volatile_read_epoch,
                          (int32_t)r.steps,
                          true};
-    memcpy(slot->flags, flags, 9);
   }
   if (ip.z && peek_code(r, pc24) == 0xF0) {
     static const uint8_t kJoypadWait[8] = {0xAD, 0x18, 0x42, 0xD0, 0x05, 0xAD, 0x19, 0x42};

@@ -85,14 +85,16 @@ inline bool recomp_deadline_reached(CpuState *cpu) {
 }
 
 // The entry steps of a variant, then its body. With SchedulerYield the routine also
-// yields at its own address while the interpreter's scheduler runs. With Defer the
-// routine's body runs without deadline tests (its entry is still a known point).
+// yields at its own address while the interpreter's scheduler runs (not while a
+// deferring routine is below it). With Defer the routine's body runs without deadline
+// tests (its entry is still a known point).
 template <RecompEntryFn Body, bool SchedulerYield = false, bool Defer = false>
 inline uint32_t recomp_enter(CpuState *cpu, const char *name, uint16_t addr) {
   g_last_recomp_func = name;
   RecompStackPush(name);
   cpu_dbg_funcname(name);
-  if (recomp_deadline_reached(cpu) || (SchedulerYield && interp_bridge_in_lle_scheduler()))
+  if (recomp_deadline_reached(cpu) ||
+      (SchedulerYield && g_recomp_deadline_defer == 0 && interp_bridge_in_lle_scheduler()))
     return recomp_yield(cpu, addr);
   if (!Defer) return Body(cpu);
   g_recomp_deadline_defer++;
@@ -316,6 +318,8 @@ inline void recomp_run_alias(CpuState *cpu, const char *alias_name, const Recomp
 // The same for a routine whose block addresses are not known: no yield inside its body.
 #define RECOMP_ENTRY_DEFERRED(name, addr, body) \
   uint32_t name(CpuState *cpu) { return recomp_enter<body, false, true>(cpu, #name, (uint16_t)(addr)); }
+#define RECOMP_ENTRY_DEFERRED_SCHEDULER_YIELD(name, addr, body) \
+  uint32_t name(CpuState *cpu) { return recomp_enter<body, true, true>(cpu, #name, (uint16_t)(addr)); }
 // Alias `name` of the routine described by `routine`.
 #define RECOMP_ALIAS(name, routine)        \
   uint32_t name(CpuState *cpu) {           \

@@ -177,7 +177,10 @@ void RtlReset(uint32_t flags) {
   RtlApuLock();
   rtl_audio_output_reset();
   RtlApuUnlock();
+  // The game restarts from its reset vector: a frame driver's reset makes its next
+  // frame boot; the game's own reset hook does the same for its frame function.
   const RtlGameInfo *info = g_rtl_game_info;
+  if (info && info->driver_reset) info->driver_reset();
   if (info && info->on_reset) info->on_reset();
 }
 

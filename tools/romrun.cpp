@@ -213,6 +213,7 @@ int main(int argc, char **argv) {
   info.draw_ppu_frame = snes_beam_frame_driver_draw_ppu_frame;
   info.save_prefix = "save";
   info.on_reset = snes_beam_frame_driver_reset;
+  snes_beam_frame_driver_set_line_render(true);
   RtlRegisterGame(&info);
   if (!SnesInit(image.data(), (uint32_t)image.size())) {
     fprintf(stderr, "romrun: '%s' cannot be run: the image was refused (see the message above)\n", o.cartridge);

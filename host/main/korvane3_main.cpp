@@ -1,11 +1,9 @@
-// Process entry of the desktop program korvane3. The desktop host is not in this
-// build yet, so the program only explains itself.
-#include <cstdio>
+// Process entry of the desktop program korvane3: sets the state-menu key defaults of
+// the configuration and enters the game's entry, which runs the desktop host.
+#include "host/keymap.h"
+#include "host/krv_entry.h"
 
 int main(int argc, char **argv) {
-  (void)argv;
-  std::fprintf(stderr,
-               "korvane3: the desktop host is not built yet; this build carries the console model and tests only.\n"
-               "usage: korvane3 [options] [<rom>]  (you supply your own Korvane 3 cartridge image)\n");
-  return argc > 1 ? 1 : 0;
+  ConfigUseStateMenuDefaults();
+  return KrvDiagnosticDesktopMain(argc, argv);
 }

@@ -1,2 +1,3 @@
-# 65816 code of the game tests: bank 00 $8000-$A7FF as the translated units read it.
+# 65816 programs of the game tests: the code of bank 00 as the translated units read it.
 krv_asm(bank00_part00_04 asm/bank00_part00_04.s asm/bank00_part00_04.cfg)
+krv_asm(bank00_a800_cfff asm/bank00_a800_cfff.s asm/bank00_a800_cfff.cfg)

@@ -24,6 +24,7 @@
 #include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
 #include "runtime/interp816.h"
+#include "runtime/program_module.h"
 #include "runtime/interp_bridge.h"
 #include "runtime/recomp_frame.h"
 #include "support/test_support.h"
@@ -57,6 +58,20 @@ inline const std::vector<Stub> &far_stubs() {
   return stubs;
 }
 
+// The built-in dispatch table with native entries only in this stretch, $00:8000-$00:A7FF:
+// routines of other units run in the interpreter on the image's stubs, whatever those
+// units have built, so the tests see these units alone.
+inline const std::vector<DispatchEntry> &own_table() {
+  static const std::vector<DispatchEntry> table = [] {
+    std::vector<DispatchEntry> t(g_dispatch_table, g_dispatch_table + g_dispatch_table_count);
+    for (DispatchEntry &row : t)
+      if (row.pc24 < 0x008000 || row.pc24 > 0x00A7FF)
+        for (RecompEntryFn &e : row.entries) e = nullptr;
+    return t;
+  }();
+  return table;
+}
+
 // The machine state the tests compare.
 struct State {
   uint16_t A, X, Y, S, D;
@@ -69,12 +84,12 @@ struct State {
 inline uint8_t interp_read(void *, uint32_t a) { return cpu_read8(&g_cpu, (uint8_t)(a >> 16), (uint16_t)a); }
 inline void interp_write(void *, uint32_t a, uint8_t v) { cpu_write8(&g_cpu, (uint8_t)(a >> 16), (uint16_t)a, v); }
 
-class Bank00Test : public testing::Test {
+class Bank00LowTest : public testing::Test {
  public:
   std::vector<uint8_t> image_;
   std::unique_ptr<krvtest::Console> con_;
 
-  Bank00Test() {
+  Bank00LowTest() {
     image_ = krvtest::cx4_rom(0x80000);
     std::vector<uint8_t> code = krvtest::read_file(krvtest::asm_program("bank00_part00_04"));
     EXPECT_FALSE(code.empty()) << "the test program bank00_part00_04 was not assembled";
@@ -82,8 +97,9 @@ class Bank00Test : public testing::Test {
     for (const Stub &s : far_stubs()) image_[rom_offset(s.pc24)] = s.opcode;
     boot();
   }
-  ~Bank00Test() override {
+  ~Bank00LowTest() override {
     if (g_snes == con_->snes) g_snes = nullptr;
+    cpu_select_program(nullptr, 0, nullptr, 0);
   }
 
   // A fresh console over the image, the CPU in native mode with 8-bit registers.
@@ -105,6 +121,8 @@ class Bank00Test : public testing::Test {
     g_memsel = 0;
     snes_refresh_state_set(0, kClockStart);
     interp_bridge_set_master_deadline(0);
+    cpu_select_program(own_table().data(), (uint32_t)own_table().size(), g_ram_routine_guards,
+                       g_ram_routine_guard_count);
   }
 
   uint8_t *wram() { return con_->wram.data(); }

@@ -11,12 +11,12 @@
 
 namespace {
 
-using b00::Bank00Test;
+using b00::Bank00LowTest;
 using b00::State;
 
 // ---- The frame ------------------------------------------------------------------------
 
-TEST_F(Bank00Test, DeadlineAtEntryRunsNothing) {
+TEST_F(Bank00LowTest, DeadlineAtEntryRunsNothing) {
   wram()[0x09D3] = 0x04;
   slice_call(0x00857D, false, 0);
   EXPECT_EQ(interp_bridge_lle_resume_pc(), 0x00857Du);
@@ -26,7 +26,7 @@ TEST_F(Bank00Test, DeadlineAtEntryRunsNothing) {
   EXPECT_EQ(g_cpu.master_cycles, b00::kClockStart + 46);  // the interpreted JSR only
 }
 
-TEST_F(Bank00Test, DispatchEntryReturnsThroughTheDispatcher) {
+TEST_F(Bank00LowTest, DispatchEntryReturnsThroughTheDispatcher) {
   // Call kind 0 has no expected return: the RTS continues at the pulled address, which
   // has no row, so the return is taken as done with S one frame up.
   uint16_t s = g_cpu.S;
@@ -39,7 +39,7 @@ TEST_F(Bank00Test, DispatchEntryReturnsThroughTheDispatcher) {
   EXPECT_EQ(g_recomp_stack_top, 0);
 }
 
-TEST_F(Bank00Test, WidthsWithoutVariantGoToTheInterpreter) {
+TEST_F(Bank00LowTest, WidthsWithoutVariantGoToTheInterpreter) {
   // $8824 has only its M1X1 variant: with 16-bit registers the alias hands it to the
   // interpreter, whose 16-bit stores also clear the bytes after each record head.
   uint32_t hits = interp_tier_hit_count();
@@ -54,7 +54,7 @@ TEST_F(Bank00Test, WidthsWithoutVariantGoToTheInterpreter) {
   EXPECT_EQ(g_cpu.S, b00::kStackTop);
 }
 
-TEST_F(Bank00Test, CyclesPerBlockWithRunTimeExtras) {
+TEST_F(Bank00LowTest, CyclesPerBlockWithRunTimeExtras) {
   // $857D is one block of 34 cycles; with D off a page boundary nothing changes (no
   // direct-page operand), and the cost is 8 master clocks a cycle in bank $00.
   call(bank_00_857D_M1X1);
@@ -68,7 +68,7 @@ TEST_F(Bank00Test, CyclesPerBlockWithRunTimeExtras) {
   EXPECT_EQ(g_cpu.master_cycles - b00::kClockStart, (29u + 2) * 8);
 }
 
-TEST_F(Bank00Test, FastRomMirrorChargesSixClocks) {
+TEST_F(Bank00LowTest, FastRomMirrorChargesSixClocks) {
   g_memsel = 1;
   call(bank_00_857D_M1X1);
   EXPECT_EQ(g_cpu.master_cycles - b00::kClockStart, 34u * 8);  // bank $00 stays slow
@@ -89,7 +89,7 @@ TEST_F(Bank00Test, FastRomMirrorChargesSixClocks) {
 
 // A synthetic ROM for the reset: the I/O table, the tasks' stack pointers, the 12 bytes
 // for $1FF3 and the boot data of bank $08.
-static void reset_tables(Bank00Test *t) {
+static void reset_tables(Bank00LowTest *t) {
   // I/O table: 2 bytes to $2105-$2106, a record of 2 pairs to $1FE4-$1FE5 (the second
   // byte of each pair stays), 256 pairs to the Cx4 RAM at $6000, then the end.
   std::vector<uint8_t> table = {0x04, 0x05, 0x21, 0x09, 0x07, 0x05, 0xE4, 0x1F, 0x11, 0x22,
@@ -109,7 +109,7 @@ static void reset_tables(Bank00Test *t) {
   t->wram_word(0xFFFE, 0x5555);
 }
 
-TEST_F(Bank00Test, ResetLoadsRegistersCopiesBootDataAndWaitsInTheScheduler) {
+TEST_F(Bank00LowTest, ResetLoadsRegistersCopiesBootDataAndWaitsInTheScheduler) {
   reset_tables(this);
   g_cpu.e = 1;
   // The reset ends waiting for the frame flag that the NMI handler sets.
@@ -144,7 +144,7 @@ TEST_F(Bank00Test, ResetLoadsRegistersCopiesBootDataAndWaitsInTheScheduler) {
   EXPECT_EQ(cpu_read8(&g_cpu, 0x00, 0x7F50), 0x44);
 }
 
-TEST_F(Bank00Test, ResetUnderTheSchedulerRunsInTheInterpreterToTheSameState) {
+TEST_F(Bank00LowTest, ResetUnderTheSchedulerRunsInTheInterpreterToTheSameState) {
   // Native reset, stopped in the wait for the frame flag.
   reset_tables(this);
   EXPECT_TRUE(call_until_watchdog(I_RESET_M1X1, false, b00::kSliceCaller));
@@ -159,7 +159,7 @@ TEST_F(Bank00Test, ResetUnderTheSchedulerRunsInTheInterpreterToTheSameState) {
 
 
 
-TEST_F(Bank00Test, CxFourSetUpWritesItsRegistersInTheDataBank) {
+TEST_F(Bank00LowTest, CxFourSetUpWritesItsRegistersInTheDataBank) {
   g_cpu.A = 0xAB00;
   EXPECT_EQ(call(bank_00_80C1_M1X1, true), 0u);
   const uint16_t addr[] = {0x7F52, 0x7F6E, 0x7F6F, 0x7F6A, 0x7F6B, 0x7F50, 0x7F51, 0x7F49, 0x7F4A, 0x7F4B, 0x7F4C};
@@ -180,7 +180,7 @@ TEST_F(Bank00Test, CxFourSetUpWritesItsRegistersInTheDataBank) {
 
 // ---- Scheduler and task interface ----------------------------------------------------------
 
-TEST_F(Bank00Test, SleepSavesTheTaskAndResumesSlotSixAtOnce) {
+TEST_F(Bank00LowTest, SleepSavesTheTaskAndResumesSlotSixAtOnce) {
   // Slot 5's task sleeps; slot 6 sleeps on a prepared stack and is resumed without
   // counting its frames. Its code goes on at $0810 (STP), where the interpreter stops.
   wram()[0x00A0] = 0x50;
@@ -212,7 +212,7 @@ TEST_F(Bank00Test, SleepSavesTheTaskAndResumesSlotSixAtOnce) {
   EXPECT_EQ(g_cpu.x, 1);
 }
 
-TEST_F(Bank00Test, SchedulerPassCountsAndWaits) {
+TEST_F(Bank00LowTest, SchedulerPassCountsAndWaits) {
   // One pass from slot 3's sleep: slot 4 counts down, slots 5 and 6 are free, so the
   // pass clears the frame flag and waits for the next one.
   wram()[0x00A0] = 0x30;
@@ -226,14 +226,14 @@ TEST_F(Bank00Test, SchedulerPassCountsAndWaits) {
   EXPECT_EQ(g_cpu.S, (uint16_t)(b00::kStackTop - 2 - 3));  // the wait keeps the task's S
 }
 
-TEST_F(Bank00Test, SleepForZeroFramesStoresZero) {
+TEST_F(Bank00LowTest, SleepForZeroFramesStoresZero) {
   wram()[0x00A0] = 0x10;
   g_cpu.A = 0x0000;
   EXPECT_TRUE(call_until_watchdog(bank_00_816E_M1X1));
   EXPECT_EQ(word(0x0040), 0x0002);
 }
 
-TEST_F(Bank00Test, TaskStartsFromSlotSixAndStopByMask) {
+TEST_F(Bank00LowTest, TaskStartsFromSlotSixAndStopByMask) {
   // Sleep from slot 6: X reaches $70, the flag is cleared and a new pass begins.
   wram()[0x00A0] = 0x60;
   wram()[0x09CE] = 0x80;
@@ -268,7 +268,7 @@ TEST_F(Bank00Test, TaskStartsFromSlotSixAndStopByMask) {
   EXPECT_EQ(word(0x50), 0);
 }
 
-TEST_F(Bank00Test, ConditionalSleepReturnsWithoutTheFlag) {
+TEST_F(Bank00LowTest, ConditionalSleepReturnsWithoutTheFlag) {
   widths(1, 0);
   wram()[0x09CE] = 0x7F;
   EXPECT_EQ(call(bank_00_8187_M1X0), 0u);
@@ -296,7 +296,7 @@ TEST_F(Bank00Test, ConditionalSleepReturnsWithoutTheFlag) {
 
 // ---- Sound requests -----------------------------------------------------------------------
 
-TEST_F(Bank00Test, SoundRequestsFillTheRing) {
+TEST_F(Bank00LowTest, SoundRequestsFillTheRing) {
   struct Case {
     const char *name;
     RecompEntryFn fn;
@@ -327,7 +327,7 @@ TEST_F(Bank00Test, SoundRequestsFillTheRing) {
   }
 }
 
-TEST_F(Bank00Test, FarRequestKeepsTheCallersRegisters) {
+TEST_F(Bank00LowTest, FarRequestKeepsTheCallersRegisters) {
   widths(1, 0);
   g_cpu.X = 0x1234;
   g_cpu.Y = 0x5678;
@@ -344,7 +344,7 @@ TEST_F(Bank00Test, FarRequestKeepsTheCallersRegisters) {
   EXPECT_EQ(g_cpu.S, b00::kStackTop);
 }
 
-TEST_F(Bank00Test, SeventeenthRequestOverwritesTheFirst) {
+TEST_F(Bank00LowTest, SeventeenthRequestOverwritesTheFirst) {
   for (int i = 0; i < 17; i++) {
     g_cpu.A = (uint16_t)i;
     g_cpu.Y = 0;
@@ -366,7 +366,7 @@ const uint8_t kSpcReturnToBoot[] = {0x8F, 0x01, 0xF6,  // mov $F6,#$01
                                     0x8F, 0x80, 0xF1,  // mov $F1,#$80 (boot ROM visible)
                                     0x5F, 0xC0, 0xFF};  // jmp $FFC0
 
-class UploadTest : public Bank00Test {
+class UploadTest : public Bank00LowTest {
  protected:
   // An upload stream at $0A:9FF8 (bank base 1: read from bank $0A) for number n: the
   // given blocks, then the end block with the start address.
@@ -436,14 +436,14 @@ TEST_F(UploadTest, UnderTheSchedulerTheInterpreterRunsTheUpload) {
   // In a scheduler slice the routine yields before any work and the interpreter runs the
   // game's code of the upload from $83D5.
   stream(0, 0x0AFFF0, {{0x0600, std::vector<uint8_t>(64, 0x5A)}}, 0x0600);
-  slice_call(0x0083D5, false, Bank00Test::kNoDeadline);
-  EXPECT_EQ(interp_bridge_lle_resume_pc(), Bank00Test::slice_done(false));
+  slice_call(0x0083D5, false, Bank00LowTest::kNoDeadline);
+  EXPECT_EQ(interp_bridge_lle_resume_pc(), Bank00LowTest::slice_done(false));
   EXPECT_EQ(sound_ram()[0x0600], 0x5A);
   EXPECT_EQ(sound_ram()[0x063F], 0x5A);
   EXPECT_EQ(wram()[0xFFFE], 0x01);
 }
 
-TEST_F(Bank00Test, UploadByTableSkipsLockedAndRepeatedNumbers) {
+TEST_F(Bank00LowTest, UploadByTableSkipsLockedAndRepeatedNumbers) {
   // Locked by $1FB2: nothing happens, A comes back.
   wram()[0x1FB2] = 0x02;
   widths(1, 1);
@@ -480,7 +480,7 @@ TEST_F(Bank00Test, UploadByTableSkipsLockedAndRepeatedNumbers) {
   EXPECT_EQ(g_cpu.master_cycles - b00::kClockStart, (8u + 1 + 6) * 8);
 }
 
-TEST_F(Bank00Test, RequestLatchSendsOnce) {
+TEST_F(Bank00LowTest, RequestLatchSendsOnce) {
   wram()[0x00A8] = 0x10;
   EXPECT_EQ(call(bank_00_83BD_M1X1), 0u);
   EXPECT_EQ(wram()[0x1FAE], 0x10);
@@ -496,7 +496,7 @@ TEST_F(Bank00Test, RequestLatchSendsOnce) {
 
 // ---- PPU set-up ----------------------------------------------------------------------------
 
-TEST_F(Bank00Test, PpuSetUpWritesRegistersAndShadows) {
+TEST_F(Bank00LowTest, PpuSetUpWritesRegistersAndShadows) {
   for (int i = 0xB5; i <= 0xC0; i++) wram()[i] = 0xFF;
   ppu()->bgsc[3] = 0x77;
   EXPECT_EQ(call(bank_00_8590_M1X1), 0u);
@@ -529,7 +529,7 @@ TEST_F(Bank00Test, PpuSetUpWritesRegistersAndShadows) {
 
 // ---- Tile-map queue, task starters, colour tiles ----------------------------------------------
 
-class TileMapQueueTest : public Bank00Test {
+class TileMapQueueTest : public Bank00LowTest {
  protected:
   void description(uint8_t r, uint16_t at, std::initializer_list<uint8_t> bytes) {
     rom_word(0x008D9A + 2 * (r & 0x7F), at);
@@ -589,7 +589,7 @@ TEST_F(TileMapQueueTest, QueueOffsetWrapsWithoutARoomCheck) {
   EXPECT_EQ(wram()[0x00A5], 0x06);
 }
 
-TEST_F(Bank00Test, TaskStartersFillSlotFour) {
+TEST_F(Bank00LowTest, TaskStartersFillSlotFour) {
   EXPECT_EQ(call(bank_00_8669_M1X1), 0u);
   EXPECT_EQ(word(0x0070), 0x0101);
   EXPECT_EQ(word(0x0072), 0x8675);
@@ -600,7 +600,7 @@ TEST_F(Bank00Test, TaskStartersFillSlotFour) {
   EXPECT_EQ(g_cpu.S, b00::kStackTop);
 }
 
-TEST_F(Bank00Test, ColourTilesFillVram) {
+TEST_F(Bank00LowTest, ColourTilesFillVram) {
   rom(0x00817C + 1, {0x40});
   g_cpu.X = 1;
   EXPECT_EQ(call(bank_00_87D7_M1X1), 0u);
@@ -620,7 +620,7 @@ TEST_F(Bank00Test, ColourTilesFillVram) {
 
 // ---- Transfer list ---------------------------------------------------------------------------
 
-class TransferListTest : public Bank00Test {
+class TransferListTest : public Bank00LowTest {
  protected:
   struct Rec {
     uint16_t count, vram, src;

@@ -9,11 +9,11 @@
 
 namespace {
 
-using b00::Bank00Test;
+using b00::Bank00LowTest;
 
 // ---- Screen reset sequence -------------------------------------------------------------
 
-TEST_F(Bank00Test, ObjectAreaClearKeepsItsNeighbours) {
+TEST_F(Bank00LowTest, ObjectAreaClearKeepsItsNeighbours) {
   for (uint32_t a = 0x09D0; a < 0x1F80; a++) wram()[a] = 0x5A;
   g_cpu.DB = 0x7E;
   uint8_t p = cpu_mirrors_to_p(&g_cpu);
@@ -28,7 +28,7 @@ TEST_F(Bank00Test, ObjectAreaClearKeepsItsNeighbours) {
   EXPECT_EQ(g_cpu.Y, 0x00);
 }
 
-TEST_F(Bank00Test, HdmaOffClearsTheRecordHeads) {
+TEST_F(Bank00LowTest, HdmaOffClearsTheRecordHeads) {
   for (uint32_t a = 0x08D1; a < 0x0900; a++) wram()[a] = 0x11;
   cpu_write8(&g_cpu, 0x00, 0x420C, 0x0F);
   g_cpu.A = 0x1234;
@@ -39,7 +39,7 @@ TEST_F(Bank00Test, HdmaOffClearsTheRecordHeads) {
   EXPECT_EQ(g_cpu.A, 0x1234);
 }
 
-TEST_F(Bank00Test, SpriteClearHidesEverySprite) {
+TEST_F(Bank00LowTest, SpriteClearHidesEverySprite) {
   for (uint16_t a = 0x6000; a < 0x6220; a++) cpu_write8(&g_cpu, 0x00, a, 0x33);
   EXPECT_EQ(call(bank_00_8703_M1X1), 0u);
   for (uint16_t a = 0x6000; a < 0x6200; a++)
@@ -49,7 +49,7 @@ TEST_F(Bank00Test, SpriteClearHidesEverySprite) {
   EXPECT_EQ(g_cpu.A & 0xFF, 0xE0);
 }
 
-TEST_F(Bank00Test, SpriteClearThenTaskYield) {
+TEST_F(Bank00LowTest, SpriteClearThenTaskYield) {
   wram()[0x00A3] = 0x10;
   wram()[0x00A0] = 0x20;
   EXPECT_TRUE(call_until_watchdog(bank_00_86F5_M1X1));
@@ -58,7 +58,7 @@ TEST_F(Bank00Test, SpriteClearThenTaskYield) {
   EXPECT_EQ(cpu_read8(&g_cpu, 0x00, 0x6005), 0xE0);
 }
 
-TEST_F(Bank00Test, ScreenResetSequence) {
+TEST_F(Bank00LowTest, ScreenResetSequence) {
   rom(0x00817C, {0x20, 0x30});
   for (uint32_t a = 0x09D8; a < 0x1F76; a++) wram()[a] = 0x77;
   wram()[0x09D1] = 0x44;
@@ -79,7 +79,7 @@ TEST_F(Bank00Test, ScreenResetSequence) {
 
 // ---- Layer hop records --------------------------------------------------------------------
 
-class HopTest : public Bank00Test {
+class HopTest : public Bank00LowTest {
  public:
   static constexpr uint32_t kRec = 0x0A18;
   uint8_t &f(uint32_t rec, int off) { return wram()[rec + off]; }
@@ -188,7 +188,7 @@ TEST_F(HopTest, FadeOutRestartsTheHop) {
   EXPECT_EQ(f(kRec, 8), 2);
 }
 
-TEST_F(Bank00Test, PositionWordsCopy) {
+TEST_F(Bank00LowTest, PositionWordsCopy) {
   for (int k = 0; k < 6; k++) wram_word(0x09D9 + 4 * k, (uint16_t)(0x1111 * (k + 1)));
   EXPECT_EQ(call(bank_00_8BB8_M1X1), 0u);
   for (int k = 0; k < 6; k++) EXPECT_EQ(word(0x00B5 + 2 * k), 0x1111 * (k + 1)) << k;

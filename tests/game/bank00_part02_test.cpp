@@ -10,13 +10,13 @@
 
 namespace {
 
-using b00::Bank00Test;
+using b00::Bank00LowTest;
 
 using Bytes = std::vector<std::pair<uint16_t, uint8_t>>;
 
 // ---- Tile-map upload and clears -----------------------------------------------------------
 
-TEST_F(Bank00Test, TileMapUploadReplacesThePalette) {
+TEST_F(Bank00LowTest, TileMapUploadReplacesThePalette) {
   for (int n = 0; n < 1024; n++) {
     wram()[0x10000 + 2 * n] = (uint8_t)n;
     wram()[0x10000 + 2 * n + 1] = (uint8_t)(n & 1 ? 0xFF : 0x03);
@@ -43,7 +43,7 @@ TEST_F(Bank00Test, TileMapUploadReplacesThePalette) {
   EXPECT_EQ(ppu()->vram[0x1000], 0x8000);
 }
 
-TEST_F(Bank00Test, WorkRamClears) {
+TEST_F(Bank00LowTest, WorkRamClears) {
   memset(wram(), 0x66, 0x20000);
   g_cpu.DB = 0x12;
   EXPECT_EQ(call(bank_00_90DE_M1X1), 0u);
@@ -72,7 +72,7 @@ TEST_F(Bank00Test, WorkRamClears) {
 
 // ---- Sequence steps ---------------------------------------------------------------------------
 
-TEST_F(Bank00Test, SequenceStepsOneCall) {
+TEST_F(Bank00LowTest, SequenceStepsOneCall) {
   struct Case {
     const char *name;
     RecompEntryFn fn;
@@ -114,7 +114,7 @@ TEST_F(Bank00Test, SequenceStepsOneCall) {
   }
 }
 
-TEST_F(Bank00Test, TimersCountTheirCalls) {
+TEST_F(Bank00LowTest, TimersCountTheirCalls) {
   // Timer B at $20: the task starts on the first call, the step completes on the 32nd.
   wram()[0xD9] = 0x20;
   int calls = 0;
@@ -149,7 +149,7 @@ TEST_F(Bank00Test, TimersCountTheirCalls) {
   EXPECT_EQ(wram()[0xCC], 0);
 }
 
-TEST_F(Bank00Test, MovingLayerDispatchesOnTheSubState) {
+TEST_F(Bank00LowTest, MovingLayerDispatchesOnTheSubState) {
   struct Case {
     uint8_t sub;
     uint16_t pos, pos_after;
@@ -182,7 +182,7 @@ TEST_F(Bank00Test, MovingLayerDispatchesOnTheSubState) {
 
 // ---- Window opening effect and set-up ------------------------------------------------------------
 
-TEST_F(Bank00Test, WindowOpeningStep) {
+TEST_F(Bank00LowTest, WindowOpeningStep) {
   wram_word(0x00DE, 0x0018);
   wram_word(0x00E0, 0x0090);
   wram()[0x1F55] = 3;
@@ -211,7 +211,7 @@ TEST_F(Bank00Test, WindowOpeningStep) {
   EXPECT_EQ(wram()[0xD9], 0);
 }
 
-TEST_F(Bank00Test, WindowTableRebuildKeepsStatusAndDirectPage) {
+TEST_F(Bank00LowTest, WindowTableRebuildKeepsStatusAndDirectPage) {
   widths(0, 1);
   g_cpu.D = 0x0A18;
   uint8_t p = cpu_mirrors_to_p(&g_cpu);
@@ -220,7 +220,7 @@ TEST_F(Bank00Test, WindowTableRebuildKeepsStatusAndDirectPage) {
   EXPECT_EQ(cpu_mirrors_to_p(&g_cpu), p);
 }
 
-TEST_F(Bank00Test, WindowSetUpCopiesTheRecordsFromRom) {
+TEST_F(Bank00LowTest, WindowSetUpCopiesTheRecordsFromRom) {
   for (int i = 0; i < 7; i++) rom(0x06B557 + i, {(uint8_t)(0x10 + i)});
   for (int i = 0; i < 7; i++) rom(0x06883B + i, {(uint8_t)(0x20 + i)});
   for (int i = 0; i < 20; i++) rom(0x068842 + i, {(uint8_t)(0x40 + i)});
@@ -255,7 +255,7 @@ TEST_F(Bank00Test, WindowSetUpCopiesTheRecordsFromRom) {
 
 // ---- Colour flash and scrolling layer ----------------------------------------------------------
 
-TEST_F(Bank00Test, ColourFlashSteps) {
+TEST_F(Bank00LowTest, ColourFlashSteps) {
   struct Case {
     const char *name;
     Bytes before, after;
@@ -276,7 +276,7 @@ TEST_F(Bank00Test, ColourFlashSteps) {
   }
 }
 
-TEST_F(Bank00Test, ScrollingLayerDrawsThenMoves) {
+TEST_F(Bank00LowTest, ScrollingLayerDrawsThenMoves) {
   wram_word(0x00B9, 0x01FF);
   wram_word(0x00BB, 0x0040);
   wram()[0xD8] = 1;
@@ -300,7 +300,7 @@ TEST_F(Bank00Test, ScrollingLayerDrawsThenMoves) {
   EXPECT_EQ(g_cpu.x, 1);
 }
 
-TEST_F(Bank00Test, RowWithoutVariantRunsInTheInterpreter) {
+TEST_F(Bank00LowTest, RowWithoutVariantRunsInTheInterpreter) {
   rom(0x0096F6, {0x60});  // RTS
   uint32_t hits = interp_tier_hit_count();
   uint16_t pushed = b00::kCallSite + 2;

@@ -9,11 +9,11 @@
 
 namespace {
 
-using b00::Bank00Test;
+using b00::Bank00LowTest;
 
 // ---- Colour buffer save and restore -----------------------------------------------------------
 
-TEST_F(Bank00Test, ColourBufferSaveAndRestore) {
+TEST_F(Bank00LowTest, ColourBufferSaveAndRestore) {
   for (int i = 0; i < 0x200; i++) wram()[0x0300 + i] = (uint8_t)(i * 7);
   g_cpu.DB = 0x80;
   EXPECT_EQ(call(bank_00_982F_M1X1), 0u);
@@ -47,7 +47,7 @@ TEST_F(Bank00Test, ColourBufferSaveAndRestore) {
 
 // ---- Colour buffer range add and subtract --------------------------------------------------
 
-TEST_F(Bank00Test, ColourRangeArithmeticSaturates) {
+TEST_F(Bank00LowTest, ColourRangeArithmeticSaturates) {
   struct Case {
     const char *name;
     RecompEntryFn fn;
@@ -92,7 +92,7 @@ TEST_F(Bank00Test, ColourRangeArithmeticSaturates) {
 
 // ---- Screen set-up step ------------------------------------------------------------------------
 
-TEST_F(Bank00Test, ScreenSetUpStep) {
+TEST_F(Bank00LowTest, ScreenSetUpStep) {
   rom(0x00817C, {0x20, 0x30});
   for (uint32_t a = 0x1FAE; a <= 0x1FDA; a++) wram()[a] = 0x99;
   for (uint32_t a = 0x09D8; a < 0x1F76; a++) wram()[a] = 0x77;
@@ -114,7 +114,7 @@ TEST_F(Bank00Test, ScreenSetUpStep) {
 
 // ---- Mode and phase steps --------------------------------------------------------------------------
 
-TEST_F(Bank00Test, ModeStepChoosesItsContinuation) {
+TEST_F(Bank00LowTest, ModeStepChoosesItsContinuation) {
   struct Case {
     const char *name;
     uint8_t stage, table1, table2;
@@ -143,7 +143,7 @@ TEST_F(Bank00Test, ModeStepChoosesItsContinuation) {
   }
 }
 
-TEST_F(Bank00Test, ModeStepPaysForPageCrossings) {
+TEST_F(Bank00LowTest, ModeStepPaysForPageCrossings) {
   // X = $E2 and $E3 at $891D,X: the second crosses into $8A00 and costs a cycle more.
   uint64_t clocks[2];
   for (int i = 0; i < 2; i++) {
@@ -157,7 +157,7 @@ TEST_F(Bank00Test, ModeStepPaysForPageCrossings) {
   EXPECT_EQ(clocks[1] - clocks[0], 8u);
 }
 
-TEST_F(Bank00Test, PhaseStepQueuesItsRequest) {
+TEST_F(Bank00LowTest, PhaseStepQueuesItsRequest) {
   wram()[0x1FB6] = 0x33;
   wram()[0x00D7] = 0x12;
   wram()[0x09D3] = 0x1E;
@@ -175,7 +175,7 @@ TEST_F(Bank00Test, PhaseStepQueuesItsRequest) {
 
 // ---- Camera descent step -----------------------------------------------------------------------
 
-TEST_F(Bank00Test, CameraDescent) {
+TEST_F(Bank00LowTest, CameraDescent) {
   struct Case {
     const char *name;
     uint16_t y, target, want_y;

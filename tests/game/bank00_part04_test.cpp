@@ -8,9 +8,9 @@
 
 namespace {
 
-using b00::Bank00Test;
+using b00::Bank00LowTest;
 
-TEST_F(Bank00Test, PhaseStepWithCopies) {
+TEST_F(Bank00LowTest, PhaseStepWithCopies) {
   wram()[0x1FAE] = 0x05;
   wram()[0x1FB5] = 0x06;
   wram()[0x1FB6] = 0x33;
@@ -24,7 +24,7 @@ TEST_F(Bank00Test, PhaseStepWithCopies) {
   EXPECT_EQ(wram()[0x00D6], 0x3C);
 }
 
-TEST_F(Bank00Test, EmptyStepChangesNothing) {
+TEST_F(Bank00LowTest, EmptyStepChangesNothing) {
   g_cpu.A = 0x1234;
   g_cpu.X = 0x56;
   uint8_t p = cpu_mirrors_to_p(&g_cpu);
@@ -35,7 +35,7 @@ TEST_F(Bank00Test, EmptyStepChangesNothing) {
   EXPECT_EQ(g_cpu.S, b00::kStackTop);
 }
 
-TEST_F(Bank00Test, VisibleListsSaveAndRestore) {
+TEST_F(Bank00LowTest, VisibleListsSaveAndRestore) {
   for (int i = 0; i < 12; i++) wram()[0x00E2 + i] = (uint8_t)(0x40 + i);
   for (int i = 0; i < 0x180; i++) wram()[0x0700 + i] = (uint8_t)(i * 3);
   g_cpu.DB = 0x80;
@@ -59,7 +59,7 @@ TEST_F(Bank00Test, VisibleListsSaveAndRestore) {
 
 // ---- Status word table --------------------------------------------------------------------
 
-TEST_F(Bank00Test, StatusTableClearKeepsTheAccumulator) {
+TEST_F(Bank00LowTest, StatusTableClearKeepsTheAccumulator) {
   for (int a = 0x1FB9; a < 0x1FD3; a++) wram()[a] = 0xAB;
   g_cpu.A = 0x1234;
   EXPECT_EQ(call(bank_00_A3AE_M1X1), 0u);
@@ -71,7 +71,7 @@ TEST_F(Bank00Test, StatusTableClearKeepsTheAccumulator) {
   EXPECT_EQ(g_cpu.m, 1);
 }
 
-TEST_F(Bank00Test, StatusTableReplacesSetEntries) {
+TEST_F(Bank00LowTest, StatusTableReplacesSetEntries) {
   struct Case {
     const char *name;
     uint16_t entry, entry8, flags;
@@ -96,7 +96,7 @@ TEST_F(Bank00Test, StatusTableReplacesSetEntries) {
   }
 }
 
-TEST_F(Bank00Test, StatusMaskAndCount) {
+TEST_F(Bank00LowTest, StatusMaskAndCount) {
   struct Case {
     uint8_t set;  // entries 0-7 set
     bool entries_8_10;
@@ -131,7 +131,7 @@ TEST_F(Bank00Test, StatusMaskAndCount) {
 
 // ---- Map word buffer --------------------------------------------------------------------------
 
-TEST_F(Bank00Test, MapWordBufferFill) {
+TEST_F(Bank00LowTest, MapWordBufferFill) {
   EXPECT_EQ(call(bank_00_A4BD_M1X1), 0u);
   auto w7f = [&](uint32_t a) { return (uint16_t)(wram()[0x10000 + a] | wram()[0x10001 + a] << 8); };
   for (int j = 0; j < 12; j++) EXPECT_EQ(w7f(0xD000 + 2 * j), 0x2000 + j) << j;
@@ -158,7 +158,7 @@ TEST_F(Bank00Test, MapWordBufferFill) {
 
 // ---- Player state clear and push-out ------------------------------------------------------------
 
-TEST_F(Bank00Test, PlayerClearAndPushOut) {
+TEST_F(Bank00LowTest, PlayerClearAndPushOut) {
   const uint16_t lists[] = {0x0740, 0x0780, 0x07C0, 0x0800};
   struct Slot {
     int list, index;

@@ -172,7 +172,9 @@ TEST(ModuleTable, WrappersWithTheGameLabels) {
   for (const Case &c : kCases) {
     SCOPED_TRACE(c.file);
     std::vector<uint8_t> bytes = krvtest::read_file(std::string(KRV_SOURCE_DIR) + "/game/dispatch/" + c.file);
-    std::string text(bytes.begin(), bytes.end());
+    std::string text;
+    for (uint8_t b : bytes)
+      if (b != '*') text += (char)b;  // built or not, the labels stand
     EXPECT_NE(text.find(std::string("\n") + c.line + "\n"), std::string::npos);
   }
 }

@@ -277,6 +277,8 @@ TEST_F(RtlTest, ContinuationThroughTheTable) {
   // without a console every ROM address reads the image's first byte).
   static uint8_t rts_rom[1] = {0x60};
   g_rom = rts_rom;
+  g_cpu.e = 0;
+  g_cpu.S = 0x1FEE;
   uint32_t hits = interp_tier_hit_count();
   EXPECT_EQ(cpu_dispatch_pc_from(&g_cpu, 0x00B000, 0x01F0, 0x008123), 0u);
   EXPECT_EQ(interp_tier_hit_count(), hits + 1);
@@ -304,12 +306,15 @@ TEST_F(RtlTest, CallsFromTheInterpreterAndTheDispatcher) {
   // With the return bytes already pushed, a JSL-style call switches PB for the callee only.
   EXPECT_EQ(cpu_dispatch_call_pc_pushed(&g_cpu, 0x80A000, 0x008765, 3, nullptr), 5u);
   EXPECT_EQ(g_cpu.PB, 0x12);
-  // Without an entry the interpreter takes the call and drops its frame.
-  testing::internal::CaptureStderr();
+  // Without an entry the interpreter takes the call (the callee is a lone RTL: without
+  // a console every ROM address reads the image's first byte) and the frame balances.
+  static uint8_t rtl_rom[1] = {0x6B};
+  g_rom = rtl_rom;
+  g_cpu.e = 0;
   g_cpu.S = 0x01F0;
   EXPECT_EQ(cpu_dispatch_call_pc_pushed(&g_cpu, 0x00C000, 0x008765, 3, nullptr), 0u);
   EXPECT_EQ(g_cpu.S, 0x01F3);
-  testing::internal::GetCapturedStderr();
+  g_rom = nullptr;
 }
 
 TEST_F(RtlTest, RamGuardVetoesChangedOrUnguardedRoutines) {

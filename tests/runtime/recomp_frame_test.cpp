@@ -12,6 +12,10 @@
 
 using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYields>;
 
+// The routines here borrow the game's naming; a namespace keeps them apart from the
+// game's own translated routines of the same addresses.
+namespace frame_test {
+
 // ---- Routines of the worked call example --------------------------------------------
 
 uint32_t bank_00_8FFE_M1X1(CpuState *cpu);
@@ -948,3 +952,5 @@ TEST_F(InsnTest, AddressingModesFormTheProcessorsAddresses) {
   LDA8(SR, 3);
   EXPECT_EQ(cpu->A & 0xFF, 0x66);
 }
+
+}  // namespace frame_test

@@ -1,0 +1,260 @@
+// The desktop program as a player and a test harness run it: what it says without a
+// cartridge or with a wrong file; the pictures of public test cartridges after 300
+// paced frames in a real window (Xvfb) against their reference pictures, and the pace
+// itself; sound through SDL's disk audio driver; an input script whose presses a pad
+// test cartridge reads back; and a virtual gamepad seated and read the same way.
+// Each run uses a copy of the program in a scratch folder, so that its configuration,
+// key bindings and ROM cache stay there.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+
+extern char **environ;
+
+namespace {
+
+const char kXvfbRun[] = "/usr/bin/xvfb-run";
+
+std::string ReadText(const std::string &path) {
+  std::ifstream f(path);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+void WriteText(const std::string &path, const std::string &text) { std::ofstream(path) << text; }
+
+// A scratch folder holding a copy of the program.
+struct Sandbox {
+  krvtest::ScratchDir dir;
+  std::string program = dir.file("korvane3");
+  Sandbox() {
+    std::ifstream in(std::string(KRV_BUILD_DIR) + "/korvane3", std::ios::binary);
+    std::ofstream(program, std::ios::binary) << in.rdbuf();
+    chmod(program.c_str(), 0755);
+  }
+};
+
+// Starts the program (under xvfb-run when asked) in the sandbox with extra environment
+// entries; standard output and error go to the log file. Returns the process id.
+pid_t Start(const Sandbox &box, const std::vector<std::string> &args, const std::vector<std::string> &env,
+            const std::string &log, bool xvfb) {
+  std::vector<std::string> argv;
+  if (xvfb) argv = {kXvfbRun, "-a"};
+  argv.push_back(box.program);
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<std::string> envs;
+  for (char **e = environ; *e; e++) {
+    std::string entry = *e;
+    // No display of the caller's: a refusal's message box must never wait for a click.
+    if (entry.rfind("HALYARD_", 0) == 0 || entry.rfind("SDL_", 0) == 0 || entry.rfind("DISPLAY=", 0) == 0 ||
+        entry.rfind("WAYLAND_DISPLAY=", 0) == 0)
+      continue;
+    envs.push_back(entry);
+  }
+  envs.insert(envs.end(), env.begin(), env.end());
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(box.dir.path().c_str()) != 0) _exit(126);
+    int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(fd, 1);
+    dup2(fd, 2);
+    std::vector<char *> av, ev;
+    for (std::string &a : argv) av.push_back(a.data());
+    av.push_back(nullptr);
+    for (std::string &e : envs) ev.push_back(e.data());
+    ev.push_back(nullptr);
+    execve(av[0], av.data(), ev.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+int Wait(pid_t pid) {
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int RunProgram(const Sandbox &box, const std::vector<std::string> &args, const std::vector<std::string> &env,
+               std::string *output) {
+  std::string log = box.dir.file("run.log");
+  int rc = Wait(Start(box, args, env, log, false));
+  *output = ReadText(log);
+  return rc;
+}
+
+std::string Rom(const std::string &relative) { return krvtest::testroms_dir() + "/" + relative; }
+
+// Pixels of the screenshot beyond 8 per channel from the reference picture; -1 when
+// either cannot be read or the sizes differ.
+long Mismatch(const std::string &ppm, const std::string &png) {
+  int w = 0, h = 0, n = 0;
+  unsigned char *ref = stbi_load(png.c_str(), &w, &h, &n, 3);
+  if (!ref) return -1;
+  FILE *f = std::fopen(ppm.c_str(), "rb");
+  int pw = 0, ph = 0, max = 0;
+  bool ok = f && std::fscanf(f, "P6 %d %d %d", &pw, &ph, &max) == 3 && std::fgetc(f) != EOF && pw == w && ph == h;
+  std::vector<unsigned char> pixels((size_t)w * h * 3);
+  ok = ok && std::fread(pixels.data(), 1, pixels.size(), f) == pixels.size();
+  if (f) std::fclose(f);
+  long bad = 0;
+  for (size_t i = 0; ok && i < pixels.size(); i++) bad += std::abs(pixels[i] - ref[i]) > 8;
+  stbi_image_free(ref);
+  return ok ? bad : -1;
+}
+
+TEST(Desktop, WithoutACartridgeItSaysWhatToDo) {
+  Sandbox box;
+  std::string out;
+  EXPECT_EQ(RunProgram(box, {}, {"SDL_VIDEODRIVER=dummy"}, &out), 1);
+  EXPECT_NE(out.find("give the ROM path on the command line"), std::string::npos) << out;
+  EXPECT_NE(out.find("usage:"), std::string::npos) << out;
+  EXPECT_NE(out.find("You must legally own a copy of Korvane 3."), std::string::npos) << out;
+  EXPECT_EQ(RunProgram(box, {"--help"}, {}, &out), 0);
+  EXPECT_NE(out.find("usage:"), std::string::npos);
+  EXPECT_EQ(RunProgram(box, {"--frobnicate"}, {}, &out), 2);
+  EXPECT_NE(out.find("unknown option: --frobnicate"), std::string::npos) << out;
+}
+
+TEST(Desktop, AWrongFileIsRefusedWithTheReason) {
+  Sandbox box;
+  WriteText(box.dir.file("notes.sfc"), std::string(40000, 'n'));
+  std::string zip(40000, '\0');
+  zip.replace(0, 4, "PK\x03\x04", 4);
+  WriteText(box.dir.file("game.zip"), zip);
+  struct Case {
+    const char *file, *reason;
+  } cases[] = {
+      {"missing.sfc", "the file does not exist"},
+      {"notes.sfc", "it is a text file, not a cartridge image"},
+      {"game.zip", "ZIP archive"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.file);
+    std::string out;
+    EXPECT_EQ(RunProgram(box, {box.dir.file(c.file)}, {"SDL_VIDEODRIVER=dummy"}, &out), 1);
+    EXPECT_NE(out.find("Error: unable to load rom"), std::string::npos) << out;
+    EXPECT_NE(out.find(c.reason), std::string::npos) << out;
+  }
+}
+
+TEST(Desktop, TestCartridgesInARealWindowMatchTheirPictures) {
+  if (access(kXvfbRun, X_OK) != 0) GTEST_SKIP() << "no " << kXvfbRun;
+  struct Case {
+    const char *rom;
+    pid_t pid;
+    Sandbox box;
+  } cases[] = {
+      {"HelloWorld/HelloWorld", 0, {}},
+      {"PlotPixel/Mode7/PlotPixelMode7", 0, {}},
+      {"PPU/HDMA/Mode7HDMA/Mode7HDMA", 0, {}},
+      {"PPU/HDMA/RedSpaceHDMA/RedSpaceHDMA", 0, {}},
+  };
+  for (Case &c : cases) {
+    if (!krvtest::file_exists(Rom(c.rom) + ".sfc")) GTEST_SKIP() << "no test cartridges";
+    c.pid = Start(c.box, {"--no-launcher", Rom(c.rom) + ".sfc"},
+                  {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "HALYARD_RUN_FRAMES=300",
+                   "HALYARD_SCREENSHOT=" + c.box.dir.file("out.ppm")},
+                  c.box.dir.file("run.log"), true);
+  }
+  for (Case &c : cases) {
+    SCOPED_TRACE(c.rom);
+    EXPECT_EQ(Wait(c.pid), 0);
+    std::string log = ReadText(c.box.dir.file("run.log"));
+    EXPECT_NE(log.find("SDL init ok: video=x11"), std::string::npos) << log;
+    EXPECT_NE(log.find("exit: RUN_FRAMES reached after 300 frames"), std::string::npos) << log;
+    EXPECT_EQ(Mismatch(c.box.dir.file("out.ppm"), Rom(c.rom) + ".png"), 0);
+  }
+}
+
+TEST(Desktop, ThreeHundredPacedFramesTakeFiveSeconds) {
+  if (access(kXvfbRun, X_OK) != 0) GTEST_SKIP() << "no " << kXvfbRun;
+  if (!krvtest::file_exists(Rom("HelloWorld/HelloWorld.sfc"))) GTEST_SKIP() << "no test cartridges";
+  Sandbox box;
+  pid_t pid =
+      Start(box, {"--no-launcher", Rom("HelloWorld/HelloWorld.sfc")},
+            {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "HALYARD_RUN_FRAMES=300"}, box.dir.file("run.log"), true);
+  ASSERT_EQ(Wait(pid), 0);
+  std::string log = ReadText(box.dir.file("run.log"));
+  // The loop's own measure from its start to its end: 60.0 frames per second, within 2%.
+  size_t at = log.find("video totals:");
+  ASSERT_NE(at, std::string::npos) << log;
+  double seconds = 0;
+  std::sscanf(log.c_str() + log.find("seconds=", at), "seconds=%lf", &seconds);
+  EXPECT_NEAR(seconds, 5.0, 0.1) << log;
+}
+
+TEST(Desktop, SoundReachesTheDiskAudioDriver) {
+  if (!krvtest::file_exists(Rom("SPC700/PlayNoise/PlayNoise.sfc"))) GTEST_SKIP() << "no test cartridges";
+  Sandbox box;
+  std::string out, raw = box.dir.file("audio.raw");
+  EXPECT_EQ(RunProgram(
+                box, {"--no-launcher", Rom("SPC700/PlayNoise/PlayNoise.sfc")},
+                {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + raw, "HALYARD_RUN_FRAMES=120"},
+                &out),
+            0)
+      << out;
+  std::vector<uint8_t> bytes = krvtest::read_file(raw);
+  size_t samples = bytes.size() / 2, loud = 0;
+  for (size_t i = 0; i < samples; i++) {
+    int16_t v = (int16_t)(bytes[2 * i] | bytes[2 * i + 1] << 8);
+    loud += v > 256 || v < -256;
+  }
+  EXPECT_GT(samples, 32040u);  // more than half a second of stereo sound
+  EXPECT_GT(loud, samples / 4) << out;
+}
+
+TEST(Desktop, ScriptPressesReachTheCartridge) {
+  std::string program = krvtest::asm_program("pad_echo");
+  ASSERT_TRUE(krvtest::file_exists(program));
+  Sandbox box;
+  struct Case {
+    const char *name, *script;
+    int exit_code;
+  } cases[] = {
+      // $0102-$0103 collect every pad bit read: A is $4218 bit 7, Right $4219 bit 0.
+      {"presses read back", "wait 20\npress a+right 10\nuntil16 0102 == 0180 120\nquit\n", 0},
+      {"a wait that times out", "press x 5\nuntil16 0102 == 0180 30\nquit\n", 3},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteText(box.dir.file("script.txt"), c.script);
+    std::string out;
+    EXPECT_EQ(RunProgram(box, {"--script", box.dir.file("script.txt"), program},
+                         {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, &out),
+              c.exit_code)
+        << out;
+  }
+}
+
+TEST(Desktop, AVirtualGamepadIsSeatedAndItsButtonsArrive) {
+  std::string program = krvtest::asm_program("pad_echo");
+  Sandbox box;
+  // The self-test pad holds Back and the right shoulder (Select and R) at frame 20:
+  // Select is $4219 bit 5, R $4218 bit 4.
+  WriteText(box.dir.file("script.txt"), "until16 0102 == 2010 100\nquit\n");
+  std::string out;
+  EXPECT_EQ(RunProgram(box, {"--script", box.dir.file("script.txt"), program},
+                       {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "HALYARD_OVERLAY_SELFTEST_PAD=20"}, &out),
+            0)
+      << out;
+  EXPECT_NE(out.find("assigning to player 1"), std::string::npos) << out;
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// The bridge's bus shims: which reads advance which epochs, which 16-bit accesses are
+// one bus operation, and the sound unit's pending time flushed before a port write.
+#include "runtime/interp_bridge_bus.h"
+
+#include <gtest/gtest.h>
+
+#include "bridge_fixture.h"
+#include "runtime/interp_bridge_internal.h"
+#include "support/test_support.h"
+
+namespace {
+
+struct Epochs {
+  uint64_t write, volatile_read, continuous, idle_live, progress;
+  static Epochs now() {
+    return Epochs{g_interp_bridge_write_epoch, g_interp_bus.volatile_read_epoch, g_interp_bus.continuous_read_epoch,
+                  g_interp_bus.idle_live_epoch, g_interp_bus.dynamic_progress_epoch};
+  }
+  Epochs since(const Epochs &b) const {
+    return Epochs{write - b.write, volatile_read - b.volatile_read, continuous - b.continuous, idle_live - b.idle_live,
+                  progress - b.progress};
+  }
+};
+
+class BridgeBusTest : public BridgeTest {
+ protected:
+  // A LoROM cartridge (the frame-runner check program) for the reads that need ROM.
+  void load_cartridge() {
+    rom_ = krvtest::read_file(krvtest::asm_program("frame_program"));
+    ASSERT_FALSE(rom_.empty());
+    ASSERT_NE(SnesInit(rom_.data(), (uint32_t)rom_.size()), nullptr);
+  }
+  std::vector<uint8_t> rom_;
+};
+
+TEST_F(BridgeBusTest, ReadsAdvanceTheEpochsOfWhatMayChange) {
+  load_cartridge();
+  struct Case {
+    const char *name;
+    uint32_t addr24;
+    uint64_t volatile_read, continuous, idle_live;
+  } cases[] = {
+      {"work RAM through bank $7E", 0x7E0010, 0, 0, 0},
+      {"work RAM through the low mirror", 0x000010, 0, 1, 1},
+      {"ROM in bank $80", 0x808000, 0, 0, 0},
+      {"nothing mapped at $00:6000", 0x006000, 1, 0, 0},
+      {"a register that changes by itself ($4212)", 0x004212, 1, 1, 1},
+      {"a register written only by the CPU ($4200 area, $4210)", 0x004210, 1, 0, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    Epochs before = Epochs::now();
+    bridge_bus_read(&g_cpu, c.addr24);
+    Epochs d = Epochs::now().since(before);
+    EXPECT_EQ(d.write, 0u);
+    EXPECT_EQ(d.volatile_read, c.volatile_read);
+    EXPECT_EQ(d.continuous, c.continuous);
+    EXPECT_EQ(d.idle_live, c.idle_live);
+  }
+}
+
+TEST_F(BridgeBusTest, ProgressCountsOnlyChangedValues) {
+  g_ram[0x0010] = 5;
+  bridge_bus_read(&g_cpu, 0x000010);
+  Epochs before = Epochs::now();
+  bridge_bus_read(&g_cpu, 0x000010);
+  EXPECT_EQ(Epochs::now().since(before).progress, 0u);
+  g_ram[0x0010] = 6;
+  bridge_bus_read(&g_cpu, 0x000010);
+  EXPECT_EQ(Epochs::now().since(before).progress, 1u);
+  Epochs w = Epochs::now();
+  bridge_bus_write(&g_cpu, 0x7E0020, 1);
+  EXPECT_EQ(Epochs::now().since(w).write, 1u);
+}
+
+TEST_F(BridgeBusTest, WordAccessesInTheRegisterWindowAreOneOperation) {
+  uint16_t v;
+  EXPECT_TRUE(bridge_bus_read_word(&g_cpu, 0x004218, 0x004219, &v));
+  EXPECT_FALSE(bridge_bus_read_word(&g_cpu, 0x005FFF, 0x006000, &v));  // straddles the window
+  EXPECT_FALSE(bridge_bus_read_word(&g_cpu, 0x7E0010, 0x7E0011, &v));
+  EXPECT_TRUE(bridge_bus_write_word(&g_cpu, 0x002116, 0x002117, 0x1234, false));
+  EXPECT_FALSE(bridge_bus_write_word(&g_cpu, 0x002116, 0x002117, 0x1234, true));  // read-modify-write order
+}
+
+TEST_F(BridgeBusTest, PortWriteFlushesThePendingSoundTime) {
+  load_cartridge();
+  g_interp_bus.apu_pending_master = 500;
+  bridge_bus_write(&g_cpu, 0x002140, 0x12);
+  EXPECT_EQ(g_interp_bus.apu_pending_master, 0u);
+}
+
+TEST_F(BridgeBusTest, IdlePollListHoldsEightAddresses) {
+  interp_bridge_clear_idle_polls();
+  for (uint32_t i = 0; i < 8; i++) EXPECT_TRUE(interp_bridge_set_idle_poll(0x808000 + i));
+  EXPECT_TRUE(interp_bridge_set_idle_poll(0x008003));  // listed already (bits 0-22)
+  EXPECT_FALSE(interp_bridge_set_idle_poll(0x009000));
+  interp_bridge_clear_idle_polls();
+  EXPECT_TRUE(interp_bridge_set_idle_poll(0x009000));
+  interp_bridge_clear_idle_polls();
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+// The public console test programs run through romrun: every program runs its frames
+// and exits cleanly, every program with a reference picture matches it (within 8 per
+// channel on at least 99% of the pixels), and the CPU and SPC700 instruction tests show
+// PASS on every result line. Programs this build cannot run are listed with the reason.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include "console/ppu.h"
+#include "console/snes.h"
+#include "runtime/beam_frame_driver.h"
+#include "runtime/common_rtl.h"
+#include "runtime/rtl_game.h"
+#include "support/test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Program {
+  std::string rel;   // path under the test-program folder, without ".sfc"
+  std::string name;  // the test's name
+};
+
+void PrintTo(const Program &p, std::ostream *os) { *os << p.rel; }
+
+// Programs that cannot match yet, with the reason. `refused`: the image is refused
+// (romrun exits with 1); otherwise it runs its frames but its picture differs.
+struct KnownFailure {
+  const char *prefix;
+  bool refused;
+  const char *reason;
+};
+const KnownFailure kKnownFailures[] = {
+    {"CHIP/GSU/", true, "needs the SuperFX (GSU) coprocessor, which this build refuses to load"},
+    {"PPU/Mode7/RotZoom/", false,
+     "rotation, zoom and scroll follow the pad; its reference shows the result of presses nobody recorded"},
+};
+
+const KnownFailure *known_failure(const std::string &rel) {
+  for (const KnownFailure &k : kKnownFailures)
+    if (rel.compare(0, strlen(k.prefix), k.prefix) == 0) return &k;
+  return nullptr;
+}
+
+// How a program reaches the screen of its reference picture: frames to run (300 by
+// default) and an input script (romrun's format), matched by path prefix.
+struct Setting {
+  const char *prefix;
+  long frames;
+  const char *input;
+};
+const Setting kSettings[] = {
+    // The sound-unit tests page through their instructions for about 40 seconds.
+    {"CPUTest/SPC700/", 2400, nullptr},
+    // Animated: the reference shows the wave as it stands at frame 185.
+    {"PPU/HDMA/WaveHDMA/", 185, nullptr},
+    // The mosaic size follows the pad: one press of L gives the reference's 16-pixel blocks.
+    {"PPU/Mosaic/Mode3/", 300, "wait 100\npress L 8\n"},
+};
+
+Setting setting_for(const std::string &rel) {
+  for (const Setting &s : kSettings)
+    if (rel.compare(0, strlen(s.prefix), s.prefix) == 0) return s;
+  return Setting{"", 300, nullptr};
+}
+
+std::vector<Program> find_programs() {
+  std::vector<Program> out;
+  std::error_code ec;
+  fs::path root = krvtest::testroms_dir();
+  if (!fs::is_directory(root, ec)) return out;
+  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    if (it->path().extension() != ".sfc") continue;
+    std::string rel = fs::relative(it->path(), root, ec).replace_extension("").generic_string();
+    std::string name = rel;
+    for (char &c : name)
+      if (!isalnum((unsigned char)c)) c = '_';
+    out.push_back(Program{rel, name});
+  }
+  std::sort(out.begin(), out.end(), [](const Program &a, const Program &b) { return a.rel < b.rel; });
+  return out;
+}
+
+std::string romrun_path() { return std::string(KRV_BUILD_DIR) + "/tools/romrun"; }
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgb;
+};
+
+bool read_ppm(const std::string &path, Picture *out) {
+  std::vector<uint8_t> bytes = krvtest::read_file(path);
+  int w, h, max, consumed = 0;
+  if (bytes.empty() || sscanf((const char *)bytes.data(), "P6 %d %d %d%n", &w, &h, &max, &consumed) != 3) return false;
+  size_t at = (size_t)consumed + 1;
+  if (max != 255 || bytes.size() < at + (size_t)w * h * 3) return false;
+  out->width = w;
+  out->height = h;
+  out->rgb.assign(bytes.begin() + at, bytes.begin() + at + (size_t)w * h * 3);
+  return true;
+}
+
+bool read_png(const std::string &path, Picture *out) {
+  int w, h, n;
+  unsigned char *data = stbi_load(path.c_str(), &w, &h, &n, 3);
+  if (!data) return false;
+  out->width = w;
+  out->height = h;
+  out->rgb.assign(data, data + (size_t)w * h * 3);
+  stbi_image_free(data);
+  return true;
+}
+
+// Share of the reference's pixels that the picture matches within 8 per channel.
+double match_share(const Picture &got, const Picture &want) {
+  if (got.width != want.width || got.height < want.height) return 0.0;
+  size_t same = 0, total = (size_t)want.width * want.height;
+  for (size_t i = 0; i < total; i++) {
+    bool close = true;
+    for (int c = 0; c < 3; c++) close &= std::abs((int)got.rgb[i * 3 + c] - (int)want.rgb[i * 3 + c]) <= 8;
+    same += close;
+  }
+  return total ? (double)same / (double)total : 0.0;
+}
+
+int run_romrun(const std::string &cartridge, const Setting &setting, const krvtest::ScratchDir &dir,
+               const std::string &ppm) {
+  std::string input;
+  if (setting.input) {
+    input = dir.file("input.txt");
+    FILE *f = fopen(input.c_str(), "w");
+    if (!f) return -1;
+    fputs(setting.input, f);
+    fclose(f);
+    input = " --input '" + input + "'";
+  }
+  std::string cmd = "timeout 120 '" + romrun_path() + "' --frames " + std::to_string(setting.frames) + input +
+                    " --ppm '" + ppm + "' '" + cartridge + "' >/dev/null 2>&1";
+  int status = std::system(cmd.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class TestProgram : public testing::TestWithParam<Program> {};
+
+TEST_P(TestProgram, RunsItsFramesAndMatchesItsPicture) {
+  const Program &p = GetParam();
+  std::string base = krvtest::testroms_dir() + "/" + p.rel;
+  krvtest::ScratchDir dir;
+  std::string ppm = dir.file("out.ppm");
+  int status = run_romrun(base + ".sfc", setting_for(p.rel), dir, ppm);
+  const KnownFailure *known = known_failure(p.rel);
+  if (known) std::printf("known failure %s: %s\n", p.rel.c_str(), known->reason);
+  if (known && known->refused) {
+    EXPECT_EQ(status, 1) << "listed as refused, but romrun ended with " << status << ": " << known->reason;
+    return;
+  }
+  ASSERT_EQ(status, 0) << "romrun did not run the program's frames (124: it hung)";
+  Picture got;
+  ASSERT_TRUE(read_ppm(ppm, &got)) << "romrun wrote no picture";
+  Picture want;
+  if (!read_png(base + ".png", &want)) return;  // no reference picture for this program
+  double share = match_share(got, want);
+  if (known)
+    EXPECT_LT(share, 0.99) << "listed as a known failure but now matches its picture: " << known->reason;
+  else
+    EXPECT_GE(share, 0.99);
+}
+
+std::string program_name(const testing::TestParamInfo<Program> &info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(TestRoms, TestProgram, testing::ValuesIn(find_programs()), program_name);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TestProgram);
+
+TEST(TestRoms, FolderIsPresent) {
+  std::error_code ec;
+  if (!fs::is_directory(krvtest::testroms_dir(), ec))
+    GTEST_SKIP() << "no test programs: looked in " << krvtest::testroms_dir()
+                 << " (set KRV_TESTROMS or the CMake cache entry KRV_TESTROMS_DIR)";
+  EXPECT_FALSE(find_programs().empty());
+}
+
+// ---- PASS on every result line, read from the program's text screen -----------------------
+
+// The text of BG1's map: the test programs keep tile numbers equal to ASCII codes.
+std::vector<std::string> screen_lines() {
+  const Ppu *ppu = g_ppu;
+  uint16_t base = (uint16_t)((ppu->bgsc[0] & 0xFC) << 8);
+  std::vector<std::string> lines;
+  for (int y = 0; y < 28; y++) {
+    std::string line;
+    for (int x = 0; x < 32; x++) {
+      uint16_t t = ppu->vram[(base + y * 32 + x) & 0x7FFF] & 0x3FF;
+      line += (t >= 32 && t < 127) ? (char)t : ' ';
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// Runs the program in this process the way romrun does; false when it was refused.
+bool run_in_process(const std::vector<uint8_t> &rom, long frames) {
+  static RtlGameInfo info = {};
+  info.id = "testrom";
+  info.run_frame = snes_beam_frame_driver_run_frame;
+  info.draw_ppu_frame = snes_beam_frame_driver_draw_ppu_frame;
+  cpu_select_interpreted_program();
+  snes_beam_frame_driver_set_line_render(true);
+  RtlRegisterGame(&info);
+  snes_beam_frame_driver_reset();
+  if (!SnesInit(rom.data(), (uint32_t)rom.size())) return false;
+  for (long f = 0; f < frames; f++) RtlRunFrame(0);
+  return true;
+}
+
+class InstructionTest : public testing::TestWithParam<Program> {};
+
+TEST_P(InstructionTest, EveryResultLineReadsPass) {
+  const Program &p = GetParam();
+  std::vector<uint8_t> rom = krvtest::read_file(krvtest::testroms_dir() + "/" + p.rel + ".sfc");
+  ASSERT_FALSE(rom.empty());
+  ASSERT_TRUE(run_in_process(rom, setting_for(p.rel).frames));
+  int passes = 0;
+  std::string screen;
+  for (const std::string &line : screen_lines()) {
+    screen += line + "\n";
+    EXPECT_EQ(line.find("FAIL"), std::string::npos) << line;
+    passes += line.find("PASS") != std::string::npos;
+  }
+  EXPECT_GE(passes, 1) << screen;
+}
+
+std::vector<Program> instruction_tests() {
+  std::vector<Program> out;
+  for (const Program &p : find_programs())
+    if (p.rel.compare(0, 8, "CPUTest/") == 0) out.push_back(p);
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(TestRoms, InstructionTest, testing::ValuesIn(instruction_tests()), program_name);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(InstructionTest);
+
+}  // namespace

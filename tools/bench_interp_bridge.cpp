@@ -1,0 +1,53 @@
+// Benchmark of the interpreter bridge's run core: a scheduler slice (quiescence form,
+// with its bus shims, clock and sound accounting, state ring and diagnostic rings) runs
+// a loop of work-RAM loads, arithmetic, stores, a subroutine call and branches in bank
+// $7E on a console without a cartridge, and prints interpreted instructions per second.
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+
+#include "runtime/common_rtl.h"
+#include "runtime/cpu_state.h"
+#include "runtime/interp816.h"
+#include "runtime/interp_bridge.h"
+#include "runtime/rtl_game.h"
+
+namespace {
+
+const uint8_t kProgram[] = {
+    0xA2, 0x20,        // 0800 loop: LDX #$20
+    0xB5, 0x40,        // 0802 inner: LDA $40,X
+    0x18,              // 0804 CLC
+    0x65, 0x10,        // 0805 ADC $10
+    0x85, 0x10,        // 0807 STA $10
+    0x20, 0x20, 0x08,  // 0809 JSR $0820
+    0xCA,              // 080C DEX
+    0xD0, 0xF3,        // 080D BNE inner
+    0x80, 0xEF,        // 080F BRA loop
+};
+const uint8_t kSubroutine[] = {
+    0xE6, 0x12,  // 0820 INC $12
+    0x60,        // 0822 RTS
+};
+
+}  // namespace
+
+int main() {
+  if (!SnesInit(nullptr, 0)) return 1;
+  for (size_t i = 0; i < sizeof kProgram; i++) g_ram[0x0800 + i] = kProgram[i];
+  for (size_t i = 0; i < sizeof kSubroutine; i++) g_ram[0x0820 + i] = kSubroutine[i];
+  cpu_select_interpreted_program();
+  g_cpu.e = 0;
+  cpu_unpack_p(&g_cpu, 0x34);
+  g_cpu.S = 0x1FFF;
+  const uint64_t clocks = 400000000;  // about 1,100 frames of console time
+  uint64_t insns = interp816_insns_total();
+  auto start = std::chrono::steady_clock::now();
+  interp_bridge_set_master_deadline(g_cpu.master_cycles + clocks);
+  interp_bridge_run_until_quiescent(&g_cpu, 0x7E0800);
+  interp_bridge_set_master_deadline(0);
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  double ran = (double)(interp816_insns_total() - insns);
+  printf("interp bridge: %.2f M instructions/s\n", seconds > 0 ? ran / seconds / 1e6 : 0.0);
+  return 0;
+}

@@ -661,6 +661,7 @@ L_84AC:  // 00:84AC
   RTS(0x0084BB);
 }
 
+// The far entry of $84CA, rebuilt from its effects.
 static uint32_t body_00_84BC_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:84BC
@@ -1310,7 +1311,9 @@ RECOMP_ENTRY(bank_00_83BD_M1X1, 0x83BD, body_00_83BD_M1X1)
 uint32_t bank_00_83D5_M1X1(CpuState *cpu) {
   return recomp_enter<body_00_83D5_M1X1, true, true>(cpu, "bank_00_83D5_M1X1", 0x83D5);
 }
-RECOMP_ENTRY(bank_00_84BC_M1X1, 0x84BC, body_00_84BC_M1X1)
+// Its layout is rebuilt from its effects (the call's return block is not stated): no
+// yield inside it or its callees.
+RECOMP_ENTRY_DEFERRED(bank_00_84BC_M1X1, 0x84BC, body_00_84BC_M1X1)
 RECOMP_ENTRY(bank_00_84CA_M0X1, 0x84CA, body_00_84CA_M1X0)
 RECOMP_ENTRY(bank_00_84CA_M1X0, 0x84CA, body_00_84CA_M1X0)
 RECOMP_ENTRY(bank_00_84CA_M1X1, 0x84CA, body_00_84CA_M1X0)

@@ -480,6 +480,23 @@ TEST_F(Bank00LowTest, UploadByTableSkipsLockedAndRepeatedNumbers) {
   EXPECT_EQ(g_cpu.master_cycles - b00::kClockStart, (8u + 1 + 6) * 8);
 }
 
+TEST_F(Bank00LowTest, FarUploadEntryDefersTheDeadlineToItsCaller) {
+  // $84BC's own layout is rebuilt, so nothing inside it or its callees yields: with the
+  // deadline passed in its first block, the request is still queued and the slice
+  // stops only back in its interpreted caller.
+  rom(0x008077 + 3, {0x02});
+  rom(0x008087 + 2, {0x00});
+  wram()[0xFFFD] = 0x21;
+  g_cpu.A = 0x0003;
+  g_cpu.X = 0x21;
+  slice_call(0x0084BC, true, 10);
+  EXPECT_EQ(interp_bridge_lle_resume_pc(), Bank00LowTest::slice_return(true));
+  EXPECT_EQ(wram()[0x09A2], 0xFB);
+  EXPECT_EQ(g_recomp_deadline_defer, 0);
+  EXPECT_EQ(g_recomp_stack_top, 0);
+  EXPECT_EQ(g_cpu.S, b00::kStackTop);
+}
+
 TEST_F(Bank00LowTest, RequestLatchSendsOnce) {
   wram()[0x00A8] = 0x10;
   EXPECT_EQ(call(bank_00_83BD_M1X1), 0u);

@@ -23,8 +23,8 @@ static const RecompRoutine kRoutine81C0 = {0x0081C0, {nullptr, nullptr, nullptr,
 static const RecompRoutine kRoutine83BD = {0x0083BD, {nullptr, nullptr, nullptr, bank_00_83BD_M1X1}};
 static const RecompRoutine kRoutine83D5 = {0x0083D5, {nullptr, nullptr, nullptr, bank_00_83D5_M1X1}};
 static const RecompRoutine kRoutine84BC = {0x0084BC, {nullptr, nullptr, nullptr, bank_00_84BC_M1X1}};
-static const RecompRoutine kRoutine84CA = {
-    0x0084CA, {nullptr, bank_00_84CA_M0X1, bank_00_84CA_M1X0, bank_00_84CA_M1X1}};
+static const RecompRoutine kRoutine84CA = {0x0084CA,
+                                           {nullptr, bank_00_84CA_M0X1, bank_00_84CA_M1X0, bank_00_84CA_M1X1}};
 static const RecompRoutine kRoutine84FD = {0x0084FD, {nullptr, nullptr, nullptr, bank_00_84FD_M1X1}};
 static const RecompRoutine kRoutine850F = {0x00850F, {nullptr, nullptr, nullptr, bank_00_850F_M1X1}};
 static const RecompRoutine kRoutine8555 = {0x008555, {nullptr, nullptr, nullptr, bank_00_8555_M1X1}};
@@ -46,7 +46,6 @@ static const RecompRoutine kRoutine872F = {0x00872F, {nullptr, bank_00_872F_M0X1
 static const RecompRoutine kRoutine873B = {0x00873B, {nullptr, bank_00_873B_M0X1, nullptr, bank_00_873B_M1X1}};
 static const RecompRoutine kRoutine879E = {0x00879E, {nullptr, bank_00_879E_M0X1, nullptr, nullptr}};
 static const RecompRoutine kRoutine87D7 = {0x0087D7, {nullptr, nullptr, nullptr, bank_00_87D7_M1X1}};
-
 
 // ---- The scheduler loop ($00:80FB-$00:8159) ------------------------------------------
 // It lies inside the reset routine; the sleep routines jump back into it. Each routine
@@ -529,7 +528,8 @@ L_8410:  // 00:8410
   BEQ(L_8422);
   // 00:841F
   BLOCK(0x841F, 3);
-  JMP_AT(0x00841F, 0x80F5);  // a dead end without a row: the interpreter spins there
+  // A dead end without a row of its own: the interpreter spins there.
+  JMP_AT(0x00841F, 0x80F5);
 L_8422:  // 00:8422
   BLOCK(0x8422, 4);
   STA8(ABS, 0x2140);
@@ -695,7 +695,10 @@ static uint32_t body_00_84CA_M1X0(CpuState *cpu) {
 L_84D6:  // 00:84D6
   BLOCK(0x84D6, 21);
   PLA8();
-  if (cpu->x) TAY8(); else TAY16();
+  if (cpu->x)
+    TAY8();
+  else
+    TAY16();
   SEP(0x10);
   LDA8(ABSY, 0x8077);
   TAY8();

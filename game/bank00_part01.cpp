@@ -26,7 +26,6 @@ static const RecompRoutine kRoutine8B73 = {0x008B73, {nullptr, nullptr, nullptr,
 static const RecompRoutine kRoutine8BA5 = {0x008BA5, {nullptr, nullptr, nullptr, bank_00_8BA5_M1X1}};
 static const RecompRoutine kRoutine8BB8 = {0x008BB8, {nullptr, nullptr, nullptr, bank_00_8BB8_M1X1}};
 
-
 // Jump tables: by slot at $8A80 (both lead to the mode table), by mode at $8A8B.
 static const RecompRoutine *const kTable8A80[] = {&kRoutine8A84, &kRoutine8A84};
 static const RecompRoutine *const kTable8A8B[] = {&kRoutine8A9B, &kRoutine8ACA, &kRoutine8AD1, &kRoutine8AF7,

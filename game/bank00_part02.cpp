@@ -39,7 +39,6 @@ static const RecompRoutine kRoutine9637 = {0x009637, {nullptr, nullptr, nullptr,
 // A dispatch row without any native variant: its alias always runs the interpreter.
 static const RecompRoutine kRoutine96F6 = {0x0096F6, {nullptr, nullptr, nullptr, nullptr}};
 
-
 // The sub-state table of $935B at $936E.
 static const RecompRoutine *const kTable936E[] = {&kRoutine9374, &kRoutine9383, &kRoutine9391};
 

@@ -22,7 +22,6 @@ static const RecompRoutine kRoutine9A4B = {0x009A4B, {nullptr, nullptr, nullptr,
 static const RecompRoutine kRoutine9DA2 = {0x009DA2, {nullptr, nullptr, nullptr, bank_00_9DA2_M1X1}};
 static const RecompRoutine kRoutine9E6C = {0x009E6C, {nullptr, nullptr, nullptr, bank_00_9E6C_M1X1}};
 
-
 // ---- Colour buffer save and restore ----------------------------------------------------
 
 static uint32_t body_00_982F_M1X1(CpuState *cpu) {

@@ -23,7 +23,6 @@ static const RecompRoutine kRoutineA49D = {0x00A49D, {nullptr, nullptr, nullptr,
 static const RecompRoutine kRoutineA4BD = {0x00A4BD, {nullptr, nullptr, nullptr, bank_00_A4BD_M1X1}};
 static const RecompRoutine kRoutineA4FD = {0x00A4FD, {nullptr, nullptr, nullptr, bank_00_A4FD_M1X1}};
 
-
 // ---- Phase step, second camera descent, empty step -----------------------------------------
 
 static uint32_t body_00_A0B4_M1X1(CpuState *cpu) {

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <csetjmp>
-
 #include <cstring>
 #include <functional>
 #include <initializer_list>
@@ -24,8 +23,8 @@
 #include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
 #include "runtime/interp816.h"
-#include "runtime/program_module.h"
 #include "runtime/interp_bridge.h"
+#include "runtime/program_module.h"
 #include "runtime/recomp_frame.h"
 #include "support/test_support.h"
 
@@ -51,10 +50,10 @@ struct Stub {
   uint8_t opcode;  // $6B RTL or $60 RTS
 };
 inline const std::vector<Stub> &far_stubs() {
-  static const std::vector<Stub> stubs = {
-      {0x00D8BF, 0x6B}, {0x04DA74, 0x6B}, {0x04DA51, 0x6B}, {0x04DA6B, 0x6B}, {0x04D9A7, 0x6B}, {0x04D9CE, 0x6B},
-      {0x04BE35, 0x6B}, {0x04B6D0, 0x6B}, {0x01805B, 0x6B}, {0x03B97C, 0x6B}, {0x07FC50, 0x6B}, {0x00E97B, 0x6B},
-      {0x00E5CC, 0x6B}, {0x00B90B, 0x60}, {0x00BCD5, 0x60}, {0x00DE3A, 0x60}};
+  static const std::vector<Stub> stubs = {{0x00D8BF, 0x6B}, {0x04DA74, 0x6B}, {0x04DA51, 0x6B}, {0x04DA6B, 0x6B},
+                                          {0x04D9A7, 0x6B}, {0x04D9CE, 0x6B}, {0x04BE35, 0x6B}, {0x04B6D0, 0x6B},
+                                          {0x01805B, 0x6B}, {0x03B97C, 0x6B}, {0x07FC50, 0x6B}, {0x00E97B, 0x6B},
+                                          {0x00E5CC, 0x6B}, {0x00B90B, 0x60}, {0x00BCD5, 0x60}, {0x00DE3A, 0x60}};
   return stubs;
 }
 

@@ -119,8 +119,14 @@ TEST_F(Bank00LowTest, Window9000YieldsResumeInTheInterpreter) {
          t->wram_word(0x00DE, 0x001A);
          t->wram_word(0x00E0, 0x0020);
        }},
-      {"window set-up", 0x009571, [](Bank00LowTest *t) { t->rom(0x06B557, {1, 2, 3, 4, 5, 6, 7}); }},
-      {"window records", 0x0095BD, [](Bank00LowTest *t) { t->rom(0x068842, {9, 8, 7, 6}); }},
+      {"window set-up", 0x009571,
+       [](Bank00LowTest *t) {
+         t->rom(0x06B557, {1, 2, 3, 4, 5, 6, 7});
+       }},
+      {"window records", 0x0095BD,
+       [](Bank00LowTest *t) {
+         t->rom(0x068842, {9, 8, 7, 6});
+       }},
       {"flash start", 0x0095ED, [](Bank00LowTest *t) { t->wram()[0xD8] = 1; }},
       {"scroll", 0x009619,
        [](Bank00LowTest *t) {

@@ -3,10 +3,10 @@
 // PPU set-up, the tile-map queue, the colour tiles and the transfer list; and yields
 // at every block of a routine, finished by the interpreter, against native runs.
 #include "game/bank00_part00.h"
-#include "game/bank00_part01.h"
 
 #include "bank00_part00_04_fixture.h"
 #include "console/apu.h"
+#include "game/bank00_part01.h"
 #include "runtime/rtl_audio.h"
 
 namespace {
@@ -92,8 +92,8 @@ TEST_F(Bank00LowTest, FastRomMirrorChargesSixClocks) {
 static void reset_tables(Bank00LowTest *t) {
   // I/O table: 2 bytes to $2105-$2106, a record of 2 pairs to $1FE4-$1FE5 (the second
   // byte of each pair stays), 256 pairs to the Cx4 RAM at $6000, then the end.
-  std::vector<uint8_t> table = {0x04, 0x05, 0x21, 0x09, 0x07, 0x05, 0xE4, 0x1F, 0x11, 0x22,
-                                0x33, 0x44, 0x01, 0x00, 0x60};
+  std::vector<uint8_t> table = {0x04, 0x05, 0x21, 0x09, 0x07, 0x05, 0xE4, 0x1F,
+                                0x11, 0x22, 0x33, 0x44, 0x01, 0x00, 0x60};
   for (int i = 0; i < 256; i++) {
     table.push_back((uint8_t)i);
     table.push_back((uint8_t)(i ^ 0xFF));
@@ -157,8 +157,6 @@ TEST_F(Bank00LowTest, ResetUnderTheSchedulerRunsInTheInterpreterToTheSameState) 
   expect_same(native, state());
 }
 
-
-
 TEST_F(Bank00LowTest, CxFourSetUpWritesItsRegistersInTheDataBank) {
   g_cpu.A = 0xAB00;
   EXPECT_EQ(call(bank_00_80C1_M1X1, true), 0u);
@@ -199,7 +197,7 @@ TEST_F(Bank00LowTest, SleepSavesTheTaskAndResumesSlotSixAtOnce) {
   uint32_t res = call(bank_00_8162_M1X1);
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(res, 0u);
-  EXPECT_EQ(word(0x0080), 0x0102);                // slot 5: sleeping, 1 frame
+  EXPECT_EQ(word(0x0080), 0x0102);                 // slot 5: sleeping, 1 frame
   EXPECT_EQ(word(0x0084), (uint16_t)(s - 2 - 3));  // its S after X, Y and P
   EXPECT_EQ(wram()[s - 2], 0x44);
   EXPECT_EQ(wram()[s - 3], 0x55);
@@ -359,11 +357,11 @@ TEST_F(Bank00LowTest, SeventeenthRequestOverwritesTheFirst) {
 
 // A sound program that reports 1 on port 2 and returns to the boot ROM when port 0
 // reads $F9.
-const uint8_t kSpcReturnToBoot[] = {0x8F, 0x01, 0xF6,  // mov $F6,#$01
-                                    0xE4, 0xF4,        // mov a,$F4
-                                    0x68, 0xF9,        // cmp a,#$F9
-                                    0xD0, 0xFA,        // bne -6
-                                    0x8F, 0x80, 0xF1,  // mov $F1,#$80 (boot ROM visible)
+const uint8_t kSpcReturnToBoot[] = {0x8F, 0x01, 0xF6,   // mov $F6,#$01
+                                    0xE4, 0xF4,         // mov a,$F4
+                                    0x68, 0xF9,         // cmp a,#$F9
+                                    0xD0, 0xFA,         // bne -6
+                                    0x8F, 0x80, 0xF1,   // mov $F1,#$80 (boot ROM visible)
                                     0x5F, 0xC0, 0xFF};  // jmp $FFC0
 
 class UploadTest : public Bank00LowTest {
@@ -628,7 +626,7 @@ TEST_F(Bank00LowTest, ColourTilesFillVram) {
     EXPECT_EQ(v[0x4000 + 5 * 16 + w], 0x00FF) << w;
     EXPECT_EQ(v[0x4000 + 10 * 16 + w], 0xFF00) << w;
   }
-  EXPECT_EQ(v[0x4000 + 1 * 16], 0x00FF);   // tile 1: plane 0 in rows 0-7
+  EXPECT_EQ(v[0x4000 + 1 * 16], 0x00FF);      // tile 1: plane 0 in rows 0-7
   EXPECT_EQ(v[0x4000 + 1 * 16 + 8], 0x0000);  // and nothing in planes 2-3
   EXPECT_EQ(v[0x4000 + 4 * 16 + 8], 0x00FF);  // tile 4: plane 2
   EXPECT_EQ(wram()[0x00B4], 0x00);
@@ -670,11 +668,17 @@ TEST_F(TransferListTest, RecordsBecomeEntriesAndSplitAtTheBankEnd) {
        0x00,
        {{0x80, 0x00, 0x60, 0x00, 0x04, 0x00, 0xFC, 0x12}, {0x80, 0x00, 0x62, 0x00, 0x04, 0x00, 0x80, 0x13}},
        0x10},
-      {"ends at the bank end", {{0x0400, 0x6000, 0xFC00, 0x12}}, 0x00,
-       {{0x80, 0x00, 0x60, 0x00, 0x04, 0x00, 0xFC, 0x12}}, 0x08},
+      {"ends at the bank end",
+       {{0x0400, 0x6000, 0xFC00, 0x12}},
+       0x00,
+       {{0x80, 0x00, 0x60, 0x00, 0x04, 0x00, 0xFC, 0x12}},
+       0x08},
       {"empty", {}, 0x20, {}, 0x20},
-      {"full list stops", {{0x10, 1, 2, 3}, {0x20, 4, 5, 6}, {0x30, 7, 8, 9}}, 0xF0,
-       {{0x80, 1, 0, 0x10, 0, 2, 0, 3}, {0x80, 4, 0, 0x20, 0, 5, 0, 6}}, 0x00},
+      {"full list stops",
+       {{0x10, 1, 2, 3}, {0x20, 4, 5, 6}, {0x30, 7, 8, 9}},
+       0xF0,
+       {{0x80, 1, 0, 0x10, 0, 2, 0, 3}, {0x80, 4, 0, 0x20, 0, 5, 0, 6}},
+       0x00},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);

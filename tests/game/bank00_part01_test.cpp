@@ -4,8 +4,8 @@
 #include "game/bank00_part01.h"
 
 #include "bank00_part00_04_fixture.h"
-#include "runtime/recomp_hw.h"
 #include "game/bank00_part00.h"
+#include "runtime/recomp_hw.h"
 
 namespace {
 
@@ -71,8 +71,8 @@ TEST_F(Bank00LowTest, ScreenResetSequence) {
   EXPECT_EQ(wram()[0x00C4], 0x00);
   EXPECT_EQ(ppu()->vram[0x2000 + 15 * 16], 0xFFFF);  // both tile sets
   EXPECT_EQ(ppu()->vram[0x3000 + 15 * 16], 0xFFFF);
-  EXPECT_EQ(ppu()->tm, 0x17);                        // the PPU reset ran
-  EXPECT_EQ(wram()[0x1000], 0x00);                   // the object area is clear
+  EXPECT_EQ(ppu()->tm, 0x17);       // the PPU reset ran
+  EXPECT_EQ(wram()[0x1000], 0x00);  // the object area is clear
   EXPECT_EQ(wram()[0x00A3] & 0x07, 0x07);
   EXPECT_EQ(word(0x0060), 0x0102);  // the task sleeps in slot 3
 }
@@ -97,10 +97,10 @@ TEST_F(HopTest, OnlyRecordsInUseRunAndCopy) {
   wram_word(kRec + 0x20 + 6, 0x5678);
   wram_word(0x09D9, 0xAAAA);
   run();
-  EXPECT_EQ(f(kRec, 8), 7);               // not run
-  EXPECT_EQ(word(0x09D9), 0xAAAA);        // not copied
-  EXPECT_EQ(f(kRec + 0x20, 8), 3);        // mode 7 -> 3
-  EXPECT_EQ(word(0x09D9 + 8), 0x1234);    // slot 1's pair
+  EXPECT_EQ(f(kRec, 8), 7);             // not run
+  EXPECT_EQ(word(0x09D9), 0xAAAA);      // not copied
+  EXPECT_EQ(f(kRec + 0x20, 8), 3);      // mode 7 -> 3
+  EXPECT_EQ(word(0x09D9 + 8), 0x1234);  // slot 1's pair
   EXPECT_EQ(word(0x09DD + 8), 0x5678);
   EXPECT_EQ(g_cpu.D, 0);
 }

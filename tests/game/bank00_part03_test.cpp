@@ -99,10 +99,10 @@ TEST_F(Bank00LowTest, ScreenSetUpStep) {
   wram()[0x00A0] = 0x10;
   EXPECT_TRUE(call_until_watchdog(bank_00_9995_M1X1));  // it ends in the task's sleep
   const std::pair<uint16_t, uint8_t> bytes[] = {
-      {0x1FAE, 0}, {0x1FB2, 0}, {0x1FB3, 0}, {0x1FB4, 2}, {0x1FB6, 0}, {0x1FB7, 0}, {0x1FBA, 0},
-      {0x1FBB, 0}, {0x1FCE, 0}, {0x1FCF, 0}, {0x1FD0, 0x40}, {0x1FD1, 0}, {0x1FD2, 0x10}, {0x1FD3, 0},
-      {0x1FD4, 0}, {0x1FD5, 0x99}, {0x1FD6, 0}, {0x1FD7, 0}, {0x1FD8, 0x99}, {0x1FDA, 0},
-      {0x00D0, 2}, {0x00D1, 0}, {0x00D2, 0}, {0x1000, 0}, {0x1F75, 0},
+      {0x1FAE, 0}, {0x1FB2, 0},    {0x1FB3, 0}, {0x1FB4, 2},    {0x1FB6, 0},    {0x1FB7, 0},    {0x1FBA, 0},
+      {0x1FBB, 0}, {0x1FCE, 0},    {0x1FCF, 0}, {0x1FD0, 0x40}, {0x1FD1, 0},    {0x1FD2, 0x10}, {0x1FD3, 0},
+      {0x1FD4, 0}, {0x1FD5, 0x99}, {0x1FD6, 0}, {0x1FD7, 0},    {0x1FD8, 0x99}, {0x1FDA, 0},    {0x00D0, 2},
+      {0x00D1, 0}, {0x00D2, 0},    {0x1000, 0}, {0x1F75, 0},
   };
   for (auto [a, v] : bytes) EXPECT_EQ(wram()[a], v) << std::hex << a;
   EXPECT_EQ(ppu()->vram[0x2000 + 15 * 16], 0xFFFF);
@@ -121,10 +121,8 @@ TEST_F(Bank00LowTest, ModeStepChoosesItsContinuation) {
     uint16_t entry;  // status entry 0-7 set (bit k)
     uint8_t want_d2, want_1fd5;
   } cases[] = {
-      {"no stage", 0, 0x00, 0xFF, 0x00, 4, 1},
-      {"stage table zero", 3, 0x00, 0xFF, 0xFF, 4, 1},
-      {"shared bit", 3, 0x01, 0x04, 0x04, 4, 1},
-      {"no entry set", 3, 0x01, 0xFF, 0x00, 2, 0},
+      {"no stage", 0, 0x00, 0xFF, 0x00, 4, 1},   {"stage table zero", 3, 0x00, 0xFF, 0xFF, 4, 1},
+      {"shared bit", 3, 0x01, 0x04, 0x04, 4, 1}, {"no entry set", 3, 0x01, 0xFF, 0x00, 2, 0},
       {"other bits", 3, 0x01, 0x03, 0xFC, 2, 0},
   };
   for (const Case &c : cases) {

@@ -26,6 +26,29 @@ TEST_F(Bank00LowTest, DeadlineAtEntryRunsNothing) {
   EXPECT_EQ(g_cpu.master_cycles, b00::kClockStart + 46);  // the interpreted JSR only
 }
 
+TEST_F(Bank00LowTest, DeadlineInsideABlockMoveLeavesTheMoveHalfDone) {
+  // $982F's block (51 cycles, the first byte of each move included) is charged at once;
+  // the deadline then falls while the first move runs: the registers show the bytes
+  // already moved, and the interpreter resumes at the move instruction.
+  for (int i = 0; i < 0x100; i++) wram()[0x0300 + i] = (uint8_t)(i + 1);
+  slice_call(0x00982F, false, 51 * 8 + 10 * 56);
+  EXPECT_EQ(interp_bridge_lle_resume_pc(), 0x00983Bu);
+  uint16_t moved = (uint16_t)(g_cpu.X - 0x0300);
+  EXPECT_GT(moved, 1);
+  EXPECT_LT(moved, 0x100);
+  EXPECT_EQ(g_cpu.A, (uint16_t)(0x00FF - moved));
+  EXPECT_EQ(g_cpu.Y, (uint16_t)(0xA600 + moved));
+  EXPECT_EQ(g_cpu.DB, 0x7F);
+  EXPECT_EQ(wram()[0x1A600 + moved - 1], moved);
+  EXPECT_EQ(wram()[0x1A600 + moved], 0x00);
+}
+
+TEST_F(Bank00LowTest, YieldInTheMirrorBankRecordsItsBank) {
+  slice_call(0x80857D, true, 0);  // a JSL into bank $80
+  EXPECT_EQ(interp_bridge_lle_resume_pc(), 0x80857Du);
+  EXPECT_EQ(g_recomp_stack_top, 0);
+}
+
 TEST_F(Bank00LowTest, DispatchEntryReturnsThroughTheDispatcher) {
   // Call kind 0 has no expected return: the RTS continues at the pulled address, which
   // has no row, so the return is taken as done with S one frame up.

@@ -370,6 +370,11 @@ void cx4_saveload(Cx4 *c, serializer *s) {
     c->io.start_bank &= 0x7FFF;
     c->io.rom_wait &= 7;
     c->io.ram_wait &= 7;
+    // Nor make the catch-up burn for ever: a saved budget is at most one long DMA.
+    const int64_t kBudgetLimit = 1 << 22;
+    if (c->cycle_budget > kBudgetLimit) c->cycle_budget = kBudgetLimit;
+    if (c->cycle_budget < -kBudgetLimit) c->cycle_budget = -kBudgetLimit;
+    c->clock_remainder %= (uint32_t)kMasterHz;
   }
 }
 

@@ -325,6 +325,17 @@ bool dma_stream_has_ppu_tag_at(serializer *s, size_t offset) {
   return memcmp(tag, "PPU0", 4) == 0 && size == 66656;
 }
 
+// A damaged snapshot must not index the mode tables out of range or keep a
+// general DMA counting down for minutes.
+static void dma_sanitize_loaded(Dma *dma) {
+  for (DmaChannel &ch : dma->channel) {
+    ch.mode &= 7;
+    ch.off_index &= 3;
+  }
+  const uint32_t kTimerLimit = 1u << 25;  // far more than eight full 64 KiB transfers
+  if (dma->dma_timer > kTimerLimit) dma->dma_timer = kTimerLimit;
+}
+
 void dma_saveload(Dma *dma, serializer *s) {
   if (!dma || !s) return;
   static_assert(sizeof(dma->channel) == 208, "eight 26-byte channel records");
@@ -335,11 +346,12 @@ void dma_saveload(Dma *dma, serializer *s) {
     sl(s, dma->dma_timer);
     sl(s, dma->dma_busy);
     sl_bytes(s, reserved, 3);
-    return;
+  } else {
+    sl_bytes(s, reserved, 2);
+    sl(s, dma->dma_timer);
+    sl(s, dma->dma_busy);
+    sl_bytes(s, reserved, 7);
+    static_assert(208 + 2 + 4 + 1 + 7 == kDmaBlockSize, "DMA block size");
   }
-  sl_bytes(s, reserved, 2);
-  sl(s, dma->dma_timer);
-  sl(s, dma->dma_busy);
-  sl_bytes(s, reserved, 7);
-  static_assert(208 + 2 + 4 + 1 + 7 == kDmaBlockSize, "DMA block size");
+  if (!serializer_saving(s)) dma_sanitize_loaded(dma);
 }

@@ -3,6 +3,7 @@
 // register shims and the raster replay write here; the line job lives in ppu_line.cpp.
 #include "console/ppu.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -12,6 +13,7 @@
 #include "console/ws_shadow.h"
 #include "mods/snes_text_xlate.h"
 #include "runtime/env_switch.h"
+#include "runtime/snapshot.h"
 
 static_assert(offsetof(Ppu, hscroll) == 14 && offsetof(Ppu, vscroll) == 22 && offsetof(Ppu, m7matrix) == 30,
               "register block layout");
@@ -79,13 +81,87 @@ void ppu_reset(Ppu *ppu) {
   ppu->oam_x_history_line = -1;
 }
 
+// The port latches and status bytes, little-endian at fixed offsets, so that a
+// snapshot loaded in a fresh process goes on with the same half-done port accesses.
+static void latch_block_put(const Ppu *p, uint8_t *b) {
+  memset(b, 0, kPpuLatchBlockSize);
+  b[0] = (uint8_t)p->vram_address;
+  b[1] = (uint8_t)(p->vram_address >> 8);
+  b[2] = p->vram_increment_on_high;
+  b[3] = p->vram_remap;
+  b[4] = p->vram_increment;
+  b[6] = (uint8_t)p->vram_read_buffer;
+  b[7] = (uint8_t)(p->vram_read_buffer >> 8);
+  const uint8_t bytes[16] = {p->cgram_address,  p->cgram_second, p->cgram_latch,      p->oam_address,
+                             p->oam_high_table, p->oam_second,   p->oam_latch,        p->obj_time_over,
+                             p->obj_range_over, p->bgofs_latch,  p->bghofs_latch,     p->m7_latch,
+                             p->mosaic_start,   p->even_frame,   p->overscan_latched, p->interlace_latched};
+  memcpy(b + 8, bytes, sizeof(bytes));
+  b[24] = (uint8_t)p->h_counter_latch;
+  b[25] = (uint8_t)(p->h_counter_latch >> 8);
+  b[26] = (uint8_t)p->v_counter_latch;
+  b[27] = (uint8_t)(p->v_counter_latch >> 8);
+  b[28] = p->h_counter_second;
+  b[29] = p->v_counter_second;
+  b[30] = p->counters_latched;
+}
+
+// The same back, every field brought into its range (a damaged block cannot
+// steer the increment, the remap or a byte phase elsewhere).
+static void latch_block_get(Ppu *p, const uint8_t *b) {
+  p->vram_address = (uint16_t)(b[0] | b[1] << 8);
+  p->vram_increment_on_high = b[2] & 1;
+  p->vram_remap = b[3] & 3;
+  p->vram_increment = (b[4] == 32 || b[4] == 128) ? b[4] : 1;
+  p->vram_read_buffer = (uint16_t)(b[6] | b[7] << 8);
+  p->cgram_address = b[8];
+  p->cgram_second = b[9] & 1;
+  p->cgram_latch = b[10];
+  p->oam_address = b[11];
+  p->oam_high_table = b[12] & 1;
+  p->oam_second = b[13] & 1;
+  p->oam_latch = b[14];
+  p->obj_time_over = b[15] & 1;
+  p->obj_range_over = b[16] & 1;
+  p->bgofs_latch = b[17];
+  p->bghofs_latch = b[18];
+  p->m7_latch = b[19];
+  p->mosaic_start = b[20] & 1;
+  p->even_frame = b[21] & 1;
+  p->overscan_latched = b[22] & 1;
+  p->interlace_latched = b[23] & 1;
+  p->h_counter_latch = (uint16_t)((b[24] | b[25] << 8) & 0x1FF);
+  p->v_counter_latch = (uint16_t)((b[26] | b[27] << 8) & 0x1FF);
+  p->h_counter_second = b[28] & 1;
+  p->v_counter_second = b[29] & 1;
+  p->counters_latched = b[30] & 1;
+}
+
+// The block: "PPU0" and the size of what follows, the registers, the memories and
+// the latch block. The size tells the layouts apart: 66,656 (no latch block: the
+// latches keep their values) or 66,688.
 void ppu_saveload(Ppu *ppu, serializer *s) {
+  const uint32_t kOldSize = kPpuRegBlockSize + kPpuMemBlockSize;
+  const uint32_t kSize = kOldSize + kPpuLatchBlockSize;
   uint8_t header[8] = {'P', 'P', 'U', '0', 0, 0, 0, 0};
-  uint32_t size = kPpuRegBlockSize + kPpuMemBlockSize;
-  memcpy(header + 4, &size, 4);
+  memcpy(header + 4, &kSize, 4);
+  bool saving = serializer_saving(s);
+  if (!saving && s->peek) s->peek(s, 0, header, sizeof(header));  // the check form copies nothing
   sl_bytes(s, header, sizeof(header));
+  uint32_t size;
+  memcpy(&size, header + 4, 4);
+  if (!saving && size != kOldSize && size != kSize) {
+    fprintf(stderr, "[ppu] snapshot block of %u bytes is not a layout this build reads\n", size);
+    RtlStateStreamFail(s);
+    return;
+  }
   sl_bytes(s, ppu_reg_block(ppu), kPpuRegBlockSize);
   sl_bytes(s, ppu_mem_block(ppu), kPpuMemBlockSize);
+  if (size == kOldSize) return;
+  uint8_t latches[kPpuLatchBlockSize];
+  if (saving) latch_block_put(ppu, latches);
+  sl_bytes(s, latches, sizeof(latches));
+  if (!saving && !serializer_failed(s) && s->copy != snapshot_check_func) latch_block_get(ppu, latches);
 }
 
 void ppu_set_vram_write_log_hook(PpuVramWriteLogHook hook) { s_vram_write_log_hook = hook; }

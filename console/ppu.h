@@ -227,8 +227,8 @@ struct Ppu {
   uint16_t vram[0x8000];
 };
 
-// Size of the register block and of the memory block in a snapshot.
-enum { kPpuRegBlockSize = 64, kPpuMemBlockSize = 66592 };
+// Size of the register block, of the memory block and of the port-latch block in a snapshot.
+enum { kPpuRegBlockSize = 64, kPpuMemBlockSize = 66592, kPpuLatchBlockSize = 32 };
 inline uint8_t *ppu_reg_block(Ppu *ppu) { return &ppu->inidisp; }
 inline uint8_t *ppu_mem_block(Ppu *ppu) { return reinterpret_cast<uint8_t *>(ppu->cgram); }
 

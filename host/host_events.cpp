@@ -16,13 +16,13 @@
 #include "host/keymap.h"
 #include "host/opengl.h"
 #include "host/present.h"
-#include "host/runtime_pending.h"
 #include "host/sdl_renderer.h"
 #include "host/snes_osd.h"
 #include "host/snes_rewind.h"
 #include "host/snes_runahead.h"
 #include "launcher/frame_blend.h"
 #include "runtime/rtl_game.h"
+#include "runtime/sram_file.h"
 
 uint32_t g_input_state;
 uint32_t g_pad_buttons;

@@ -36,7 +36,6 @@
 #include "host/present.h"
 #include "host/rom_identity.h"
 #include "host/rom_resolve.h"
-#include "host/runtime_pending.h"
 #include "host/sdl3_compat.h"
 #include "host/sdl_renderer.h"
 #include "host/snes_osd.h"
@@ -52,6 +51,8 @@
 #include "runtime/program_module.h"
 #include "runtime/rtl_audio.h"
 #include "runtime/rtl_game.h"
+#include "runtime/snapshot.h"
+#include "runtime/sram_file.h"
 #include "runtime/tier2_capture.h"
 
 const DesktopGameDescriptor *g_game = nullptr;

@@ -11,11 +11,11 @@
 #include "host/host_report.h"
 #include "host/keymap.h"
 #include "host/present.h"
-#include "host/runtime_pending.h"
 #include "host/state_dump.h"
 #include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
 #include "runtime/rtl_game.h"
+#include "runtime/sram_file.h"
 
 InputScript g_script;
 

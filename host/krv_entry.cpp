@@ -16,7 +16,6 @@
 #include "host/k3_widescreen_plugin.h"
 #include "host/krv_replay.h"
 #include "host/krv_startup.h"
-#include "host/runtime_pending.h"
 #include "host/sdl3_compat.h"
 #include "runtime/rtl_game.h"
 

@@ -11,6 +11,7 @@
 #include "console/dma.h"
 #include "console/ppu.h"
 #include "console/ppu_raster.h"
+#include "console/serializer.h"
 #include "console/snes.h"
 #include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
@@ -184,3 +185,14 @@ void snes_beam_frame_driver_draw_ppu_frame_observed(void (*line_callback)(Ppu *p
 }
 
 void snes_beam_frame_driver_draw_ppu_frame() { snes_beam_frame_driver_draw_ppu_frame_observed(nullptr, nullptr); }
+
+void snes_beam_frame_driver_saveload(serializer *s) {
+  if (!s) return;
+  uint8_t wai = s_wai_halted ? 1 : 0;
+  sl(s, s_resume_pc);
+  sl(s, wai);
+  if (!serializer_saving(s)) {
+    s_resume_pc &= 0xFFFFFF;
+    s_wai_halted = wai != 0;
+  }
+}

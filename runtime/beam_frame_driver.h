@@ -17,3 +17,8 @@ void snes_beam_frame_driver_reset();
 // the registers, palette and HDMA as they stand at that moment, so effects that change
 // the picture mid-frame by IRQ or DMA show; the draw hook then has nothing left to do.
 void snes_beam_frame_driver_set_line_render(bool on);
+
+struct serializer;
+// The driver's own state between frames (where the program resumes, whether it waits
+// in WAI), for snapshots that must continue exactly: 5 bytes.
+void snes_beam_frame_driver_saveload(serializer *s);

@@ -3,7 +3,11 @@
 // PNG and/or PPM. Frames are timed by the console's beam. A developer tool, and what
 // the test suite runs the public console test programs with.
 //
-//   romrun [--frames N] [--png OUT.png] [--ppm OUT.ppm] [--input SCRIPT] CARTRIDGE
+//   romrun [--frames N] [--png OUT.png] [--ppm OUT.ppm] [--input SCRIPT]
+//          [--save-at N FILE] [--load FILE] [--wram OUT.bin] CARTRIDGE
+//
+// --save-at writes a snapshot after the Nth frame, --load starts from one (made for the
+// same cartridge) instead of the reset, --wram writes the 128 KiB of work RAM at the end.
 //
 // The input script holds lines "wait N" (N frames without input) and
 // "press BUTTONS [N]" (hold the buttons for N frames, default 1), BUTTONS being names
@@ -20,10 +24,14 @@
 #include <stb/stb_image_write.h>
 
 #include "console/ppu.h"
+#include "console/serializer.h"
 #include "console/snes.h"
+#include "host/digest.h"
 #include "runtime/beam_frame_driver.h"
 #include "runtime/common_rtl.h"
+#include "runtime/rollback.h"
 #include "runtime/rtl_game.h"
+#include "runtime/snapshot.h"
 
 namespace {
 
@@ -37,6 +45,10 @@ struct Options {
   const char *ppm = nullptr;
   const char *input = nullptr;
   const char *cartridge = nullptr;
+  long save_at = 0;
+  const char *save_file = nullptr;
+  const char *load_file = nullptr;
+  const char *wram = nullptr;
 };
 
 // One held input: the pad bits during frames [first, end).
@@ -46,7 +58,9 @@ struct Press {
 };
 
 void usage() {
-  fprintf(stderr, "usage: romrun [--frames N] [--png OUT.png] [--ppm OUT.ppm] [--input SCRIPT] CARTRIDGE\n");
+  fprintf(stderr,
+          "usage: romrun [--frames N] [--png OUT.png] [--ppm OUT.ppm] [--input SCRIPT] [--save-at N FILE] "
+          "[--load FILE] [--wram OUT.bin] CARTRIDGE\n");
 }
 
 bool parse_args(int argc, char **argv, Options *o) {
@@ -66,6 +80,18 @@ bool parse_args(int argc, char **argv, Options *o) {
       o->ppm = argv[++i];
     } else if (!strcmp(a, "--input") && has_value) {
       o->input = argv[++i];
+    } else if (!strcmp(a, "--save-at") && i + 2 < argc) {
+      char *end = nullptr;
+      o->save_at = strtol(argv[++i], &end, 10);
+      o->save_file = argv[++i];
+      if (!end || *end || o->save_at < 1) {
+        fprintf(stderr, "romrun: --save-at needs a positive frame number, not '%s'\n", argv[i - 1]);
+        return false;
+      }
+    } else if (!strcmp(a, "--load") && has_value) {
+      o->load_file = argv[++i];
+    } else if (!strcmp(a, "--wram") && has_value) {
+      o->wram = argv[++i];
     } else if (a[0] == '-' && a[1] != '\0') {
       fprintf(stderr, "romrun: unknown option or missing value: %s\n", a);
       return false;
@@ -78,6 +104,10 @@ bool parse_args(int argc, char **argv, Options *o) {
   }
   if (!o->cartridge) {
     usage();
+    return false;
+  }
+  if (o->save_file && o->save_at > o->frames) {
+    fprintf(stderr, "romrun: --save-at %ld lies beyond the %ld frames run\n", o->save_at, o->frames);
     return false;
   }
   return true;
@@ -187,6 +217,39 @@ bool write_ppm(const char *path, const std::vector<uint8_t> &rgb, int height) {
   return ok;
 }
 
+bool write_wram(const char *path) {
+  FILE *f = fopen(path, "wb");
+  bool ok = f && fwrite(g_ram, 1, sizeof(g_ram), f) == sizeof(g_ram);
+  if (f && fclose(f) != 0) ok = false;
+  if (!ok) fprintf(stderr, "romrun: cannot write '%s'\n", path);
+  return ok;
+}
+
+// Snapshots carry what the frame runner needs to go on exactly (the execution state
+// and the frame driver's own state) and are bound to the cartridge by its digest.
+char g_identity[32];
+const char *snapshot_identity() { return g_identity; }
+void snapshot_extra(serializer *s) {
+  RtlSaveExecutionState(s);
+  snes_beam_frame_driver_saveload(s);
+}
+void snapshot_extra_load(serializer *s, int version) {
+  (void)version;
+  if (!RtlLoadExecutionState(s)) RtlStateStreamFail(s);
+  snes_beam_frame_driver_saveload(s);
+}
+void snapshot_after_load(int version) {
+  (void)version;
+  RtlApplyExecutionState();
+}
+
+void set_identity(const std::vector<uint8_t> &image) {
+  uint8_t digest[32];
+  sha256_compute(image.data(), image.size(), digest);
+  int n = snprintf(g_identity, sizeof g_identity, "romrun:");
+  for (int i = 0; n < 31; i++) n += snprintf(g_identity + n, sizeof g_identity - n, "%02x", digest[i]);
+}
+
 bool write_png(const char *path, const std::vector<uint8_t> &rgb, int height) {
   if (!stbi_write_png(path, kWidth, height, 3, rgb.data(), kWidth * 3)) {
     fprintf(stderr, "romrun: cannot write '%s'\n", path);
@@ -213,6 +276,11 @@ int main(int argc, char **argv) {
   info.draw_ppu_frame = snes_beam_frame_driver_draw_ppu_frame;
   info.save_prefix = "save";
   info.on_reset = snes_beam_frame_driver_reset;
+  info.snapshot_extra_save = snapshot_extra;
+  info.snapshot_extra_load = snapshot_extra_load;
+  info.after_load = snapshot_after_load;
+  info.guard_identity = snapshot_identity;
+  set_identity(image);
   snes_beam_frame_driver_set_line_render(true);
   RtlRegisterGame(&info);
   if (!SnesInit(image.data(), (uint32_t)image.size())) {
@@ -222,10 +290,15 @@ int main(int argc, char **argv) {
 
   std::vector<uint32_t> pixels((size_t)kWidth * kRows);
   PpuBeginDrawing(g_ppu, pixels.data(), kWidth * 4, 0);
+  if (o.load_file && !RtlLoadSnapshot(o.load_file)) {
+    fprintf(stderr, "romrun: cannot start from the snapshot '%s' (see the message above)\n", o.load_file);
+    return 1;
+  }
   auto start = std::chrono::steady_clock::now();
   for (long f = 0; f < o.frames; f++) {
     RtlRunFrame(input_for(script, f));
     info.draw_ppu_frame();
+    if (o.save_file && f + 1 == o.save_at && !RtlSaveSnapshot(o.save_file)) return 1;
   }
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
@@ -234,6 +307,7 @@ int main(int argc, char **argv) {
   bool ok = true;
   if (o.png) ok &= write_png(o.png, rgb, height);
   if (o.ppm) ok &= write_ppm(o.ppm, rgb, height);
+  if (o.wram) ok &= write_wram(o.wram);
   printf("fps: %.0f\n", seconds > 0 ? (double)o.frames / seconds : 0.0);
   return ok ? 0 : 1;
 }

@@ -293,36 +293,117 @@ TEST(PpuLifecycle, VblankReloadsOamAddressUnlessForcedBlank) {
   EXPECT_EQ(p->oam_second, 1);  // untouched during forced blank
 }
 
-TEST(PpuSnapshot, SaveLoadRoundTripKeepsLatches) {
+std::vector<uint8_t> save_block(Ppu *p) {
+  std::vector<uint8_t> buf(70000);
+  memory_serializer ms = memory_serializer_make(buf.data(), buf.size(), true);
+  ppu_saveload(p, &ms.base);
+  EXPECT_FALSE(serializer_failed(&ms.base));
+  buf.resize(ms.position);
+  return buf;
+}
+
+bool load_block(Ppu *p, std::vector<uint8_t> &buf) {
+  memory_serializer ml = memory_serializer_make(buf.data(), buf.size(), false);
+  ppu_saveload(p, &ml.base);
+  return !serializer_failed(&ml.base) && ml.position == buf.size();
+}
+
+// Memories, registers and the ports half-way through their accesses.
+PpuPtr busy_ppu() {
   PpuPtr a = make_ppu();
   for (int i = 0; i < 0x8000; i++) a->vram[i] = (uint16_t)(i * 7 + 3);
   for (int i = 0; i < 256; i++) a->cgram[i] = (uint16_t)(i * 3), a->oam[i] = (uint16_t)(0x1000 + i);
   for (int i = 0; i < 32; i++) a->oam_high[i] = (uint8_t)(0xA0 + i);
   ppu_write(a.get(), 0x05, 0x09);
   ppu_write(a.get(), 0x2C, 0x17);
-  ppu_write(a.get(), 0x0D, 0x34);
-  ppu_write(a.get(), 0x0D, 0x01);
+  ppu_write(a.get(), 0x0D, 0x34);       // BG1HOFS: first byte only
+  ppu_write(a.get(), 0x15, 0x81);       // increment 32 after the high byte
+  write_vram_address(a.get(), 0x1234);  // read buffer prefetched
+  ppu_write(a.get(), 0x21, 0x40);
+  ppu_write(a.get(), 0x22, 0x1F);  // first byte of a colour pair
+  ppu_write(a.get(), 0x1B, 0x66);  // mode-7 latch
+  a->h_counter_latch = 0x155;
+  a->h_counter_second = 1;
+  return a;
+}
 
-  std::vector<uint8_t> buf(70000);
-  memory_serializer ms = memory_serializer_make(buf.data(), buf.size(), true);
-  ppu_saveload(a.get(), &ms.base);
-  ASSERT_FALSE(serializer_failed(&ms.base));
-  ASSERT_EQ(ms.position, 8u + 64 + 66592);
+TEST(PpuSnapshot, SaveLoadRoundTripCarriesTheLatches) {
+  PpuPtr a = busy_ppu();
+  std::vector<uint8_t> buf = save_block(a.get());
+  ASSERT_EQ(buf.size(), 8u + 64 + 66592 + 32);
   EXPECT_EQ(memcmp(buf.data(), "PPU0", 4), 0);
   uint32_t size;
   memcpy(&size, buf.data() + 4, 4);
-  EXPECT_EQ(size, 66656u);
+  EXPECT_EQ(size, 66688u);
 
+  PpuPtr b = make_ppu();
+  ASSERT_TRUE(load_block(b.get(), buf));
+  EXPECT_EQ(memcmp(ppu_reg_block(a.get()), ppu_reg_block(b.get()), kPpuRegBlockSize), 0);
+  EXPECT_EQ(memcmp(ppu_mem_block(a.get()), ppu_mem_block(b.get()), kPpuMemBlockSize), 0);
+  EXPECT_EQ(save_block(b.get()), buf);
+  // The half-done accesses finish as they would have on the first record.
+  for (Ppu *p : {a.get(), b.get()}) {
+    ppu_write(p, 0x0D, 0x01);  // BG1HOFS second byte
+    ppu_write(p, 0x22, 0x7C);  // colour pair second byte
+    ppu_write(p, 0x1C, 0x02);  // mode-7 matrix B
+    ppu_write(p, 0x18, 0xAA);
+    ppu_write(p, 0x19, 0xBB);
+  }
+  EXPECT_EQ(b->hscroll[0], a->hscroll[0]);
+  EXPECT_EQ(b->cgram[0x40], 0x7C1F);
+  EXPECT_EQ(b->m7matrix[1], a->m7matrix[1]);
+  EXPECT_EQ(b->vram[0x1234], 0xBBAA);
+  EXPECT_EQ(b->vram_address, 0x1234 + 32);
+  EXPECT_EQ(ppu_read(b.get(), 0x39), ppu_read(a.get(), 0x39));
+  EXPECT_EQ(ppu_read(b.get(), 0x3C), ppu_read(a.get(), 0x3C));
+}
+
+TEST(PpuSnapshot, OlderBlockKeepsTheLatchesAndOddSizesFail) {
+  PpuPtr a = busy_ppu();
+  std::vector<uint8_t> buf = save_block(a.get());
+  std::vector<uint8_t> old(buf.begin(), buf.end() - 32);
+  uint32_t old_size = 66656;
+  memcpy(old.data() + 4, &old_size, 4);
   PpuPtr b = make_ppu();
   b->vram_address = 0x4321;
   b->m7_latch = 0x77;
-  memory_serializer ml = memory_serializer_make(buf.data(), ms.position, false);
-  ppu_saveload(b.get(), &ml.base);
-  ASSERT_FALSE(serializer_failed(&ml.base));
-  EXPECT_EQ(memcmp(ppu_reg_block(a.get()), ppu_reg_block(b.get()), kPpuRegBlockSize), 0);
+  ASSERT_TRUE(load_block(b.get(), old));
   EXPECT_EQ(memcmp(ppu_mem_block(a.get()), ppu_mem_block(b.get()), kPpuMemBlockSize), 0);
-  EXPECT_EQ(b->vram_address, 0x4321);  // latches are not in the body
+  EXPECT_EQ(b->vram_address, 0x4321);  // the older layout has no latches
   EXPECT_EQ(b->m7_latch, 0x77);
+
+  std::vector<uint8_t> odd = buf;
+  uint32_t odd_size = 66700;
+  memcpy(odd.data() + 4, &odd_size, 4);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(load_block(b.get(), odd));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("[ppu]"), std::string::npos);
+  EXPECT_EQ(b->vram_address, 0x4321);
+
+  // A checking walk reads the size without copying anything.
+  memory_serializer check = snapshot_check_make(buf.data(), buf.size());
+  ppu_saveload(b.get(), &check.base);
+  EXPECT_FALSE(check.failed);
+  EXPECT_EQ(check.position, buf.size());
+  EXPECT_EQ(b->vram_address, 0x4321);
+}
+
+TEST(PpuSnapshot, DamagedLatchesComeBackInRange) {
+  PpuPtr a = make_ppu();
+  std::vector<uint8_t> buf = save_block(a.get());
+  uint8_t *latch = buf.data() + buf.size() - 32;
+  memset(latch, 0xFF, 32);
+  PpuPtr b = make_ppu();
+  ASSERT_TRUE(load_block(b.get(), buf));
+  EXPECT_EQ(b->vram_remap, 3);
+  EXPECT_EQ(b->vram_increment, 1);
+  EXPECT_EQ(b->vram_increment_on_high, 1);
+  EXPECT_EQ(b->cgram_second, 1);
+  EXPECT_EQ(b->oam_high_table, 1);
+  EXPECT_EQ(b->h_counter_latch, 0x1FF);
+  latch[4] = 128;
+  ASSERT_TRUE(load_block(b.get(), buf));
+  EXPECT_EQ(b->vram_increment, 128);
 }
 
 TEST(PpuSnapshot, ResidueRoundTrip) {

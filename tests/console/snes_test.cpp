@@ -318,7 +318,8 @@ TEST(Saveload, OlderBodiesLoad) {
     apu_saveload(a.snes->apu, &m.base);
     apu_size = m.position;
   }
-  const size_t dma_at = 24 + apu_size, ppu_size = 66664;
+  // The picture unit's block with its port latches; the older layouts had none.
+  const size_t dma_at = 24 + apu_size, ppu_size = 66664 + kPpuLatchBlockSize;
   const size_t timing_at = dma_at + 222 + ppu_size;  // no battery RAM, no coprocessor
 
   // Version 9: no nmi_flag byte at the end; nmi_flag reads 0 afterwards.
@@ -337,7 +338,10 @@ TEST(Saveload, OlderBodiesLoad) {
   memcpy(old_tail, &a.snes->dma->dma_timer, 4);
   old_tail[4] = 0;
   v7.insert(v7.end(), old_tail, old_tail + 8);
-  v7.insert(v7.end(), v10.begin() + (long)dma_at + 222, v10.begin() + (long)timing_at);
+  size_t ppu_at = v7.size();
+  v7.insert(v7.end(), v10.begin() + (long)dma_at + 222, v10.begin() + (long)timing_at - kPpuLatchBlockSize);
+  const uint32_t old_ppu_size = 66656;
+  memcpy(v7.data() + ppu_at + 4, &old_ppu_size, 4);
   const uint8_t *t = v10.data() + timing_at;
   uint8_t old_timing[40] = {0};
   memcpy(old_timing, t, 26);

@@ -5,7 +5,7 @@
 // slot 4. The dispatch table and the other translated units enter them.
 #include "game/bank00_part00.h"
 
-#include "game/bank00_link.h"
+#include "game/bank00_calls.h"
 #include "runtime/recomp_frame.h"
 
 using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYields>;
@@ -23,8 +23,8 @@ static const RecompRoutine kRoutine81C0 = {0x0081C0, {nullptr, nullptr, nullptr,
 static const RecompRoutine kRoutine83BD = {0x0083BD, {nullptr, nullptr, nullptr, bank_00_83BD_M1X1}};
 static const RecompRoutine kRoutine83D5 = {0x0083D5, {nullptr, nullptr, nullptr, bank_00_83D5_M1X1}};
 static const RecompRoutine kRoutine84BC = {0x0084BC, {nullptr, nullptr, nullptr, bank_00_84BC_M1X1}};
-static const RecompRoutine kRoutine84CA = {
-    0x0084CA, {nullptr, bank_00_84CA_M0X1, bank_00_84CA_M1X0, bank_00_84CA_M1X1}};
+static const RecompRoutine kRoutine84CA = {0x0084CA,
+                                           {nullptr, bank_00_84CA_M0X1, bank_00_84CA_M1X0, bank_00_84CA_M1X1}};
 static const RecompRoutine kRoutine84FD = {0x0084FD, {nullptr, nullptr, nullptr, bank_00_84FD_M1X1}};
 static const RecompRoutine kRoutine850F = {0x00850F, {nullptr, nullptr, nullptr, bank_00_850F_M1X1}};
 static const RecompRoutine kRoutine8555 = {0x008555, {nullptr, nullptr, nullptr, bank_00_8555_M1X1}};
@@ -46,13 +46,6 @@ static const RecompRoutine kRoutine872F = {0x00872F, {nullptr, bank_00_872F_M0X1
 static const RecompRoutine kRoutine873B = {0x00873B, {nullptr, bank_00_873B_M0X1, nullptr, bank_00_873B_M1X1}};
 static const RecompRoutine kRoutine879E = {0x00879E, {nullptr, bank_00_879E_M0X1, nullptr, nullptr}};
 static const RecompRoutine kRoutine87D7 = {0x0087D7, {nullptr, nullptr, nullptr, bank_00_87D7_M1X1}};
-
-// Routines of other units.
-static const RecompRoutine kLink80F5 = bank00_link(0x0080F5);  // the upload's dead end, interpreted
-static const RecompRoutine kLinkD8BF = bank00_link(0x00D8BF);
-static const RecompRoutine kLinkDA51 = bank00_link(0x04DA51);
-static const RecompRoutine kLinkDA6B = bank00_link(0x04DA6B);
-static const RecompRoutine kLinkDA74 = bank00_link(0x04DA74);
 
 // ---- The scheduler loop ($00:80FB-$00:8159) ------------------------------------------
 // It lies inside the reset routine; the sleep routines jump back into it. Each routine
@@ -168,7 +161,7 @@ static uint32_t body_00_8000_M1X1(CpuState *cpu) {
   JSL(0x008012, 0x0080C1, kRoutine80C1);
   // 00:8016
   BLOCK(0x8016, 8);
-  JSL(0x008016, 0x00D8BF, kLinkD8BF);
+  JSL_AT(0x008016, 0x00D8BF);
   // 00:801A
   BLOCK(0x801A, 25);
   LDA8(IMM, 0x08);
@@ -535,7 +528,8 @@ L_8410:  // 00:8410
   BEQ(L_8422);
   // 00:841F
   BLOCK(0x841F, 3);
-  JMP(0x00841F, 0x80F5, kLink80F5);
+  // A dead end without a row of its own: the interpreter spins there.
+  JMP_AT(0x00841F, 0x80F5);
 L_8422:  // 00:8422
   BLOCK(0x8422, 4);
   STA8(ABS, 0x2140);
@@ -667,6 +661,7 @@ L_84AC:  // 00:84AC
   RTS(0x0084BB);
 }
 
+// The far entry of $84CA, rebuilt from its effects.
 static uint32_t body_00_84BC_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:84BC
@@ -700,7 +695,10 @@ static uint32_t body_00_84CA_M1X0(CpuState *cpu) {
 L_84D6:  // 00:84D6
   BLOCK(0x84D6, 21);
   PLA8();
-  if (cpu->x) TAY8(); else TAY16();
+  if (cpu->x)
+    TAY8();
+  else
+    TAY16();
   SEP(0x10);
   LDA8(ABSY, 0x8077);
   TAY8();
@@ -1230,11 +1228,11 @@ static uint32_t body_00_87D7_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:87D7
   BLOCK(0x87D7, 8);
-  JSL(0x0087D7, 0x04DA74, kLinkDA74);
+  JSL_AT(0x0087D7, 0x04DA74);
   // 00:87DB
   BLOCK(0x87DB, 12);
   STZ8(ABS, 0x420C);
-  JSL(0x0087DE, 0x04DA51, kLinkDA51);
+  JSL_AT(0x0087DE, 0x04DA51);
   // 00:87E2
   BLOCK(0x87E2, 20);
   LDA8(IMM, 0x80);
@@ -1289,7 +1287,7 @@ L_880B:  // 00:880B
   // 00:881C
   BLOCK(0x881C, 12);
   STZ8(ABS, 0x00B4);
-  JSL(0x00881F, 0x04DA6B, kLinkDA6B);
+  JSL_AT(0x00881F, 0x04DA6B);
   // 00:8823
   BLOCK(0x8823, 6);
   RTS(0x008823);
@@ -1316,7 +1314,9 @@ RECOMP_ENTRY(bank_00_83BD_M1X1, 0x83BD, body_00_83BD_M1X1)
 uint32_t bank_00_83D5_M1X1(CpuState *cpu) {
   return recomp_enter<body_00_83D5_M1X1, true, true>(cpu, "bank_00_83D5_M1X1", 0x83D5);
 }
-RECOMP_ENTRY(bank_00_84BC_M1X1, 0x84BC, body_00_84BC_M1X1)
+// Its layout is rebuilt from its effects (the call's return block is not stated): no
+// yield inside it or its callees.
+RECOMP_ENTRY_DEFERRED(bank_00_84BC_M1X1, 0x84BC, body_00_84BC_M1X1)
 RECOMP_ENTRY(bank_00_84CA_M0X1, 0x84CA, body_00_84CA_M1X0)
 RECOMP_ENTRY(bank_00_84CA_M1X0, 0x84CA, body_00_84CA_M1X0)
 RECOMP_ENTRY(bank_00_84CA_M1X1, 0x84CA, body_00_84CA_M1X0)

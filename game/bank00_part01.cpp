@@ -5,7 +5,7 @@
 // enter them.
 #include "game/bank00_part01.h"
 
-#include "game/bank00_link.h"
+#include "game/bank00_calls.h"
 #include "runtime/recomp_frame.h"
 
 using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYields>;
@@ -25,13 +25,6 @@ static const RecompRoutine kRoutine8B56 = {0x008B56, {nullptr, nullptr, nullptr,
 static const RecompRoutine kRoutine8B73 = {0x008B73, {nullptr, nullptr, nullptr, bank_00_8B73_M1X1}};
 static const RecompRoutine kRoutine8BA5 = {0x008BA5, {nullptr, nullptr, nullptr, bank_00_8BA5_M1X1}};
 static const RecompRoutine kRoutine8BB8 = {0x008BB8, {nullptr, nullptr, nullptr, bank_00_8BB8_M1X1}};
-
-// Routines of other units.
-static const RecompRoutine kLink85C5 = bank00_link(0x0085C5);
-static const RecompRoutine kLink86F5 = bank00_link(0x0086F5);
-static const RecompRoutine kLink87D7 = bank00_link(0x0087D7);
-static const RecompRoutine kLinkD9A7 = bank00_link(0x04D9A7);
-static const RecompRoutine kLinkD9CE = bank00_link(0x04D9CE);
 
 // Jump tables: by slot at $8A80 (both lead to the mode table), by mode at $8A8B.
 static const RecompRoutine *const kTable8A80[] = {&kRoutine8A84, &kRoutine8A84};
@@ -94,14 +87,14 @@ static uint32_t body_00_88E9_M1X1(CpuState *cpu) {
   STZ8(DP, 0xC4);
   STZ8(DP, 0xC4);
   LDX8(IMM, 0x00);
-  JSR(0x0088FA, 0x87D7, kLink87D7);
+  JSR_AT(0x0088FA, 0x87D7);
   // 00:88FD
   BLOCK(0x88FD, 8);
   LDX8(IMM, 0x01);
-  JSR(0x0088FF, 0x87D7, kLink87D7);
+  JSR_AT(0x0088FF, 0x87D7);
   // 00:8902
   BLOCK(0x8902, 6);
-  JSR(0x008902, 0x85C5, kLink85C5);
+  JSR_AT(0x008902, 0x85C5);
   // 00:8905
   BLOCK(0x8905, 6);
   JSR(0x008905, 0x8841, kRoutine8841);
@@ -110,7 +103,7 @@ static uint32_t body_00_88E9_M1X1(CpuState *cpu) {
   JSR(0x008908, 0x8824, kRoutine8824);
   // 00:890B
   BLOCK(0x890B, 3);
-  JMP(0x00890B, 0x86F5, kLink86F5);
+  JMP_AT(0x00890B, 0x86F5);
 }
 
 // ---- Layer hop records ----------------------------------------------------------------------
@@ -202,14 +195,14 @@ static uint32_t body_00_8A9B_M1X1(CpuState *cpu) {
   BLOCK(0x8AB2, 12);
   LDA8(IMM, 0x02);
   LDY8(IMM, 0x20);
-  JSL(0x008AB6, 0x04D9A7, kLinkD9A7);
+  JSL_AT(0x008AB6, 0x04D9A7);
 L_8ABA:  // 00:8ABA
   BLOCK(0x8ABA, 19);
   LDA8(DP, 0x10);
   STA8(ABS, 0x08C0);
   LDA8(IMM, 0x1F);
   LDY8(IMM, 0x20);
-  JSL(0x008AC3, 0x04D9CE, kLinkD9CE);
+  JSL_AT(0x008AC3, 0x04D9CE);
   // 00:8AC7
   BLOCK(0x8AC7, 11);
   INC8(DP, 0x08);
@@ -265,7 +258,7 @@ static uint32_t body_00_8AF7_M1X1(CpuState *cpu) {
   STA8(ABS, 0x08C0);
   LDA8(DP, 0x11);
   LDY8(IMM, 0x20);
-  JSL(0x008B00, 0x04D9CE, kLinkD9CE);
+  JSL_AT(0x008B00, 0x04D9CE);
   // 00:8B04
   BLOCK(0x8B04, 15);
   DEC8(DP, 0x11);
@@ -334,7 +327,7 @@ static uint32_t body_00_8B56_M1X1(CpuState *cpu) {
   STA8(ABS, 0x08C0);
   LDA8(DP, 0x11);
   LDY8(IMM, 0x20);
-  JSL(0x008B5F, 0x04D9CE, kLinkD9CE);
+  JSL_AT(0x008B5F, 0x04D9CE);
   // 00:8B63
   BLOCK(0x8B63, 14);
   CLC();

@@ -5,7 +5,7 @@
 // other translated units enter them.
 #include "game/bank00_part02.h"
 
-#include "game/bank00_link.h"
+#include "game/bank00_calls.h"
 #include "runtime/recomp_frame.h"
 
 using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYields>;
@@ -38,17 +38,6 @@ static const RecompRoutine kRoutine9619 = {0x009619, {nullptr, nullptr, nullptr,
 static const RecompRoutine kRoutine9637 = {0x009637, {nullptr, nullptr, nullptr, bank_00_9637_M1X1}};
 // A dispatch row without any native variant: its alias always runs the interpreter.
 static const RecompRoutine kRoutine96F6 = {0x0096F6, {nullptr, nullptr, nullptr, nullptr}};
-
-// Routines of other units.
-static const RecompRoutine kLink805B = bank00_link(0x01805B);
-static const RecompRoutine kLink8669 = bank00_link(0x008669);
-static const RecompRoutine kLink867B = bank00_link(0x00867B);
-static const RecompRoutine kLinkB90B = bank00_link(0x00B90B);
-static const RecompRoutine kLinkB97C = bank00_link(0x03B97C);
-static const RecompRoutine kLinkBCD5 = bank00_link(0x00BCD5);
-static const RecompRoutine kLinkBE35 = bank00_link(0x04BE35);
-static const RecompRoutine kLinkE97B = bank00_link(0x00E97B);
-static const RecompRoutine kLinkFC50 = bank00_link(0x07FC50);
 
 // The sub-state table of $935B at $936E.
 static const RecompRoutine *const kTable936E[] = {&kRoutine9374, &kRoutine9383, &kRoutine9391};
@@ -152,13 +141,13 @@ static uint32_t body_00_9170_M1X1(CpuState *cpu) {
   STA8(DP, 0xD8);
   REP(0x10);
   LDY16(IMM, 0x011C);
-  JSL(0x009179, 0x01805B, kLink805B);
+  JSL_AT(0x009179, 0x01805B);
   // 00:917D
   BLOCK(0x917D, 11);
   SEP(0x10);
   LDA8(IMM, 0x02);
   STA8(DP, 0x3B);
-  JMP(0x009183, 0x8669, kLink8669);
+  JMP_AT(0x009183, 0x8669);
 }
 
 static uint32_t body_00_9186_M1X1(CpuState *cpu) {
@@ -174,7 +163,7 @@ static uint32_t body_00_9186_M1X1(CpuState *cpu) {
   LDA8(IMM, 0x80);
   STA8(DP, 0xD9);
   LDA8(IMM, 0x3E);
-  JSL(0x009194, 0x00E97B, kLinkE97B);
+  JSL_AT(0x009194, 0x00E97B);
   // 00:9198
   BLOCK(0x9198, 5);
   LDA8(IMM, 0x04);
@@ -213,7 +202,7 @@ static uint32_t body_00_9254_M1X1(CpuState *cpu) {
   STA8(DP, 0xCB);
   STA8(DP, 0xCC);
   STA8(DP, 0xCD);
-  JMP(0x009268, 0x8669, kLink8669);
+  JMP_AT(0x009268, 0x8669);
 }
 
 static uint32_t body_00_926B_M1X1(CpuState *cpu) {
@@ -229,12 +218,12 @@ static uint32_t body_00_926B_M1X1(CpuState *cpu) {
   LDA8(IMM, 0x80);
   STA8(DP, 0xD9);
   LDA8(IMM, 0x19);
-  JSL(0x009279, 0x00E97B, kLinkE97B);
+  JSL_AT(0x009279, 0x00E97B);
   // 00:927D
   BLOCK(0x927D, 20);
   INC8(ABS, 0x1F2B);
   INC8(ABS, 0x1F55);
-  JSL(0x009283, 0x07FC50, kLinkFC50);
+  JSL_AT(0x009283, 0x07FC50);
   // 00:9287
   BLOCK(0x9287, 10);
   INC8(DP, 0x3B);
@@ -295,7 +284,7 @@ static uint32_t body_00_92E6_M1X1(CpuState *cpu) {
   BNE(L_92EF);
   // 00:92EC
   BLOCK(0x92EC, 6);
-  JSR(0x0092EC, 0x867B, kLink867B);
+  JSR_AT(0x0092EC, 0x867B);
 L_92EF:  // 00:92EF
   BLOCK(0x92EF, 7);
   DEC8(DP, 0xD9);
@@ -337,7 +326,7 @@ static uint32_t body_00_9374_M1X1(CpuState *cpu) {
   // 00:9378
   BLOCK(0x9378, 10);
   LDA8(IMM, 0x22);
-  JSL(0x00937A, 0x00E97B, kLinkE97B);
+  JSL_AT(0x00937A, 0x00E97B);
   // 00:937E
   BLOCK(0x937E, 5);
   LDA8(IMM, 0x02);
@@ -373,7 +362,7 @@ static uint32_t body_00_9391_M1X1(CpuState *cpu) {
   BNE(L_939A);
   // 00:9397
   BLOCK(0x9397, 6);
-  JSR(0x009397, 0x867B, kLink867B);
+  JSR_AT(0x009397, 0x867B);
 L_939A:  // 00:939A
   BLOCK(0x939A, 7);
   DEC8(DP, 0xD9);
@@ -395,14 +384,14 @@ static uint32_t body_00_9415_M1X1(CpuState *cpu) {
   // 00:9415
   BLOCK(0x9415, 10);
   LDA8(IMM, 0x23);
-  JSL(0x009417, 0x00E97B, kLinkE97B);
+  JSL_AT(0x009417, 0x00E97B);
   // 00:941B
   BLOCK(0x941B, 19);
   LDA8(IMM, 0x04);
   STA8(ABS, 0x00C1);
   INC8(DP, 0x3B);
   INC8(DP, 0x3B);
-  JMP(0x009424, 0x8669, kLink8669);
+  JMP_AT(0x009424, 0x8669);
 }
 
 // ---- Window opening effect and window set-up -------------------------------------------------
@@ -526,7 +515,7 @@ static uint32_t body_00_95DC_M0X1(CpuState *cpu) {
   PEA(0x00DA);
   PLD();
   SEP(0x10);
-  JSL(0x0095E6, 0x03B97C, kLinkB97C);
+  JSL_AT(0x0095E6, 0x03B97C);
   // 00:95EA
   BLOCK(0x95EA, 15);
   PLD();
@@ -560,7 +549,7 @@ L_95FC:  // 00:95FC
   BNE(L_960A);
   // 00:9600
   BLOCK(0x9600, 8);
-  JSL(0x009600, 0x04BE35, kLinkBE35);
+  JSL_AT(0x009600, 0x04BE35);
   // 00:9604
   BLOCK(0x9604, 8);
   AND8(IMM, 0x1F);
@@ -632,10 +621,10 @@ L_B868:  // 00:B868
   REP(0x30);
   LDA16(IMM, 0x0000);
   TCD();
-  JSR(0x00B871, 0xBCD5, kLinkBCD5);
+  JSR_AT(0x00B871, 0xBCD5);
   // 00:B874
   BLOCK(0xB874, 6);
-  JSR(0x00B874, 0xB90B, kLinkB90B);
+  JSR_AT(0x00B874, 0xB90B);
   // 00:B877
   BLOCK(0xB877, 19);
   PLP();

@@ -1687,6 +1687,576 @@ BLK $9637
 .a8
   jmp $B868
 
+; ---- Colour buffer save and restore ($982F-$988E) ----------------------------------------------
+  at $982F
+.a8
+.i8
+BLK $982F
+  rep #$30
+.a16
+.i16
+  phb
+  ldy #$A600
+  ldx #$0300
+  lda #$00FF
+  .assert * = $983B, error, "MVN"
+  mvn #$00,#$7F
+  ldy #$A700
+  ldx #$0480
+  lda #$007F
+  .assert * = $9847, error, "MVN"
+  mvn #$00,#$7F
+  plb
+  sep #$30
+.a8
+.i8
+  .assert * = $984D, error, "RTS"
+  rts
+BLK $984E
+  rep #$30
+.a16
+.i16
+  phb
+  ldx #$A600
+  ldy #$0300
+  lda #$00FF
+  .assert * = $985A, error, "MVN"
+  mvn #$7F,#$00
+  ldx #$A700
+  ldy #$0480
+  lda #$007F
+  .assert * = $9866, error, "MVN"
+  mvn #$7F,#$00
+  bra $9886
+BLK $986B
+  rep #$30
+  phb
+  ldx #$A400
+  ldy #$0300
+  lda #$00FF
+  .assert * = $9877, error, "MVN"
+  mvn #$7F,#$00
+  ldx #$A500
+  ldy #$0480
+  lda #$007F
+  .assert * = $9883, error, "MVN"
+  mvn #$7F,#$00
+BLK $9886
+  plb
+  sep #$30
+.a8
+.i8
+  lda #$01
+  sta a:$00A1
+  .assert * = $988E, error, "RTS"
+  rts
+
+; ---- Colour buffer range add and subtract ($9893-$9947) ---------------------------------------
+  at $9893
+.i16
+BLK $9893
+  sty a:$0008
+  phd
+  rep #$20
+.a16
+  lda #$0000
+  tcd
+BLK $989D
+  lda a:$0300,x
+  sta a:$0002
+  stz a:$0300,x
+  lda #$001F
+  jsr $98C8
+BLK $98AC
+  lda #$03E0
+  jsr $98C8
+BLK $98B2
+  lda #$7C00
+  jsr $98C8
+BLK $98B8
+  inx
+  inx
+  cpx a:$0008
+  bne $989D
+BLK $98BF
+  sep #$20
+.a8
+  pld
+  lda #$01
+  sta a:$00A1
+  rts
+BLK $98C8
+.a16
+  sta a:$0006
+  lda a:$0002
+  and a:$0006
+  sta a:$0004
+  lda a:$0000
+  and a:$0006
+  clc
+  adc a:$0004
+  cmp a:$0006
+  bcc $98E6
+BLK $98E3
+  lda a:$0006
+BLK $98E6
+  ora a:$0300,x
+  sta a:$0300,x
+  rts
+  at $98F1
+.a8
+BLK $98F1
+  sty a:$0008
+  phd
+  rep #$20
+.a16
+  lda #$0000
+  tcd
+BLK $98FB
+  lda a:$0300,x
+  sta a:$0002
+  stz a:$0300,x
+  lda #$001F
+  jsr $9926
+BLK $990A
+  lda #$03E0
+  jsr $9926
+BLK $9910
+  lda #$7C00
+  jsr $9926
+BLK $9916
+  inx
+  inx
+  cpx a:$0008
+  bne $98FB
+BLK $991D
+  sep #$20
+.a8
+  pld
+  lda #$01
+  sta a:$00A1
+  rts
+BLK $9926
+.a16
+  sta a:$0006
+  lda a:$0000
+  and a:$0006
+  sta a:$0004
+  lda a:$0002
+  and a:$0006
+  sec
+  sbc a:$0004
+  bpl $9941
+BLK $993E
+  lda #$0000
+BLK $9941
+  ora a:$0300,x
+  sta a:$0300,x
+  rts
+
+; ---- Screen set-up step ($9995-$99F8) ----------------------------------------------------------
+  at $9995
+.a8
+.i8
+BLK $9995
+  stz a:$1FAE
+  stz a:$1FAF
+  stz a:$1FB0
+  stz a:$1FB1
+  stz a:$1FB2
+  stz a:$1FB3
+  stz a:$1FD6
+  stz a:$1FD7
+  stz a:$1FDA
+  lda #$02
+  sta a:$1FB4
+  lda #$10
+  sta a:$1FD2
+  stz a:$1FD1
+  stz a:$1FD3
+  stz a:$1FB6
+  stz a:$1FD4
+  stz a:$1FD7
+  rep #$20
+.a16
+  stz a:$1FB7
+  stz a:$1FB9
+  sep #$20
+.a8
+  .assert * = $99D3, error, "JSR site"
+  jsr $A3AE
+BLK $99D6
+  lda #$40
+  sta a:$1FD0
+  lda #$02
+  sta z:$D0
+  stz z:$D1
+  stz z:$D2
+  ldx #$00
+  .assert * = $99E5, error, "JSR site"
+  jsr $87D7
+BLK $99E8
+  ldx #$01
+  jsr $87D7
+BLK $99ED
+  jsr $85C5
+BLK $99F0
+  jsr $8841
+BLK $99F3
+  jsr $8824
+BLK $99F6
+  jmp $86F5
+
+; ---- Mode and phase steps ($9A4B-$9A71, $9DA2-$9DB2) -------------------------------------------
+  at $9A4B
+BLK $9A4B
+  stz a:$1FD5
+  ldx a:$1FAE
+  bne $9A5D
+BLK $9A53
+  lda #$01
+  sta a:$1FD5
+  lda #$04
+  sta z:$D2
+  .assert * = $9A5C, error, "RTS"
+  rts
+BLK $9A5D
+  lda a:$891D,x
+  beq $9A53
+BLK $9A62
+  jsr $A49D
+BLK $9A65
+  ldx a:$1FAE
+  and a:$892C,x
+  bne $9A53
+BLK $9A6D
+  lda #$02
+  sta z:$D2
+  .assert * = $9A71, error, "RTS"
+  rts
+  at $9DA2
+BLK $9DA2
+  stz a:$1FB6
+  lda #$02
+  sta z:$D3
+  ldy #$02
+  .assert * = $9DAB, error, "JSR site"
+  jsr $8561
+BLK $9DAE
+  lda #$3C
+  sta z:$D6
+  .assert * = $9DB2, error, "RTS"
+  rts
+
+; ---- Camera descent steps ($9E6C, $A0E6) --------------------------------------------------------
+.macro DESCENT base
+BLK base
+  rep #$21
+.a16
+  lda a:$1E60
+  adc #$0020
+  sta a:$1E60
+  cmp z:$D6
+  beq base + $11
+BLK base + $0F
+  bpl base + $16
+BLK base + $11
+  sep #$20
+.a8
+  jmp $DE3A
+BLK base + $16
+.a16
+  lda z:$D6
+  sta a:$1E60
+  sta a:$1E7C
+  sep #$20
+.a8
+  phd
+  pea $09D8
+  pld
+  .assert * = base + $25, error, "JSL site"
+  jsl $00E5CC
+BLK base + $29
+  pld
+  rep #$20
+.a16
+  stz a:$1E80
+  lda #$00E0
+  sta a:$1E82
+  stz a:$1E84
+  sta a:$1E86
+  sep #$20
+.a8
+  inc z:$D3
+  inc z:$D3
+  jmp $8669
+.endmacro
+  at $9E6C
+  DESCENT $9E6C
+
+; ---- Phase step with copies, empty step ($A0B4-$A0CD, $A17B) ------------------------------------
+  at $A0B4
+BLK $A0B4
+  lda #$02
+  sta z:$D3
+  lda a:$1FAE
+  sta a:$00E0
+  lda a:$1FB5
+  sta a:$00E1
+  ldy #$02
+  .assert * = $A0C6, error, "JSR site"
+  jsr $8561
+BLK $A0C9
+  lda #$3C
+  sta z:$D6
+  .assert * = $A0CD, error, "RTS"
+  rts
+  at $A0E6
+  DESCENT $A0E6
+  at $A17B
+BLK $A17B
+  rts
+
+; ---- Save and restore of the visible record lists ($A370-$A3AD) ----------------------------------
+  at $A370
+BLK $A370
+  phb
+  rep #$30
+.a16
+.i16
+  lda #$000B
+  ldx #$00E2
+  ldy #$B400
+  .assert * = $A37C, error, "MVN"
+  mvn #$00,#$7F
+  ldx #$0700
+  ldy #$B40C
+  lda #$017F
+  .assert * = $A388, error, "MVN"
+  mvn #$00,#$7F
+  sep #$30
+.a8
+.i8
+  plb
+  .assert * = $A38E, error, "RTS"
+  rts
+BLK $A38F
+  phb
+  rep #$30
+.a16
+.i16
+  lda #$000B
+  ldx #$B400
+  ldy #$00E2
+  .assert * = $A39B, error, "MVN"
+  mvn #$7F,#$00
+  ldx #$B40C
+  ldy #$0700
+  lda #$017F
+  .assert * = $A3A7, error, "MVN"
+  mvn #$7F,#$00
+  sep #$30
+.a8
+.i8
+  plb
+  .assert * = $A3AD, error, "RTS"
+  rts
+
+; ---- Status word table ($A3AE-$A3ED, $A493-$A4B8) ------------------------------------------------
+BLK $A3AE
+  rep #$20
+.a16
+  ldx #$14
+BLK $A3B2
+  stz a:$1FBB,x
+  dex
+  dex
+  bpl $A3B2
+BLK $A3B9
+  sep #$20
+.a8
+  rts
+BLK $A3BC
+  rep #$20
+.a16
+  ldx #$14
+BLK $A3C0
+  bit a:$1FBB,x
+  bvc $A3E7
+BLK $A3C5
+  cpx #$10
+  beq $A3D1
+BLK $A3C9
+  lda #$DC00
+  sta a:$1FBB,x
+  bra $A3E7
+BLK $A3D1
+  lda a:$1FBB,x
+  and #$1F00
+  cmp #$1C00
+  bmi $A3E7
+BLK $A3DC
+  lda #$0002
+  ora a:$0A84
+  sta a:$0A84
+  bra $A3C9
+BLK $A3E7
+  dex
+  dex
+  bpl $A3C0
+BLK $A3EB
+  sep #$20
+.a8
+  .assert * = $A3ED, error, "RTS"
+  rts
+
+; ---- The push-out walks of $A4FD ($A3EE-$A492) ---------------------------------------------------
+.macro WALK list, base
+BLK base
+  lda a:list,x
+  cmp #$10D8
+  bcc base + $0F
+BLK base + $08
+  cmp #$1318
+  bcs base + $0F
+BLK base + $0D
+  bra base + $19
+BLK base + $0F
+  cmp #$0B48
+  bcc base + $1F
+BLK base + $14
+  cmp #$0CC8
+  bcs base + $1F
+BLK base + $19
+  tay
+  lda z:$00
+  sta a:$0005,y
+BLK base + $1F
+  dex
+  dex
+  bpl base
+.endmacro
+BLK $A3EE
+  rep #$31
+.a16
+.i16
+  lda a:$1E5D
+  adc #$0180
+  sta z:$00
+  ldx #$003E
+  WALK $0740, $A3FB
+BLK $A41E
+  ldx #$003E
+  WALK $0780, $A421
+BLK $A444
+  ldx #$003E
+  WALK $07C0, $A447
+BLK $A46A
+  ldx #$003E
+  WALK $0800, $A46D
+BLK $A490
+  sep #$30
+.a8
+.i8
+  .assert * = $A492, error, "RTS"
+  rts
+BLK $A493
+  phd
+  pea $0000
+  pld
+  .assert * = $A498, error, "JSR site"
+  jsr $A49D
+BLK $A49B
+  pld
+  rtl
+BLK $A49D
+  stz z:$00
+  stz z:$01
+  ldx #$0E
+BLK $A4A3
+  asl z:$00
+  bit a:$1FBC,x
+  bvc $A4B0
+BLK $A4AA
+  lda #$01
+  tsb z:$00
+  inc z:$01
+BLK $A4B0
+  dex
+  dex
+  bpl $A4A3
+BLK $A4B4
+  lda z:$00
+  cmp #$FF
+  .assert * = $A4B8, error, "RTS"
+  rts
+
+; ---- Map word buffer fill ($A4BD-$A4FC) ----------------------------------------------------------
+  at $A4BD
+BLK $A4BD
+  rep #$30
+.a16
+.i16
+  lda #$0200
+  ldx #$0FFE
+BLK $A4C5
+  sta f:$7FD000,x
+  dex
+  dex
+  bpl $A4C5
+BLK $A4CD
+  stz a:$0000
+  lda #$000C
+  sta a:$0002
+  lda #$2000
+BLK $A4D9
+  ldy #$000C
+  ldx a:$0000
+BLK $A4DF
+  sta f:$7FD000,x
+  inc a
+  inx
+  inx
+  dey
+  bne $A4DF
+BLK $A4E9
+  pha
+  clc
+  lda a:$0000
+  adc #$0040
+  sta a:$0000
+  pla
+  dec a:$0002
+  bne $A4D9
+BLK $A4FA
+  sep #$30
+.a8
+.i8
+  .assert * = $A4FC, error, "RTS"
+  rts
+
+; ---- Player state clear ($A4FD-$A52A) -----------------------------------------------------------
+BLK $A4FD
+  lda a:$0A66
+  bne $A517
+BLK $A502
+  jsl $04B6D0
+BLK $A506
+  sep #$30
+  stz a:$0A33
+  stz a:$0A32
+  stz a:$0A66
+  stz a:$0A67
+  stz a:$0A8F
+BLK $A517
+  stz a:$1F45
+  stz a:$1F32
+  stz a:$1F64
+  stz a:$1F35
+  lda #$04
+  trb a:$0A7D
+  jmp $A3EE
+
 ; ---- The closing sequence of $9637 ($B868-$B87A), which has no dispatch row -----------------------
   at $B868
 BLK $B868

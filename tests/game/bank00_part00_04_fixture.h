@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <csetjmp>
-
 #include <cstring>
 #include <functional>
 #include <initializer_list>
@@ -25,6 +24,7 @@
 #include "runtime/cpu_state.h"
 #include "runtime/interp816.h"
 #include "runtime/interp_bridge.h"
+#include "runtime/program_module.h"
 #include "runtime/recomp_frame.h"
 #include "support/test_support.h"
 
@@ -37,9 +37,9 @@ inline size_t rom_offset(uint32_t a24) { return (size_t)((a24 >> 16) & 0x3F) * 0
 constexpr uint16_t kCallSite = 0xFF00;
 constexpr uint32_t kJsrReturn = 0x00FF03;
 constexpr uint32_t kJslReturn = 0x00FF04;
-// The scheduler slice's caller: a JSR or JSL at $00:0800 (work RAM), then a STP at
-// $0803 or $0804.
-constexpr uint16_t kSliceCaller = 0x0800;
+// The scheduler slice's caller: a JSR or JSL at $00:1F80 (work RAM that none of these
+// routines touches), then a STP at $1F83 or $1F84.
+constexpr uint16_t kSliceCaller = 0x1F80;
 constexpr uint16_t kStackTop = 0x1FF0;
 constexpr uint64_t kClockStart = 1000;
 
@@ -50,11 +50,25 @@ struct Stub {
   uint8_t opcode;  // $6B RTL or $60 RTS
 };
 inline const std::vector<Stub> &far_stubs() {
-  static const std::vector<Stub> stubs = {
-      {0x00D8BF, 0x6B}, {0x04DA74, 0x6B}, {0x04DA51, 0x6B}, {0x04DA6B, 0x6B}, {0x04D9A7, 0x6B}, {0x04D9CE, 0x6B},
-      {0x04BE35, 0x6B}, {0x04B6D0, 0x6B}, {0x01805B, 0x6B}, {0x03B97C, 0x6B}, {0x07FC50, 0x6B}, {0x00E97B, 0x6B},
-      {0x00E5CC, 0x6B}, {0x00B90B, 0x60}, {0x00BCD5, 0x60}, {0x00DE3A, 0x60}};
+  static const std::vector<Stub> stubs = {{0x00D8BF, 0x6B}, {0x04DA74, 0x6B}, {0x04DA51, 0x6B}, {0x04DA6B, 0x6B},
+                                          {0x04D9A7, 0x6B}, {0x04D9CE, 0x6B}, {0x04BE35, 0x6B}, {0x04B6D0, 0x6B},
+                                          {0x01805B, 0x6B}, {0x03B97C, 0x6B}, {0x07FC50, 0x6B}, {0x00E97B, 0x6B},
+                                          {0x00E5CC, 0x6B}, {0x00B90B, 0x60}, {0x00BCD5, 0x60}, {0x00DE3A, 0x60}};
   return stubs;
+}
+
+// The built-in dispatch table with native entries only in this stretch, $00:8000-$00:A7FF:
+// routines of other units run in the interpreter on the image's stubs, whatever those
+// units have built, so the tests see these units alone.
+inline const std::vector<DispatchEntry> &own_table() {
+  static const std::vector<DispatchEntry> table = [] {
+    std::vector<DispatchEntry> t(g_dispatch_table, g_dispatch_table + g_dispatch_table_count);
+    for (DispatchEntry &row : t)
+      if (row.pc24 < 0x008000 || row.pc24 > 0x00A7FF)
+        for (RecompEntryFn &e : row.entries) e = nullptr;
+    return t;
+  }();
+  return table;
 }
 
 // The machine state the tests compare.
@@ -84,6 +98,7 @@ class Bank00LowTest : public testing::Test {
   }
   ~Bank00LowTest() override {
     if (g_snes == con_->snes) g_snes = nullptr;
+    cpu_select_program(nullptr, 0, nullptr, 0);
   }
 
   // A fresh console over the image, the CPU in native mode with 8-bit registers.
@@ -105,6 +120,8 @@ class Bank00LowTest : public testing::Test {
     g_memsel = 0;
     snes_refresh_state_set(0, kClockStart);
     interp_bridge_set_master_deadline(0);
+    cpu_select_program(own_table().data(), (uint32_t)own_table().size(), g_ram_routine_guards,
+                       g_ram_routine_guard_count);
   }
 
   uint8_t *wram() { return con_->wram.data(); }
@@ -174,7 +191,7 @@ class Bank00LowTest : public testing::Test {
   }
 
   // Calls pc24 the way the frame scheduler reaches translated code: a JSR (or JSL) at
-  // $00:0800 runs in a scheduler slice and bounces into the native routine; a STP after
+  // $00:1F80 runs in a scheduler slice and bounces into the native routine; a STP after
   // the call ends the slice when the routine has come back. The deadline
   // falls `after` master clocks past the call instruction (which the interpreter charges
   // 46 clocks for a JSR, 62 for a JSL), so 0 yields at the routine's entry; kNoDeadline

@@ -3,10 +3,10 @@
 // PPU set-up, the tile-map queue, the colour tiles and the transfer list; and yields
 // at every block of a routine, finished by the interpreter, against native runs.
 #include "game/bank00_part00.h"
-#include "game/bank00_part01.h"
 
 #include "bank00_part00_04_fixture.h"
 #include "console/apu.h"
+#include "game/bank00_part01.h"
 #include "runtime/rtl_audio.h"
 
 namespace {
@@ -24,6 +24,29 @@ TEST_F(Bank00LowTest, DeadlineAtEntryRunsNothing) {
   EXPECT_EQ(g_cpu.S, (uint16_t)(b00::kStackTop - 2));  // the caller's return address stays pushed
   EXPECT_EQ(wram()[0x09D3], 0x04);
   EXPECT_EQ(g_cpu.master_cycles, b00::kClockStart + 46);  // the interpreted JSR only
+}
+
+TEST_F(Bank00LowTest, DeadlineInsideABlockMoveLeavesTheMoveHalfDone) {
+  // $982F's block (51 cycles, the first byte of each move included) is charged at once;
+  // the deadline then falls while the first move runs: the registers show the bytes
+  // already moved, and the interpreter resumes at the move instruction.
+  for (int i = 0; i < 0x100; i++) wram()[0x0300 + i] = (uint8_t)(i + 1);
+  slice_call(0x00982F, false, 51 * 8 + 10 * 56);
+  EXPECT_EQ(interp_bridge_lle_resume_pc(), 0x00983Bu);
+  uint16_t moved = (uint16_t)(g_cpu.X - 0x0300);
+  EXPECT_GT(moved, 1);
+  EXPECT_LT(moved, 0x100);
+  EXPECT_EQ(g_cpu.A, (uint16_t)(0x00FF - moved));
+  EXPECT_EQ(g_cpu.Y, (uint16_t)(0xA600 + moved));
+  EXPECT_EQ(g_cpu.DB, 0x7F);
+  EXPECT_EQ(wram()[0x1A600 + moved - 1], moved);
+  EXPECT_EQ(wram()[0x1A600 + moved], 0x00);
+}
+
+TEST_F(Bank00LowTest, YieldInTheMirrorBankRecordsItsBank) {
+  slice_call(0x80857D, true, 0);  // a JSL into bank $80
+  EXPECT_EQ(interp_bridge_lle_resume_pc(), 0x80857Du);
+  EXPECT_EQ(g_recomp_stack_top, 0);
 }
 
 TEST_F(Bank00LowTest, DispatchEntryReturnsThroughTheDispatcher) {
@@ -92,8 +115,8 @@ TEST_F(Bank00LowTest, FastRomMirrorChargesSixClocks) {
 static void reset_tables(Bank00LowTest *t) {
   // I/O table: 2 bytes to $2105-$2106, a record of 2 pairs to $1FE4-$1FE5 (the second
   // byte of each pair stays), 256 pairs to the Cx4 RAM at $6000, then the end.
-  std::vector<uint8_t> table = {0x04, 0x05, 0x21, 0x09, 0x07, 0x05, 0xE4, 0x1F, 0x11, 0x22,
-                                0x33, 0x44, 0x01, 0x00, 0x60};
+  std::vector<uint8_t> table = {0x04, 0x05, 0x21, 0x09, 0x07, 0x05, 0xE4, 0x1F,
+                                0x11, 0x22, 0x33, 0x44, 0x01, 0x00, 0x60};
   for (int i = 0; i < 256; i++) {
     table.push_back((uint8_t)i);
     table.push_back((uint8_t)(i ^ 0xFF));
@@ -157,8 +180,6 @@ TEST_F(Bank00LowTest, ResetUnderTheSchedulerRunsInTheInterpreterToTheSameState) 
   expect_same(native, state());
 }
 
-
-
 TEST_F(Bank00LowTest, CxFourSetUpWritesItsRegistersInTheDataBank) {
   g_cpu.A = 0xAB00;
   EXPECT_EQ(call(bank_00_80C1_M1X1, true), 0u);
@@ -199,7 +220,7 @@ TEST_F(Bank00LowTest, SleepSavesTheTaskAndResumesSlotSixAtOnce) {
   uint32_t res = call(bank_00_8162_M1X1);
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(res, 0u);
-  EXPECT_EQ(word(0x0080), 0x0102);                // slot 5: sleeping, 1 frame
+  EXPECT_EQ(word(0x0080), 0x0102);                 // slot 5: sleeping, 1 frame
   EXPECT_EQ(word(0x0084), (uint16_t)(s - 2 - 3));  // its S after X, Y and P
   EXPECT_EQ(wram()[s - 2], 0x44);
   EXPECT_EQ(wram()[s - 3], 0x55);
@@ -359,11 +380,11 @@ TEST_F(Bank00LowTest, SeventeenthRequestOverwritesTheFirst) {
 
 // A sound program that reports 1 on port 2 and returns to the boot ROM when port 0
 // reads $F9.
-const uint8_t kSpcReturnToBoot[] = {0x8F, 0x01, 0xF6,  // mov $F6,#$01
-                                    0xE4, 0xF4,        // mov a,$F4
-                                    0x68, 0xF9,        // cmp a,#$F9
-                                    0xD0, 0xFA,        // bne -6
-                                    0x8F, 0x80, 0xF1,  // mov $F1,#$80 (boot ROM visible)
+const uint8_t kSpcReturnToBoot[] = {0x8F, 0x01, 0xF6,   // mov $F6,#$01
+                                    0xE4, 0xF4,         // mov a,$F4
+                                    0x68, 0xF9,         // cmp a,#$F9
+                                    0xD0, 0xFA,         // bne -6
+                                    0x8F, 0x80, 0xF1,   // mov $F1,#$80 (boot ROM visible)
                                     0x5F, 0xC0, 0xFF};  // jmp $FFC0
 
 class UploadTest : public Bank00LowTest {
@@ -478,6 +499,23 @@ TEST_F(Bank00LowTest, UploadByTableSkipsLockedAndRepeatedNumbers) {
   g_cpu.Y = 5;
   EXPECT_EQ(call(bank_00_84FD_M1X1), 0u);
   EXPECT_EQ(g_cpu.master_cycles - b00::kClockStart, (8u + 1 + 6) * 8);
+}
+
+TEST_F(Bank00LowTest, FarUploadEntryDefersTheDeadlineToItsCaller) {
+  // $84BC's own layout is rebuilt, so nothing inside it or its callees yields: with the
+  // deadline passed in its first block, the request is still queued and the slice
+  // stops only back in its interpreted caller.
+  rom(0x008077 + 3, {0x02});
+  rom(0x008087 + 2, {0x00});
+  wram()[0xFFFD] = 0x21;
+  g_cpu.A = 0x0003;
+  g_cpu.X = 0x21;
+  slice_call(0x0084BC, true, 10);
+  EXPECT_EQ(interp_bridge_lle_resume_pc(), Bank00LowTest::slice_return(true));
+  EXPECT_EQ(wram()[0x09A2], 0xFB);
+  EXPECT_EQ(g_recomp_deadline_defer, 0);
+  EXPECT_EQ(g_recomp_stack_top, 0);
+  EXPECT_EQ(g_cpu.S, b00::kStackTop);
 }
 
 TEST_F(Bank00LowTest, RequestLatchSendsOnce) {
@@ -611,7 +649,7 @@ TEST_F(Bank00LowTest, ColourTilesFillVram) {
     EXPECT_EQ(v[0x4000 + 5 * 16 + w], 0x00FF) << w;
     EXPECT_EQ(v[0x4000 + 10 * 16 + w], 0xFF00) << w;
   }
-  EXPECT_EQ(v[0x4000 + 1 * 16], 0x00FF);   // tile 1: plane 0 in rows 0-7
+  EXPECT_EQ(v[0x4000 + 1 * 16], 0x00FF);      // tile 1: plane 0 in rows 0-7
   EXPECT_EQ(v[0x4000 + 1 * 16 + 8], 0x0000);  // and nothing in planes 2-3
   EXPECT_EQ(v[0x4000 + 4 * 16 + 8], 0x00FF);  // tile 4: plane 2
   EXPECT_EQ(wram()[0x00B4], 0x00);
@@ -653,11 +691,17 @@ TEST_F(TransferListTest, RecordsBecomeEntriesAndSplitAtTheBankEnd) {
        0x00,
        {{0x80, 0x00, 0x60, 0x00, 0x04, 0x00, 0xFC, 0x12}, {0x80, 0x00, 0x62, 0x00, 0x04, 0x00, 0x80, 0x13}},
        0x10},
-      {"ends at the bank end", {{0x0400, 0x6000, 0xFC00, 0x12}}, 0x00,
-       {{0x80, 0x00, 0x60, 0x00, 0x04, 0x00, 0xFC, 0x12}}, 0x08},
+      {"ends at the bank end",
+       {{0x0400, 0x6000, 0xFC00, 0x12}},
+       0x00,
+       {{0x80, 0x00, 0x60, 0x00, 0x04, 0x00, 0xFC, 0x12}},
+       0x08},
       {"empty", {}, 0x20, {}, 0x20},
-      {"full list stops", {{0x10, 1, 2, 3}, {0x20, 4, 5, 6}, {0x30, 7, 8, 9}}, 0xF0,
-       {{0x80, 1, 0, 0x10, 0, 2, 0, 3}, {0x80, 4, 0, 0x20, 0, 5, 0, 6}}, 0x00},
+      {"full list stops",
+       {{0x10, 1, 2, 3}, {0x20, 4, 5, 6}, {0x30, 7, 8, 9}},
+       0xF0,
+       {{0x80, 1, 0, 0x10, 0, 2, 0, 3}, {0x80, 4, 0, 0x20, 0, 5, 0, 6}},
+       0x00},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -684,58 +728,6 @@ TEST_F(TransferListTest, SplitInTheLastSlotOverwritesTheFirst) {
   EXPECT_EQ(entry(0x00), (std::vector<uint8_t>{0x80, 0x00, 0x62, 0x00, 0x04, 0x00, 0x80, 0x13}));
   EXPECT_EQ(entry(0x08), (std::vector<uint8_t>{0x80, 0x00, 0x70, 0x10, 0x00, 0x00, 0x10, 0x01}));
   EXPECT_EQ(wram()[0x00A4], 0x10);
-}
-
-// ---- Yields at every block, finished by the interpreter ----------------------------------------
-
-TEST_F(Bank00LowTest, YieldsResumeInTheInterpreter) {
-  struct Case {
-    const char *name;
-    uint32_t pc24;
-    bool jsl;
-    std::function<void(Bank00LowTest *)> setup;
-  } cases[] = {
-      {"tile-map queue", 0x008691, false,
-       [](Bank00LowTest *t) {
-         t->rom_word(0x008D9A + 2 * 5, 0xE000);
-         t->rom(0x00E000, {0x03, 0x20, 0x40, 0x5C, 0x11, 0x12, 0x13, 0x02, 0x24, 0x00, 0x58, 0x01, 0x02, 0x00});
-         g_cpu.A = 0x05;
-       }},
-      {"erase runs", 0x008691, false,
-       [](Bank00LowTest *t) {
-         t->rom_word(0x008D9A + 2 * 5, 0xE000);
-         t->rom(0x00E000, {0x03, 0x20, 0x40, 0x5C, 0x11, 0x12, 0x13, 0x00});
-         g_cpu.A = 0x85;
-       }},
-      {"transfer list", 0x00872F, true,
-       [](Bank00LowTest *t) {
-         t->rom_word(0x0097AD + 6, 0xE400);
-         t->rom(0x00E400, {0x00, 0x08, 0x00, 0x60, 0x00, 0xFC, 0x12, 0x20, 0x00, 0x00, 0x70, 0x00, 0x10, 0x05, 0xFF});
-         g_cpu.Y = 6;
-         g_cpu.D = 0x0A18;
-       }},
-      {"sprite clear", 0x008703, false, [](Bank00LowTest *) {}},
-      {"colour tiles", 0x0087D7, false, [](Bank00LowTest *t) { t->rom(0x00817C, {0x20}); }},
-      {"stop by mask", 0x0081C0, false,
-       [](Bank00LowTest *t) {
-         for (int k = 0; k < 7; k++) t->wram_word(0x30 + 0x10 * k, 0x0203);
-         g_cpu.A = 0x0055;
-       }},
-      {"sound request", 0x00856D, true, [](Bank00LowTest *) { g_cpu.A = 0x33; }},
-      {"upload by table", 0x0084CA, false,
-       [](Bank00LowTest *t) {
-         t->rom(0x008077 + 3, {0x02});
-         t->rom(0x008087 + 2, {0x00});
-         t->wram()[0xFFFD] = 0x21;
-         g_cpu.A = 0x03;
-         g_cpu.X = 0x21;
-       }},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.name);
-    int points = sweep_yields([&] { c.setup(this); }, c.pc24, c.jsl);
-    EXPECT_GT(points, 0);
-  }
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "game/bank00_part01.h"
 
 #include "bank00_part00_04_fixture.h"
-#include "runtime/recomp_hw.h"
 #include "game/bank00_part00.h"
+#include "runtime/recomp_hw.h"
 
 namespace {
 
@@ -71,8 +71,8 @@ TEST_F(Bank00LowTest, ScreenResetSequence) {
   EXPECT_EQ(wram()[0x00C4], 0x00);
   EXPECT_EQ(ppu()->vram[0x2000 + 15 * 16], 0xFFFF);  // both tile sets
   EXPECT_EQ(ppu()->vram[0x3000 + 15 * 16], 0xFFFF);
-  EXPECT_EQ(ppu()->tm, 0x17);                        // the PPU reset ran
-  EXPECT_EQ(wram()[0x1000], 0x00);                   // the object area is clear
+  EXPECT_EQ(ppu()->tm, 0x17);       // the PPU reset ran
+  EXPECT_EQ(wram()[0x1000], 0x00);  // the object area is clear
   EXPECT_EQ(wram()[0x00A3] & 0x07, 0x07);
   EXPECT_EQ(word(0x0060), 0x0102);  // the task sleeps in slot 3
 }
@@ -97,10 +97,10 @@ TEST_F(HopTest, OnlyRecordsInUseRunAndCopy) {
   wram_word(kRec + 0x20 + 6, 0x5678);
   wram_word(0x09D9, 0xAAAA);
   run();
-  EXPECT_EQ(f(kRec, 8), 7);               // not run
-  EXPECT_EQ(word(0x09D9), 0xAAAA);        // not copied
-  EXPECT_EQ(f(kRec + 0x20, 8), 3);        // mode 7 -> 3
-  EXPECT_EQ(word(0x09D9 + 8), 0x1234);    // slot 1's pair
+  EXPECT_EQ(f(kRec, 8), 7);             // not run
+  EXPECT_EQ(word(0x09D9), 0xAAAA);      // not copied
+  EXPECT_EQ(f(kRec + 0x20, 8), 3);      // mode 7 -> 3
+  EXPECT_EQ(word(0x09D9 + 8), 0x1234);  // slot 1's pair
   EXPECT_EQ(word(0x09DD + 8), 0x5678);
   EXPECT_EQ(g_cpu.D, 0);
 }
@@ -193,39 +193,6 @@ TEST_F(Bank00LowTest, PositionWordsCopy) {
   EXPECT_EQ(call(bank_00_8BB8_M1X1), 0u);
   for (int k = 0; k < 6; k++) EXPECT_EQ(word(0x00B5 + 2 * k), 0x1111 * (k + 1)) << k;
   EXPECT_EQ(g_cpu.m, 1);
-}
-
-TEST_F(Bank00LowTest, ScreenAndHopRoutinesResumeInTheInterpreter) {
-  struct Case {
-    const char *name;
-    uint32_t pc24;
-    std::function<void(Bank00LowTest *)> setup;
-  } cases[] = {
-      {"object area clear", 0x008841, [](Bank00LowTest *) {}},
-      {"hop records", 0x008A40,
-       [](Bank00LowTest *t) {
-         uint8_t *w = t->wram();
-         w[0x0A18] = 1;
-         w[0x0A18 + 8] = 3;
-         w[0x0A18 + 0x0B] = 0xFF;
-         w[0x0A18 + 0x11] = 5;
-         w[0x0A38] = 1;
-         w[0x0A38 + 1] = 1;
-         w[0x0A38 + 8] = 4;
-         w[0x0A38 + 0x11] = 0x1E;
-       }},
-      {"hop start", 0x008A40,
-       [](Bank00LowTest *t) {
-         t->wram()[0x0A18] = 1;
-         t->wram()[0x0A38] = 1;
-         t->wram()[0x0A38 + 8] = 6;
-       }},
-      {"position words", 0x008BB8, [](Bank00LowTest *t) { t->wram_word(0x09E1, 0x4321); }},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_GT(sweep_yields([&] { c.setup(this); }, c.pc24), 0);
-  }
 }
 
 }  // namespace

@@ -78,23 +78,36 @@ TEST_F(Bank00LowTest, SequenceStepsOneCall) {
     RecompEntryFn fn;
     Bytes before, after;
   } cases[] = {
-      {"9170 first step", bank_00_9170_M1X1, {{0x3B, 0}}, {{0xD8, 0x30}, {0x3B, 2}, {0x70, 1}, {0x72, 0x75}, {0x73, 0x86}}},
+      {"9170 first step",
+       bank_00_9170_M1X1,
+       {{0x3B, 0}},
+       {{0xD8, 0x30}, {0x3B, 2}, {0x70, 1}, {0x72, 0x75}, {0x73, 0x86}}},
       {"9186 not due", bank_00_9186_M1X1, {{0xD8, 5}, {0x3B, 2}}, {{0xD8, 4}, {0x3B, 2}}},
       {"9186 due", bank_00_9186_M1X1, {{0xD8, 1}}, {{0xD8, 4}, {0xD9, 0x80}, {0x3B, 4}}},
       {"91D2 due", bank_00_91D2_M1X1, {{0xD9, 1}, {0x3A, 4}, {0x3B, 6}}, {{0xD9, 0}, {0x3A, 6}, {0x3B, 6}}},
-      {"9254 first step", bank_00_9254_M1X1, {{0x3B, 2}},
+      {"9254 first step",
+       bank_00_9254_M1X1,
+       {{0x3B, 2}},
        {{0xD8, 0x30}, {0x3B, 4}, {0xCA, 0x92}, {0xCB, 0x1F}, {0xCC, 0x1F}, {0xCD, 0x1F}, {0x72, 0x75}}},
-      {"926B due", bank_00_926B_M1X1, {{0xD8, 1}, {0x3B, 2}, {0x1F2B, 7}, {0x1F55, 9}},
+      {"926B due",
+       bank_00_926B_M1X1,
+       {{0xD8, 1}, {0x3B, 2}, {0x1F2B, 7}, {0x1F55, 9}},
        {{0xD8, 4}, {0xD9, 0x80}, {0x3B, 4}, {0x1F2B, 8}, {0x1F55, 10}}},
       {"92C1 no condition", bank_00_92C1_M1X1, {{0xB6, 0x77}, {0xCB, 5}}, {{0xB6, 0x77}, {0xCB, 5}}},
-      {"92C1 odd frame", bank_00_92C1_M1X1, {{0x1F50, 1}, {0x09CB, 3}, {0xB6, 0x77}, {0xCB, 5}},
+      {"92C1 odd frame",
+       bank_00_92C1_M1X1,
+       {{0x1F50, 1}, {0x09CB, 3}, {0xB6, 0x77}, {0xCB, 5}},
        {{0xB6, 0}, {0xCB, 5}}},
-      {"92C1 last step", bank_00_92C1_M1X1, {{0x1F50, 1}, {0xCB, 0}, {0xCC, 3}, {0xCD, 1}, {0x3B, 2}},
+      {"92C1 last step",
+       bank_00_92C1_M1X1,
+       {{0x1F50, 1}, {0xCB, 0}, {0xCC, 3}, {0xCD, 1}, {0x3B, 2}},
        {{0xCB, 0xFF}, {0xCC, 2}, {0xCD, 0}, {0x3B, 4}}},
       {"92DC busy", bank_00_92DC_M1X1, {{0x60, 1}, {0x3B, 2}}, {{0x3B, 2}}},
       {"92DC free", bank_00_92DC_M1X1, {{0x3B, 2}}, {{0x3B, 4}}},
       {"92E6 start at $20", bank_00_92E6_M1X1, {{0xD9, 0x20}}, {{0xD9, 0x1F}, {0x72, 0x87}, {0x73, 0x86}}},
-      {"92E6 due", bank_00_92E6_M1X1, {{0xD9, 1}, {0x3A, 2}, {0x3B, 4}},
+      {"92E6 due",
+       bank_00_92E6_M1X1,
+       {{0xD9, 1}, {0x3A, 2}, {0x3B, 4}},
        {{0xD9, 0x60}, {0x1F36, 0x80}, {0x3A, 4}, {0x3B, 0}, {0x72, 0}}},
       {"9374 due", bank_00_9374_M1X1, {{0xD8, 1}}, {{0xD8, 0}, {0x3B, 2}}},
       {"9383 free", bank_00_9383_M1X1, {{0x3B, 2}}, {{0xD9, 0xC0}, {0x3B, 4}}},
@@ -309,51 +322,6 @@ TEST_F(Bank00LowTest, RowWithoutVariantRunsInTheInterpreter) {
   EXPECT_EQ(bank_00_96F6(&g_cpu), 0u);
   EXPECT_EQ(interp_tier_hit_count(), hits + 1);
   EXPECT_EQ(g_cpu.S, b00::kStackTop);
-}
-
-// ---- Yields at every block, finished by the interpreter ----------------------------------------
-
-TEST_F(Bank00LowTest, Window9000YieldsResumeInTheInterpreter) {
-  struct Case {
-    const char *name;
-    uint32_t pc24;
-    std::function<void(Bank00LowTest *)> setup;
-  } cases[] = {
-      {"tile-map upload", 0x0090B6,
-       [](Bank00LowTest *t) {
-         for (int i = 0; i < 0x800; i++) t->wram()[0x10000 + i] = (uint8_t)(i * 3);
-         t->widths(1, 0);
-         g_cpu.A = 0x08;
-         g_cpu.Y = 0x2000;
-       }},
-      {"small clear", 0x0090DE, [](Bank00LowTest *t) { memset(t->wram() + 0x09D0, 0x44, 0x200); }},
-      {"large clear", 0x009101, [](Bank00LowTest *t) { memset(t->wram() + 0xE800, 0x44, 0x400); }},
-      {"first step", 0x009170, [](Bank00LowTest *) {}},
-      {"objects step", 0x00926B, [](Bank00LowTest *t) { t->wram()[0xD8] = 1; }},
-      {"task at $20", 0x0092E6, [](Bank00LowTest *t) { t->wram()[0xD9] = 0x20; }},
-      {"moving layer", 0x00935B,
-       [](Bank00LowTest *t) {
-         t->wram()[0x3B] = 4;
-         t->wram()[0xD9] = 0x20;
-       }},
-      {"window opening", 0x00947B,
-       [](Bank00LowTest *t) {
-         t->wram_word(0x00DE, 0x001A);
-         t->wram_word(0x00E0, 0x0020);
-       }},
-      {"window set-up", 0x009571, [](Bank00LowTest *t) { t->rom(0x06B557, {1, 2, 3, 4, 5, 6, 7}); }},
-      {"window records", 0x0095BD, [](Bank00LowTest *t) { t->rom(0x068842, {9, 8, 7, 6}); }},
-      {"flash start", 0x0095ED, [](Bank00LowTest *t) { t->wram()[0xD8] = 1; }},
-      {"scroll", 0x009619,
-       [](Bank00LowTest *t) {
-         t->wram()[0xD8] = 1;
-         t->wram_word(0x00B9, 0x01FF);
-       }},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_GT(sweep_yields([&] { c.setup(this); }, c.pc24), 0);
-  }
 }
 
 }  // namespace

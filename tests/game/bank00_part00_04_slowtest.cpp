@@ -1,0 +1,234 @@
+// Yields at every block of the routines of bank 00 $8000-$A7FF: each routine is called
+// through a scheduler slice whose deadline makes it yield at its entry or at one block
+// after another, the interpreter finishes it from the recorded address, and the end
+// state must equal an uninterrupted run. Slow: a fresh console for every yield point.
+#include "bank00_part00_04_fixture.h"
+
+namespace {
+
+using b00::Bank00LowTest;
+
+TEST_F(Bank00LowTest, Window8000YieldsResumeInTheInterpreter) {
+  struct Case {
+    const char *name;
+    uint32_t pc24;
+    bool jsl;
+    std::function<void(Bank00LowTest *)> setup;
+  } cases[] = {
+      {"tile-map queue", 0x008691, false,
+       [](Bank00LowTest *t) {
+         t->rom_word(0x008D9A + 2 * 5, 0xE000);
+         t->rom(0x00E000, {0x03, 0x20, 0x40, 0x5C, 0x11, 0x12, 0x13, 0x02, 0x24, 0x00, 0x58, 0x01, 0x02, 0x00});
+         g_cpu.A = 0x05;
+       }},
+      {"erase runs", 0x008691, false,
+       [](Bank00LowTest *t) {
+         t->rom_word(0x008D9A + 2 * 5, 0xE000);
+         t->rom(0x00E000, {0x03, 0x20, 0x40, 0x5C, 0x11, 0x12, 0x13, 0x00});
+         g_cpu.A = 0x85;
+       }},
+      {"transfer list", 0x00872F, true,
+       [](Bank00LowTest *t) {
+         t->rom_word(0x0097AD + 6, 0xE400);
+         t->rom(0x00E400, {0x00, 0x08, 0x00, 0x60, 0x00, 0xFC, 0x12, 0x20, 0x00, 0x00, 0x70, 0x00, 0x10, 0x05, 0xFF});
+         g_cpu.Y = 6;
+         g_cpu.D = 0x0A18;
+       }},
+      {"sprite clear", 0x008703, false, [](Bank00LowTest *) {}},
+      {"colour tiles", 0x0087D7, false, [](Bank00LowTest *t) { t->rom(0x00817C, {0x20}); }},
+      {"stop by mask", 0x0081C0, false,
+       [](Bank00LowTest *t) {
+         for (int k = 0; k < 7; k++) t->wram_word(0x30 + 0x10 * k, 0x0203);
+         g_cpu.A = 0x0055;
+       }},
+      {"sound request", 0x00856D, true, [](Bank00LowTest *) { g_cpu.A = 0x33; }},
+      {"upload by table", 0x0084CA, false,
+       [](Bank00LowTest *t) {
+         t->rom(0x008077 + 3, {0x02});
+         t->rom(0x008087 + 2, {0x00});
+         t->wram()[0xFFFD] = 0x21;
+         g_cpu.A = 0x03;
+         g_cpu.X = 0x21;
+       }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    int points = sweep_yields([&] { c.setup(this); }, c.pc24, c.jsl);
+    EXPECT_GT(points, 0);
+  }
+}
+
+TEST_F(Bank00LowTest, Window8800YieldsResumeInTheInterpreter) {
+  struct Case {
+    const char *name;
+    uint32_t pc24;
+    std::function<void(Bank00LowTest *)> setup;
+  } cases[] = {
+      {"object area clear", 0x008841, [](Bank00LowTest *) {}},
+      {"hop records", 0x008A40,
+       [](Bank00LowTest *t) {
+         uint8_t *w = t->wram();
+         w[0x0A18] = 1;
+         w[0x0A18 + 8] = 3;
+         w[0x0A18 + 0x0B] = 0xFF;
+         w[0x0A18 + 0x11] = 5;
+         w[0x0A38] = 1;
+         w[0x0A38 + 1] = 1;
+         w[0x0A38 + 8] = 4;
+         w[0x0A38 + 0x11] = 0x1E;
+       }},
+      {"hop start", 0x008A40,
+       [](Bank00LowTest *t) {
+         t->wram()[0x0A18] = 1;
+         t->wram()[0x0A38] = 1;
+         t->wram()[0x0A38 + 8] = 6;
+       }},
+      {"position words", 0x008BB8, [](Bank00LowTest *t) { t->wram_word(0x09E1, 0x4321); }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_GT(sweep_yields([&] { c.setup(this); }, c.pc24), 0);
+  }
+}
+
+TEST_F(Bank00LowTest, Window9000YieldsResumeInTheInterpreter) {
+  struct Case {
+    const char *name;
+    uint32_t pc24;
+    std::function<void(Bank00LowTest *)> setup;
+  } cases[] = {
+      {"tile-map upload", 0x0090B6,
+       [](Bank00LowTest *t) {
+         for (int i = 0; i < 0x800; i++) t->wram()[0x10000 + i] = (uint8_t)(i * 3);
+         t->widths(1, 0);
+         g_cpu.A = 0x08;
+         g_cpu.Y = 0x2000;
+       }},
+      {"small clear", 0x0090DE, [](Bank00LowTest *t) { memset(t->wram() + 0x09D0, 0x44, 0x200); }},
+      {"large clear", 0x009101, [](Bank00LowTest *t) { memset(t->wram() + 0xE800, 0x44, 0x400); }},
+      {"first step", 0x009170, [](Bank00LowTest *) {}},
+      {"objects step", 0x00926B, [](Bank00LowTest *t) { t->wram()[0xD8] = 1; }},
+      {"task at $20", 0x0092E6, [](Bank00LowTest *t) { t->wram()[0xD9] = 0x20; }},
+      {"moving layer", 0x00935B,
+       [](Bank00LowTest *t) {
+         t->wram()[0x3B] = 4;
+         t->wram()[0xD9] = 0x20;
+       }},
+      {"window opening", 0x00947B,
+       [](Bank00LowTest *t) {
+         t->wram_word(0x00DE, 0x001A);
+         t->wram_word(0x00E0, 0x0020);
+       }},
+      {"window set-up", 0x009571,
+       [](Bank00LowTest *t) {
+         t->rom(0x06B557, {1, 2, 3, 4, 5, 6, 7});
+       }},
+      {"window records", 0x0095BD,
+       [](Bank00LowTest *t) {
+         t->rom(0x068842, {9, 8, 7, 6});
+       }},
+      {"flash start", 0x0095ED, [](Bank00LowTest *t) { t->wram()[0xD8] = 1; }},
+      {"scroll", 0x009619,
+       [](Bank00LowTest *t) {
+         t->wram()[0xD8] = 1;
+         t->wram_word(0x00B9, 0x01FF);
+       }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_GT(sweep_yields([&] { c.setup(this); }, c.pc24), 0);
+  }
+}
+
+TEST_F(Bank00LowTest, Window9800YieldsResumeInTheInterpreter) {
+  struct Case {
+    const char *name;
+    uint32_t pc24;
+    std::function<void(Bank00LowTest *)> setup;
+  } cases[] = {
+      {"colour save", 0x00982F,
+       [](Bank00LowTest *t) {
+         for (int i = 0; i < 0x200; i++) t->wram()[0x0300 + i] = (uint8_t)(i * 5);
+       }},
+      {"colour restore", 0x00984E, [](Bank00LowTest *t) { memset(t->wram() + 0x1A600, 0x21, 0x180); }},
+      {"second restore", 0x00986B, [](Bank00LowTest *t) { memset(t->wram() + 0x1A400, 0x12, 0x180); }},
+      {"colour add", 0x009893,
+       [](Bank00LowTest *t) {
+         t->wram_word(0x0000, 0x0C63);
+         for (int k = 0; k < 4; k++) t->wram_word(0x0320 + 2 * k, (uint16_t)(0x1234 * (k + 1)));
+         t->widths(1, 0);
+         g_cpu.X = 0x0020;
+         g_cpu.Y = 0x0028;
+       }},
+      {"colour subtract", 0x0098F1,
+       [](Bank00LowTest *t) {
+         t->wram_word(0x0000, 0x0C63);
+         for (int k = 0; k < 4; k++) t->wram_word(0x0320 + 2 * k, (uint16_t)(0x1234 * (k + 1)));
+         t->widths(1, 0);
+         g_cpu.X = 0x0020;
+         g_cpu.Y = 0x0028;
+       }},
+      {"mode step", 0x009A4B,
+       [](Bank00LowTest *t) {
+         t->wram()[0x1FAE] = 2;
+         t->rom(0x00891F, {1});
+         t->rom(0x00892E, {0x03});
+         t->wram()[0x1FBE] = 0x40;
+       }},
+      {"phase step", 0x009DA2, [](Bank00LowTest *) {}},
+      {"descent", 0x009E6C,
+       [](Bank00LowTest *t) {
+         t->wram_word(0x1E60, 0x0100);
+         t->wram_word(0x00D6, 0x0110);
+       }},
+      {"descent scrolling", 0x009E6C,
+       [](Bank00LowTest *t) {
+         t->wram_word(0x1E60, 0x0100);
+         t->wram_word(0x00D6, 0x0400);
+       }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_GT(sweep_yields([&] { c.setup(this); }, c.pc24), 0);
+  }
+}
+
+TEST_F(Bank00LowTest, WindowA000YieldsResumeInTheInterpreter) {
+  struct Case {
+    const char *name;
+    uint32_t pc24;
+    bool jsl;
+    std::function<void(Bank00LowTest *)> setup;
+  } cases[] = {
+      {"phase step", 0x00A0B4, false, [](Bank00LowTest *t) { t->wram()[0x1FAE] = 9; }},
+      {"descent passes", 0x00A0E6, false,
+       [](Bank00LowTest *t) {
+         t->wram_word(0x1E60, 0x0100);
+         t->wram_word(0x00D6, 0x0110);
+       }},
+      {"list save", 0x00A370, false, [](Bank00LowTest *t) { memset(t->wram() + 0x0700, 0x5A, 0x180); }},
+      {"list restore", 0x00A38F, false, [](Bank00LowTest *t) { memset(t->wram() + 0x1B400, 0xA5, 0x18C); }},
+      {"table clear", 0x00A3AE, false, [](Bank00LowTest *t) { memset(t->wram() + 0x1FBB, 0x77, 22); }},
+      {"table replace", 0x00A3BC, false,
+       [](Bank00LowTest *t) {
+         for (int k = 0; k < 11; k++) t->wram_word(0x1FBB + 2 * k, (uint16_t)(k & 1 ? 0x5C00 : 0x0100));
+       }},
+      {"far mask", 0x00A493, true,
+       [](Bank00LowTest *t) {
+         for (int k = 0; k < 8; k += 3) t->wram_word(0x1FBB + 2 * k, 0x4000);
+       }},
+      {"map buffer", 0x00A4BD, false, [](Bank00LowTest *) {}},
+      {"push-out", 0x00A4FD, false,
+       [](Bank00LowTest *t) {
+         t->wram_word(0x0740, 0x10D8);
+         t->wram_word(0x0800 + 0x3E, 0x0B48);
+         t->wram_word(0x1E5D, 0x0100);
+       }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_GT(sweep_yields([&] { c.setup(this); }, c.pc24, c.jsl), 0);
+  }
+}
+
+}  // namespace

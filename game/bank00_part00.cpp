@@ -5,7 +5,7 @@
 // slot 4. The dispatch table and the other translated units enter them.
 #include "game/bank00_part00.h"
 
-#include "game/bank00_calls.h"
+#include "runtime/recomp_calls.h"
 #include "runtime/recomp_frame.h"
 
 using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYields>;
@@ -1311,9 +1311,7 @@ RECOMP_ENTRY(bank_00_81C0_M1X1, 0x81C0, body_00_81C0_M1X1)
 RECOMP_ENTRY(bank_00_83BD_M1X1, 0x83BD, body_00_83BD_M1X1)
 // Blocks not all known: the body runs with the deadline deferred; the entry also yields
 // while the interpreter's scheduler runs.
-uint32_t bank_00_83D5_M1X1(CpuState *cpu) {
-  return recomp_enter<body_00_83D5_M1X1, true, true>(cpu, "bank_00_83D5_M1X1", 0x83D5);
-}
+RECOMP_ENTRY_DEFERRED_SCHEDULER_YIELD(bank_00_83D5_M1X1, 0x83D5, body_00_83D5_M1X1)
 // Its layout is rebuilt from its effects (the call's return block is not stated): no
 // yield inside it or its callees.
 RECOMP_ENTRY_DEFERRED(bank_00_84BC_M1X1, 0x84BC, body_00_84BC_M1X1)

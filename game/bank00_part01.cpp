@@ -5,7 +5,7 @@
 // enter them.
 #include "game/bank00_part01.h"
 
-#include "game/bank00_calls.h"
+#include "runtime/recomp_calls.h"
 #include "runtime/recomp_frame.h"
 
 using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYields>;

@@ -5,7 +5,7 @@
 // other translated units enter them.
 #include "game/bank00_part02.h"
 
-#include "game/bank00_calls.h"
+#include "runtime/recomp_calls.h"
 #include "runtime/recomp_frame.h"
 
 using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYields>;

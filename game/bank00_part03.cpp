@@ -4,7 +4,7 @@
 // dispatch table and the other translated units enter them.
 #include "game/bank00_part03.h"
 
-#include "game/bank00_calls.h"
+#include "runtime/recomp_calls.h"
 #include "runtime/recomp_frame.h"
 
 using RecompPolicy = RecompPolicyOf<kRecompOddIndexInterprets | kRecompPageCrossCycle | kRecompBlockMoveYields>;

@@ -5,7 +5,7 @@
 // other translated units enter them.
 #include "game/bank00_part04.h"
 
-#include "game/bank00_calls.h"
+#include "runtime/recomp_calls.h"
 #include "runtime/recomp_frame.h"
 
 using RecompPolicy = RecompPolicyOf<kRecompOddIndexInterprets | kRecompPageCrossCycle | kRecompBlockMoveYields>;

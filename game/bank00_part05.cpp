@@ -4,7 +4,7 @@
 // fade, spawn step). The interpreter enters them through the dispatch table.
 #include "game/bank00_part05.h"
 
-#include "game/bank00_calls.h"
+#include "runtime/recomp_calls.h"
 #include "game/bank00_part06.h"
 
 using RecompPolicy = RecompPolicyOf<kRecompOddIndexInterprets | kRecompPageCrossCycle | kRecompBlockMoveYields>;

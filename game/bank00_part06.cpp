@@ -4,7 +4,7 @@
 // their far entries, the graphic pointer table clear and the colour set loader.
 #include "game/bank00_part06.h"
 
-#include "game/bank00_calls.h"
+#include "runtime/recomp_calls.h"
 #include "game/bank00_part05.h"
 
 using RecompPolicy = RecompPolicyOf<kRecompOddIndexInterprets | kRecompPageCrossCycle | kRecompBlockMoveYields>;

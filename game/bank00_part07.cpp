@@ -4,7 +4,7 @@
 // decoder and set-up, and two timed steps of a record-driven screen sequence.
 #include "game/bank00_part07.h"
 
-#include "game/bank00_calls.h"
+#include "runtime/recomp_calls.h"
 
 using RecompPolicy = RecompPolicyOf<kRecompOddIndexInterprets | kRecompPageCrossCycle | kRecompBlockMoveYields>;
 

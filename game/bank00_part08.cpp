@@ -5,7 +5,7 @@
 // routine and the row routine of attribute set A of the list redraw.
 #include "game/bank00_part08.h"
 
-#include "game/bank00_calls.h"
+#include "runtime/recomp_calls.h"
 
 using RecompPolicy = RecompPolicyOf<kRecompOddIndexInterprets | kRecompPageCrossCycle | kRecompBlockMoveYields>;
 

@@ -4,7 +4,7 @@
 // the double-buffered row table and the screen state save.
 #include "game/bank00_part09.h"
 
-#include "game/bank00_calls.h"
+#include "runtime/recomp_calls.h"
 #include "game/bank00_part08.h"
 
 using RecompPolicy = RecompPolicyOf<kRecompOddIndexInterprets | kRecompPageCrossCycle | kRecompBlockMoveYields>;

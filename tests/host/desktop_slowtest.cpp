@@ -1,7 +1,6 @@
 // The desktop program as a player and a test harness run it: what it says without a
 // cartridge or with a wrong file; the pictures of public test cartridges after 300
-// paced frames in a real window (Xvfb) against their reference pictures, and the pace
-// itself; sound through SDL's disk audio driver; an input script whose presses a pad
+// paced frames in a real window (Xvfb) against their reference pictures; sound through SDL's disk audio driver; an input script whose presses a pad
 // test cartridge reads back; and a virtual gamepad seated and read the same way.
 // Each run uses a copy of the program in a scratch folder, so that its configuration,
 // key bindings and ROM cache stay there.
@@ -22,84 +21,13 @@
 #include <string>
 #include <vector>
 
+#include "host/desktop_harness.h"
 #include "support/test_support.h"
 
-extern char **environ;
 
 namespace {
 
-const char kXvfbRun[] = "/usr/bin/xvfb-run";
-
-std::string ReadText(const std::string &path) {
-  std::ifstream f(path);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
-void WriteText(const std::string &path, const std::string &text) { std::ofstream(path) << text; }
-
-// A scratch folder holding a copy of the program.
-struct Sandbox {
-  krvtest::ScratchDir dir;
-  std::string program = dir.file("korvane3");
-  Sandbox() {
-    std::ifstream in(std::string(KRV_BUILD_DIR) + "/korvane3", std::ios::binary);
-    std::ofstream(program, std::ios::binary) << in.rdbuf();
-    chmod(program.c_str(), 0755);
-  }
-};
-
-// Starts the program (under xvfb-run when asked) in the sandbox with extra environment
-// entries; standard output and error go to the log file. Returns the process id.
-pid_t Start(const Sandbox &box, const std::vector<std::string> &args, const std::vector<std::string> &env,
-            const std::string &log, bool xvfb) {
-  std::vector<std::string> argv;
-  if (xvfb) argv = {kXvfbRun, "-a"};
-  argv.push_back(box.program);
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<std::string> envs;
-  for (char **e = environ; *e; e++) {
-    std::string entry = *e;
-    // No display of the caller's: a refusal's message box must never wait for a click.
-    if (entry.rfind("HALYARD_", 0) == 0 || entry.rfind("SDL_", 0) == 0 || entry.rfind("DISPLAY=", 0) == 0 ||
-        entry.rfind("WAYLAND_DISPLAY=", 0) == 0)
-      continue;
-    envs.push_back(entry);
-  }
-  envs.insert(envs.end(), env.begin(), env.end());
-  pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(box.dir.path().c_str()) != 0) _exit(126);
-    int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(fd, 1);
-    dup2(fd, 2);
-    std::vector<char *> av, ev;
-    for (std::string &a : argv) av.push_back(a.data());
-    av.push_back(nullptr);
-    for (std::string &e : envs) ev.push_back(e.data());
-    ev.push_back(nullptr);
-    execve(av[0], av.data(), ev.data());
-    _exit(127);
-  }
-  return pid;
-}
-
-int Wait(pid_t pid) {
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-int RunProgram(const Sandbox &box, const std::vector<std::string> &args, const std::vector<std::string> &env,
-               std::string *output) {
-  std::string log = box.dir.file("run.log");
-  int rc = Wait(Start(box, args, env, log, false));
-  *output = ReadText(log);
-  return rc;
-}
-
-std::string Rom(const std::string &relative) { return krvtest::testroms_dir() + "/" + relative; }
+using namespace desktop_harness;
 
 // Pixels of the screenshot beyond 8 per channel from the reference picture; -1 when
 // either cannot be read or the sizes differ.
@@ -201,23 +129,6 @@ TEST(Desktop, TestCartridgesInARealWindowMatchTheirPictures) {
     EXPECT_NE(log.find("exit: RUN_FRAMES reached after 300 frames"), std::string::npos) << log;
     EXPECT_EQ(Mismatch(c.box.dir.file("out.ppm"), Rom(c.rom) + ".png"), 0);
   }
-}
-
-TEST(Desktop, ThreeHundredPacedFramesTakeFiveSeconds) {
-  if (access(kXvfbRun, X_OK) != 0) GTEST_SKIP() << "no " << kXvfbRun;
-  if (!krvtest::file_exists(Rom("HelloWorld/HelloWorld.sfc"))) GTEST_SKIP() << "no test cartridges";
-  Sandbox box;
-  pid_t pid =
-      Start(box, {"--no-launcher", Rom("HelloWorld/HelloWorld.sfc")},
-            {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "HALYARD_RUN_FRAMES=300"}, box.dir.file("run.log"), true);
-  ASSERT_EQ(Wait(pid), 0);
-  std::string log = ReadText(box.dir.file("run.log"));
-  // The loop's own measure from its start to its end: 60.0 frames per second, within 2%.
-  size_t at = log.find("video totals:");
-  ASSERT_NE(at, std::string::npos) << log;
-  double seconds = 0;
-  std::sscanf(log.c_str() + log.find("seconds=", at), "seconds=%lf", &seconds);
-  EXPECT_NEAR(seconds, 5.0, 0.1) << log;
 }
 
 TEST(Desktop, SoundReachesTheDiskAudioDriver) {

@@ -1,0 +1,29 @@
+// Calls from one translated unit to routines that live in other units: the callee is
+// looked up in the active dispatch table when the call runs, so a routine that gains
+// native entries later is entered natively without touching its callers, and until
+// then (or in widths it has no entry for) the interpreter runs it. Included by the
+// game's translated units.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/common_rtl.h"
+#include "runtime/recomp_frame.h"
+
+// The routine at pc24 as a call site knows it: the entry for the current widths is
+// the active dispatch table's (through the ROM mirror bank when the cartridge maps one).
+inline RecompRoutine recomp_routine_at(CpuState *cpu, uint32_t pc24) {
+  pc24 &= 0xFFFFFF;
+  RecompRoutine r = {pc24, {nullptr, nullptr, nullptr, nullptr}};
+  RecompEntryFn fn = _cpu_dispatch_lookup(cpu, pc24);
+  if (!fn && dispatch_has_rom_mirror(pc24)) fn = _cpu_dispatch_lookup(cpu, pc24 ^ 0x800000);
+  r.entries[recomp_mode(cpu)] = fn;
+  return r;
+}
+
+// JSR abs, JSL long and JMP abs (a tail jump) to a routine of another unit.
+#define JSR_AT(site, target16) \
+  JSR(site, target16, recomp_routine_at(cpu, (uint32_t)cpu->PB << 16 | (uint16_t)(target16)))
+#define JSL_AT(site, target24) JSL(site, target24, recomp_routine_at(cpu, (target24)))
+#define JMP_AT(site, target16) \
+  JMP(site, target16, recomp_routine_at(cpu, (uint32_t)cpu->PB << 16 | (uint16_t)(target16)))

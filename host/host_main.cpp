@@ -73,6 +73,9 @@ char g_mod_state_path[1100];
 const char *g_rom_path = nullptr;
 uint64_t g_state_generation;
 
+// The game's sound player, null when the game has none; the console reset initialises it.
+SpcPlayer *g_spc_player;
+
 namespace {
 
 char s_rom_fallback_label[160];
@@ -80,7 +83,6 @@ char s_rom_path_buf[1024];
 char *s_resolved_argv[2] = {s_rom_path_buf, nullptr};
 char s_stdout_buffer[4096];
 char s_stderr_buffer[4096];
-SpcPlayer *s_spc_player;
 
 // A digest no image has, so that the identity check judges what a file is.
 const char kNoDigest[] = "0000000000000000000000000000000000000000000000000000000000000000";
@@ -334,8 +336,8 @@ void Shutdown(HostLoop *loop, int *result) {
   g_blend = nullptr;
   if (g_game->shutdown) g_game->shutdown();
   AudioStreamClose();
-  if (s_spc_player) SpcPlayer_Destroy(s_spc_player);
-  s_spc_player = nullptr;
+  if (g_spc_player) SpcPlayer_Destroy(g_spc_player);
+  g_spc_player = nullptr;
   if (g_renderer_funcs.Destroy) g_renderer_funcs.Destroy();
   if (g_window) SDL_DestroyWindow(g_window);
   g_window = nullptr;
@@ -564,9 +566,9 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
                                                      : g_config.output_method == 1 ? "sdl-software"
                                                                                    : "sdl");
   if (game->sound_player_factory) {
-    s_spc_player = game->sound_player_factory();
-    if (s_spc_player) {
-      s_spc_player->initialize(s_spc_player);
+    g_spc_player = game->sound_player_factory();
+    if (g_spc_player) {
+      g_spc_player->initialize(g_spc_player);
       host_report_breadcrumb("SPC player initialized");
     }
   }

@@ -19,6 +19,10 @@ struct SpcPlayer {
   uint8_t ram[65536];
 };
 
+// The running game's player (null when it has none): made at start-up, initialised
+// again by every console reset.
+extern SpcPlayer *g_spc_player;
+
 // A zeroed player with its DSP and both operations filled; null when out of memory.
 SpcPlayer *SpcPlayer_Create();
 void SpcPlayer_Destroy(SpcPlayer *player);

@@ -21,6 +21,7 @@
 #include "console/ppu.h"
 #include "console/snes.h"
 #include "console/snes_other.h"
+#include "host/k3_spc_player.h"
 #include "host/apu_lock.h"
 #include "host/audio_trace.h"
 #include "host/digest.h"
@@ -176,6 +177,7 @@ void RtlReset(uint32_t flags) {
   if (!(flags & 1) && g_sram && g_sram_size) memset(g_sram, 0, g_sram_size);
   RtlApuLock();
   rtl_audio_output_reset();
+  if (g_spc_player) g_spc_player->initialize(g_spc_player);
   RtlApuUnlock();
   // The game restarts from its reset vector: a frame driver's reset makes its next
   // frame boot; the game's own reset hook does the same for its frame function.

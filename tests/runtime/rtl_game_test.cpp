@@ -10,6 +10,7 @@
 #include "bridge_fixture.h"
 #include "console/joypad.h"
 #include "console/snes.h"
+#include "host/k3_spc_player.h"
 #include "runtime/common_rtl.h"
 #include "runtime/interp_bridge_internal.h"
 #include "runtime/rtl_audio.h"
@@ -71,6 +72,17 @@ TEST_F(RtlGameTest, EveryResetIsANewStateGeneration) {
   RtlReset(1);
   EXPECT_EQ(RtlStateGeneration(), before + 2);
   EXPECT_EQ(snes_frame_counter, 0u);
+}
+
+TEST_F(RtlGameTest, ResetInitialisesTheGamesSoundPlayer) {
+  static int s_initialised = 0;
+  SpcPlayer player{};
+  player.initialize = [](SpcPlayer *) { s_initialised++; };
+  g_spc_player = &player;
+  RtlReset(1);
+  g_spc_player = nullptr;
+  RtlReset(1);  // no player: nothing to call
+  EXPECT_EQ(s_initialised, 1);
 }
 
 TEST_F(RtlGameTest, OpposingDirectionsCancelInTheInputWord) {

@@ -18,27 +18,13 @@
 #include "runtime/cpu_state.h"
 #include "runtime/interp816.h"
 #include "runtime/rtl_audio.h"
+#include "support/screen_text.h"
 #include "support/test_support.h"
 
 namespace {
 
 uint8_t bus_read(void *, uint32_t a) { return snes_read(g_snes, a); }
 void bus_write(void *, uint32_t a, uint8_t v) { snes_write(g_snes, a, v); }
-
-// The text lines of BG1's map (the programs keep tile numbers equal to ASCII codes).
-std::vector<std::string> screen_lines(const Ppu *ppu) {
-  uint16_t base = (uint16_t)((ppu->bgsc[0] & 0xFC) << 8);
-  std::vector<std::string> lines;
-  for (int y = 0; y < 28; y++) {
-    std::string line;
-    for (int x = 0; x < 32; x++) {
-      uint16_t t = ppu->vram[(base + y * 32 + x) & 0x7FFF] & 0x3FF;
-      line += (t >= 32 && t < 127) ? (char)t : ' ';
-    }
-    lines.push_back(line);
-  }
-  return lines;
-}
 
 // Runs the program for `frames` frames and returns every distinct result line,
 // prefixed with the opcode line above it; `peak` receives the loudest output sample.
@@ -63,7 +49,7 @@ std::set<std::string> run_program(const std::vector<uint8_t> &rom, int frames, i
     if (line < 225 && g_snes->vpos >= 225 && g_snes->nmi_enable) cpu->nmi_wanted = 1;
     if (g_cpu.master_cycles - frame_start < 357368) continue;
     std::string opcode;
-    for (const std::string &l : screen_lines(g_snes->ppu)) {
+    for (const std::string &l : krvtest::screen_text_lines(g_snes->ppu)) {
       if (l.find("Opcode") != std::string::npos) opcode = l;
       if (l.find("PASS") != std::string::npos || l.find("FAIL") != std::string::npos) results.insert(opcode + "|" + l);
     }

@@ -21,6 +21,7 @@
 #include "runtime/beam_frame_driver.h"
 #include "runtime/common_rtl.h"
 #include "runtime/rtl_game.h"
+#include "support/screen_text.h"
 #include "support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -193,22 +194,6 @@ TEST(TestRoms, FolderIsPresent) {
 
 // ---- PASS on every result line, read from the program's text screen -----------------------
 
-// The text of BG1's map: the test programs keep tile numbers equal to ASCII codes.
-std::vector<std::string> screen_lines() {
-  const Ppu *ppu = g_ppu;
-  uint16_t base = (uint16_t)((ppu->bgsc[0] & 0xFC) << 8);
-  std::vector<std::string> lines;
-  for (int y = 0; y < 28; y++) {
-    std::string line;
-    for (int x = 0; x < 32; x++) {
-      uint16_t t = ppu->vram[(base + y * 32 + x) & 0x7FFF] & 0x3FF;
-      line += (t >= 32 && t < 127) ? (char)t : ' ';
-    }
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 // Runs the program in this process the way romrun does; false when it was refused.
 bool run_in_process(const std::vector<uint8_t> &rom, long frames) {
   static RtlGameInfo info = {};
@@ -233,7 +218,7 @@ TEST_P(InstructionTest, EveryResultLineReadsPass) {
   ASSERT_TRUE(run_in_process(rom, setting_for(p.rel).frames));
   int passes = 0;
   std::string screen;
-  for (const std::string &line : screen_lines()) {
+  for (const std::string &line : krvtest::screen_text_lines(g_ppu)) {
     screen += line + "\n";
     EXPECT_EQ(line.find("FAIL"), std::string::npos) << line;
     passes += line.find("PASS") != std::string::npos;

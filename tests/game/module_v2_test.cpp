@@ -166,12 +166,12 @@ TEST(ModuleTable, WrappersWithTheGameLabels) {
     const char *line;
   };
   const Case kCases[] = {
-      {"bank00_part00.rows", "00:8000 M1X1=I_RESET_M1X1"},
-      {"bank01_part00.rows", "01:8000 M1X0=diz_Emulation_RESET_M1X0 M1X1=diz_Emulation_RESET_M1X1"},
+      {"bank00/bank00_part00.rows", "00:8000 M1X1=I_RESET_M1X1"},
+      {"bank01/bank01_part00.rows", "01:8000 M1X0=diz_Emulation_RESET_M1X0 M1X1=diz_Emulation_RESET_M1X1"},
   };
   for (const Case &c : kCases) {
     SCOPED_TRACE(c.file);
-    std::vector<uint8_t> bytes = krvtest::read_file(std::string(KRV_SOURCE_DIR) + "/game/dispatch/" + c.file);
+    std::vector<uint8_t> bytes = krvtest::read_file(std::string(KRV_SOURCE_DIR) + "/game/" + c.file);
     std::string text;
     for (uint8_t b : bytes)
       if (b != '*') text += (char)b;  // built or not, the labels stand

@@ -4,8 +4,8 @@
 // their far entries, the graphic pointer table clear and the colour set loader.
 #include "game/bank00_part06.h"
 
-#include "runtime/recomp_calls.h"
 #include "game/bank00_part05.h"
+#include "runtime/recomp_calls.h"
 
 using RecompPolicy = RecompPolicyOf<kRecompOddIndexInterprets | kRecompPageCrossCycle | kRecompBlockMoveYields>;
 
@@ -13,7 +13,7 @@ using RecompPolicy = RecompPolicyOf<kRecompOddIndexInterprets | kRecompPageCross
 
 // The twin of $00:AFE3: when the colours have arrived, step 6 again, or step $12
 // once the pass counter has reached $7A.
-static uint32_t body_00_B00F_M1X1(CpuState *cpu) {
+uint32_t body_00_B00F_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B00F
   BLOCK(0xB00F, 24);
@@ -51,7 +51,7 @@ L_B03E:  // 00:B03E
 }
 
 // Countdown; at 0 the step advances, $00:9571 sets BG3 and the windows, and $00:B050 runs.
-static uint32_t body_00_B03F_M1X1(CpuState *cpu) {
+uint32_t body_00_B03F_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B03F
   BLOCK(0xB03F, 7);
@@ -73,7 +73,7 @@ L_B04F:  // 00:B04F
 
 // Closes $DA/$DC by 4 from each side and rebuilds the row table; once they have
 // passed, $1F36 = $FF instead.
-static uint32_t body_00_B050_M1X1(CpuState *cpu) {
+uint32_t body_00_B050_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B050
   BLOCK(0xB050, 35);
@@ -100,7 +100,7 @@ L_B069:  // 00:B069
 }
 
 // Countdown; at 0 step 4 with sub-step 0.
-static uint32_t body_00_B0CA_M1X1(CpuState *cpu) {
+uint32_t body_00_B0CA_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B0CA
   BLOCK(0xB0CA, 7);
@@ -119,7 +119,7 @@ L_B0D4:  // 00:B0D4
 // ---- Sub-steps: queued VRAM transfers and the timed colour copier ----------------------------
 
 // VRAM transfer $48, sub-step 2.
-static uint32_t body_00_B0EC_M1X1(CpuState *cpu) {
+uint32_t body_00_B0EC_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B0EC
   BLOCK(0xB0EC, 8);
@@ -133,7 +133,7 @@ static uint32_t body_00_B0EC_M1X1(CpuState *cpu) {
 }
 
 // VRAM transfer $49, sub-step 4.
-static uint32_t body_00_B0F6_M1X1(CpuState *cpu) {
+uint32_t body_00_B0F6_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B0F6
   BLOCK(0xB0F6, 8);
@@ -147,7 +147,7 @@ static uint32_t body_00_B0F6_M1X1(CpuState *cpu) {
 }
 
 // VRAM transfer $4A, the copier armed (step 0, countdown $4B), sub-step 6.
-static uint32_t body_00_B100_M1X1(CpuState *cpu) {
+uint32_t body_00_B100_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B100
   BLOCK(0xB100, 8);
@@ -164,7 +164,7 @@ static uint32_t body_00_B100_M1X1(CpuState *cpu) {
 }
 
 // One call of the copier 07:FBDB; sub-step 8 after its seventh copy.
-static uint32_t body_00_B112_M1X1(CpuState *cpu) {
+uint32_t body_00_B112_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B112
   BLOCK(0xB112, 8);
@@ -182,7 +182,7 @@ L_B11C:  // 00:B11C
 }
 
 // The empty sub-step.
-static uint32_t body_00_B11C_M1X1(CpuState *cpu) {
+uint32_t body_00_B11C_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B11C
   BLOCK(0xB11C, 6);
@@ -193,7 +193,7 @@ static uint32_t body_00_B11C_M1X1(CpuState *cpu) {
 
 // Spawn index in A: one type-$66 record from the table word at $898B + A (two for
 // index 0), unless the pass counter has reached $79 or the word is $FFFF.
-static uint32_t body_00_B12E_M1X1(CpuState *cpu) {
+uint32_t body_00_B12E_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B12E
   BLOCK(0xB12E, 22);
@@ -233,7 +233,7 @@ L_B15A:  // 00:B15A
 }
 
 // A free record of the main list's first part (02:D8A7) filled as a type-$66 record.
-static uint32_t body_00_B15D(CpuState *cpu) {
+uint32_t body_00_B15D_M0X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B15D
   BLOCK(0xB15D, 11);
@@ -283,7 +283,7 @@ L_B1A8:  // 00:B1A8
 // ---- Colour save ------------------------------------------------------------------------------
 
 // Colours $0480-$049F to their fade targets at $7F:CAC0, then $0480-$04A1 cleared.
-static uint32_t body_00_B1A9_M1X1(CpuState *cpu) {
+uint32_t body_00_B1A9_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B1A9
   BLOCK(0xB1A9, 32);
@@ -310,7 +310,7 @@ L_B1BF:  // 00:B1BF
 
 // ---- Task starters --------------------------------------------------------------------------
 
-static uint32_t body_00_B1DC_M1X1(CpuState *cpu) {
+uint32_t body_00_B1DC_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B1DC
   BLOCK(0xB1DC, 6);
@@ -321,7 +321,7 @@ static uint32_t body_00_B1DC_M1X1(CpuState *cpu) {
 }
 
 // Task slot $10 (direct page $40) with the entry $00:B1FD.
-static uint32_t body_00_B1E0_M1X1(CpuState *cpu) {
+uint32_t body_00_B1E0_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B1E0
   BLOCK(0xB1E0, 39);
@@ -349,7 +349,7 @@ static uint32_t body_00_B1E0_M1X1(CpuState *cpu) {
 // ---- Graphic pointer table clear --------------------------------------------------------------
 
 // $7F:8000-$7F:83FF cleared, one word per pass.
-static uint32_t body_00_B297_M1X1(CpuState *cpu) {
+uint32_t body_00_B297_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B297
   BLOCK(0xB297, 12);
@@ -371,7 +371,7 @@ L_B2A0:  // 00:B2A0
 
 // ---- Task starters (continued) ------------------------------------------------------------------
 
-static uint32_t body_00_B4FF_M1X1(CpuState *cpu) {
+uint32_t body_00_B4FF_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B4FF
   BLOCK(0xB4FF, 6);
@@ -382,7 +382,7 @@ static uint32_t body_00_B4FF_M1X1(CpuState *cpu) {
 }
 
 // Task slot $10 (direct page $40) with the entry $00:B51D.
-static uint32_t body_00_B503_M1X1(CpuState *cpu) {
+uint32_t body_00_B503_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B503
   BLOCK(0xB503, 35);
@@ -406,7 +406,7 @@ static uint32_t body_00_B503_M1X1(CpuState *cpu) {
   RTS(0x00B51B);
 }
 
-static uint32_t body_00_B5A5_M1X1(CpuState *cpu) {
+uint32_t body_00_B5A5_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B5A5
   BLOCK(0xB5A5, 6);
@@ -417,7 +417,7 @@ static uint32_t body_00_B5A5_M1X1(CpuState *cpu) {
 }
 
 // Bit 2 of $1F5D set; task slot $20 (direct page $50) with the entry $00:B5CD.
-static uint32_t body_00_B5A9_M1X1(CpuState *cpu) {
+uint32_t body_00_B5A9_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B5A9
   BLOCK(0xB5A9, 50);
@@ -447,7 +447,7 @@ static uint32_t body_00_B5A9_M1X1(CpuState *cpu) {
 
 // ---- Colour set loader ----------------------------------------------------------------------------
 
-static uint32_t body_00_B67A_M1X1(CpuState *cpu) {
+uint32_t body_00_B67A_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B67A
   BLOCK(0xB67A, 20);
@@ -463,7 +463,7 @@ static uint32_t body_00_B67A_M1X1(CpuState *cpu) {
 
 // The colour set that $1FAE and $1F1A select, row by row from bank $0C into the colour
 // buffer; then the upload flag word $00A1 + 1.
-static uint32_t body_00_B684_M1X1(CpuState *cpu) {
+uint32_t body_00_B684_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B684
   BLOCK(0xB684, 13);
@@ -538,7 +538,7 @@ L_B708:  // 00:B708
 
 // Task slot $60 (direct page $90) with the entry $00:B731, then $00F5 = 1; one body
 // per entry width (the pushes and pulls of X and Y follow the index width).
-static uint32_t body_00_B711_M0X1(CpuState *cpu) {
+uint32_t body_00_B711_M0X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B711
   BLOCK(0xB711, 35);
@@ -565,7 +565,7 @@ static uint32_t body_00_B711_M0X1(CpuState *cpu) {
   RTS(0x00B72F);
 }
 
-static uint32_t body_00_B711_M1X0(CpuState *cpu) {
+uint32_t body_00_B711_M1X0(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B711
   BLOCK(0xB711, 37);
@@ -591,55 +591,3 @@ static uint32_t body_00_B711_M1X0(CpuState *cpu) {
   PLX16();
   RTS(0x00B72F);
 }
-
-// ---- Entry functions --------------------------------------------------------------------------------
-
-RECOMP_ENTRY(bank_00_B00F_M1X1, 0xB00F, body_00_B00F_M1X1)
-RECOMP_ENTRY(bank_00_B03F_M1X1, 0xB03F, body_00_B03F_M1X1)
-RECOMP_ENTRY(bank_00_B050_M1X1, 0xB050, body_00_B050_M1X1)
-RECOMP_ENTRY(bank_00_B0CA_M1X1, 0xB0CA, body_00_B0CA_M1X1)
-RECOMP_ENTRY(bank_00_B0EC_M1X1, 0xB0EC, body_00_B0EC_M1X1)
-RECOMP_ENTRY(bank_00_B0F6_M1X1, 0xB0F6, body_00_B0F6_M1X1)
-RECOMP_ENTRY(bank_00_B100_M1X1, 0xB100, body_00_B100_M1X1)
-RECOMP_ENTRY(bank_00_B112_M1X1, 0xB112, body_00_B112_M1X1)
-RECOMP_ENTRY(bank_00_B11C_M1X1, 0xB11C, body_00_B11C_M1X1)
-RECOMP_ENTRY(bank_00_B12E_M1X1, 0xB12E, body_00_B12E_M1X1)
-RECOMP_ENTRY(bank_00_B15D_M0X1, 0xB15D, body_00_B15D)
-RECOMP_ENTRY(bank_00_B15D_M1X1, 0xB15D, body_00_B15D)
-RECOMP_ENTRY(bank_00_B1A9_M1X1, 0xB1A9, body_00_B1A9_M1X1)
-RECOMP_ENTRY(bank_00_B1DC_M1X1, 0xB1DC, body_00_B1DC_M1X1)
-RECOMP_ENTRY(bank_00_B1E0_M1X1, 0xB1E0, body_00_B1E0_M1X1)
-RECOMP_ENTRY(bank_00_B297_M1X1, 0xB297, body_00_B297_M1X1)
-RECOMP_ENTRY(bank_00_B4FF_M1X1, 0xB4FF, body_00_B4FF_M1X1)
-RECOMP_ENTRY(bank_00_B503_M1X1, 0xB503, body_00_B503_M1X1)
-RECOMP_ENTRY(bank_00_B5A5_M1X1, 0xB5A5, body_00_B5A5_M1X1)
-RECOMP_ENTRY(bank_00_B5A9_M1X1, 0xB5A9, body_00_B5A9_M1X1)
-RECOMP_ENTRY(bank_00_B67A_M1X1, 0xB67A, body_00_B67A_M1X1)
-RECOMP_ENTRY(bank_00_B684_M1X1, 0xB684, body_00_B684_M1X1)
-RECOMP_ENTRY(bank_00_B711_M0X1, 0xB711, body_00_B711_M0X1)
-RECOMP_ENTRY(bank_00_B711_M1X0, 0xB711, body_00_B711_M1X0)
-
-// ---- Aliases -------------------------------------------------------------------------------------------
-
-RECOMP_ALIAS(bank_00_B00F, kRoutine00B00F)
-RECOMP_ALIAS(bank_00_B03F, kRoutine00B03F)
-RECOMP_ALIAS(bank_00_B050, kRoutine00B050)
-RECOMP_ALIAS(bank_00_B0CA, kRoutine00B0CA)
-RECOMP_ALIAS(bank_00_B0EC, kRoutine00B0EC)
-RECOMP_ALIAS(bank_00_B0F6, kRoutine00B0F6)
-RECOMP_ALIAS(bank_00_B100, kRoutine00B100)
-RECOMP_ALIAS(bank_00_B112, kRoutine00B112)
-RECOMP_ALIAS(bank_00_B11C, kRoutine00B11C)
-RECOMP_ALIAS(bank_00_B12E, kRoutine00B12E)
-RECOMP_ALIAS(bank_00_B15D, kRoutine00B15D)
-RECOMP_ALIAS(bank_00_B1A9, kRoutine00B1A9)
-RECOMP_ALIAS(bank_00_B1DC, kRoutine00B1DC)
-RECOMP_ALIAS(bank_00_B1E0, kRoutine00B1E0)
-RECOMP_ALIAS(bank_00_B297, kRoutine00B297)
-RECOMP_ALIAS(bank_00_B4FF, kRoutine00B4FF)
-RECOMP_ALIAS(bank_00_B503, kRoutine00B503)
-RECOMP_ALIAS(bank_00_B5A5, kRoutine00B5A5)
-RECOMP_ALIAS(bank_00_B5A9, kRoutine00B5A9)
-RECOMP_ALIAS(bank_00_B67A, kRoutine00B67A)
-RECOMP_ALIAS(bank_00_B684, kRoutine00B684)
-RECOMP_ALIAS(bank_00_B711, kRoutine00B711)

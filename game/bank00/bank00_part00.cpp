@@ -10,43 +10,6 @@
 
 using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYields>;
 
-// Routines of this unit, for its own calls and its aliases.
-static const RecompRoutine kRoutine8000 = {0x008000, {nullptr, nullptr, nullptr, I_RESET_M1X1}};
-static const RecompRoutine kRoutine80C1 = {0x0080C1, {nullptr, nullptr, nullptr, bank_00_80C1_M1X1}};
-static const RecompRoutine kRoutine8162 = {
-    0x008162, {bank_00_8162_M0X0, bank_00_8162_M0X1, bank_00_8162_M1X0, bank_00_8162_M1X1}};
-static const RecompRoutine kRoutine816E = {0x00816E, {nullptr, nullptr, nullptr, bank_00_816E_M1X1}};
-static const RecompRoutine kRoutine8187 = {0x008187, {bank_00_8187_M0X0, nullptr, bank_00_8187_M1X0, nullptr}};
-static const RecompRoutine kRoutine81A3 = {0x0081A3, {nullptr, bank_00_81A3_M0X1, nullptr, bank_00_81A3_M1X1}};
-static const RecompRoutine kRoutine81AF = {0x0081AF, {nullptr, nullptr, nullptr, bank_00_81AF_M1X1}};
-static const RecompRoutine kRoutine81C0 = {0x0081C0, {nullptr, nullptr, nullptr, bank_00_81C0_M1X1}};
-static const RecompRoutine kRoutine83BD = {0x0083BD, {nullptr, nullptr, nullptr, bank_00_83BD_M1X1}};
-static const RecompRoutine kRoutine83D5 = {0x0083D5, {nullptr, nullptr, nullptr, bank_00_83D5_M1X1}};
-static const RecompRoutine kRoutine84BC = {0x0084BC, {nullptr, nullptr, nullptr, bank_00_84BC_M1X1}};
-static const RecompRoutine kRoutine84CA = {0x0084CA,
-                                           {nullptr, bank_00_84CA_M0X1, bank_00_84CA_M1X0, bank_00_84CA_M1X1}};
-static const RecompRoutine kRoutine84FD = {0x0084FD, {nullptr, nullptr, nullptr, bank_00_84FD_M1X1}};
-static const RecompRoutine kRoutine850F = {0x00850F, {nullptr, nullptr, nullptr, bank_00_850F_M1X1}};
-static const RecompRoutine kRoutine8555 = {0x008555, {nullptr, nullptr, nullptr, bank_00_8555_M1X1}};
-static const RecompRoutine kRoutine855B = {0x00855B, {nullptr, nullptr, nullptr, bank_00_855B_M1X1}};
-static const RecompRoutine kRoutine8561 = {0x008561, {nullptr, nullptr, nullptr, bank_00_8561_M1X1}};
-static const RecompRoutine kRoutine8567 = {0x008567, {nullptr, nullptr, nullptr, bank_00_8567_M1X1}};
-static const RecompRoutine kRoutine856D = {0x00856D, {nullptr, nullptr, bank_00_856D_M1X0, bank_00_856D_M1X1}};
-static const RecompRoutine kRoutine8579 = {0x008579, {nullptr, nullptr, nullptr, bank_00_8579_M1X1}};
-static const RecompRoutine kRoutine857D = {0x00857D, {nullptr, nullptr, nullptr, bank_00_857D_M1X1}};
-static const RecompRoutine kRoutine8590 = {0x008590, {nullptr, bank_00_8590_M0X1, nullptr, bank_00_8590_M1X1}};
-static const RecompRoutine kRoutine85C5 = {0x0085C5, {nullptr, nullptr, nullptr, bank_00_85C5_M1X1}};
-static const RecompRoutine kRoutine8669 = {0x008669, {nullptr, nullptr, nullptr, bank_00_8669_M1X1}};
-static const RecompRoutine kRoutine867B = {0x00867B, {nullptr, nullptr, nullptr, bank_00_867B_M1X1}};
-static const RecompRoutine kRoutine868D = {0x00868D, {nullptr, nullptr, nullptr, bank_00_868D_M1X1}};
-static const RecompRoutine kRoutine8691 = {0x008691, {nullptr, nullptr, nullptr, bank_00_8691_M1X1}};
-static const RecompRoutine kRoutine86F5 = {0x0086F5, {nullptr, nullptr, nullptr, bank_00_86F5_M1X1}};
-static const RecompRoutine kRoutine8703 = {0x008703, {nullptr, nullptr, nullptr, bank_00_8703_M1X1}};
-static const RecompRoutine kRoutine872F = {0x00872F, {nullptr, bank_00_872F_M0X1, nullptr, bank_00_872F_M1X1}};
-static const RecompRoutine kRoutine873B = {0x00873B, {nullptr, bank_00_873B_M0X1, nullptr, bank_00_873B_M1X1}};
-static const RecompRoutine kRoutine879E = {0x00879E, {nullptr, bank_00_879E_M0X1, nullptr, nullptr}};
-static const RecompRoutine kRoutine87D7 = {0x0087D7, {nullptr, nullptr, nullptr, bank_00_87D7_M1X1}};
-
 // ---- The scheduler loop ($00:80FB-$00:8159) ------------------------------------------
 // It lies inside the reset routine; the sleep routines jump back into it. Each routine
 // runs it as its own continuation, with its own frame.
@@ -146,7 +109,7 @@ L_814B:  // 00:814B
 
 // ---- Reset ----------------------------------------------------------------------------
 
-static uint32_t body_00_8000_M1X1(CpuState *cpu) {
+uint32_t body_00_8000_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:8000
   BLOCK(0x8000, 33);
@@ -158,7 +121,7 @@ static uint32_t body_00_8000_M1X1(CpuState *cpu) {
   STZ8(ABS, 0x420B);
   LDA8(IMM, 0x00);
   STA8(LONG, 0x7EFFFF);
-  JSL(0x008012, 0x0080C1, kRoutine80C1);
+  JSL(0x008012, 0x0080C1, kRoutine0080C1);
   // 00:8016
   BLOCK(0x8016, 8);
   JSL_AT(0x008016, 0x00D8BF);
@@ -266,10 +229,10 @@ L_8091:  // 00:8091
   STA16(ABS, 0x09D6);
   LDX8(IMM, 0x00);
   LDA16(IMM, 0x81DA);
-  JSR(0x0080AD, 0x81A3, kRoutine81A3);
+  JSR(0x0080AD, 0x81A3, kRoutine0081A3);
   // 00:80B0
   BLOCK(0x80B0, 6);
-  JSR(0x0080B0, 0x8590, kRoutine8590);
+  JSR(0x0080B0, 0x8590, kRoutine008590);
   // 00:80B3
   BLOCK(0x80B3, 17);
   LDA8(IMM, 0x80);
@@ -282,7 +245,7 @@ L_8091:  // 00:8091
 
 // ---- Cx4 set-up ---------------------------------------------------------------------
 
-static uint32_t body_00_80C1_M1X1(CpuState *cpu) {
+uint32_t body_00_80C1_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:80C1
   BLOCK(0x80C1, 68);
@@ -324,7 +287,7 @@ static uint32_t sleep_tail(CpuState *cpu, const RecompFrame &rf_) {
   return scheduler_loop(cpu, rf_, kSchedNextSlot);
 }
 
-static uint32_t body_00_8162_M0X0(CpuState *cpu) {
+uint32_t body_00_8162_M0X0(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:8162
   BLOCK(0x8162, 23);
@@ -337,7 +300,7 @@ static uint32_t body_00_8162_M0X0(CpuState *cpu) {
   return sleep_tail(cpu, rf_);
 }
 
-static uint32_t body_00_8162_M0X1(CpuState *cpu) {
+uint32_t body_00_8162_M0X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:8162
   BLOCK(0x8162, 21);
@@ -350,7 +313,7 @@ static uint32_t body_00_8162_M0X1(CpuState *cpu) {
   return sleep_tail(cpu, rf_);
 }
 
-static uint32_t body_00_816E_M1X1(CpuState *cpu) {
+uint32_t body_00_816E_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:816E (one block with the tail at $8178)
   BLOCK(0x816E, 41);
@@ -368,7 +331,7 @@ static uint32_t body_00_816E_M1X1(CpuState *cpu) {
   return scheduler_loop(cpu, rf_, kSchedNextSlot);
 }
 
-static uint32_t body_00_8187_M0X0(CpuState *cpu) {
+uint32_t body_00_8187_M0X0(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:8187
   BLOCK(0x8187, 9);
@@ -393,7 +356,7 @@ L_818F:  // 00:818F
   return scheduler_loop(cpu, rf_, kSchedNewPass);
 }
 
-static uint32_t body_00_81A3_M0X1(CpuState *cpu) {
+uint32_t body_00_81A3_M0X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:81A3
   BLOCK(0x81A3, 29);
@@ -406,21 +369,21 @@ static uint32_t body_00_81A3_M0X1(CpuState *cpu) {
   RTS(0x0081AE);
 }
 
-static uint32_t body_00_81AF_M1X1(CpuState *cpu) {
+uint32_t body_00_81AF_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:81AF
   BLOCK(0x81AF, 20);
   PHD();
   PEA(0x0000);
   PLD();
-  JSR(0x0081B4, 0x81A3, kRoutine81A3);
+  JSR(0x0081B4, 0x81A3, kRoutine0081A3);
   // 00:81B7
   BLOCK(0x81B7, 11);
   PLD();
   RTL(0x0081B8);
 }
 
-static uint32_t body_00_81C0_M1X1(CpuState *cpu) {
+uint32_t body_00_81C0_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:81C0
   BLOCK(0x81C0, 9);
@@ -452,7 +415,7 @@ L_81CB:  // 00:81CB
 
 // ---- Sound-processor upload -------------------------------------------------------------
 
-static uint32_t body_00_83BD_M1X1(CpuState *cpu) {
+uint32_t body_00_83BD_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:83BD
   BLOCK(0x83BD, 6);
@@ -467,7 +430,7 @@ static uint32_t body_00_83BD_M1X1(CpuState *cpu) {
   // 00:83CC
   BLOCK(0x83CC, 10);
   STA8(ABS, 0x1FAE);
-  JSR(0x0083CF, 0x8567, kRoutine8567);
+  JSR(0x0083CF, 0x8567, kRoutine008567);
   // 00:83D2
   BLOCK(0x83D2, 2);
   LDA8(IMM, 0x01);
@@ -478,7 +441,7 @@ L_83D4:  // 00:83D4
 
 // One upload through the boot ROM's port protocol. The header and data loops are
 // rebuilt from their effects, so the whole routine runs with the deadline deferred.
-static uint32_t body_00_83D5_M1X1(CpuState *cpu) {
+uint32_t body_00_83D5_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:83D5
   BLOCK(0x83D5, 58);
@@ -662,7 +625,7 @@ L_84AC:  // 00:84AC
 }
 
 // The far entry of $84CA, rebuilt from its effects.
-static uint32_t body_00_84BC_M1X1(CpuState *cpu) {
+uint32_t body_00_84BC_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:84BC
   BLOCK(0x84BC, 26);
@@ -671,7 +634,7 @@ static uint32_t body_00_84BC_M1X1(CpuState *cpu) {
   PHD();
   PEA(0x0000);
   PLD();
-  JSR(0x0084C4, 0x84CA, kRoutine84CA);
+  JSR(0x0084C4, 0x84CA, kRoutine0084CA);
   // 00:84C7
   BLOCK(0x84C7, 15);
   PLD();
@@ -679,7 +642,7 @@ static uint32_t body_00_84BC_M1X1(CpuState *cpu) {
   RTL(0x0084C9);
 }
 
-static uint32_t body_00_84CA_M1X0(CpuState *cpu) {
+uint32_t body_00_84CA_M1X0(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:84CA
   BLOCK(0x84CA, 14);
@@ -707,7 +670,7 @@ L_84D6:  // 00:84D6
   // 00:84E3
   BLOCK(0x84E3, 9);
   PHA8();
-  JSR(0x0084E4, 0x84FD, kRoutine84FD);
+  JSR(0x0084E4, 0x84FD, kRoutine0084FD);
   // 00:84E7
   BLOCK(0x84E7, 4);
   PLA8();
@@ -715,7 +678,7 @@ L_84E8:  // 00:84E8
   BLOCK(0x84E8, 10);
   STA8(LONG, 0x7EFFFD);
   LDY8(IMM, 0xFA);
-  JMP(0x0084EE, 0x83D5, kRoutine83D5);
+  JMP(0x0084EE, 0x83D5, kRoutine0083D5);
 L_84F1:  // 00:84F1
   BLOCK(0x84F1, 9);
   TXA8();
@@ -724,10 +687,10 @@ L_84F1:  // 00:84F1
   // 00:84F8
   BLOCK(0x84F8, 5);
   LDA8(IMM, 0xFB);
-  JMP(0x0084FA, 0x8579, kRoutine8579);
+  JMP(0x0084FA, 0x8579, kRoutine008579);
 }
 
-static uint32_t body_00_84FD_M1X1(CpuState *cpu) {
+uint32_t body_00_84FD_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
 L_84FD:  // 00:84FD
   BLOCK(0x84FD, 8);
@@ -738,7 +701,7 @@ L_84FD:  // 00:84FD
   BLOCK(0x8504, 11);
   PHY8();
   LDY8(IMM, 0xF9);
-  JSR(0x008507, 0x83D5, kRoutine83D5);
+  JSR(0x008507, 0x83D5, kRoutine0083D5);
   // 00:850A
   BLOCK(0x850A, 9);
   PLY8();
@@ -749,7 +712,7 @@ L_850E:  // 00:850E
   RTS(0x00850E);
 }
 
-static uint32_t body_00_850F_M1X1(CpuState *cpu) {
+uint32_t body_00_850F_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:850F
   BLOCK(0x850F, 22);
@@ -757,7 +720,7 @@ static uint32_t body_00_850F_M1X1(CpuState *cpu) {
   PEA(0x0000);
   PLD();
   LDY8(IMM, 0xF9);
-  JSR(0x008516, 0x83D5, kRoutine83D5);
+  JSR(0x008516, 0x83D5, kRoutine0083D5);
   // 00:8519
   BLOCK(0x8519, 11);
   PLD();
@@ -766,43 +729,43 @@ static uint32_t body_00_850F_M1X1(CpuState *cpu) {
 
 // ---- Sound requests -----------------------------------------------------------------------
 
-static uint32_t body_00_8555_M1X1(CpuState *cpu) {
+uint32_t body_00_8555_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:8555
   BLOCK(0x8555, 8);
   SEP(0x30);
   LDA8(IMM, 0xFF);
-  BRA_TAIL(0x008559, 0x857D, kRoutine857D);
+  BRA_TAIL(0x008559, 0x857D, kRoutine00857D);
 }
 
-static uint32_t body_00_855B_M1X1(CpuState *cpu) {
+uint32_t body_00_855B_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:855B
   BLOCK(0x855B, 8);
   SEP(0x30);
   LDA8(IMM, 0xFE);
-  BRA_TAIL(0x00855F, 0x857D, kRoutine857D);
+  BRA_TAIL(0x00855F, 0x857D, kRoutine00857D);
 }
 
-static uint32_t body_00_8561_M1X1(CpuState *cpu) {
+uint32_t body_00_8561_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:8561
   BLOCK(0x8561, 8);
   SEP(0x30);
   LDA8(IMM, 0xF6);
-  BRA_TAIL(0x008565, 0x857D, kRoutine857D);
+  BRA_TAIL(0x008565, 0x857D, kRoutine00857D);
 }
 
-static uint32_t body_00_8567_M1X1(CpuState *cpu) {
+uint32_t body_00_8567_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:8567
   BLOCK(0x8567, 8);
   SEP(0x30);
   LDA8(IMM, 0xF0);
-  BRA_TAIL(0x00856B, 0x857D, kRoutine857D);
+  BRA_TAIL(0x00856B, 0x857D, kRoutine00857D);
 }
 
-static uint32_t body_00_856D_M1X0(CpuState *cpu) {
+uint32_t body_00_856D_M1X0(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:856D
   BLOCK(0x856D, 20);
@@ -810,7 +773,7 @@ static uint32_t body_00_856D_M1X0(CpuState *cpu) {
   PHY16();
   PHP();
   SEP(0x30);
-  JSR(0x008572, 0x857D, kRoutine857D);
+  JSR(0x008572, 0x857D, kRoutine00857D);
   // 00:8575
   BLOCK(0x8575, 20);
   PLP();
@@ -819,7 +782,7 @@ static uint32_t body_00_856D_M1X0(CpuState *cpu) {
   RTL(0x008578);
 }
 
-static uint32_t body_00_856D_M1X1(CpuState *cpu) {
+uint32_t body_00_856D_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:856D
   BLOCK(0x856D, 18);
@@ -827,7 +790,7 @@ static uint32_t body_00_856D_M1X1(CpuState *cpu) {
   PHY8();
   PHP();
   SEP(0x30);
-  JSR(0x008572, 0x857D, kRoutine857D);
+  JSR(0x008572, 0x857D, kRoutine00857D);
   // 00:8575
   BLOCK(0x8575, 18);
   PLP();
@@ -836,7 +799,7 @@ static uint32_t body_00_856D_M1X1(CpuState *cpu) {
   RTL(0x008578);
 }
 
-static uint32_t body_00_8579_M1X1(CpuState *cpu) {
+uint32_t body_00_8579_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:8579 (with the writer's instructions of $857D)
   BLOCK(0x8579, 39);
@@ -854,7 +817,7 @@ static uint32_t body_00_8579_M1X1(CpuState *cpu) {
   RTS(0x00858F);
 }
 
-static uint32_t body_00_857D_M1X1(CpuState *cpu) {
+uint32_t body_00_857D_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:857D
   BLOCK(0x857D, 34);
@@ -872,7 +835,7 @@ static uint32_t body_00_857D_M1X1(CpuState *cpu) {
 
 // ---- PPU set-up ---------------------------------------------------------------------------
 
-static uint32_t body_00_8590_M0X1(CpuState *cpu) {
+uint32_t body_00_8590_M0X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:8590
   BLOCK(0x8590, 80);
@@ -901,7 +864,7 @@ static uint32_t body_00_8590_M0X1(CpuState *cpu) {
   RTS(0x0085C4);
 }
 
-static uint32_t body_00_85C5_M1X1(CpuState *cpu) {
+uint32_t body_00_85C5_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:85C5
   BLOCK(0x85C5, 131);
@@ -944,7 +907,7 @@ static uint32_t body_00_85C5_M1X1(CpuState *cpu) {
 
 // ---- Task starters of slot 4, tile-map queue writer -------------------------------------
 
-static uint32_t body_00_8669_M1X1(CpuState *cpu) {
+uint32_t body_00_8669_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:8669
   BLOCK(0x8669, 15);
@@ -952,10 +915,10 @@ static uint32_t body_00_8669_M1X1(CpuState *cpu) {
   LDA16(IMM, 0x8675);
   LDX16(IMM, 0x0040);
   SEP(0x30);
-  JMP(0x008673, 0x81A3, kRoutine81A3);
+  JMP(0x008673, 0x81A3, kRoutine0081A3);
 }
 
-static uint32_t body_00_867B_M1X1(CpuState *cpu) {
+uint32_t body_00_867B_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:867B
   BLOCK(0x867B, 15);
@@ -963,20 +926,20 @@ static uint32_t body_00_867B_M1X1(CpuState *cpu) {
   LDA16(IMM, 0x8687);
   LDX16(IMM, 0x0040);
   SEP(0x30);
-  JMP(0x008685, 0x81A3, kRoutine81A3);
+  JMP(0x008685, 0x81A3, kRoutine0081A3);
 }
 
-static uint32_t body_00_868D_M1X1(CpuState *cpu) {
+uint32_t body_00_868D_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:868D
   BLOCK(0x868D, 6);
-  JSR(0x00868D, 0x8691, kRoutine8691);
+  JSR(0x00868D, 0x8691, kRoutine008691);
   // 00:8690
   BLOCK(0x8690, 6);
   RTL(0x008690);
 }
 
-static uint32_t body_00_8691_M1X1(CpuState *cpu) {
+uint32_t body_00_8691_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:8691
   BLOCK(0x8691, 31);
@@ -1052,19 +1015,19 @@ L_86F2:  // 00:86F2
 
 // ---- Sprite table clear and the task yield ---------------------------------------------------
 
-static uint32_t body_00_86F5_M1X1(CpuState *cpu) {
+uint32_t body_00_86F5_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:86F5
   BLOCK(0x86F5, 6);
-  JSR(0x0086F5, 0x8703, kRoutine8703);
+  JSR(0x0086F5, 0x8703, kRoutine008703);
   // 00:86F8
   BLOCK(0x86F8, 10);
   LDA8(IMM, 0x07);
   TSB8(DP, 0xA3);
-  JMP(0x0086FC, 0x8162, kRoutine8162);
+  JMP(0x0086FC, 0x8162, kRoutine008162);
 }
 
-static uint32_t body_00_8703_M1X1(CpuState *cpu) {
+uint32_t body_00_8703_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:8703
   BLOCK(0x8703, 4);
@@ -1096,7 +1059,7 @@ L_8715:  // 00:8715
 
 // ---- Transfer list -----------------------------------------------------------------------------
 
-static uint32_t body_00_872F_M0X1(CpuState *cpu) {
+uint32_t body_00_872F_M0X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:872F
   BLOCK(0x872F, 18);
@@ -1104,14 +1067,14 @@ static uint32_t body_00_872F_M0X1(CpuState *cpu) {
   PHD();
   LDA16(IMM, 0x0000);
   TCD();
-  JSR(0x008736, 0x873B, kRoutine873B);
+  JSR(0x008736, 0x873B, kRoutine00873B);
   // 00:8739
   BLOCK(0x8739, 11);
   PLD();
   RTL(0x00873A);
 }
 
-static uint32_t body_00_873B_M0X1(CpuState *cpu) {
+uint32_t body_00_873B_M0X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:873B (its last instruction, at $8746, is also the loop's target)
   BLOCK(0x873B, 20);
@@ -1132,7 +1095,7 @@ L_8748:  // 00:8748
   BNE(L_8799);
   // 00:874F
   BLOCK(0x874F, 6);
-  JSR(0x00874F, 0x879E, kRoutine879E);
+  JSR(0x00874F, 0x879E, kRoutine00879E);
   // 00:8752
   BLOCK(0x8752, 50);
   LDA16(DP, 0x00);
@@ -1181,7 +1144,7 @@ L_8799:  // 00:8799
   RTS(0x00879D);
 }
 
-static uint32_t body_00_879E_M0X1(CpuState *cpu) {
+uint32_t body_00_879E_M0X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:879E
   BLOCK(0x879E, 58);
@@ -1224,7 +1187,7 @@ L_87CB:  // 00:87CB
 
 // ---- Colour tiles ------------------------------------------------------------------------------
 
-static uint32_t body_00_87D7_M1X1(CpuState *cpu) {
+uint32_t body_00_87D7_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:87D7
   BLOCK(0x87D7, 8);
@@ -1292,90 +1255,3 @@ L_880B:  // 00:880B
   BLOCK(0x8823, 6);
   RTS(0x008823);
 }
-
-// ---- Entry functions ----------------------------------------------------------------------------
-
-RECOMP_ENTRY_SCHEDULER_YIELD(I_RESET_M1X1, 0x8000, body_00_8000_M1X1)
-RECOMP_ENTRY(bank_00_80C1_M1X1, 0x80C1, body_00_80C1_M1X1)
-RECOMP_ENTRY_SCHEDULER_YIELD(bank_00_8162_M0X0, 0x8162, body_00_8162_M0X0)
-RECOMP_ENTRY_SCHEDULER_YIELD(bank_00_8162_M0X1, 0x8162, body_00_8162_M0X1)
-RECOMP_ENTRY_SCHEDULER_YIELD(bank_00_8162_M1X0, 0x8162, body_00_8162_M0X0)
-RECOMP_ENTRY_SCHEDULER_YIELD(bank_00_8162_M1X1, 0x8162, body_00_8162_M0X1)
-RECOMP_ENTRY_SCHEDULER_YIELD(bank_00_816E_M1X1, 0x816E, body_00_816E_M1X1)
-RECOMP_ENTRY_SCHEDULER_YIELD(bank_00_8187_M0X0, 0x8187, body_00_8187_M0X0)
-RECOMP_ENTRY_SCHEDULER_YIELD(bank_00_8187_M1X0, 0x8187, body_00_8187_M0X0)
-RECOMP_ENTRY(bank_00_81A3_M0X1, 0x81A3, body_00_81A3_M0X1)
-RECOMP_ENTRY(bank_00_81A3_M1X1, 0x81A3, body_00_81A3_M0X1)
-RECOMP_ENTRY(bank_00_81AF_M1X1, 0x81AF, body_00_81AF_M1X1)
-RECOMP_ENTRY(bank_00_81C0_M1X1, 0x81C0, body_00_81C0_M1X1)
-RECOMP_ENTRY(bank_00_83BD_M1X1, 0x83BD, body_00_83BD_M1X1)
-// Blocks not all known: the body runs with the deadline deferred; the entry also yields
-// while the interpreter's scheduler runs.
-RECOMP_ENTRY_DEFERRED_SCHEDULER_YIELD(bank_00_83D5_M1X1, 0x83D5, body_00_83D5_M1X1)
-// Its layout is rebuilt from its effects (the call's return block is not stated): no
-// yield inside it or its callees.
-RECOMP_ENTRY_DEFERRED(bank_00_84BC_M1X1, 0x84BC, body_00_84BC_M1X1)
-RECOMP_ENTRY(bank_00_84CA_M0X1, 0x84CA, body_00_84CA_M1X0)
-RECOMP_ENTRY(bank_00_84CA_M1X0, 0x84CA, body_00_84CA_M1X0)
-RECOMP_ENTRY(bank_00_84CA_M1X1, 0x84CA, body_00_84CA_M1X0)
-RECOMP_ENTRY(bank_00_84FD_M1X1, 0x84FD, body_00_84FD_M1X1)
-RECOMP_ENTRY(bank_00_850F_M1X1, 0x850F, body_00_850F_M1X1)
-RECOMP_ENTRY(bank_00_8555_M1X1, 0x8555, body_00_8555_M1X1)
-RECOMP_ENTRY(bank_00_855B_M1X1, 0x855B, body_00_855B_M1X1)
-RECOMP_ENTRY(bank_00_8561_M1X1, 0x8561, body_00_8561_M1X1)
-RECOMP_ENTRY(bank_00_8567_M1X1, 0x8567, body_00_8567_M1X1)
-RECOMP_ENTRY(bank_00_856D_M1X0, 0x856D, body_00_856D_M1X0)
-RECOMP_ENTRY(bank_00_856D_M1X1, 0x856D, body_00_856D_M1X1)
-RECOMP_ENTRY(bank_00_8579_M1X1, 0x8579, body_00_8579_M1X1)
-RECOMP_ENTRY(bank_00_857D_M1X1, 0x857D, body_00_857D_M1X1)
-RECOMP_ENTRY(bank_00_8590_M0X1, 0x8590, body_00_8590_M0X1)
-RECOMP_ENTRY(bank_00_8590_M1X1, 0x8590, body_00_8590_M0X1)
-RECOMP_ENTRY(bank_00_85C5_M1X1, 0x85C5, body_00_85C5_M1X1)
-RECOMP_ENTRY(bank_00_8669_M1X1, 0x8669, body_00_8669_M1X1)
-RECOMP_ENTRY(bank_00_867B_M1X1, 0x867B, body_00_867B_M1X1)
-RECOMP_ENTRY(bank_00_868D_M1X1, 0x868D, body_00_868D_M1X1)
-RECOMP_ENTRY(bank_00_8691_M1X1, 0x8691, body_00_8691_M1X1)
-RECOMP_ENTRY(bank_00_86F5_M1X1, 0x86F5, body_00_86F5_M1X1)
-RECOMP_ENTRY(bank_00_8703_M1X1, 0x8703, body_00_8703_M1X1)
-RECOMP_ENTRY(bank_00_872F_M0X1, 0x872F, body_00_872F_M0X1)
-RECOMP_ENTRY(bank_00_872F_M1X1, 0x872F, body_00_872F_M0X1)
-RECOMP_ENTRY(bank_00_873B_M0X1, 0x873B, body_00_873B_M0X1)
-RECOMP_ENTRY(bank_00_873B_M1X1, 0x873B, body_00_873B_M0X1)
-RECOMP_ENTRY(bank_00_879E_M0X1, 0x879E, body_00_879E_M0X1)
-RECOMP_ENTRY(bank_00_87D7_M1X1, 0x87D7, body_00_87D7_M1X1)
-
-// ---- Aliases ------------------------------------------------------------------------------------
-
-RECOMP_ALIAS(I_RESET, kRoutine8000)
-RECOMP_ALIAS(bank_00_80C1, kRoutine80C1)
-RECOMP_ALIAS(bank_00_8162, kRoutine8162)
-RECOMP_ALIAS(bank_00_816E, kRoutine816E)
-RECOMP_ALIAS(bank_00_8187, kRoutine8187)
-RECOMP_ALIAS(bank_00_81A3, kRoutine81A3)
-RECOMP_ALIAS(bank_00_81AF, kRoutine81AF)
-RECOMP_ALIAS(bank_00_81C0, kRoutine81C0)
-RECOMP_ALIAS(bank_00_83BD, kRoutine83BD)
-RECOMP_ALIAS(bank_00_83D5, kRoutine83D5)
-RECOMP_ALIAS(bank_00_84BC, kRoutine84BC)
-RECOMP_ALIAS(bank_00_84CA, kRoutine84CA)
-RECOMP_ALIAS(bank_00_84FD, kRoutine84FD)
-RECOMP_ALIAS(bank_00_850F, kRoutine850F)
-RECOMP_ALIAS(bank_00_8555, kRoutine8555)
-RECOMP_ALIAS(bank_00_855B, kRoutine855B)
-RECOMP_ALIAS(bank_00_8561, kRoutine8561)
-RECOMP_ALIAS(bank_00_8567, kRoutine8567)
-RECOMP_ALIAS(bank_00_856D, kRoutine856D)
-RECOMP_ALIAS(bank_00_8579, kRoutine8579)
-RECOMP_ALIAS(bank_00_857D, kRoutine857D)
-RECOMP_ALIAS(bank_00_8590, kRoutine8590)
-RECOMP_ALIAS(bank_00_85C5, kRoutine85C5)
-RECOMP_ALIAS(bank_00_8669, kRoutine8669)
-RECOMP_ALIAS(bank_00_867B, kRoutine867B)
-RECOMP_ALIAS(bank_00_868D, kRoutine868D)
-RECOMP_ALIAS(bank_00_8691, kRoutine8691)
-RECOMP_ALIAS(bank_00_86F5, kRoutine86F5)
-RECOMP_ALIAS(bank_00_8703, kRoutine8703)
-RECOMP_ALIAS(bank_00_872F, kRoutine872F)
-RECOMP_ALIAS(bank_00_873B, kRoutine873B)
-RECOMP_ALIAS(bank_00_879E, kRoutine879E)
-RECOMP_ALIAS(bank_00_87D7, kRoutine87D7)

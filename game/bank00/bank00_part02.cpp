@@ -10,41 +10,12 @@
 
 using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYields>;
 
-// Routines of this unit, for its own calls and its aliases.
-static const RecompRoutine kRoutine90B6 = {0x0090B6, {nullptr, nullptr, bank_00_90B6_M1X0, nullptr}};
-static const RecompRoutine kRoutine90DE = {0x0090DE, {nullptr, nullptr, nullptr, bank_00_90DE_M1X1}};
-static const RecompRoutine kRoutine90ED = {0x0090ED, {nullptr, nullptr, nullptr, bank_00_90ED_M1X1}};
-static const RecompRoutine kRoutine9101 = {0x009101, {nullptr, nullptr, nullptr, bank_00_9101_M1X1}};
-static const RecompRoutine kRoutine9170 = {0x009170, {nullptr, nullptr, nullptr, bank_00_9170_M1X1}};
-static const RecompRoutine kRoutine9186 = {0x009186, {nullptr, nullptr, nullptr, bank_00_9186_M1X1}};
-static const RecompRoutine kRoutine91D2 = {0x0091D2, {nullptr, nullptr, nullptr, bank_00_91D2_M1X1}};
-static const RecompRoutine kRoutine9254 = {0x009254, {nullptr, nullptr, nullptr, bank_00_9254_M1X1}};
-static const RecompRoutine kRoutine926B = {0x00926B, {nullptr, nullptr, nullptr, bank_00_926B_M1X1}};
-static const RecompRoutine kRoutine92C1 = {0x0092C1, {nullptr, nullptr, nullptr, bank_00_92C1_M1X1}};
-static const RecompRoutine kRoutine92DC = {0x0092DC, {nullptr, nullptr, nullptr, bank_00_92DC_M1X1}};
-static const RecompRoutine kRoutine92E6 = {0x0092E6, {nullptr, nullptr, nullptr, bank_00_92E6_M1X1}};
-static const RecompRoutine kRoutine935B = {0x00935B, {nullptr, nullptr, nullptr, bank_00_935B_M1X1}};
-static const RecompRoutine kRoutine9374 = {0x009374, {nullptr, nullptr, nullptr, bank_00_9374_M1X1}};
-static const RecompRoutine kRoutine9383 = {0x009383, {nullptr, nullptr, nullptr, bank_00_9383_M1X1}};
-static const RecompRoutine kRoutine9391 = {0x009391, {nullptr, nullptr, nullptr, bank_00_9391_M1X1}};
-static const RecompRoutine kRoutine9415 = {0x009415, {nullptr, nullptr, nullptr, bank_00_9415_M1X1}};
-static const RecompRoutine kRoutine947B = {0x00947B, {nullptr, nullptr, nullptr, bank_00_947B_M1X1}};
-static const RecompRoutine kRoutine9532 = {0x009532, {nullptr, nullptr, nullptr, bank_00_9532_M1X1}};
-static const RecompRoutine kRoutine9571 = {0x009571, {nullptr, nullptr, nullptr, bank_00_9571_M1X1}};
-static const RecompRoutine kRoutine95BD = {0x0095BD, {nullptr, nullptr, nullptr, bank_00_95BD_M1X1}};
-static const RecompRoutine kRoutine95DC = {0x0095DC, {nullptr, bank_00_95DC_M0X1, nullptr, nullptr}};
-static const RecompRoutine kRoutine95ED = {0x0095ED, {nullptr, nullptr, nullptr, bank_00_95ED_M1X1}};
-static const RecompRoutine kRoutine9619 = {0x009619, {nullptr, nullptr, nullptr, bank_00_9619_M1X1}};
-static const RecompRoutine kRoutine9637 = {0x009637, {nullptr, nullptr, nullptr, bank_00_9637_M1X1}};
-// A dispatch row without any native variant: its alias always runs the interpreter.
-static const RecompRoutine kRoutine96F6 = {0x0096F6, {nullptr, nullptr, nullptr, nullptr}};
-
 // The sub-state table of $935B at $936E.
-static const RecompRoutine *const kTable936E[] = {&kRoutine9374, &kRoutine9383, &kRoutine9391};
+static const RecompRoutine *const kTable936E[] = {&kRoutine009374, &kRoutine009383, &kRoutine009391};
 
 // ---- Tile-map upload and work-RAM clears ------------------------------------------------
 
-static uint32_t body_00_90B6_M1X0(CpuState *cpu) {
+uint32_t body_00_90B6_M1X0(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:90B6
   BLOCK(0x90B6, 20);
@@ -71,7 +42,7 @@ L_90C6:  // 00:90C6
   RTS(0x0090DD);
 }
 
-static uint32_t body_00_90DE_M1X1(CpuState *cpu) {
+uint32_t body_00_90DE_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:90DE
   BLOCK(0x90DE, 6);
@@ -89,7 +60,7 @@ L_90E3:  // 00:90E3
   RTS(0x0090EC);
 }
 
-static uint32_t body_00_90ED_M1X1(CpuState *cpu) {
+uint32_t body_00_90ED_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:90ED
   BLOCK(0x90ED, 15);
@@ -110,7 +81,7 @@ L_90F6:  // 00:90F6
   RTS(0x009100);
 }
 
-static uint32_t body_00_9101_M1X1(CpuState *cpu) {
+uint32_t body_00_9101_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:9101
   BLOCK(0x9101, 15);
@@ -133,7 +104,7 @@ L_910A:  // 00:910A
 
 // ---- Sequence steps -------------------------------------------------------------------------
 
-static uint32_t body_00_9170_M1X1(CpuState *cpu) {
+uint32_t body_00_9170_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:9170
   BLOCK(0x9170, 19);
@@ -150,7 +121,7 @@ static uint32_t body_00_9170_M1X1(CpuState *cpu) {
   JMP_AT(0x009183, 0x8669);
 }
 
-static uint32_t body_00_9186_M1X1(CpuState *cpu) {
+uint32_t body_00_9186_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:9186
   BLOCK(0x9186, 7);
@@ -173,7 +144,7 @@ L_919C:  // 00:919C
   RTS(0x00919C);
 }
 
-static uint32_t body_00_91D2_M1X1(CpuState *cpu) {
+uint32_t body_00_91D2_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:91D2
   BLOCK(0x91D2, 7);
@@ -188,7 +159,7 @@ L_91DA:  // 00:91DA
   RTS(0x0091DA);
 }
 
-static uint32_t body_00_9254_M1X1(CpuState *cpu) {
+uint32_t body_00_9254_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:9254
   BLOCK(0x9254, 34);
@@ -205,7 +176,7 @@ static uint32_t body_00_9254_M1X1(CpuState *cpu) {
   JMP_AT(0x009268, 0x8669);
 }
 
-static uint32_t body_00_926B_M1X1(CpuState *cpu) {
+uint32_t body_00_926B_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:926B
   BLOCK(0x926B, 7);
@@ -233,7 +204,7 @@ L_928B:  // 00:928B
   RTS(0x00928B);
 }
 
-static uint32_t body_00_92C1_M1X1(CpuState *cpu) {
+uint32_t body_00_92C1_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:92C1
   BLOCK(0x92C1, 6);
@@ -260,7 +231,7 @@ L_92DB:  // 00:92DB
   RTS(0x0092DB);
 }
 
-static uint32_t body_00_92DC_M1X1(CpuState *cpu) {
+uint32_t body_00_92DC_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:92DC
   BLOCK(0x92DC, 6);
@@ -275,7 +246,7 @@ L_92E5:  // 00:92E5
   RTS(0x0092E5);
 }
 
-static uint32_t body_00_92E6_M1X1(CpuState *cpu) {
+uint32_t body_00_92E6_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:92E6
   BLOCK(0x92E6, 7);
@@ -303,7 +274,7 @@ L_9302:  // 00:9302
   RTS(0x009302);
 }
 
-static uint32_t body_00_935B_M1X1(CpuState *cpu) {
+uint32_t body_00_935B_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:935B
   BLOCK(0x935B, 30);
@@ -317,7 +288,7 @@ static uint32_t body_00_935B_M1X1(CpuState *cpu) {
   JMP_TABLE(0x00936B, 0x936E, kTable936E);
 }
 
-static uint32_t body_00_9374_M1X1(CpuState *cpu) {
+uint32_t body_00_9374_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:9374
   BLOCK(0x9374, 7);
@@ -336,7 +307,7 @@ L_9382:  // 00:9382
   RTS(0x009382);
 }
 
-static uint32_t body_00_9383_M1X1(CpuState *cpu) {
+uint32_t body_00_9383_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:9383
   BLOCK(0x9383, 6);
@@ -353,7 +324,7 @@ L_9390:  // 00:9390
   RTS(0x009390);
 }
 
-static uint32_t body_00_9391_M1X1(CpuState *cpu) {
+uint32_t body_00_9391_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:9391
   BLOCK(0x9391, 7);
@@ -379,7 +350,7 @@ L_93A8:  // 00:93A8
   RTS(0x0093A8);
 }
 
-static uint32_t body_00_9415_M1X1(CpuState *cpu) {
+uint32_t body_00_9415_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:9415
   BLOCK(0x9415, 10);
@@ -396,12 +367,12 @@ static uint32_t body_00_9415_M1X1(CpuState *cpu) {
 
 // ---- Window opening effect and window set-up -------------------------------------------------
 
-static uint32_t body_00_947B_M1X1(CpuState *cpu) {
+uint32_t body_00_947B_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:947B
   BLOCK(0x947B, 9);
   REP(0x20);
-  JSR(0x00947D, 0x95DC, kRoutine95DC);
+  JSR(0x00947D, 0x95DC, kRoutine0095DC);
   // 00:9480
   BLOCK(0x9480, 9);
   LDA16(DP, 0xDE);
@@ -434,7 +405,7 @@ L_94A5:  // 00:94A5
   RTS(0x0094A5);
 }
 
-static uint32_t body_00_9532_M1X1(CpuState *cpu) {
+uint32_t body_00_9532_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:9532
   BLOCK(0x9532, 7);
@@ -450,7 +421,7 @@ L_953C:  // 00:953C
   RTS(0x00953C);
 }
 
-static uint32_t body_00_9571_M1X1(CpuState *cpu) {
+uint32_t body_00_9571_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:9571 (one block with the move)
   BLOCK(0x9571, 111);
@@ -486,7 +457,7 @@ static uint32_t body_00_9571_M1X1(CpuState *cpu) {
   RTS(0x0095BC);
 }
 
-static uint32_t body_00_95BD_M1X1(CpuState *cpu) {
+uint32_t body_00_95BD_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:95BD (one block with both moves)
   BLOCK(0x95BD, 51);
@@ -505,7 +476,7 @@ static uint32_t body_00_95BD_M1X1(CpuState *cpu) {
   RTS(0x0095DB);
 }
 
-static uint32_t body_00_95DC_M0X1(CpuState *cpu) {
+uint32_t body_00_95DC_M0X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:95DC
   BLOCK(0x95DC, 31);
@@ -525,7 +496,7 @@ static uint32_t body_00_95DC_M0X1(CpuState *cpu) {
 
 // ---- Colour flash and scrolling layer ----------------------------------------------------------
 
-static uint32_t body_00_95ED_M1X1(CpuState *cpu) {
+uint32_t body_00_95ED_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:95ED
   BLOCK(0x95ED, 5);
@@ -569,11 +540,11 @@ L_960A:  // 00:960A
   RTS(0x009618);
 }
 
-static uint32_t body_00_9619_M1X1(CpuState *cpu) {
+uint32_t body_00_9619_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:9619
   BLOCK(0x9619, 6);
-  JSR(0x009619, 0x9637, kRoutine9637);
+  JSR(0x009619, 0x9637, kRoutine009637);
   // 00:961C
   BLOCK(0x961C, 7);
   DEC8(DP, 0xD8);
@@ -600,7 +571,7 @@ L_9636:  // 00:9636
 
 // The column update goes on at $00:B868, a closing sequence without a dispatch row of
 // its own that this routine runs as its continuation.
-static uint32_t body_00_9637_M1X1(CpuState *cpu) {
+uint32_t body_00_9637_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:9637
   BLOCK(0x9637, 32);
@@ -632,60 +603,3 @@ L_B868:  // 00:B868
   PLB();
   RTS(0x00B87A);
 }
-
-// ---- Entry functions ----------------------------------------------------------------------------
-
-RECOMP_ENTRY(bank_00_90B6_M1X0, 0x90B6, body_00_90B6_M1X0)
-RECOMP_ENTRY(bank_00_90DE_M1X1, 0x90DE, body_00_90DE_M1X1)
-RECOMP_ENTRY(bank_00_90ED_M1X1, 0x90ED, body_00_90ED_M1X1)
-RECOMP_ENTRY(bank_00_9101_M1X1, 0x9101, body_00_9101_M1X1)
-RECOMP_ENTRY(bank_00_9170_M1X1, 0x9170, body_00_9170_M1X1)
-RECOMP_ENTRY(bank_00_9186_M1X1, 0x9186, body_00_9186_M1X1)
-RECOMP_ENTRY(bank_00_91D2_M1X1, 0x91D2, body_00_91D2_M1X1)
-RECOMP_ENTRY(bank_00_9254_M1X1, 0x9254, body_00_9254_M1X1)
-RECOMP_ENTRY(bank_00_926B_M1X1, 0x926B, body_00_926B_M1X1)
-RECOMP_ENTRY(bank_00_92C1_M1X1, 0x92C1, body_00_92C1_M1X1)
-RECOMP_ENTRY(bank_00_92DC_M1X1, 0x92DC, body_00_92DC_M1X1)
-RECOMP_ENTRY(bank_00_92E6_M1X1, 0x92E6, body_00_92E6_M1X1)
-RECOMP_ENTRY(bank_00_935B_M1X1, 0x935B, body_00_935B_M1X1)
-RECOMP_ENTRY(bank_00_9374_M1X1, 0x9374, body_00_9374_M1X1)
-RECOMP_ENTRY(bank_00_9383_M1X1, 0x9383, body_00_9383_M1X1)
-RECOMP_ENTRY(bank_00_9391_M1X1, 0x9391, body_00_9391_M1X1)
-RECOMP_ENTRY(bank_00_9415_M1X1, 0x9415, body_00_9415_M1X1)
-RECOMP_ENTRY(bank_00_947B_M1X1, 0x947B, body_00_947B_M1X1)
-RECOMP_ENTRY(bank_00_9532_M1X1, 0x9532, body_00_9532_M1X1)
-RECOMP_ENTRY(bank_00_9571_M1X1, 0x9571, body_00_9571_M1X1)
-RECOMP_ENTRY(bank_00_95BD_M1X1, 0x95BD, body_00_95BD_M1X1)
-RECOMP_ENTRY(bank_00_95DC_M0X1, 0x95DC, body_00_95DC_M0X1)
-RECOMP_ENTRY(bank_00_95ED_M1X1, 0x95ED, body_00_95ED_M1X1)
-RECOMP_ENTRY(bank_00_9619_M1X1, 0x9619, body_00_9619_M1X1)
-RECOMP_ENTRY(bank_00_9637_M1X1, 0x9637, body_00_9637_M1X1)
-
-// ---- Aliases ------------------------------------------------------------------------------------
-
-RECOMP_ALIAS(bank_00_90B6, kRoutine90B6)
-RECOMP_ALIAS(bank_00_90DE, kRoutine90DE)
-RECOMP_ALIAS(bank_00_90ED, kRoutine90ED)
-RECOMP_ALIAS(bank_00_9101, kRoutine9101)
-RECOMP_ALIAS(bank_00_9170, kRoutine9170)
-RECOMP_ALIAS(bank_00_9186, kRoutine9186)
-RECOMP_ALIAS(bank_00_91D2, kRoutine91D2)
-RECOMP_ALIAS(bank_00_9254, kRoutine9254)
-RECOMP_ALIAS(bank_00_926B, kRoutine926B)
-RECOMP_ALIAS(bank_00_92C1, kRoutine92C1)
-RECOMP_ALIAS(bank_00_92DC, kRoutine92DC)
-RECOMP_ALIAS(bank_00_92E6, kRoutine92E6)
-RECOMP_ALIAS(bank_00_935B, kRoutine935B)
-RECOMP_ALIAS(bank_00_9374, kRoutine9374)
-RECOMP_ALIAS(bank_00_9383, kRoutine9383)
-RECOMP_ALIAS(bank_00_9391, kRoutine9391)
-RECOMP_ALIAS(bank_00_9415, kRoutine9415)
-RECOMP_ALIAS(bank_00_947B, kRoutine947B)
-RECOMP_ALIAS(bank_00_9532, kRoutine9532)
-RECOMP_ALIAS(bank_00_9571, kRoutine9571)
-RECOMP_ALIAS(bank_00_95BD, kRoutine95BD)
-RECOMP_ALIAS(bank_00_95DC, kRoutine95DC)
-RECOMP_ALIAS(bank_00_95ED, kRoutine95ED)
-RECOMP_ALIAS(bank_00_9619, kRoutine9619)
-RECOMP_ALIAS(bank_00_9637, kRoutine9637)
-RECOMP_ALIAS(bank_00_96F6, kRoutine96F6)

@@ -4,8 +4,8 @@
 // the double-buffered row table and the screen state save.
 #include "game/bank00_part09.h"
 
-#include "runtime/recomp_calls.h"
 #include "game/bank00_part08.h"
+#include "runtime/recomp_calls.h"
 
 using RecompPolicy = RecompPolicyOf<kRecompOddIndexInterprets | kRecompPageCrossCycle | kRecompBlockMoveYields>;
 
@@ -41,7 +41,7 @@ L_C81D:  // 00:C81D
 }
 
 // v in DP $0A.
-static uint32_t body_00_C80C_M1X1(CpuState *cpu) {
+uint32_t body_00_C80C_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C80C
   BLOCK(0xC80C, 11);
@@ -53,7 +53,7 @@ static uint32_t body_00_C80C_M1X1(CpuState *cpu) {
 }
 
 // v in A.
-static uint32_t body_00_C80E_M1X1(CpuState *cpu) {
+uint32_t body_00_C80E_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C80E
   BLOCK(0xC80E, 8);
@@ -64,7 +64,7 @@ static uint32_t body_00_C80E_M1X1(CpuState *cpu) {
 }
 
 // Level block of slot (v - $16) / 2, attribute set A; level 15 drawn as 14.
-static uint32_t body_00_C8D3_M1X1(CpuState *cpu) {
+uint32_t body_00_C8D3_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C8D3
   BLOCK(0xC8D3, 20);
@@ -87,7 +87,7 @@ L_C8E4:  // 00:C8E4
 }
 
 // Level block, attribute set B.
-static uint32_t body_00_C8EB_M1X1(CpuState *cpu) {
+uint32_t body_00_C8EB_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C8EB
   BLOCK(0xC8EB, 20);
@@ -110,7 +110,7 @@ L_C8FC:  // 00:C8FC
 }
 
 // Text string and 2 x 2 block of row $16, attribute set A.
-static uint32_t body_00_C978_M1X1(CpuState *cpu) {
+uint32_t body_00_C978_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C978
   BLOCK(0xC978, 10);
@@ -128,7 +128,7 @@ static uint32_t body_00_C978_M1X1(CpuState *cpu) {
 }
 
 // Text string and 2 x 2 block of row $16, attribute set B.
-static uint32_t body_00_C987_M1X1(CpuState *cpu) {
+uint32_t body_00_C987_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C987
   BLOCK(0xC987, 10);
@@ -149,7 +149,7 @@ static uint32_t body_00_C987_M1X1(CpuState *cpu) {
 
 // Down by 3 per call, held at $FF8D with sub-state 8; the entry redrawn in set A on
 // the first call.
-static uint32_t body_00_C996_M1X1(CpuState *cpu) {
+uint32_t body_00_C996_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C996
   BLOCK(0xC996, 5);
@@ -186,7 +186,7 @@ L_C9C0:  // 00:C9C0
 
 // Up by 3 per call; at 0 the parked sub-state and step come back and the entry is
 // redrawn in set B.
-static uint32_t body_00_C9C6_M1X1(CpuState *cpu) {
+uint32_t body_00_C9C6_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C9C6
   BLOCK(0xC9C6, 5);
@@ -224,7 +224,7 @@ L_C9E9:  // 00:C9E9
 
 // On bit 4 of $0A13 (unless +$39 is 4): request $1D, the task of $00:E97B, sub-state
 // + 2 and record $1898's animation restarted; always the row table swap.
-static uint32_t body_00_C9EF_M1X1(CpuState *cpu) {
+uint32_t body_00_C9EF_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C9EF
   BLOCK(0xC9EF, 8);
@@ -273,7 +273,7 @@ L_CA2B:  // 00:CA2B
 // ---- List redraw dispatchers ----------------------------------------------------------------
 
 // Attribute set B by the entry value in DP $0A.
-static uint32_t body_00_CA81_M1X1(CpuState *cpu) {
+uint32_t body_00_CA81_M1X1(CpuState *cpu) {
   static const RecompRoutine *const kTable[] = {&kRoutine00C80E, &kRoutine00C80E, &kRoutine00C80E, &kRoutine00C80E,
                                                 &kRoutine00C80E, &kRoutine00C80E, &kRoutine00C80E, &kRoutine00C80E,
                                                 &kRoutine00C80E, &kRoutine00C80E, &kRoutine00C80E, &kRoutine00C8EB,
@@ -288,7 +288,7 @@ static uint32_t body_00_CA81_M1X1(CpuState *cpu) {
 }
 
 // Attribute set A by the entry value in DP $0A.
-static uint32_t body_00_CAA9_M1X1(CpuState *cpu) {
+uint32_t body_00_CAA9_M1X1(CpuState *cpu) {
   static const RecompRoutine *const kTable[] = {&kRoutine00C7EA, &kRoutine00C7EA, &kRoutine00C7EA, &kRoutine00C7EA,
                                                 &kRoutine00C7EA, &kRoutine00C7EA, &kRoutine00C7EA, &kRoutine00C7EA,
                                                 &kRoutine00C7EA, &kRoutine00C7EA, &kRoutine00C7EA, &kRoutine00C8D3,
@@ -388,7 +388,7 @@ L_CE2C:  // 00:CE2C
 }
 
 // Chooses the set-up by the player's appearance index $0A8E.
-static uint32_t body_00_CD6E_M1X1(CpuState *cpu) {
+uint32_t body_00_CD6E_M1X1(CpuState *cpu) {
   static const RecompRoutine *const kTable[] = {&kRoutine00CD7C, &kRoutine00CDC2};
   RECOMP_PROLOGUE();
   // 00:CD6E
@@ -401,7 +401,7 @@ static uint32_t body_00_CD6E_M1X1(CpuState *cpu) {
 }
 
 // First set-up: records 0-2 by bits 3-1 of $1FD1, record 3 with the variant of bit 0.
-static uint32_t body_00_CD7C_M1X1(CpuState *cpu) {
+uint32_t body_00_CD7C_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:CD7C
   BLOCK(0xCD7C, 20);
@@ -453,7 +453,7 @@ L_CDB2:  // 00:CDB2
 }
 
 // Second set-up: record 3 with variant 5.
-static uint32_t body_00_CDC2_M1X1(CpuState *cpu) {
+uint32_t body_00_CDC2_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:CDC2
   BLOCK(0xCDC2, 21);
@@ -466,7 +466,7 @@ static uint32_t body_00_CDC2_M1X1(CpuState *cpu) {
 }
 
 // Records 0-3 (D = the record): set up on the first call, then the on-screen test.
-static uint32_t body_00_CE33_M1X1(CpuState *cpu) {
+uint32_t body_00_CE33_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:CE33
   BLOCK(0xCE33, 5);
@@ -501,7 +501,7 @@ L_CE5C:  // 00:CE5C
 
 // Record 4 ($1898): colour list, set-up and animation start on the first call; the
 // animation step and the on-screen test on every call.
-static uint32_t body_00_CE61_M1X1(CpuState *cpu) {
+uint32_t body_00_CE61_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:CE61
   BLOCK(0xCE61, 5);
@@ -553,7 +553,7 @@ L_CEA3:  // 00:CEA3
 // ---- Double-buffered row table --------------------------------------------------------------------
 
 // Both row buffers filled from the row that DP $38 selects.
-static uint32_t body_00_CF1D_M1X1(CpuState *cpu) {
+uint32_t body_00_CF1D_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:CF1D
   BLOCK(0xCF1D, 12);
@@ -572,7 +572,7 @@ static uint32_t body_00_CF1D_M1X1(CpuState *cpu) {
 
 // Publishes the row buffer that DP $2E selects into the row table, refills the other
 // one and toggles bit 0 of $2E.
-static uint32_t body_00_CF2E_M1X1(CpuState *cpu) {
+uint32_t body_00_CF2E_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:CF2E
   BLOCK(0xCF2E, 8);
@@ -613,7 +613,7 @@ L_CF5E:  // 00:CF5E
 
 // Fills the row buffer at $7F:A (A = its address) with bytes 0-16 of the row that the low byte of the
 // caller's DP $38 selects through the pointer table at $9F70.
-static uint32_t body_00_CF67_M0X0(CpuState *cpu) {
+uint32_t body_00_CF67_M0X0(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:CF67
   BLOCK(0xCF67, 53);
@@ -646,7 +646,7 @@ L_CF89:  // 00:CF89
 
 // Descriptor records and row table to the save area in bank $7F, the records' first
 // words cleared, HDMA off.
-static uint32_t body_00_CF92_M1X1(CpuState *cpu) {
+uint32_t body_00_CF92_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:CF92
   BLOCK(0xCF92, 97);
@@ -676,7 +676,7 @@ static uint32_t body_00_CF92_M1X1(CpuState *cpu) {
 }
 
 // The save area back into the descriptor records and the row table.
-static uint32_t body_00_CFCB_M1X1(CpuState *cpu) {
+uint32_t body_00_CFCB_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:CFCB
   BLOCK(0xCFCB, 55);
@@ -698,7 +698,7 @@ static uint32_t body_00_CFCB_M1X1(CpuState *cpu) {
 
 // Screen shadows and on-screen bytes saved into the caller's direct page, then the
 // fixed screen of the effect set.
-static uint32_t body_00_CFEA_M1X1(CpuState *cpu) {
+uint32_t body_00_CFEA_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:CFEA
   BLOCK(0xCFEA, 106);
@@ -779,53 +779,3 @@ L_D039:  // 00:D039
   STZ8(ABS, 0x0B36);
   RTS(0x00D0A4);
 }
-
-// ---- Entry functions ------------------------------------------------------------------------------------
-
-RECOMP_ENTRY(bank_00_C80C_M1X1, 0xC80C, body_00_C80C_M1X1)
-RECOMP_ENTRY(bank_00_C80E_M1X1, 0xC80E, body_00_C80E_M1X1)
-RECOMP_ENTRY(bank_00_C8D3_M1X1, 0xC8D3, body_00_C8D3_M1X1)
-RECOMP_ENTRY(bank_00_C8EB_M1X1, 0xC8EB, body_00_C8EB_M1X1)
-RECOMP_ENTRY(bank_00_C978_M1X1, 0xC978, body_00_C978_M1X1)
-RECOMP_ENTRY(bank_00_C987_M1X1, 0xC987, body_00_C987_M1X1)
-RECOMP_ENTRY(bank_00_C996_M1X1, 0xC996, body_00_C996_M1X1)
-RECOMP_ENTRY(bank_00_C9C6_M1X1, 0xC9C6, body_00_C9C6_M1X1)
-RECOMP_ENTRY(bank_00_C9EF_M1X1, 0xC9EF, body_00_C9EF_M1X1)
-RECOMP_ENTRY(bank_00_CA81_M1X1, 0xCA81, body_00_CA81_M1X1)
-RECOMP_ENTRY(bank_00_CAA9_M1X1, 0xCAA9, body_00_CAA9_M1X1)
-RECOMP_ENTRY(bank_00_CD6E_M1X1, 0xCD6E, body_00_CD6E_M1X1)
-RECOMP_ENTRY(bank_00_CD7C_M1X1, 0xCD7C, body_00_CD7C_M1X1)
-RECOMP_ENTRY(bank_00_CDC2_M1X1, 0xCDC2, body_00_CDC2_M1X1)
-RECOMP_ENTRY(bank_00_CE33_M1X1, 0xCE33, body_00_CE33_M1X1)
-RECOMP_ENTRY(bank_00_CE61_M1X1, 0xCE61, body_00_CE61_M1X1)
-RECOMP_ENTRY(bank_00_CF1D_M1X1, 0xCF1D, body_00_CF1D_M1X1)
-RECOMP_ENTRY(bank_00_CF2E_M1X1, 0xCF2E, body_00_CF2E_M1X1)
-RECOMP_ENTRY(bank_00_CF67_M0X0, 0xCF67, body_00_CF67_M0X0)
-RECOMP_ENTRY(bank_00_CF92_M1X1, 0xCF92, body_00_CF92_M1X1)
-RECOMP_ENTRY(bank_00_CFCB_M1X1, 0xCFCB, body_00_CFCB_M1X1)
-RECOMP_ENTRY(bank_00_CFEA_M1X1, 0xCFEA, body_00_CFEA_M1X1)
-
-// ---- Aliases -----------------------------------------------------------------------------------------------
-
-RECOMP_ALIAS(bank_00_C80C, kRoutine00C80C)
-RECOMP_ALIAS(bank_00_C80E, kRoutine00C80E)
-RECOMP_ALIAS(bank_00_C8D3, kRoutine00C8D3)
-RECOMP_ALIAS(bank_00_C8EB, kRoutine00C8EB)
-RECOMP_ALIAS(bank_00_C978, kRoutine00C978)
-RECOMP_ALIAS(bank_00_C987, kRoutine00C987)
-RECOMP_ALIAS(bank_00_C996, kRoutine00C996)
-RECOMP_ALIAS(bank_00_C9C6, kRoutine00C9C6)
-RECOMP_ALIAS(bank_00_C9EF, kRoutine00C9EF)
-RECOMP_ALIAS(bank_00_CA81, kRoutine00CA81)
-RECOMP_ALIAS(bank_00_CAA9, kRoutine00CAA9)
-RECOMP_ALIAS(bank_00_CD6E, kRoutine00CD6E)
-RECOMP_ALIAS(bank_00_CD7C, kRoutine00CD7C)
-RECOMP_ALIAS(bank_00_CDC2, kRoutine00CDC2)
-RECOMP_ALIAS(bank_00_CE33, kRoutine00CE33)
-RECOMP_ALIAS(bank_00_CE61, kRoutine00CE61)
-RECOMP_ALIAS(bank_00_CF1D, kRoutine00CF1D)
-RECOMP_ALIAS(bank_00_CF2E, kRoutine00CF2E)
-RECOMP_ALIAS(bank_00_CF67, kRoutine00CF67)
-RECOMP_ALIAS(bank_00_CF92, kRoutine00CF92)
-RECOMP_ALIAS(bank_00_CFCB, kRoutine00CFCB)
-RECOMP_ALIAS(bank_00_CFEA, kRoutine00CFEA)

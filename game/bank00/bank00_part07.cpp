@@ -11,7 +11,7 @@ using RecompPolicy = RecompPolicyOf<kRecompOddIndexInterprets | kRecompPageCross
 // ---- Scroll edge update ----------------------------------------------------------------
 
 // One row at Y = current Y + A; returns A - $10.
-static uint32_t body_00_B840_M0X0(CpuState *cpu) {
+uint32_t body_00_B840_M0X0(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B840
   BLOCK(0xB840, 30);
@@ -31,7 +31,7 @@ static uint32_t body_00_B840_M0X0(CpuState *cpu) {
 }
 
 // One row of the second layer at the position in $0000/$0002.
-static uint32_t body_00_B855_M0X1(CpuState *cpu) {
+uint32_t body_00_B855_M0X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B855
   BLOCK(0xB855, 24);
@@ -83,7 +83,7 @@ L_B8A5:  // 00:B8A5
 }
 
 // Frame entry of the camera layer.
-static uint32_t body_00_B87B_M0X1(CpuState *cpu) {
+uint32_t body_00_B87B_M0X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B87B
   BLOCK(0xB87B, 24);
@@ -100,7 +100,7 @@ static uint32_t body_00_B87B_M0X1(CpuState *cpu) {
 }
 
 // Frame entry of the second layer.
-static uint32_t body_00_B889_M0X1(CpuState *cpu) {
+uint32_t body_00_B889_M0X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B889
   BLOCK(0xB889, 24);
@@ -115,7 +115,7 @@ static uint32_t body_00_B889_M0X1(CpuState *cpu) {
 }
 
 // Column test: Z = same 8-pixel column, N from previous - current (masked).
-static uint32_t body_00_B8A9_M0X0(CpuState *cpu) {
+uint32_t body_00_B8A9_M0X0(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B8A9
   BLOCK(0xB8A9, 30);
@@ -129,7 +129,7 @@ static uint32_t body_00_B8A9_M0X0(CpuState *cpu) {
 }
 
 // Row test on Y.
-static uint32_t body_00_B8BA_M0X0(CpuState *cpu) {
+uint32_t body_00_B8BA_M0X0(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B8BA
   BLOCK(0xB8BA, 30);
@@ -143,7 +143,7 @@ static uint32_t body_00_B8BA_M0X0(CpuState *cpu) {
 }
 
 // Column position (current X, or current X + $100 when X increased), then the column step.
-static uint32_t body_00_B8CB_M0X0(CpuState *cpu) {
+uint32_t body_00_B8CB_M0X0(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B8CB
   BLOCK(0xB8CB, 2);
@@ -167,7 +167,7 @@ L_B8DA:  // 00:B8DA
 }
 
 // Row position (current Y, or current Y + $E8 when Y increased), then the row step.
-static uint32_t body_00_B8EB_M0X0(CpuState *cpu) {
+uint32_t body_00_B8EB_M0X0(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B8EB
   BLOCK(0xB8EB, 2);
@@ -191,7 +191,7 @@ L_B8FA:  // 00:B8FA
 }
 
 // Column step: the column writer with 16-bit registers, P kept.
-static uint32_t body_00_B90B_M0X0(CpuState *cpu) {
+uint32_t body_00_B90B_M0X0(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B90B
   BLOCK(0xB90B, 12);
@@ -205,7 +205,7 @@ static uint32_t body_00_B90B_M0X0(CpuState *cpu) {
 }
 
 // Row step: the row writer with 16-bit registers, P kept.
-static uint32_t body_00_B913_M0X0(CpuState *cpu) {
+uint32_t body_00_B913_M0X0(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B913
   BLOCK(0xB913, 12);
@@ -222,7 +222,7 @@ static uint32_t body_00_B913_M0X0(CpuState *cpu) {
 
 // The 16 blocks of one block column from the block row of y down, as two column
 // entries (left and right tile column) of the tilemap upload buffer.
-static uint32_t body_00_B91B_M0X0(CpuState *cpu) {
+uint32_t body_00_B91B_M0X0(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:B91B
   BLOCK(0xB91B, 6);
@@ -383,7 +383,7 @@ L_BA23:  // 00:BA23
 
 // 18 blocks from the block of x rightwards, one pair of row entries (top and bottom
 // tile row) per stretch of blocks inside one screen.
-static uint32_t body_00_BA32_M0X0(CpuState *cpu) {
+uint32_t body_00_BA32_M0X0(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:BA32
   BLOCK(0xBA32, 6);
@@ -582,7 +582,7 @@ L_BB60:  // 00:BB60
 
 // ---- Single-block writer -----------------------------------------------------------------
 
-static uint32_t body_00_BB6C(CpuState *cpu) {
+uint32_t body_00_BB6C_M0X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:BB6C
   BLOCK(0xBB6C, 6);
@@ -594,7 +594,7 @@ static uint32_t body_00_BB6C(CpuState *cpu) {
 
 // The camera layer's block at the pixel position in $0000/$0002, when it lies in the
 // window around the view: two row entries of two tile words each.
-static uint32_t body_00_BB70(CpuState *cpu) {
+uint32_t body_00_BB70_M0X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:BB70
   BLOCK(0xBB70, 24);
@@ -741,7 +741,7 @@ L_BC5C:  // 00:BC5C
 
 // Pixel position in DP $00/$02 to the block's tilemap address (DP $10) and the
 // screen's byte in the screen map (DP $14).
-static uint32_t body_00_BC60_M0X0(CpuState *cpu) {
+uint32_t body_00_BC60_M0X0(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:BC60
   BLOCK(0xBC60, 112);
@@ -783,7 +783,7 @@ static uint32_t body_00_BC60_M0X0(CpuState *cpu) {
 }
 
 // The parameter block for the camera layer.
-static uint32_t body_00_BC9E_M0X0(CpuState *cpu) {
+uint32_t body_00_BC9E_M0X0(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:BC9E
   BLOCK(0xBC9E, 90);
@@ -809,7 +809,7 @@ static uint32_t body_00_BC9E_M0X0(CpuState *cpu) {
 }
 
 // The parameter block for the second layer.
-static uint32_t body_00_BCD5_M0X0(CpuState *cpu) {
+uint32_t body_00_BCD5_M0X0(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:BCD5
   BLOCK(0xBCD5, 90);
@@ -838,7 +838,7 @@ static uint32_t body_00_BCD5_M0X0(CpuState *cpu) {
 
 // Both screen maps cleared, then both layers built from the stage layout tables of
 // the layout index.
-static uint32_t body_00_BD0C_M1X1(CpuState *cpu) {
+uint32_t body_00_BD0C_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:BD0C
   BLOCK(0xBD0C, 12);
@@ -909,7 +909,7 @@ static uint32_t body_00_BD0C_M1X1(CpuState *cpu) {
 
 // Layer builder: the decoded grid into the screen map, the screens' quads into the
 // block map.
-static uint32_t body_00_BD90_M1X1(CpuState *cpu) {
+uint32_t body_00_BD90_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:BD90
   BLOCK(0xBD90, 9);
@@ -1031,7 +1031,7 @@ L_BDF7:  // 00:BDF7
 
 // Run-length decoder: the layout stream at [$10] expanded to $7E:F000; [$10] then
 // points at the decoded copy.
-static uint32_t body_00_BE3B_M1X0(CpuState *cpu) {
+uint32_t body_00_BE3B_M1X0(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:BE3B
   BLOCK(0xBE3B, 44);
@@ -1087,7 +1087,7 @@ L_BE74:  // 00:BE74
 }
 
 // Both screen maps ($7E:E800-$7E:EFFF) cleared.
-static uint32_t body_00_BE81_M1X1(CpuState *cpu) {
+uint32_t body_00_BE81_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:BE81
   BLOCK(0xBE81, 9);
@@ -1108,7 +1108,7 @@ L_BE89:  // 00:BE89
 }
 
 // Layout index from $1FAE (with its three substitutions); X = 3 x the index.
-static uint32_t body_00_BE98_M1X1(CpuState *cpu) {
+uint32_t body_00_BE98_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:BE98
   BLOCK(0xBE98, 8);
@@ -1160,7 +1160,7 @@ L_BEC4:  // 00:BEC4
 
 // Brightness ramp from half the count; at $20 the band heights, two records of type
 // $69 and phase 4.
-static uint32_t body_00_BFAD_M1X1(CpuState *cpu) {
+uint32_t body_00_BFAD_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:BFAD
   BLOCK(0xBFAD, 7);
@@ -1194,7 +1194,7 @@ L_BFBA:  // 00:BFBA
 
 // Countdown: four records of type $69 at 4; at 0 descriptor record 0 from ROM, the
 // band list, $60 and phase 6.
-static uint32_t body_00_BFD8_M1X1(CpuState *cpu) {
+uint32_t body_00_BFD8_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:BFD8
   BLOCK(0xBFD8, 7);
@@ -1234,59 +1234,3 @@ L_BFF1:  // 00:BFF1
   STA8(ABS, 0x00D3);
   RTS(0x00C010);
 }
-
-// ---- Entry functions ------------------------------------------------------------------------
-
-RECOMP_ENTRY(bank_00_B840_M0X0, 0xB840, body_00_B840_M0X0)
-RECOMP_ENTRY(bank_00_B855_M0X1, 0xB855, body_00_B855_M0X1)
-RECOMP_ENTRY(bank_00_B87B_M0X1, 0xB87B, body_00_B87B_M0X1)
-RECOMP_ENTRY(bank_00_B889_M0X1, 0xB889, body_00_B889_M0X1)
-RECOMP_ENTRY(bank_00_B8A9_M0X0, 0xB8A9, body_00_B8A9_M0X0)
-RECOMP_ENTRY(bank_00_B8BA_M0X0, 0xB8BA, body_00_B8BA_M0X0)
-RECOMP_ENTRY(bank_00_B8CB_M0X0, 0xB8CB, body_00_B8CB_M0X0)
-RECOMP_ENTRY(bank_00_B8EB_M0X0, 0xB8EB, body_00_B8EB_M0X0)
-RECOMP_ENTRY(bank_00_B90B_M0X0, 0xB90B, body_00_B90B_M0X0)
-RECOMP_ENTRY(bank_00_B913_M0X0, 0xB913, body_00_B913_M0X0)
-RECOMP_ENTRY(bank_00_B91B_M0X0, 0xB91B, body_00_B91B_M0X0)
-RECOMP_ENTRY(bank_00_BA32_M0X0, 0xBA32, body_00_BA32_M0X0)
-RECOMP_ENTRY(bank_00_BB6C_M0X1, 0xBB6C, body_00_BB6C)
-RECOMP_ENTRY(bank_00_BB6C_M1X1, 0xBB6C, body_00_BB6C)
-RECOMP_ENTRY(bank_00_BB70_M0X1, 0xBB70, body_00_BB70)
-RECOMP_ENTRY(bank_00_BB70_M1X1, 0xBB70, body_00_BB70)
-RECOMP_ENTRY(bank_00_BC60_M0X0, 0xBC60, body_00_BC60_M0X0)
-RECOMP_ENTRY(bank_00_BC9E_M0X0, 0xBC9E, body_00_BC9E_M0X0)
-RECOMP_ENTRY(bank_00_BCD5_M0X0, 0xBCD5, body_00_BCD5_M0X0)
-RECOMP_ENTRY(bank_00_BD0C_M1X1, 0xBD0C, body_00_BD0C_M1X1)
-RECOMP_ENTRY(bank_00_BD90_M1X1, 0xBD90, body_00_BD90_M1X1)
-RECOMP_ENTRY(bank_00_BE3B_M1X0, 0xBE3B, body_00_BE3B_M1X0)
-RECOMP_ENTRY(bank_00_BE81_M1X1, 0xBE81, body_00_BE81_M1X1)
-RECOMP_ENTRY(bank_00_BE98_M1X1, 0xBE98, body_00_BE98_M1X1)
-RECOMP_ENTRY(bank_00_BFAD_M1X1, 0xBFAD, body_00_BFAD_M1X1)
-RECOMP_ENTRY(bank_00_BFD8_M1X1, 0xBFD8, body_00_BFD8_M1X1)
-
-// ---- Aliases ------------------------------------------------------------------------------------
-
-RECOMP_ALIAS(bank_00_B840, kRoutine00B840)
-RECOMP_ALIAS(bank_00_B855, kRoutine00B855)
-RECOMP_ALIAS(bank_00_B87B, kRoutine00B87B)
-RECOMP_ALIAS(bank_00_B889, kRoutine00B889)
-RECOMP_ALIAS(bank_00_B8A9, kRoutine00B8A9)
-RECOMP_ALIAS(bank_00_B8BA, kRoutine00B8BA)
-RECOMP_ALIAS(bank_00_B8CB, kRoutine00B8CB)
-RECOMP_ALIAS(bank_00_B8EB, kRoutine00B8EB)
-RECOMP_ALIAS(bank_00_B90B, kRoutine00B90B)
-RECOMP_ALIAS(bank_00_B913, kRoutine00B913)
-RECOMP_ALIAS(bank_00_B91B, kRoutine00B91B)
-RECOMP_ALIAS(bank_00_BA32, kRoutine00BA32)
-RECOMP_ALIAS(bank_00_BB6C, kRoutine00BB6C)
-RECOMP_ALIAS(bank_00_BB70, kRoutine00BB70)
-RECOMP_ALIAS(bank_00_BC60, kRoutine00BC60)
-RECOMP_ALIAS(bank_00_BC9E, kRoutine00BC9E)
-RECOMP_ALIAS(bank_00_BCD5, kRoutine00BCD5)
-RECOMP_ALIAS(bank_00_BD0C, kRoutine00BD0C)
-RECOMP_ALIAS(bank_00_BD90, kRoutine00BD90)
-RECOMP_ALIAS(bank_00_BE3B, kRoutine00BE3B)
-RECOMP_ALIAS(bank_00_BE81, kRoutine00BE81)
-RECOMP_ALIAS(bank_00_BE98, kRoutine00BE98)
-RECOMP_ALIAS(bank_00_BFAD, kRoutine00BFAD)
-RECOMP_ALIAS(bank_00_BFD8, kRoutine00BFD8)

@@ -9,22 +9,9 @@
 
 using RecompPolicy = RecompPolicyOf<kRecompOddIndexInterprets | kRecompPageCrossCycle | kRecompBlockMoveYields>;
 
-// Routines of this unit, for its own calls and its aliases.
-static const RecompRoutine kRoutine982F = {0x00982F, {nullptr, nullptr, nullptr, bank_00_982F_M1X1}};
-static const RecompRoutine kRoutine984E = {0x00984E, {nullptr, nullptr, nullptr, bank_00_984E_M1X1}};
-static const RecompRoutine kRoutine986B = {0x00986B, {nullptr, nullptr, nullptr, bank_00_986B_M1X1}};
-static const RecompRoutine kRoutine9893 = {0x009893, {nullptr, nullptr, bank_00_9893_M1X0, nullptr}};
-static const RecompRoutine kRoutine98C8 = {0x0098C8, {bank_00_98C8_M0X0, nullptr, nullptr, nullptr}};
-static const RecompRoutine kRoutine98F1 = {0x0098F1, {nullptr, nullptr, bank_00_98F1_M1X0, nullptr}};
-static const RecompRoutine kRoutine9926 = {0x009926, {bank_00_9926_M0X0, nullptr, nullptr, nullptr}};
-static const RecompRoutine kRoutine9995 = {0x009995, {nullptr, nullptr, nullptr, bank_00_9995_M1X1}};
-static const RecompRoutine kRoutine9A4B = {0x009A4B, {nullptr, nullptr, nullptr, bank_00_9A4B_M1X1}};
-static const RecompRoutine kRoutine9DA2 = {0x009DA2, {nullptr, nullptr, nullptr, bank_00_9DA2_M1X1}};
-static const RecompRoutine kRoutine9E6C = {0x009E6C, {nullptr, nullptr, nullptr, bank_00_9E6C_M1X1}};
-
 // ---- Colour buffer save and restore ----------------------------------------------------
 
-static uint32_t body_00_982F_M1X1(CpuState *cpu) {
+uint32_t body_00_982F_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:982F (one block with both moves)
   BLOCK(0x982F, 51);
@@ -43,7 +30,7 @@ static uint32_t body_00_982F_M1X1(CpuState *cpu) {
   RTS(0x00984D);
 }
 
-static uint32_t body_00_984E_M1X1(CpuState *cpu) {
+uint32_t body_00_984E_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:984E
   BLOCK(0x984E, 41);
@@ -67,7 +54,7 @@ L_9886:  // 00:9886 (the tail of $986B)
   RTS(0x00988E);
 }
 
-static uint32_t body_00_986B_M1X1(CpuState *cpu) {
+uint32_t body_00_986B_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:986B (one block with both moves)
   BLOCK(0x986B, 57);
@@ -90,7 +77,7 @@ static uint32_t body_00_986B_M1X1(CpuState *cpu) {
 
 // ---- Colour buffer range add and subtract ------------------------------------------------
 
-static uint32_t body_00_9893_M1X0(CpuState *cpu) {
+uint32_t body_00_9893_M1X0(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:9893
   BLOCK(0x9893, 17);
@@ -105,15 +92,15 @@ L_989D:  // 00:989D
   STA16(ABS, 0x0002);
   STZ16(ABSX, 0x0300);
   LDA16(IMM, 0x001F);
-  JSR(0x0098A9, 0x98C8, kRoutine98C8);
+  JSR(0x0098A9, 0x98C8, kRoutine0098C8);
   // 00:98AC
   BLOCK(0x98AC, 9);
   LDA16(IMM, 0x03E0);
-  JSR(0x0098AF, 0x98C8, kRoutine98C8);
+  JSR(0x0098AF, 0x98C8, kRoutine0098C8);
   // 00:98B2
   BLOCK(0x98B2, 9);
   LDA16(IMM, 0x7C00);
-  JSR(0x0098B5, 0x98C8, kRoutine98C8);
+  JSR(0x0098B5, 0x98C8, kRoutine0098C8);
   // 00:98B8
   BLOCK(0x98B8, 11);
   INX16();
@@ -129,7 +116,7 @@ L_989D:  // 00:989D
   RTS(0x0098C7);
 }
 
-static uint32_t body_00_98C8_M0X0(CpuState *cpu) {
+uint32_t body_00_98C8_M0X0(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:98C8
   BLOCK(0x98C8, 44);
@@ -153,7 +140,7 @@ L_98E6:  // 00:98E6
   RTS(0x0098EC);
 }
 
-static uint32_t body_00_98F1_M1X0(CpuState *cpu) {
+uint32_t body_00_98F1_M1X0(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:98F1
   BLOCK(0x98F1, 17);
@@ -168,15 +155,15 @@ L_98FB:  // 00:98FB
   STA16(ABS, 0x0002);
   STZ16(ABSX, 0x0300);
   LDA16(IMM, 0x001F);
-  JSR(0x009907, 0x9926, kRoutine9926);
+  JSR(0x009907, 0x9926, kRoutine009926);
   // 00:990A
   BLOCK(0x990A, 9);
   LDA16(IMM, 0x03E0);
-  JSR(0x00990D, 0x9926, kRoutine9926);
+  JSR(0x00990D, 0x9926, kRoutine009926);
   // 00:9910
   BLOCK(0x9910, 9);
   LDA16(IMM, 0x7C00);
-  JSR(0x009913, 0x9926, kRoutine9926);
+  JSR(0x009913, 0x9926, kRoutine009926);
   // 00:9916
   BLOCK(0x9916, 11);
   INX16();
@@ -192,7 +179,7 @@ L_98FB:  // 00:98FB
   RTS(0x009925);
 }
 
-static uint32_t body_00_9926_M0X0(CpuState *cpu) {
+uint32_t body_00_9926_M0X0(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:9926
   BLOCK(0x9926, 39);
@@ -217,7 +204,7 @@ L_9941:  // 00:9941
 
 // ---- Screen set-up step -------------------------------------------------------------------------
 
-static uint32_t body_00_9995_M1X1(CpuState *cpu) {
+uint32_t body_00_9995_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:9995
   BLOCK(0x9995, 90);
@@ -274,7 +261,7 @@ static uint32_t body_00_9995_M1X1(CpuState *cpu) {
 
 // ---- Mode and phase steps ----------------------------------------------------------------------
 
-static uint32_t body_00_9A4B_M1X1(CpuState *cpu) {
+uint32_t body_00_9A4B_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:9A4B
   BLOCK(0x9A4B, 10);
@@ -307,7 +294,7 @@ L_9A5D:  // 00:9A5D
   RTS(0x009A71);
 }
 
-static uint32_t body_00_9DA2_M1X1(CpuState *cpu) {
+uint32_t body_00_9DA2_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:9DA2
   BLOCK(0x9DA2, 17);
@@ -325,7 +312,7 @@ static uint32_t body_00_9DA2_M1X1(CpuState *cpu) {
 
 // ---- Camera descent step --------------------------------------------------------------------------
 
-static uint32_t body_00_9E6C_M1X1(CpuState *cpu) {
+uint32_t body_00_9E6C_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:9E6C
   BLOCK(0x9E6C, 22);
@@ -366,31 +353,3 @@ L_9E82:  // 00:9E82
   INC8(DP, 0xD3);
   JMP_AT(0x009EAD, 0x8669);
 }
-
-// ---- Entry functions ----------------------------------------------------------------------------
-
-RECOMP_ENTRY(bank_00_982F_M1X1, 0x982F, body_00_982F_M1X1)
-RECOMP_ENTRY(bank_00_984E_M1X1, 0x984E, body_00_984E_M1X1)
-RECOMP_ENTRY(bank_00_986B_M1X1, 0x986B, body_00_986B_M1X1)
-RECOMP_ENTRY(bank_00_9893_M1X0, 0x9893, body_00_9893_M1X0)
-RECOMP_ENTRY(bank_00_98C8_M0X0, 0x98C8, body_00_98C8_M0X0)
-RECOMP_ENTRY(bank_00_98F1_M1X0, 0x98F1, body_00_98F1_M1X0)
-RECOMP_ENTRY(bank_00_9926_M0X0, 0x9926, body_00_9926_M0X0)
-RECOMP_ENTRY(bank_00_9995_M1X1, 0x9995, body_00_9995_M1X1)
-RECOMP_ENTRY(bank_00_9A4B_M1X1, 0x9A4B, body_00_9A4B_M1X1)
-RECOMP_ENTRY(bank_00_9DA2_M1X1, 0x9DA2, body_00_9DA2_M1X1)
-RECOMP_ENTRY(bank_00_9E6C_M1X1, 0x9E6C, body_00_9E6C_M1X1)
-
-// ---- Aliases ------------------------------------------------------------------------------------
-
-RECOMP_ALIAS(bank_00_982F, kRoutine982F)
-RECOMP_ALIAS(bank_00_984E, kRoutine984E)
-RECOMP_ALIAS(bank_00_986B, kRoutine986B)
-RECOMP_ALIAS(bank_00_9893, kRoutine9893)
-RECOMP_ALIAS(bank_00_98C8, kRoutine98C8)
-RECOMP_ALIAS(bank_00_98F1, kRoutine98F1)
-RECOMP_ALIAS(bank_00_9926, kRoutine9926)
-RECOMP_ALIAS(bank_00_9995, kRoutine9995)
-RECOMP_ALIAS(bank_00_9A4B, kRoutine9A4B)
-RECOMP_ALIAS(bank_00_9DA2, kRoutine9DA2)
-RECOMP_ALIAS(bank_00_9E6C, kRoutine9E6C)

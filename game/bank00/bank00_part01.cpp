@@ -10,30 +10,14 @@
 
 using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYields>;
 
-// Routines of this unit, for its own calls and its aliases.
-static const RecompRoutine kRoutine8824 = {0x008824, {nullptr, nullptr, nullptr, bank_00_8824_M1X1}};
-static const RecompRoutine kRoutine8841 = {0x008841, {nullptr, nullptr, nullptr, bank_00_8841_M1X1}};
-static const RecompRoutine kRoutine88E9 = {0x0088E9, {nullptr, nullptr, nullptr, bank_00_88E9_M1X1}};
-static const RecompRoutine kRoutine8A40 = {0x008A40, {nullptr, nullptr, nullptr, bank_00_8A40_M1X1}};
-static const RecompRoutine kRoutine8A79 = {0x008A79, {nullptr, nullptr, nullptr, bank_00_8A79_M1X1}};
-static const RecompRoutine kRoutine8A84 = {0x008A84, {nullptr, nullptr, nullptr, bank_00_8A84_M1X1}};
-static const RecompRoutine kRoutine8A9B = {0x008A9B, {nullptr, nullptr, nullptr, bank_00_8A9B_M1X1}};
-static const RecompRoutine kRoutine8ACA = {0x008ACA, {nullptr, nullptr, nullptr, bank_00_8ACA_M1X1}};
-static const RecompRoutine kRoutine8AD1 = {0x008AD1, {nullptr, nullptr, nullptr, bank_00_8AD1_M1X1}};
-static const RecompRoutine kRoutine8AF7 = {0x008AF7, {nullptr, nullptr, nullptr, bank_00_8AF7_M1X1}};
-static const RecompRoutine kRoutine8B56 = {0x008B56, {nullptr, nullptr, nullptr, bank_00_8B56_M1X1}};
-static const RecompRoutine kRoutine8B73 = {0x008B73, {nullptr, nullptr, nullptr, bank_00_8B73_M1X1}};
-static const RecompRoutine kRoutine8BA5 = {0x008BA5, {nullptr, nullptr, nullptr, bank_00_8BA5_M1X1}};
-static const RecompRoutine kRoutine8BB8 = {0x008BB8, {nullptr, nullptr, nullptr, bank_00_8BB8_M1X1}};
-
 // Jump tables: by slot at $8A80 (both lead to the mode table), by mode at $8A8B.
-static const RecompRoutine *const kTable8A80[] = {&kRoutine8A84, &kRoutine8A84};
-static const RecompRoutine *const kTable8A8B[] = {&kRoutine8A9B, &kRoutine8ACA, &kRoutine8AD1, &kRoutine8AF7,
-                                                  &kRoutine8B56, &kRoutine8ACA, &kRoutine8AD1, &kRoutine8B73};
+static const RecompRoutine *const kTable8A80[] = {&kRoutine008A84, &kRoutine008A84};
+static const RecompRoutine *const kTable8A8B[] = {&kRoutine008A9B, &kRoutine008ACA, &kRoutine008AD1, &kRoutine008AF7,
+                                                  &kRoutine008B56, &kRoutine008ACA, &kRoutine008AD1, &kRoutine008B73};
 
 // ---- Screen reset sequence ---------------------------------------------------------------
 
-static uint32_t body_00_8824_M1X1(CpuState *cpu) {
+uint32_t body_00_8824_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:8824
   BLOCK(0x8824, 38);
@@ -48,7 +32,7 @@ static uint32_t body_00_8824_M1X1(CpuState *cpu) {
   RTS(0x00883C);
 }
 
-static uint32_t body_00_8841_M1X1(CpuState *cpu) {
+uint32_t body_00_8841_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:8841
   BLOCK(0x8841, 27);
@@ -75,7 +59,7 @@ L_8851:  // 00:8851
   RTS(0x00885B);
 }
 
-static uint32_t body_00_88E9_M1X1(CpuState *cpu) {
+uint32_t body_00_88E9_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:88E9
   BLOCK(0x88E9, 28);
@@ -97,10 +81,10 @@ static uint32_t body_00_88E9_M1X1(CpuState *cpu) {
   JSR_AT(0x008902, 0x85C5);
   // 00:8905
   BLOCK(0x8905, 6);
-  JSR(0x008905, 0x8841, kRoutine8841);
+  JSR(0x008905, 0x8841, kRoutine008841);
   // 00:8908
   BLOCK(0x8908, 6);
-  JSR(0x008908, 0x8824, kRoutine8824);
+  JSR(0x008908, 0x8824, kRoutine008824);
   // 00:890B
   BLOCK(0x890B, 3);
   JMP_AT(0x00890B, 0x86F5);
@@ -108,7 +92,7 @@ static uint32_t body_00_88E9_M1X1(CpuState *cpu) {
 
 // ---- Layer hop records ----------------------------------------------------------------------
 
-static uint32_t body_00_8A40_M1X1(CpuState *cpu) {
+uint32_t body_00_8A40_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:8A40
   BLOCK(0x8A40, 13);
@@ -123,7 +107,7 @@ L_8A47:  // 00:8A47
   BEQ(L_8A68);
   // 00:8A4B
   BLOCK(0x8A4B, 6);
-  JSR(0x008A4B, 0x8A79, kRoutine8A79);
+  JSR(0x008A4B, 0x8A79, kRoutine008A79);
   // 00:8A4E
   BLOCK(0x8A4E, 43);
   LDA8(DP, 0x01);
@@ -155,7 +139,7 @@ L_8A68:  // 00:8A68
   RTS(0x008A78);
 }
 
-static uint32_t body_00_8A79_M1X1(CpuState *cpu) {
+uint32_t body_00_8A79_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:8A79
   BLOCK(0x8A79, 13);
@@ -165,7 +149,7 @@ static uint32_t body_00_8A79_M1X1(CpuState *cpu) {
   JMP_TABLE(0x008A7D, 0x8A80, kTable8A80);
 }
 
-static uint32_t body_00_8A84_M1X1(CpuState *cpu) {
+uint32_t body_00_8A84_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:8A84
   BLOCK(0x8A84, 13);
@@ -175,11 +159,11 @@ static uint32_t body_00_8A84_M1X1(CpuState *cpu) {
   JMP_TABLE(0x008A88, 0x8A8B, kTable8A8B);
 }
 
-static uint32_t body_00_8A9B_M1X1(CpuState *cpu) {
+uint32_t body_00_8A9B_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:8A9B
   BLOCK(0x8A9B, 6);
-  JSR(0x008A9B, 0x8BA5, kRoutine8BA5);
+  JSR(0x008A9B, 0x8BA5, kRoutine008BA5);
   // 00:8A9E
   BLOCK(0x8A9E, 27);
   LDA8(IMM, 0x04);
@@ -209,7 +193,7 @@ L_8ABA:  // 00:8ABA
   RTS(0x008AC9);
 }
 
-static uint32_t body_00_8ACA_M1X1(CpuState *cpu) {
+uint32_t body_00_8ACA_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:8ACA
   BLOCK(0x8ACA, 7);
@@ -223,13 +207,13 @@ L_8AD0:  // 00:8AD0
   RTS(0x008AD0);
 }
 
-static uint32_t body_00_8AD1_M1X1(CpuState *cpu) {
+uint32_t body_00_8AD1_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:8AD1
   BLOCK(0x8AD1, 11);
   LDA8(IMM, 0x1F);
   STA8(DP, 0x11);
-  JSR(0x008AD5, 0x8BA5, kRoutine8BA5);
+  JSR(0x008AD5, 0x8BA5, kRoutine008BA5);
   // 00:8AD8
   BLOCK(0x8AD8, 47);
   STZ8(DP, 0x02);
@@ -250,7 +234,7 @@ static uint32_t body_00_8AD1_M1X1(CpuState *cpu) {
   RTS(0x008AF6);
 }
 
-static uint32_t body_00_8AF7_M1X1(CpuState *cpu) {
+uint32_t body_00_8AF7_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:8AF7
   BLOCK(0x8AF7, 20);
@@ -319,7 +303,7 @@ L_8B53:  // 00:8B53
   RTS(0x008B55);
 }
 
-static uint32_t body_00_8B56_M1X1(CpuState *cpu) {
+uint32_t body_00_8B56_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:8B56
   BLOCK(0x8B56, 20);
@@ -345,7 +329,7 @@ L_8B72:  // 00:8B72
   RTS(0x008B72);
 }
 
-static uint32_t body_00_8B73_M1X1(CpuState *cpu) {
+uint32_t body_00_8B73_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:8B73
   BLOCK(0x8B73, 11);
@@ -354,7 +338,7 @@ static uint32_t body_00_8B73_M1X1(CpuState *cpu) {
   RTS(0x008B77);
 }
 
-static uint32_t body_00_8BA5_M1X1(CpuState *cpu) {
+uint32_t body_00_8BA5_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:8BA5
   BLOCK(0x8BA5, 26);
@@ -367,7 +351,7 @@ static uint32_t body_00_8BA5_M1X1(CpuState *cpu) {
   RTS(0x008BB3);
 }
 
-static uint32_t body_00_8BB8_M1X1(CpuState *cpu) {
+uint32_t body_00_8BB8_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:8BB8
   BLOCK(0x8BB8, 72);
@@ -387,37 +371,3 @@ static uint32_t body_00_8BB8_M1X1(CpuState *cpu) {
   SEP(0x20);
   RTS(0x008BE0);
 }
-
-// ---- Entry functions ----------------------------------------------------------------------------
-
-RECOMP_ENTRY(bank_00_8824_M1X1, 0x8824, body_00_8824_M1X1)
-RECOMP_ENTRY(bank_00_8841_M1X1, 0x8841, body_00_8841_M1X1)
-RECOMP_ENTRY(bank_00_88E9_M1X1, 0x88E9, body_00_88E9_M1X1)
-RECOMP_ENTRY(bank_00_8A40_M1X1, 0x8A40, body_00_8A40_M1X1)
-RECOMP_ENTRY(bank_00_8A79_M1X1, 0x8A79, body_00_8A79_M1X1)
-RECOMP_ENTRY(bank_00_8A84_M1X1, 0x8A84, body_00_8A84_M1X1)
-RECOMP_ENTRY(bank_00_8A9B_M1X1, 0x8A9B, body_00_8A9B_M1X1)
-RECOMP_ENTRY(bank_00_8ACA_M1X1, 0x8ACA, body_00_8ACA_M1X1)
-RECOMP_ENTRY(bank_00_8AD1_M1X1, 0x8AD1, body_00_8AD1_M1X1)
-RECOMP_ENTRY(bank_00_8AF7_M1X1, 0x8AF7, body_00_8AF7_M1X1)
-RECOMP_ENTRY(bank_00_8B56_M1X1, 0x8B56, body_00_8B56_M1X1)
-RECOMP_ENTRY(bank_00_8B73_M1X1, 0x8B73, body_00_8B73_M1X1)
-RECOMP_ENTRY(bank_00_8BA5_M1X1, 0x8BA5, body_00_8BA5_M1X1)
-RECOMP_ENTRY(bank_00_8BB8_M1X1, 0x8BB8, body_00_8BB8_M1X1)
-
-// ---- Aliases ------------------------------------------------------------------------------------
-
-RECOMP_ALIAS(bank_00_8824, kRoutine8824)
-RECOMP_ALIAS(bank_00_8841, kRoutine8841)
-RECOMP_ALIAS(bank_00_88E9, kRoutine88E9)
-RECOMP_ALIAS(bank_00_8A40, kRoutine8A40)
-RECOMP_ALIAS(bank_00_8A79, kRoutine8A79)
-RECOMP_ALIAS(bank_00_8A84, kRoutine8A84)
-RECOMP_ALIAS(bank_00_8A9B, kRoutine8A9B)
-RECOMP_ALIAS(bank_00_8ACA, kRoutine8ACA)
-RECOMP_ALIAS(bank_00_8AD1, kRoutine8AD1)
-RECOMP_ALIAS(bank_00_8AF7, kRoutine8AF7)
-RECOMP_ALIAS(bank_00_8B56, kRoutine8B56)
-RECOMP_ALIAS(bank_00_8B73, kRoutine8B73)
-RECOMP_ALIAS(bank_00_8BA5, kRoutine8BA5)
-RECOMP_ALIAS(bank_00_8BB8, kRoutine8BB8)

@@ -4,15 +4,15 @@
 // fade, spawn step). The interpreter enters them through the dispatch table.
 #include "game/bank00_part05.h"
 
-#include "runtime/recomp_calls.h"
 #include "game/bank00_part06.h"
+#include "runtime/recomp_calls.h"
 
 using RecompPolicy = RecompPolicyOf<kRecompOddIndexInterprets | kRecompPageCrossCycle | kRecompBlockMoveYields>;
 
 // ---- Steps of the $00D4 sequence ------------------------------------------------------
 
 // Step timer countdown.
-static uint32_t body_00_AC70_M1X1(CpuState *cpu) {
+uint32_t body_00_AC70_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:AC70
   BLOCK(0xAC70, 7);
@@ -28,7 +28,7 @@ L_AC78:  // 00:AC78
 }
 
 // Fixed colour up, every fourth frame, until $00CB's intensity is 31.
-static uint32_t body_00_AC79_M1X1(CpuState *cpu) {
+uint32_t body_00_AC79_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:AC79
   BLOCK(0xAC79, 8);
@@ -58,7 +58,7 @@ L_AC9E:  // 00:AC9E
 }
 
 // $00CC and $00CD down, every fourth frame, until $00CC's intensity is 0.
-static uint32_t body_00_AC9F_M1X1(CpuState *cpu) {
+uint32_t body_00_AC9F_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:AC9F
   BLOCK(0xAC9F, 8);
@@ -82,7 +82,7 @@ L_ACB7:  // 00:ACB7
 }
 
 // $00CB down, every eighth frame, until its intensity is 0; then a wait of 120 calls.
-static uint32_t body_00_ACB8_M1X1(CpuState *cpu) {
+uint32_t body_00_ACB8_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:ACB8
   BLOCK(0xACB8, 8);
@@ -107,7 +107,7 @@ L_ACD1:  // 00:ACD1
 }
 
 // Step timer countdown, then the task of $00:E97B with code $52.
-static uint32_t body_00_AD57_M1X1(CpuState *cpu) {
+uint32_t body_00_AD57_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:AD57
   BLOCK(0xAD57, 7);
@@ -132,7 +132,7 @@ L_AD72:  // 00:AD72
 }
 
 // Waits for task slot $60, then the next phase and sound request $F6 (parameter 2).
-static uint32_t body_00_AD73_M1X1(CpuState *cpu) {
+uint32_t body_00_AD73_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:AD73
   BLOCK(0xAD73, 6);
@@ -174,7 +174,7 @@ static uint32_t tail_00_AF1D(CpuState *cpu, const RecompFrame &rf_) {
 
 // Object $0CC8's Y from the player's; $D6 down by 8; at its first negative value the
 // step advances and the task of $00:E97B with code $92 starts.
-static uint32_t body_00_AEF4_M1X1(CpuState *cpu) {
+uint32_t body_00_AEF4_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:AEF4
   BLOCK(0xAEF4, 33);
@@ -201,7 +201,7 @@ static uint32_t body_00_AEF4_M1X1(CpuState *cpu) {
   return tail_00_AF1D(cpu, rf_);
 }
 
-static uint32_t body_00_AF1D_M0X1(CpuState *cpu) {
+uint32_t body_00_AF1D_M0X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   return tail_00_AF1D(cpu, rf_);
 }
@@ -210,7 +210,7 @@ static uint32_t body_00_AF1D_M0X1(CpuState *cpu) {
 
 // One call: descriptor records 0-1 and the row table head from ROM, window and colour
 // shadows, step + 2, countdown $78, spawn index 0, $1F18 = $13, pass counter $69.
-static uint32_t body_00_AF4A_M1X1(CpuState *cpu) {
+uint32_t body_00_AF4A_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:AF4A
   BLOCK(0xAF4A, 106);
@@ -247,7 +247,7 @@ static uint32_t body_00_AF4A_M1X1(CpuState *cpu) {
 }
 
 // Countdown; at 0 the task of $00:B1DC when $1F18 - $22 is negative, step + 2.
-static uint32_t body_00_AF91_M1X1(CpuState *cpu) {
+uint32_t body_00_AF91_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:AF91
   BLOCK(0xAF91, 7);
@@ -276,7 +276,7 @@ L_AFA8:  // 00:AFA8
 
 // Waits for task slot $40 and the countdown; then saves and clears the colours, starts
 // the task of $00:E97B with the pass counter OR $80, and counts the pass.
-static uint32_t body_00_AFA9_M1X1(CpuState *cpu) {
+uint32_t body_00_AFA9_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:AFA9
   BLOCK(0xAFA9, 6);
@@ -312,7 +312,7 @@ L_AFCF:  // 00:AFCF
 // ---- Spawn step ---------------------------------------------------------------------------
 
 // Waits for task slot $60; then step + 2 and the spawn of the spawn index, which + 2.
-static uint32_t body_00_AFD0_M1X1(CpuState *cpu) {
+uint32_t body_00_AFD0_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:AFD0
   BLOCK(0xAFD0, 6);
@@ -334,7 +334,7 @@ L_AFE2:  // 00:AFE2
 }
 
 // One fade step of colours $0480-$049F toward their targets; step + 2 once arrived.
-static uint32_t body_00_AFE3_M1X1(CpuState *cpu) {
+uint32_t body_00_AFE3_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:AFE3
   BLOCK(0xAFE3, 24);
@@ -355,35 +355,3 @@ L_AFFA:  // 00:AFFA
   BLOCK(0xAFFA, 6);
   RTS(0x00AFFA);
 }
-
-// ---- Entry functions ------------------------------------------------------------------------
-
-RECOMP_ENTRY(bank_00_AC70_M1X1, 0xAC70, body_00_AC70_M1X1)
-RECOMP_ENTRY(bank_00_AC79_M1X1, 0xAC79, body_00_AC79_M1X1)
-RECOMP_ENTRY(bank_00_AC9F_M1X1, 0xAC9F, body_00_AC9F_M1X1)
-RECOMP_ENTRY(bank_00_ACB8_M1X1, 0xACB8, body_00_ACB8_M1X1)
-RECOMP_ENTRY(bank_00_AD57_M1X1, 0xAD57, body_00_AD57_M1X1)
-RECOMP_ENTRY(bank_00_AD73_M1X1, 0xAD73, body_00_AD73_M1X1)
-RECOMP_ENTRY(bank_00_AEF4_M1X1, 0xAEF4, body_00_AEF4_M1X1)
-RECOMP_ENTRY(bank_00_AF1D_M0X1, 0xAF1D, body_00_AF1D_M0X1)
-RECOMP_ENTRY(bank_00_AF4A_M1X1, 0xAF4A, body_00_AF4A_M1X1)
-RECOMP_ENTRY(bank_00_AF91_M1X1, 0xAF91, body_00_AF91_M1X1)
-RECOMP_ENTRY(bank_00_AFA9_M1X1, 0xAFA9, body_00_AFA9_M1X1)
-RECOMP_ENTRY(bank_00_AFD0_M1X1, 0xAFD0, body_00_AFD0_M1X1)
-RECOMP_ENTRY(bank_00_AFE3_M1X1, 0xAFE3, body_00_AFE3_M1X1)
-
-// ---- Aliases ----------------------------------------------------------------------------------
-
-RECOMP_ALIAS(bank_00_AC70, kRoutine00AC70)
-RECOMP_ALIAS(bank_00_AC79, kRoutine00AC79)
-RECOMP_ALIAS(bank_00_AC9F, kRoutine00AC9F)
-RECOMP_ALIAS(bank_00_ACB8, kRoutine00ACB8)
-RECOMP_ALIAS(bank_00_AD57, kRoutine00AD57)
-RECOMP_ALIAS(bank_00_AD73, kRoutine00AD73)
-RECOMP_ALIAS(bank_00_AEF4, kRoutine00AEF4)
-RECOMP_ALIAS(bank_00_AF1D, kRoutine00AF1D)
-RECOMP_ALIAS(bank_00_AF4A, kRoutine00AF4A)
-RECOMP_ALIAS(bank_00_AF91, kRoutine00AF91)
-RECOMP_ALIAS(bank_00_AFA9, kRoutine00AFA9)
-RECOMP_ALIAS(bank_00_AFD0, kRoutine00AFD0)
-RECOMP_ALIAS(bank_00_AFE3, kRoutine00AFE3)

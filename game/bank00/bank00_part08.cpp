@@ -12,7 +12,7 @@ using RecompPolicy = RecompPolicyOf<kRecompOddIndexInterprets | kRecompPageCross
 // ---- Fixed-colour fades and timed steps of the sequence record (D = the record) --------
 
 // Fade; at its end +$35 = $FF and phase $0A.
-static uint32_t body_00_C052_M1X1(CpuState *cpu) {
+uint32_t body_00_C052_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C052
   BLOCK(0xC052, 5);
@@ -38,7 +38,7 @@ L_C05D:  // 00:C05D
 
 // Countdown: three records of type $69 and request $2B at $18; at 0 the fade set-up,
 // 16 colours, the positioned request $2B and phase $0C.
-static uint32_t body_00_C06B_M1X1(CpuState *cpu) {
+uint32_t body_00_C06B_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C06B
   BLOCK(0xC06B, 7);
@@ -87,7 +87,7 @@ L_C0A7:  // 00:C0A7
 }
 
 // Fade; at its end phase $0E.
-static uint32_t body_00_C0A8_M1X1(CpuState *cpu) {
+uint32_t body_00_C0A8_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C0A8
   BLOCK(0xC0A8, 5);
@@ -108,7 +108,7 @@ L_C0B3:  // 00:C0B3
 }
 
 // Sets the record up from the entry tables of $1F18 and starts its animation list.
-static uint32_t body_00_C0C7_M1X1(CpuState *cpu) {
+uint32_t body_00_C0C7_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C0C7
   BLOCK(0xC0C7, 87);
@@ -172,7 +172,7 @@ L_C130:  // 00:C130
 }
 
 // Fade with the on-screen test; at its end $00CA = $3F and step 4.
-static uint32_t body_00_C131_M1X1(CpuState *cpu) {
+uint32_t body_00_C131_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C131
   BLOCK(0xC131, 5);
@@ -201,7 +201,7 @@ L_C147:  // 00:C147
 
 // Animation list: the next stream when the current one has reached its jump entry,
 // or at the end mark +$35 = $14 and step 6; otherwise the animation runs on.
-static uint32_t body_00_C14C_M1X1(CpuState *cpu) {
+uint32_t body_00_C14C_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C14C
   BLOCK(0xC14C, 5);
@@ -249,7 +249,7 @@ L_C175:  // 00:C175
 }
 
 // Fade with the on-screen test; at its end +$35 = $5A and phase $12.
-static uint32_t body_00_C1BC_M1X1(CpuState *cpu) {
+uint32_t body_00_C1BC_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C1BC
   BLOCK(0xC1BC, 5);
@@ -279,7 +279,7 @@ L_C1D1:  // 00:C1D1
 // ---- Brightness ramps, the exit test and the five-step sequence (D = the caller's) ------
 
 // Transfer-table entry 0 queued unless $2C is below 8 or the exit test holds; sub-state 2.
-static uint32_t body_00_C304_M1X1(CpuState *cpu) {
+uint32_t body_00_C304_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C304
   BLOCK(0xC304, 7);
@@ -304,7 +304,7 @@ L_C315:  // 00:C315
 }
 
 // Dispatcher of the ramp up by the sub-state $02.
-static uint32_t body_00_C343_M1X1(CpuState *cpu) {
+uint32_t body_00_C343_M1X1(CpuState *cpu) {
   static const RecompRoutine *const kTable[] = {&kRoutine00C34C, &kRoutine00C359};
   RECOMP_PROLOGUE();
   // 00:C343
@@ -314,7 +314,7 @@ static uint32_t body_00_C343_M1X1(CpuState *cpu) {
 }
 
 // Ramp up start: brightness counter 1, call counter 2, sub-state 2.
-static uint32_t body_00_C34C_M1X1(CpuState *cpu) {
+uint32_t body_00_C34C_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C34C
   BLOCK(0xC34C, 21);
@@ -328,7 +328,7 @@ static uint32_t body_00_C34C_M1X1(CpuState *cpu) {
 }
 
 // Ramp up: one brightness step every second call; after 15 the exit test picks the state.
-static uint32_t body_00_C359_M1X1(CpuState *cpu) {
+uint32_t body_00_C359_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C359
   BLOCK(0xC359, 7);
@@ -380,7 +380,7 @@ L_C388:  // 00:C388
 }
 
 // Dispatcher of the five-step sequence by the step number $02.
-static uint32_t body_00_C38F_M1X1(CpuState *cpu) {
+uint32_t body_00_C38F_M1X1(CpuState *cpu) {
   static const RecompRoutine *const kTable[] = {&kRoutine00C39E, &kRoutine00C3AC, &kRoutine00C3BF, &kRoutine00C3F7,
                                                 &kRoutine00C410};
   RECOMP_PROLOGUE();
@@ -391,7 +391,7 @@ static uint32_t body_00_C38F_M1X1(CpuState *cpu) {
 }
 
 // Step 0: bit 5 of $1FB2 raised, count $50, step 2.
-static uint32_t body_00_C39E_M1X1(CpuState *cpu) {
+uint32_t body_00_C39E_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C39E
   BLOCK(0xC39E, 24);
@@ -405,7 +405,7 @@ static uint32_t body_00_C39E_M1X1(CpuState *cpu) {
 }
 
 // Step 2: a wait, then request $48, count $3C, step 4.
-static uint32_t body_00_C3AC_M1X1(CpuState *cpu) {
+uint32_t body_00_C3AC_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C3AC
   BLOCK(0xC3AC, 7);
@@ -427,7 +427,7 @@ L_C3BE:  // 00:C3BE
 }
 
 // Step 4: scroll jitter of $00B7/$00BB; request $23 and a spawn on even counts.
-static uint32_t body_00_C3BF_M1X1(CpuState *cpu) {
+uint32_t body_00_C3BF_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C3BF
   BLOCK(0xC3BF, 10);
@@ -474,7 +474,7 @@ L_C3F6:  // 00:C3F6
 }
 
 // Step 6: a wait with transfer-table entry 0 queued at count $74.
-static uint32_t body_00_C3F7_M1X1(CpuState *cpu) {
+uint32_t body_00_C3F7_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C3F7
   BLOCK(0xC3F7, 7);
@@ -501,7 +501,7 @@ L_C40F:  // 00:C40F
 }
 
 // Step 8: a wait, then state $0A and the step bytes cleared.
-static uint32_t body_00_C410_M1X1(CpuState *cpu) {
+uint32_t body_00_C410_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C410
   BLOCK(0xC410, 7);
@@ -519,7 +519,7 @@ L_C41C:  // 00:C41C
 }
 
 // Exit test: carry set when $2C is 8, $1FAF is 0 and bit 5 of $1FB2 is clear.
-static uint32_t body_00_C41D_M1X1(CpuState *cpu) {
+uint32_t body_00_C41D_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C41D
   BLOCK(0xC41D, 7);
@@ -546,7 +546,7 @@ L_C431:  // 00:C431
 }
 
 // The empty routine.
-static uint32_t body_00_C433_M1X1(CpuState *cpu) {
+uint32_t body_00_C433_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C433
   BLOCK(0xC433, 6);
@@ -556,7 +556,7 @@ static uint32_t body_00_C433_M1X1(CpuState *cpu) {
 // ---- Colour-math flash steps and the ramp down ----------------------------------------------
 
 // Flash set-up: main screen BG1-3 + OBJ, fixed-colour addition, count 8, sub-state 2.
-static uint32_t body_00_C52D_M1X1(CpuState *cpu) {
+uint32_t body_00_C52D_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C52D
   BLOCK(0xC52D, 48);
@@ -579,7 +579,7 @@ static uint32_t body_00_C52D_M1X1(CpuState *cpu) {
 }
 
 // Flash on: full fixed colour, sub-state 4.
-static uint32_t body_00_C54F_M1X1(CpuState *cpu) {
+uint32_t body_00_C54F_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C54F
   BLOCK(0xC54F, 25);
@@ -594,7 +594,7 @@ static uint32_t body_00_C54F_M1X1(CpuState *cpu) {
 
 // Flash off; after the last flash colour math off, task slot 3 stopped, request $F6
 // (parameter 4) and camera sub-state 6.
-static uint32_t body_00_C55F_M1X1(CpuState *cpu) {
+uint32_t body_00_C55F_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C55F
   BLOCK(0xC55F, 19);
@@ -631,7 +631,7 @@ L_C571:  // 00:C571
 
 // Ramp down: one brightness step every second call; after 0 the screen indexes move on
 // and BG1SC = $51.
-static uint32_t body_00_C58E_M1X1(CpuState *cpu) {
+uint32_t body_00_C58E_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C58E
   BLOCK(0xC58E, 7);
@@ -670,7 +670,7 @@ L_C5A2:  // 00:C5A2
 
 // Bit 4 of $0A12 below sub-state 6 parks the state and switches to 6; bit 5 in
 // sub-state 8 switches to $0E.
-static uint32_t body_00_C72B_M1X1(CpuState *cpu) {
+uint32_t body_00_C72B_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C72B
   BLOCK(0xC72B, 7);
@@ -746,7 +746,7 @@ L_C7F9:  // 00:C7F9
 }
 
 // v in DP $36.
-static uint32_t body_00_C7E8_M1X1(CpuState *cpu) {
+uint32_t body_00_C7E8_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C7E8
   BLOCK(0xC7E8, 11);
@@ -758,7 +758,7 @@ static uint32_t body_00_C7E8_M1X1(CpuState *cpu) {
 }
 
 // v in A.
-static uint32_t body_00_C7EA_M1X1(CpuState *cpu) {
+uint32_t body_00_C7EA_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:C7EA
   BLOCK(0xC7EA, 8);
@@ -767,61 +767,3 @@ static uint32_t body_00_C7EA_M1X1(CpuState *cpu) {
   TAX8();
   return tail_00_C7EF(cpu, rf_);
 }
-
-// ---- Entry functions ------------------------------------------------------------------------------
-
-RECOMP_ENTRY(bank_00_C052_M1X1, 0xC052, body_00_C052_M1X1)
-RECOMP_ENTRY(bank_00_C06B_M1X1, 0xC06B, body_00_C06B_M1X1)
-RECOMP_ENTRY(bank_00_C0A8_M1X1, 0xC0A8, body_00_C0A8_M1X1)
-RECOMP_ENTRY(bank_00_C0C7_M1X1, 0xC0C7, body_00_C0C7_M1X1)
-RECOMP_ENTRY(bank_00_C131_M1X1, 0xC131, body_00_C131_M1X1)
-RECOMP_ENTRY(bank_00_C14C_M1X1, 0xC14C, body_00_C14C_M1X1)
-RECOMP_ENTRY(bank_00_C1BC_M1X1, 0xC1BC, body_00_C1BC_M1X1)
-RECOMP_ENTRY(bank_00_C304_M1X1, 0xC304, body_00_C304_M1X1)
-RECOMP_ENTRY(bank_00_C343_M1X1, 0xC343, body_00_C343_M1X1)
-RECOMP_ENTRY(bank_00_C34C_M1X1, 0xC34C, body_00_C34C_M1X1)
-RECOMP_ENTRY(bank_00_C359_M1X1, 0xC359, body_00_C359_M1X1)
-RECOMP_ENTRY(bank_00_C38F_M1X1, 0xC38F, body_00_C38F_M1X1)
-RECOMP_ENTRY(bank_00_C39E_M1X1, 0xC39E, body_00_C39E_M1X1)
-RECOMP_ENTRY(bank_00_C3AC_M1X1, 0xC3AC, body_00_C3AC_M1X1)
-RECOMP_ENTRY(bank_00_C3BF_M1X1, 0xC3BF, body_00_C3BF_M1X1)
-RECOMP_ENTRY(bank_00_C3F7_M1X1, 0xC3F7, body_00_C3F7_M1X1)
-RECOMP_ENTRY(bank_00_C410_M1X1, 0xC410, body_00_C410_M1X1)
-RECOMP_ENTRY(bank_00_C41D_M1X1, 0xC41D, body_00_C41D_M1X1)
-RECOMP_ENTRY(bank_00_C433_M1X1, 0xC433, body_00_C433_M1X1)
-RECOMP_ENTRY(bank_00_C52D_M1X1, 0xC52D, body_00_C52D_M1X1)
-RECOMP_ENTRY(bank_00_C54F_M1X1, 0xC54F, body_00_C54F_M1X1)
-RECOMP_ENTRY(bank_00_C55F_M1X1, 0xC55F, body_00_C55F_M1X1)
-RECOMP_ENTRY(bank_00_C58E_M1X1, 0xC58E, body_00_C58E_M1X1)
-RECOMP_ENTRY(bank_00_C72B_M1X1, 0xC72B, body_00_C72B_M1X1)
-RECOMP_ENTRY(bank_00_C7E8_M1X1, 0xC7E8, body_00_C7E8_M1X1)
-RECOMP_ENTRY(bank_00_C7EA_M1X1, 0xC7EA, body_00_C7EA_M1X1)
-
-// ---- Aliases --------------------------------------------------------------------------------------------
-
-RECOMP_ALIAS(bank_00_C052, kRoutine00C052)
-RECOMP_ALIAS(bank_00_C06B, kRoutine00C06B)
-RECOMP_ALIAS(bank_00_C0A8, kRoutine00C0A8)
-RECOMP_ALIAS(bank_00_C0C7, kRoutine00C0C7)
-RECOMP_ALIAS(bank_00_C131, kRoutine00C131)
-RECOMP_ALIAS(bank_00_C14C, kRoutine00C14C)
-RECOMP_ALIAS(bank_00_C1BC, kRoutine00C1BC)
-RECOMP_ALIAS(bank_00_C304, kRoutine00C304)
-RECOMP_ALIAS(bank_00_C343, kRoutine00C343)
-RECOMP_ALIAS(bank_00_C34C, kRoutine00C34C)
-RECOMP_ALIAS(bank_00_C359, kRoutine00C359)
-RECOMP_ALIAS(bank_00_C38F, kRoutine00C38F)
-RECOMP_ALIAS(bank_00_C39E, kRoutine00C39E)
-RECOMP_ALIAS(bank_00_C3AC, kRoutine00C3AC)
-RECOMP_ALIAS(bank_00_C3BF, kRoutine00C3BF)
-RECOMP_ALIAS(bank_00_C3F7, kRoutine00C3F7)
-RECOMP_ALIAS(bank_00_C410, kRoutine00C410)
-RECOMP_ALIAS(bank_00_C41D, kRoutine00C41D)
-RECOMP_ALIAS(bank_00_C433, kRoutine00C433)
-RECOMP_ALIAS(bank_00_C52D, kRoutine00C52D)
-RECOMP_ALIAS(bank_00_C54F, kRoutine00C54F)
-RECOMP_ALIAS(bank_00_C55F, kRoutine00C55F)
-RECOMP_ALIAS(bank_00_C58E, kRoutine00C58E)
-RECOMP_ALIAS(bank_00_C72B, kRoutine00C72B)
-RECOMP_ALIAS(bank_00_C7E8, kRoutine00C7E8)
-RECOMP_ALIAS(bank_00_C7EA, kRoutine00C7EA)

@@ -10,22 +10,9 @@
 
 using RecompPolicy = RecompPolicyOf<kRecompOddIndexInterprets | kRecompPageCrossCycle | kRecompBlockMoveYields>;
 
-// Routines of this unit, for its own calls and its aliases.
-static const RecompRoutine kRoutineA0B4 = {0x00A0B4, {nullptr, nullptr, nullptr, bank_00_A0B4_M1X1}};
-static const RecompRoutine kRoutineA0E6 = {0x00A0E6, {nullptr, nullptr, nullptr, bank_00_A0E6_M1X1}};
-static const RecompRoutine kRoutineA17B = {0x00A17B, {nullptr, nullptr, nullptr, bank_00_A17B_M1X1}};
-static const RecompRoutine kRoutineA370 = {0x00A370, {nullptr, nullptr, nullptr, bank_00_A370_M1X1}};
-static const RecompRoutine kRoutineA38F = {0x00A38F, {nullptr, nullptr, nullptr, bank_00_A38F_M1X1}};
-static const RecompRoutine kRoutineA3AE = {0x00A3AE, {nullptr, nullptr, nullptr, bank_00_A3AE_M1X1}};
-static const RecompRoutine kRoutineA3BC = {0x00A3BC, {nullptr, nullptr, nullptr, bank_00_A3BC_M1X1}};
-static const RecompRoutine kRoutineA493 = {0x00A493, {nullptr, nullptr, nullptr, bank_00_A493_M1X1}};
-static const RecompRoutine kRoutineA49D = {0x00A49D, {nullptr, nullptr, nullptr, bank_00_A49D_M1X1}};
-static const RecompRoutine kRoutineA4BD = {0x00A4BD, {nullptr, nullptr, nullptr, bank_00_A4BD_M1X1}};
-static const RecompRoutine kRoutineA4FD = {0x00A4FD, {nullptr, nullptr, nullptr, bank_00_A4FD_M1X1}};
-
 // ---- Phase step, second camera descent, empty step -----------------------------------------
 
-static uint32_t body_00_A0B4_M1X1(CpuState *cpu) {
+uint32_t body_00_A0B4_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:A0B4
   BLOCK(0xA0B4, 29);
@@ -44,7 +31,7 @@ static uint32_t body_00_A0B4_M1X1(CpuState *cpu) {
   RTS(0x00A0CD);
 }
 
-static uint32_t body_00_A0E6_M1X1(CpuState *cpu) {
+uint32_t body_00_A0E6_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:A0E6
   BLOCK(0xA0E6, 22);
@@ -86,7 +73,7 @@ L_A0FC:  // 00:A0FC
   JMP_AT(0x00A127, 0x8669);
 }
 
-static uint32_t body_00_A17B_M1X1(CpuState *cpu) {
+uint32_t body_00_A17B_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:A17B
   BLOCK(0xA17B, 6);
@@ -95,7 +82,7 @@ static uint32_t body_00_A17B_M1X1(CpuState *cpu) {
 
 // ---- Save and restore of the visible record lists ---------------------------------------------
 
-static uint32_t body_00_A370_M1X1(CpuState *cpu) {
+uint32_t body_00_A370_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:A370 (one block with both moves)
   BLOCK(0xA370, 51);
@@ -114,7 +101,7 @@ static uint32_t body_00_A370_M1X1(CpuState *cpu) {
   RTS(0x00A38E);
 }
 
-static uint32_t body_00_A38F_M1X1(CpuState *cpu) {
+uint32_t body_00_A38F_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:A38F (one block with both moves)
   BLOCK(0xA38F, 51);
@@ -135,7 +122,7 @@ static uint32_t body_00_A38F_M1X1(CpuState *cpu) {
 
 // ---- Status word table --------------------------------------------------------------------------
 
-static uint32_t body_00_A3AE_M1X1(CpuState *cpu) {
+uint32_t body_00_A3AE_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:A3AE
   BLOCK(0xA3AE, 5);
@@ -153,7 +140,7 @@ L_A3B2:  // 00:A3B2
   RTS(0x00A3BB);
 }
 
-static uint32_t body_00_A3BC_M1X1(CpuState *cpu) {
+uint32_t body_00_A3BC_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:A3BC
   BLOCK(0xA3BC, 5);
@@ -195,21 +182,21 @@ L_A3E7:  // 00:A3E7
   RTS(0x00A3ED);
 }
 
-static uint32_t body_00_A493_M1X1(CpuState *cpu) {
+uint32_t body_00_A493_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:A493
   BLOCK(0xA493, 20);
   PHD();
   PEA(0x0000);
   PLD();
-  JSR(0x00A498, 0xA49D, kRoutineA49D);
+  JSR(0x00A498, 0xA49D, kRoutine00A49D);
   // 00:A49B
   BLOCK(0xA49B, 11);
   PLD();
   RTL(0x00A49C);
 }
 
-static uint32_t body_00_A49D_M1X1(CpuState *cpu) {
+uint32_t body_00_A49D_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:A49D
   BLOCK(0xA49D, 8);
@@ -240,7 +227,7 @@ L_A4B0:  // 00:A4B0
 
 // ---- Map word buffer fill ----------------------------------------------------------------------
 
-static uint32_t body_00_A4BD_M1X1(CpuState *cpu) {
+uint32_t body_00_A4BD_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:A4BD
   BLOCK(0xA4BD, 9);
@@ -326,7 +313,7 @@ L_1F:  // at + $1F
   return 0;
 }
 
-static uint32_t body_00_A4FD_M1X1(CpuState *cpu) {
+uint32_t body_00_A4FD_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 00:A4FD
   BLOCK(0xA4FD, 6);
@@ -377,31 +364,3 @@ L_A3EE:  // 00:A3EE (the rest of this routine, without a row of its own)
   SEP(0x30);
   RTS(0x00A492);
 }
-
-// ---- Entry functions ----------------------------------------------------------------------------
-
-RECOMP_ENTRY(bank_00_A0B4_M1X1, 0xA0B4, body_00_A0B4_M1X1)
-RECOMP_ENTRY(bank_00_A0E6_M1X1, 0xA0E6, body_00_A0E6_M1X1)
-RECOMP_ENTRY(bank_00_A17B_M1X1, 0xA17B, body_00_A17B_M1X1)
-RECOMP_ENTRY(bank_00_A370_M1X1, 0xA370, body_00_A370_M1X1)
-RECOMP_ENTRY(bank_00_A38F_M1X1, 0xA38F, body_00_A38F_M1X1)
-RECOMP_ENTRY(bank_00_A3AE_M1X1, 0xA3AE, body_00_A3AE_M1X1)
-RECOMP_ENTRY(bank_00_A3BC_M1X1, 0xA3BC, body_00_A3BC_M1X1)
-RECOMP_ENTRY(bank_00_A493_M1X1, 0xA493, body_00_A493_M1X1)
-RECOMP_ENTRY(bank_00_A49D_M1X1, 0xA49D, body_00_A49D_M1X1)
-RECOMP_ENTRY(bank_00_A4BD_M1X1, 0xA4BD, body_00_A4BD_M1X1)
-RECOMP_ENTRY(bank_00_A4FD_M1X1, 0xA4FD, body_00_A4FD_M1X1)
-
-// ---- Aliases ------------------------------------------------------------------------------------
-
-RECOMP_ALIAS(bank_00_A0B4, kRoutineA0B4)
-RECOMP_ALIAS(bank_00_A0E6, kRoutineA0E6)
-RECOMP_ALIAS(bank_00_A17B, kRoutineA17B)
-RECOMP_ALIAS(bank_00_A370, kRoutineA370)
-RECOMP_ALIAS(bank_00_A38F, kRoutineA38F)
-RECOMP_ALIAS(bank_00_A3AE, kRoutineA3AE)
-RECOMP_ALIAS(bank_00_A3BC, kRoutineA3BC)
-RECOMP_ALIAS(bank_00_A493, kRoutineA493)
-RECOMP_ALIAS(bank_00_A49D, kRoutineA49D)
-RECOMP_ALIAS(bank_00_A4BD, kRoutineA4BD)
-RECOMP_ALIAS(bank_00_A4FD, kRoutineA4FD)

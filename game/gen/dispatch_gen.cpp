@@ -5,13 +5,12 @@
 // scaffolding of every unit that has bodies: its header (entry functions, aliases,
 // routine records) and its entry source (one wrapper per built width, one alias per
 // row). Run by CMake at build time.
-#include "host/digest.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -19,6 +18,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "host/digest.h"
 
 namespace {
 
@@ -568,6 +569,10 @@ int main(int argc, char **argv) {
     }
   }
   if (s_failed) return 1;
+  if (!unit_files.empty()) {
+    std::error_code error;
+    std::filesystem::create_directories(units_dir + "/game", error);
+  }
   bool ok = true;
   for (const auto &f : unit_files) ok = write_if_changed(f.first, f.second) && ok;
   return ok && write_if_changed(output, generate(rows, units, module, build_digest)) ? 0 : 1;

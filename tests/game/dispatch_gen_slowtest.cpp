@@ -146,14 +146,14 @@ TEST(DispatchGen, WritesTheScaffoldingOfUnitsWithBodies) {
   GenRun r = generate(dir,
                       {{"bank00_part00.rows",
                         "yield 00:8000 00:8162\ndeferred 00:8162\n00:8000 M1X1=I_RESET_M1X1*\n"
-                        "00:8162 M0X0* M1X0@M0X0* M1X1\n00:8183 -\n"},
+                        "00:8162 M0X0* M1X0@M0X0* M1X1\n00:8183 -\n00:818A -\nalias 00:818A\n"},
                        {"bank00_part01.rows", "00:8824 M1X1\n"}},
                       kModule, "--units '" + units + "'");
   ASSERT_EQ(r.status, 0) << r.errors;
   std::string header = slurp(units + "/game/bank00_part00.h");
   std::string entries = slurp(units + "/game/bank00_part00_entries.cpp");
   for (const char *want : {"uint32_t I_RESET_M1X1(CpuState *cpu);\n", "uint32_t bank_00_8162_M1X0(CpuState *cpu);\n",
-                           "uint32_t I_RESET(CpuState *cpu);\n", "uint32_t bank_00_8183(CpuState *cpu);\n",
+                           "uint32_t I_RESET(CpuState *cpu);\n", "uint32_t bank_00_818A(CpuState *cpu);\n",
                            "inline constexpr RecompRoutine kRoutine008162 = {0x008162, {bank_00_8162_M0X0, nullptr, "
                            "bank_00_8162_M1X0, nullptr}};\n",
                            "inline constexpr RecompRoutine kRoutine008183 = {0x008183, {nullptr, nullptr, nullptr, "
@@ -165,11 +165,12 @@ TEST(DispatchGen, WritesTheScaffoldingOfUnitsWithBodies) {
   for (const char *want : {"#include \"game/bank00_part00.h\"\n", "uint32_t body_00_8162_M0X0(CpuState *cpu);\n",
                            "RECOMP_ENTRY_SCHEDULER_YIELD(I_RESET_M1X1, 0x8000, body_00_8000_M1X1)\n",
                            "RECOMP_ENTRY_DEFERRED_SCHEDULER_YIELD(bank_00_8162_M1X0, 0x8162, body_00_8162_M0X0)\n",
-                           "RECOMP_ALIAS(I_RESET, kRoutine008000)\n", "RECOMP_ALIAS(bank_00_8183, kRoutine008183)\n"}) {
+                           "RECOMP_ALIAS(I_RESET, kRoutine008000)\n", "RECOMP_ALIAS(bank_00_818A, kRoutine00818A)\n"}) {
     SCOPED_TRACE(want);
     EXPECT_NE(entries.find(want), std::string::npos) << entries;
   }
   EXPECT_EQ(entries.find("body_00_8162_M1X0"), std::string::npos);  // runs the body of M0X0
+  EXPECT_EQ(entries.find("bank_00_8183"), std::string::npos);       // a row without variants has no alias
   EXPECT_FALSE(krvtest::file_exists(units + "/game/bank00_part01.h")) << "a unit without bodies has rows only";
 }
 

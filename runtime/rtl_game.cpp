@@ -33,6 +33,7 @@
 #include "runtime/cpu_state.h"
 #include "runtime/env_switch.h"
 #include "runtime/interp816.h"
+#include "runtime/sa1_processor.h"
 #include "runtime/interp_bridge.h"
 #include "runtime/program_module.h"
 #include "runtime/rtl_audio.h"
@@ -120,6 +121,7 @@ Snes *SnesInit(const uint8_t *rom, uint32_t size) {
     g_rom = g_sram = nullptr;
     g_sram_size = 0;
   }
+  sa1_processor_install();
   g_snes = snes_init(g_ram);
   if (!g_snes) return nullptr;
   snes_set_master_clock_charge_hook(rtl_snes_charge_master_cycles);

@@ -65,7 +65,11 @@ int dsp1_load_firmware_file(Dsp1 *d, const char *path) {
   }
   uint32_t le = image[0] | image[1] << 8 | (uint32_t)image[2] << 16;
   uint32_t be = image[2] | image[1] << 8 | (uint32_t)image[0] << 16;
-  bool little = le == 0x97C000 ? true : be == 0x97C000 ? false : (le >> 22) == 3 ? true : (be >> 22) == 3 ? false : true;
+  bool little = le == 0x97C000    ? true
+                : be == 0x97C000  ? false
+                : (le >> 22) == 3 ? true
+                : (be >> 22) == 3 ? false
+                                  : true;
   for (int i = 0; i < 2048; i++) {
     const uint8_t *p = image + 3 * i;
     d->program_rom[i] = little ? (p[0] | p[1] << 8 | (uint32_t)p[2] << 16) : (p[2] | p[1] << 8 | (uint32_t)p[0] << 16);
@@ -112,10 +116,9 @@ int dsp1_load_firmware(Dsp1 *d, const char *rom_path) {
 // ---- Status word ----------------------------------------------------------------------------
 
 static uint16_t status_word(const Dsp1 *d) {
-  return (uint16_t)(d->p0 | d->p1 << 1 | d->int_enable << 7 | d->serial_in_control << 8 |
-                    d->serial_out_control << 9 | d->data_reg_8bit << 10 | d->dma_enable << 11 |
-                    (d->data_reg_half && !d->data_reg_8bit) << 12 | d->user_flag0 << 13 | d->user_flag1 << 14 |
-                    d->request << 15);
+  return (uint16_t)(d->p0 | d->p1 << 1 | d->int_enable << 7 | d->serial_in_control << 8 | d->serial_out_control << 9 |
+                    d->data_reg_8bit << 10 | d->dma_enable << 11 | (d->data_reg_half && !d->data_reg_8bit) << 12 |
+                    d->user_flag0 << 13 | d->user_flag1 << 14 | d->request << 15);
 }
 
 static void set_status(Dsp1 *d, uint16_t v) {
@@ -261,7 +264,7 @@ static bool jump_taken(const Dsp1 *d, unsigned code, unsigned request_before) {
     // Four codes per flag: A clear, A set, B clear, B set (odd codes never jump).
     if (code & 1) return false;
     static const uint8_t Dsp1Flags::*const kFlag[6] = {&Dsp1Flags::carry, &Dsp1Flags::zero,  &Dsp1Flags::ov0,
-                                                      &Dsp1Flags::ov1,   &Dsp1Flags::sign0, &Dsp1Flags::sign1};
+                                                       &Dsp1Flags::ov1,   &Dsp1Flags::sign0, &Dsp1Flags::sign1};
     unsigned index = (code - 0x080) >> 2;
     const Dsp1Flags &fl = (index & 1) ? b : a;
     bool set = fl.*kFlag[index >> 1] != 0;
@@ -430,9 +433,19 @@ void dsp1_saveload(Dsp1 *d, serializer *s) {
                         &d->serial_out, &d->mul_k,       &d->mul_l,        &d->mul_m,         &d->mul_n,
                         &d->acc_a,      &d->acc_b,       &d->temp_reg,     &d->temp_reg_b,    &d->data_reg};
   for (uint16_t *r : regs) sl(s, *r);
-  uint8_t *status[13] = {&d->p0,        &d->p1,         &d->int_enable, &d->serial_in_control, &d->serial_out_control,
-                         &d->data_reg_8bit, &d->dma_enable, &d->data_reg_half, &d->user_flag0, &d->user_flag1,
-                         &d->request,   &d->serial_in_ack, &d->serial_out_ack};
+  uint8_t *status[13] = {&d->p0,
+                         &d->p1,
+                         &d->int_enable,
+                         &d->serial_in_control,
+                         &d->serial_out_control,
+                         &d->data_reg_8bit,
+                         &d->dma_enable,
+                         &d->data_reg_half,
+                         &d->user_flag0,
+                         &d->user_flag1,
+                         &d->request,
+                         &d->serial_in_ack,
+                         &d->serial_out_ack};
   for (uint8_t *b : status) sl(s, *b);
   uint8_t zero = 0;
   sl(s, zero);

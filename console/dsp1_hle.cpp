@@ -274,9 +274,9 @@ static void project_point(const Dsp1HleState *st, const int16_t *in, int16_t *ou
   int exponent = A + st->screen_exp + T;
   int16_t u = s16(mul15(q[0], s16(mul15(st->cos_azimuth, 0x7FFF))) + mul15(q[1], s16(mul15(st->sin_azimuth, 0x7FFF))));
   out[0] = norm_sat(z2 * u, exponent);
-  int16_t u2 = s16(mul15(q[0], s16(mul15(st->cos_zenith, -st->sin_azimuth))) +
-                   mul15(q[1], s16(mul15(st->cos_zenith, st->cos_azimuth))) +
-                   mul15(q[2], s16(mul15(-st->sin_zenith, 0x7FFF))));
+  int16_t u2 =
+      s16(mul15(q[0], s16(mul15(st->cos_zenith, -st->sin_azimuth))) +
+          mul15(q[1], s16(mul15(st->cos_zenith, st->cos_azimuth))) + mul15(q[2], s16(mul15(-st->sin_zenith, 0x7FFF))));
   out[1] = norm_sat(z2 * u2, exponent);
   int d = norm16_shift(z2);
   out[2] = sat(s16(z2 << d), T + E + st->screen_exp - d - 7);
@@ -351,7 +351,7 @@ int dsp1_hle_execute_state(Dsp1HleState *state, uint8_t command, const int16_t *
   return 1;
 }
 
-int dsp1_hle_execute(uint8_t command, const int16_t *inputs, int input_count, int16_t *outputs,
-                     uint8_t output_capacity, int *out_count) {
+int dsp1_hle_execute(uint8_t command, const int16_t *inputs, int input_count, int16_t *outputs, uint8_t output_capacity,
+                     int *out_count) {
   return dsp1_hle_execute_state(nullptr, command, inputs, input_count, outputs, output_capacity, out_count);
 }

@@ -25,8 +25,8 @@ bool dsp1_hle_command_shape(uint8_t command, uint8_t *inputs, uint8_t *outputs);
 void dsp1_hle_state_reset(Dsp1HleState *state);
 int dsp1_hle_execute_state(Dsp1HleState *state, uint8_t command, const int16_t *inputs, int input_count,
                            int16_t *outputs, uint8_t output_capacity, int *out_count);
-int dsp1_hle_execute(uint8_t command, const int16_t *inputs, int input_count, int16_t *outputs,
-                     uint8_t output_capacity, int *out_count);
+int dsp1_hle_execute(uint8_t command, const int16_t *inputs, int input_count, int16_t *outputs, uint8_t output_capacity,
+                     int *out_count);
 int16_t dsp1_sin(int16_t angle);
 int16_t dsp1_cos(int16_t angle);
 // Inverse of coefficient x with exponent e: coefficient and exponent of 1 / (x * 2^e).

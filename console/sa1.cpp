@@ -169,15 +169,14 @@ void sa1_cpu_write(Sa1 *s, uint8_t bank, uint16_t addr, uint8_t value) {
 
 uint8_t *sa1_cpu_memory_ptr(Sa1 *s, uint8_t bank, uint16_t addr) {
   if (!s) return nullptr;
-  if ((bank == 0x00 || bank == 0x80) && (((addr | 1) == 0xFFEB && s->r.cpu_nmi_vector_on) ||
-                                         ((addr | 1) == 0xFFEF && s->r.cpu_irq_vector_on)))
+  if ((bank == 0x00 || bank == 0x80) &&
+      (((addr | 1) == 0xFFEB && s->r.cpu_nmi_vector_on) || ((addr | 1) == 0xFFEF && s->r.cpu_irq_vector_on)))
     return nullptr;
   bool have_bw = s->bwram && s->bwram_size;
   if (!(bank & 0x40)) {
     if (addr >= 0x3000 && addr <= 0x37FF) return s->iram + (addr & 0x7FF);
     if (addr >= 0x6000 && addr < 0x8000)
-      return have_bw ? s->bwram + sa1_bwram_index(s, (uint32_t)s->r.cpu_bwram_block << 13 | (addr & 0x1FFF))
-                     : nullptr;
+      return have_bw ? s->bwram + sa1_bwram_index(s, (uint32_t)s->r.cpu_bwram_block << 13 | (addr & 0x1FFF)) : nullptr;
   } else if (bank <= 0x4F) {
     return have_bw ? s->bwram + sa1_bwram_index(s, (uint32_t)(bank & 0x0F) << 16 | addr) : nullptr;
   }
@@ -195,8 +194,8 @@ static uint8_t sa1_register_read(Sa1 *s, uint16_t addr) {
   Sa1Regs &r = s->r;
   switch (addr) {
     case 0x2301:
-      return (uint8_t)(r.msg_to_sa1 | r.nmi_from_cpu_pending << 4 | r.dma_irq_pending << 5 |
-                       r.timer_irq_pending << 6 | r.irq_from_cpu_pending << 7);
+      return (uint8_t)(r.msg_to_sa1 | r.nmi_from_cpu_pending << 4 | r.dma_irq_pending << 5 | r.timer_irq_pending << 6 |
+                       r.irq_from_cpu_pending << 7);
     case 0x2302:
       r.latched_h = (uint16_t)(s->hcounter >> 2);
       r.latched_v = s->vcounter;

@@ -49,33 +49,33 @@ const Sa1ProcessorOps *sa1_processor_ops();
 
 // Register block: 128 bytes saved whole. Flag bytes hold 0 or 1.
 struct Sa1Regs {
-  uint8_t cpu_ctrl_bit7;     // $2200 bit 7 as written
-  uint8_t sa1_wait;          // $2200 bit 6
-  uint8_t sa1_reset;         // $2200 bit 5
-  uint8_t cpu_ctrl_bit4;     // $2200 bit 4 as written
-  uint8_t msg_to_sa1;        // $2200 bits 0-3
-  uint8_t cpu_irq_enable;    // $2201 bit 7: SA-1 IRQ to the CPU
-  uint8_t chconv_irq_enable; // $2201 bit 5
+  uint8_t cpu_ctrl_bit7;      // $2200 bit 7 as written
+  uint8_t sa1_wait;           // $2200 bit 6
+  uint8_t sa1_reset;          // $2200 bit 5
+  uint8_t cpu_ctrl_bit4;      // $2200 bit 4 as written
+  uint8_t msg_to_sa1;         // $2200 bits 0-3
+  uint8_t cpu_irq_enable;     // $2201 bit 7: SA-1 IRQ to the CPU
+  uint8_t chconv_irq_enable;  // $2201 bit 5
   uint8_t pad7;
-  uint16_t sa1_reset_vector; // $2203/$2204
-  uint16_t sa1_nmi_vector;   // $2205/$2206
-  uint16_t sa1_irq_vector;   // $2207/$2208
-  uint8_t sa1_ctrl_bit7;     // $2209 bit 7 as written
-  uint8_t cpu_irq_vector_on; // $2209 bit 6
-  uint8_t cpu_nmi_vector_on; // $2209 bit 4
-  uint8_t msg_to_cpu;        // $2209 bits 0-3
-  uint8_t irq_from_cpu_enable;   // $220A bit 7
-  uint8_t timer_irq_enable;      // $220A bit 6
-  uint8_t dma_irq_enable;        // $220A bit 5
-  uint8_t nmi_from_cpu_enable;   // $220A bit 4
-  uint16_t cpu_nmi_vector;   // $220C/$220D
-  uint16_t cpu_irq_vector;   // $220E/$220F
-  uint8_t timer_linear;      // $2210 bit 7
-  uint8_t timer_v_irq;       // $2210 bit 1
-  uint8_t timer_h_irq;       // $2210 bit 0
+  uint16_t sa1_reset_vector;    // $2203/$2204
+  uint16_t sa1_nmi_vector;      // $2205/$2206
+  uint16_t sa1_irq_vector;      // $2207/$2208
+  uint8_t sa1_ctrl_bit7;        // $2209 bit 7 as written
+  uint8_t cpu_irq_vector_on;    // $2209 bit 6
+  uint8_t cpu_nmi_vector_on;    // $2209 bit 4
+  uint8_t msg_to_cpu;           // $2209 bits 0-3
+  uint8_t irq_from_cpu_enable;  // $220A bit 7
+  uint8_t timer_irq_enable;     // $220A bit 6
+  uint8_t dma_irq_enable;       // $220A bit 5
+  uint8_t nmi_from_cpu_enable;  // $220A bit 4
+  uint16_t cpu_nmi_vector;      // $220C/$220D
+  uint16_t cpu_irq_vector;      // $220E/$220F
+  uint8_t timer_linear;         // $2210 bit 7
+  uint8_t timer_v_irq;          // $2210 bit 1
+  uint8_t timer_h_irq;          // $2210 bit 0
   uint8_t pad29;
-  uint16_t h_compare;        // $2212/$2213
-  uint16_t v_compare;        // $2214/$2215
+  uint16_t h_compare;            // $2212/$2213
+  uint16_t v_compare;            // $2214/$2215
   uint8_t rom_block_follows[4];  // $2220-$2223 bit 7
   uint8_t rom_block_bank[4];     // $2220-$2223 bits 0-2
   uint8_t cpu_bwram_block;       // $2224 bits 0-4
@@ -96,25 +96,25 @@ struct Sa1Regs {
   uint8_t chconv_width;          // $2231 bits 2-4, at most 5
   uint8_t chconv_depth;          // $2231 bits 0-1: 0 = 8, 1 = 4, 2 = 2 bits per pixel
   uint8_t pad59;
-  uint32_t dma_source_address;   // $2232-$2234
-  uint32_t dma_dest_address;     // $2235-$2237
-  uint16_t dma_count;            // $2238/$2239
-  uint8_t bitmap_2bpp;           // $223F bit 7
-  uint8_t brf[16];               // $2240-$224F
-  uint8_t math_sum;              // $2250 bit 1
-  uint8_t math_divide;           // $2250 bit 0
+  uint32_t dma_source_address;  // $2232-$2234
+  uint32_t dma_dest_address;    // $2235-$2237
+  uint16_t dma_count;           // $2238/$2239
+  uint8_t bitmap_2bpp;          // $223F bit 7
+  uint8_t brf[16];              // $2240-$224F
+  uint8_t math_sum;             // $2250 bit 1
+  uint8_t math_divide;          // $2250 bit 0
   uint8_t pad89;
-  uint16_t math_a;               // $2251/$2252
-  uint16_t math_b;               // $2253/$2254
+  uint16_t math_a;  // $2251/$2252
+  uint16_t math_b;  // $2253/$2254
   uint8_t pad94[2];
-  uint64_t math_result;          // 40 bits used
+  uint64_t math_result;  // 40 bits used
   uint8_t math_overflow;
-  uint8_t vbr_auto;              // $2258 bit 7
-  uint8_t vbr_bits;              // $2258 bits 0-3, 0 stored as 16
-  uint8_t vbr_offset;            // 0-7
-  uint32_t vbr_address;          // $2259-$225B
-  uint8_t cpu_irq_pending;       // SA-1 IRQ to the CPU
-  uint8_t chconv_irq_pending;    // character-conversion IRQ to the CPU
+  uint8_t vbr_auto;            // $2258 bit 7
+  uint8_t vbr_bits;            // $2258 bits 0-3, 0 stored as 16
+  uint8_t vbr_offset;          // 0-7
+  uint32_t vbr_address;        // $2259-$225B
+  uint8_t cpu_irq_pending;     // SA-1 IRQ to the CPU
+  uint8_t chconv_irq_pending;  // character-conversion IRQ to the CPU
   uint8_t irq_from_cpu_pending;
   uint8_t timer_irq_pending;
   uint8_t dma_irq_pending;

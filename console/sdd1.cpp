@@ -16,11 +16,10 @@ struct Sdd1Evolution {
 };
 
 static const Sdd1Evolution kEvolution[33] = {
-    {0, 25, 25}, {0, 2, 1},   {0, 3, 1},   {0, 4, 2},   {0, 5, 3},   {1, 6, 4},   {1, 7, 5},
-    {1, 8, 6},   {1, 9, 7},   {2, 10, 8},  {2, 11, 9},  {2, 12, 10}, {2, 13, 11}, {3, 14, 12},
-    {3, 15, 13}, {3, 16, 14}, {3, 17, 15}, {4, 18, 16}, {4, 19, 17}, {5, 20, 18}, {5, 21, 19},
-    {6, 22, 20}, {6, 23, 21}, {7, 24, 22}, {7, 24, 23}, {0, 26, 1},  {1, 27, 2},  {2, 28, 4},
-    {3, 29, 8},  {4, 30, 12}, {5, 31, 16}, {6, 32, 18}, {7, 24, 22},
+    {0, 25, 25}, {0, 2, 1},   {0, 3, 1},   {0, 4, 2},   {0, 5, 3},   {1, 6, 4},   {1, 7, 5},   {1, 8, 6},   {1, 9, 7},
+    {2, 10, 8},  {2, 11, 9},  {2, 12, 10}, {2, 13, 11}, {3, 14, 12}, {3, 15, 13}, {3, 16, 14}, {3, 17, 15}, {4, 18, 16},
+    {4, 19, 17}, {5, 20, 18}, {5, 21, 19}, {6, 22, 20}, {6, 23, 21}, {7, 24, 22}, {7, 24, 23}, {0, 26, 1},  {1, 27, 2},
+    {2, 28, 4},  {3, 29, 8},  {4, 30, 12}, {5, 31, 16}, {6, 32, 18}, {7, 24, 22},
 };
 
 struct RunCountTable {
@@ -319,8 +318,7 @@ uint8_t sdd1_mmc_read(Sdd1 *s, uint32_t address) {
 uint32_t sdd1_lorom_window_offset(const Sdd1 *s, uint8_t bank, uint16_t address) {
   if (!s || bank >= 0xC0 || (bank & 0x40) || address < 0x8000) return kSdd1NoOffset;
   uint32_t b = bank & 0x7F;
-  if ((bank >= 0x20 && bank <= 0x3F && (s->r480x[1] & 0x80)) || (bank >= 0xA0 && (s->r480x[3] & 0x80)))
-    b = bank & 0x1F;
+  if ((bank >= 0x20 && bank <= 0x3F && (s->r480x[1] & 0x80)) || (bank >= 0xA0 && (s->r480x[3] & 0x80))) b = bank & 0x1F;
   uint32_t off = b << 15 | (address & 0x7FFF);
   return off < s->rom_size ? off : kSdd1NoOffset;
 }
@@ -343,7 +341,7 @@ bool sdd1_dma_active(const Sdd1 *s, int channel) {
 
 static void end_dma(Sdd1 *s, int channel) {
   s->dma[channel].active = 0;
-  s->r4801 &= (uint8_t)~(1u << channel);
+  s->r4801 &= (uint8_t) ~(1u << channel);
 }
 
 uint8_t sdd1_dma_get_byte(Sdd1 *s, int channel) {
@@ -389,7 +387,7 @@ bool sdd1_cpu_read(Sdd1 *s, uint32_t address, uint8_t *out) {
     if (c.out_pos >= c.out_len) {
       free_cpu_buffer(c);
       c.armed = 0;
-      s->r4801 &= (uint8_t)~(1u << ch);
+      s->r4801 &= (uint8_t) ~(1u << ch);
     }
     if (out) *out = v;
     return true;

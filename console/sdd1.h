@@ -20,8 +20,8 @@ struct Sdd1DmaChannel {
 };
 
 struct Sdd1CpuChannel {
-  uint32_t addr;  // shadow of $43x2-$43x4
-  uint16_t count; // shadow of $43x5-$43x6
+  uint32_t addr;   // shadow of $43x2-$43x4
+  uint16_t count;  // shadow of $43x5-$43x6
   uint8_t armed;
   uint8_t *out;  // owned
   uint32_t out_len, out_pos;

@@ -210,12 +210,12 @@ TEST(Sa1, ReleaseStartsAtTheResetVectorRegister) {
 TEST(Sa1, NmiFromTheCpuRunsItsHandlerOnce) {
   Chip chip;
   rom_vector_trap(chip);
-  chip.code(0x8000, {0xA9, 0xFF, 0x8D, 0x2A, 0x22,   // LDA #$FF; STA $222A (I-RAM writable)
-                     0xA9, 0x10, 0x8D, 0x0A, 0x22,   // LDA #$10; STA $220A (NMI from the CPU on)
-                     0x80, 0xFE});                   // BRA *
-  chip.code(0x9000, {0xEE, 0x00, 0x30,               // INC $3000
-                     0xA9, 0x10, 0x8D, 0x0B, 0x22,   // LDA #$10; STA $220B (acknowledge)
-                     0x40});                         // RTI
+  chip.code(0x8000, {0xA9, 0xFF, 0x8D, 0x2A, 0x22,  // LDA #$FF; STA $222A (I-RAM writable)
+                     0xA9, 0x10, 0x8D, 0x0A, 0x22,  // LDA #$10; STA $220A (NMI from the CPU on)
+                     0x80, 0xFE});                  // BRA *
+  chip.code(0x9000, {0xEE, 0x00, 0x30,              // INC $3000
+                     0xA9, 0x10, 0x8D, 0x0B, 0x22,  // LDA #$10; STA $220B (acknowledge)
+                     0x40});                        // RTI
   chip.start(0x8000, 0x9000, 0x9100);
   chip.run(200);
   chip.cpu(0x2200, 0x10);
@@ -236,15 +236,15 @@ TEST(Sa1, NmiFromTheCpuRunsItsHandlerOnce) {
 TEST(Sa1, MaskedIrqAcknowledgedBeforeCliIsNotTaken) {
   Chip chip;
   rom_vector_trap(chip);
-  chip.code(0x8000, {0x78,                          // SEI
-                     0xA9, 0xFF, 0x8D, 0x2A, 0x22,  // I-RAM writable
-                     0xA9, 0x80, 0x8D, 0x0A, 0x22,  // IRQ from the CPU on
-                     0xAD, 0x01, 0x23,              // $800B: LDA $2301
-                     0x10, 0xFB,                    // BPL $800B
-                     0xA9, 0x80, 0x8D, 0x0B, 0x22,  // acknowledge
-                     0x58,                          // CLI
-                     0xEE, 0x02, 0x30,              // INC $3002
-                     0x80, 0xFE});                  // BRA *
+  chip.code(0x8000, {0x78,                                  // SEI
+                     0xA9, 0xFF, 0x8D, 0x2A, 0x22,          // I-RAM writable
+                     0xA9, 0x80, 0x8D, 0x0A, 0x22,          // IRQ from the CPU on
+                     0xAD, 0x01, 0x23,                      // $800B: LDA $2301
+                     0x10, 0xFB,                            // BPL $800B
+                     0xA9, 0x80, 0x8D, 0x0B, 0x22,          // acknowledge
+                     0x58,                                  // CLI
+                     0xEE, 0x02, 0x30,                      // INC $3002
+                     0x80, 0xFE});                          // BRA *
   chip.code(0x9100, {0xA9, 0x11, 0x8D, 0x00, 0x30, 0x40});  // LDA #$11; STA $3000; RTI
   chip.start(0x8000, 0x9000, 0x9100);
   chip.run(200);

@@ -41,6 +41,7 @@ static void clear_processor(Dsp1 *d) {
   d->cycle_budget = 0;
   d->clock_remainder = 0;
   d->last_master = 0;
+  d->anchored = 0;
 }
 
 void dsp1_reset(Dsp1 *d) {
@@ -338,7 +339,8 @@ void dsp1_step(Dsp1 *d) {
 
 void dsp1_sync(Dsp1 *d, uint64_t master) {
   if (!d || d->in_sync) return;
-  if (master <= d->last_master) {
+  if (!d->anchored || master <= d->last_master) {
+    d->anchored = 1;
     d->last_master = master;
     return;
   }
@@ -454,6 +456,7 @@ void dsp1_saveload(Dsp1 *d, serializer *s) {
   sl(s, d->cycle_budget);
   sl(s, d->clock_remainder);
   sl_bytes(s, &d->hle, sizeof(d->hle));
+  if (!serializer_saving(s)) d->anchored = 0;
 }
 
 // ---- Diagnostics ----------------------------------------------------------------------------

@@ -32,6 +32,9 @@ struct Dsp1 {
   uint32_t firmware_missing_notices;
   uint32_t in_sync;
   uint64_t last_master;
+  // last_master is a real clock reading (not saved: the first sync after creation,
+  // reset or a load only anchors it, so a fresh process never owes the whole run).
+  uint8_t anchored;
   uint32_t clock_remainder;
   int64_t cycle_budget;  // instructions owed
   uint64_t instructions;

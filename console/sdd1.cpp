@@ -4,10 +4,22 @@
 // Called by the cartridge (registers, reads, save/load) and the DMA unit.
 #include "console/sdd1.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "console/serializer.h"
+#include "runtime/env_switch.h"
+
+static EnvSwitch s_debug("HALYARD_SDD1_DEBUG");
+static EnvSwitch s_mmc_map("HALYARD_MMC_MAP", EnvRule::kValue);
+static int s_write_lines, s_ch_write_lines, s_cpu_read_lines, s_mmc_read_lines, s_decomp_lines, s_cpu_decomp_lines;
+
+// "[tag] ... first16: " followed by up to 16 bytes of a fresh output buffer.
+static void print_first16(const uint8_t *out, uint32_t len) {
+  for (uint32_t i = 0; i < len && i < 16; i++) fprintf(stderr, "%02X ", out[i]);
+  fprintf(stderr, "\n");
+}
 
 // ---- Decoder tables ---------------------------------------------------------------------------
 
@@ -267,6 +279,10 @@ uint8_t sdd1_read(Sdd1 *s, uint16_t address) {
 
 void sdd1_write(Sdd1 *s, uint16_t address, uint8_t value) {
   if (!s || (address & 8)) return;
+  if ((address == 0x4800 || address == 0x4801) && s_debug.on() && s_write_lines < 30) {
+    s_write_lines++;
+    fprintf(stderr, "[SDD1_WRITE] $480%d=$%02X (raw=$%04X)\n", address & 1, value, address);
+  }
   switch (address) {
     case 0x4800: s->r4800 = value; return;
     case 0x4801:
@@ -291,7 +307,12 @@ void sdd1_write(Sdd1 *s, uint16_t address, uint8_t value) {
 void sdd1_dma_channel_write(Sdd1 *s, uint16_t address, uint8_t value) {
   if (!s || address < 0x4300 || address > 0x437F) return;
   Sdd1CpuChannel &c = s->cpu[(address >> 4) & 7];
-  switch (address & 0xF) {
+  unsigned reg = address & 0xF;
+  if (reg >= 2 && reg <= 6 && s_debug.on() && s_ch_write_lines < 30) {
+    s_ch_write_lines++;
+    fprintf(stderr, "[SDD1_CH_WRITE] ch%d $%04X=$%02X\n", (address >> 4) & 7, address, value);
+  }
+  switch (reg) {
     case 2: c.addr = (c.addr & 0xFFFF00) | value; break;
     case 3: c.addr = (c.addr & 0xFF00FF) | (uint32_t)value << 8; break;
     case 4: c.addr = (c.addr & 0x00FFFF) | (uint32_t)value << 16; break;
@@ -307,12 +328,25 @@ uint32_t sdd1_mmc_offset(const Sdd1 *s, uint32_t address) {
   if (!s || ((address >> 16) & 0xFF) < 0xC0) return kSdd1NoOffset;
   uint8_t reg = s->r480x[(address >> 20) & 3];
   uint32_t off = (uint32_t)(reg & 0x0F) << 20 | (address & 0xFFFFF);
-  return off < s->rom_size ? off : kSdd1NoOffset;
+  if (off >= s->rom_size) return kSdd1NoOffset;
+  uint32_t page = address & 0xFFF000;
+  if ((page == 0xC2D000 || page == 0xCA6000 || page == 0xC20000) && s_mmc_map.on())
+    fprintf(stderr, "[MMC_MAP] addr24=%06X off=%06X p4=%02X p5=%02X p6=%02X p7=%02X\n", address, off, s->r480x[0],
+            s->r480x[1], s->r480x[2], s->r480x[3]);
+  return off;
 }
 
 uint8_t sdd1_mmc_read(Sdd1 *s, uint32_t address) {
   uint32_t off = sdd1_mmc_offset(s, address);
-  return off == kSdd1NoOffset ? 0 : s->rom[off];
+  uint8_t v = off == kSdd1NoOffset ? 0 : s->rom[off];
+  if (s && off != kSdd1NoOffset && s_debug.on() && s_mmc_read_lines < 50) {
+    s_mmc_read_lines++;
+    fprintf(stderr,
+            "[SDD1_MMC_READ] addr24=%06X -> linear_off=%06X rom_size=%u byte=%02X (r4804=%02X r4805=%02X r4806=%02X "
+            "r4807=%02X)\n",
+            address, off, s->rom_size, v, s->r480x[0], s->r480x[1], s->r480x[2], s->r480x[3]);
+  }
+  return v;
 }
 
 uint32_t sdd1_lorom_window_offset(const Sdd1 *s, uint8_t bank, uint16_t address) {
@@ -357,6 +391,11 @@ uint8_t sdd1_dma_get_byte(Sdd1 *s, int channel) {
     }
     c.out_len = len;
     c.out_pos = 0;
+    if (s_debug.on() && s_decomp_lines < 10) {
+      s_decomp_lines++;
+      fprintf(stderr, "[SDD1_DECOMP] ch%d src=%06X size=%u decomp=%u first16: ", channel, c.src, c.remaining, len);
+      print_first16(c.out, len);
+    }
     c.stream = (c.stream + consumed) & 0xFFFFFF;
     c.decoded = 1;
   }
@@ -373,6 +412,11 @@ uint32_t sdd1_dma_src_addr(const Sdd1 *s, int channel) {
 bool sdd1_cpu_read(Sdd1 *s, uint32_t address, uint8_t *out) {
   if (!s || !(s->r4800 & s->r4801)) return false;
   address &= 0xFFFFFF;
+  if (s_debug.on() && s_cpu_read_lines < 20) {
+    s_cpu_read_lines++;
+    fprintf(stderr, "[SDD1_CPU_READ] addr=%06X en=$%02X r4800=$%02X r4801=$%02X\n", address, s->r4800 & s->r4801,
+            s->r4800, s->r4801);
+  }
   for (int ch = 0; ch < 8; ch++) {
     Sdd1CpuChannel &c = s->cpu[ch];
     if (!((s->r4800 & s->r4801) >> ch & 1) || !c.armed || c.addr != address) continue;
@@ -382,6 +426,11 @@ bool sdd1_cpu_read(Sdd1 *s, uint32_t address, uint8_t *out) {
       if (!c.out) return false;
       c.out_len = len;
       c.out_pos = 0;
+      if (s_debug.on() && s_cpu_decomp_lines < 10) {
+        s_cpu_decomp_lines++;
+        fprintf(stderr, "[SDD1_CPU_DECOMP] ch%d addr=%06X size=%u first16: ", ch, address, len);
+        print_first16(c.out, len);
+      }
     }
     uint8_t v = c.out[c.out_pos++];
     if (c.out_pos >= c.out_len) {

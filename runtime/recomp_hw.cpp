@@ -16,6 +16,7 @@
 #include "console/msu1.h"
 #include "console/ppu.h"
 #include "console/sa1.h"
+#include "console/sdd1.h"
 #include "console/snes.h"
 #include "console/ws_shadow.h"
 #include "host/apu_lock.h"
@@ -122,6 +123,8 @@ void WriteReg(uint16_t addr, uint8_t value) {
     recomp_write_internal_reg(addr, value);
   } else if (addr >= 0x4300 && addr <= 0x437F) {
     dma_write(snes->dma, addr, value);
+    // The S-DD1 watches the channel registers, as it does on the console's own bus.
+    if (cart && cart->type == kCartSdd1 && cart->sdd1) sdd1_dma_channel_write(cart->sdd1, addr, value);
   }
 }
 

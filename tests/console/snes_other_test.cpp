@@ -138,9 +138,12 @@ TEST_F(LoaderTest, SaOneDspOneAndSddOneCartridgesLoadWithTheirChips) {
     ASSERT_TRUE(r.ok) << r.messages;
     EXPECT_EQ(snes->cart->type, c.cart_type);
     Cart *cart = snes->cart;
-    EXPECT_NE(c.cart_type == kCartSa1 ? (void *)cart->sa1 : c.cart_type == kCartDsp1 ? (void *)cart->dsp1 : (void *)cart->sdd1,
+    EXPECT_NE(c.cart_type == kCartSa1    ? (void *)cart->sa1
+              : c.cart_type == kCartDsp1 ? (void *)cart->dsp1
+                                         : (void *)cart->sdd1,
               nullptr);
-    if (c.cart_type == kCartDsp1) EXPECT_NE(r.messages.find("DSP-1 will not execute without firmware"), std::string::npos);
+    if (c.cart_type == kCartDsp1)
+      EXPECT_NE(r.messages.find("DSP-1 will not execute without firmware"), std::string::npos);
   }
 }
 

@@ -127,6 +127,10 @@ struct Sa1Regs {
   uint8_t pad123[5];
 };
 static_assert(sizeof(Sa1Regs) == 128, "SA-1 register block is 128 bytes");
+static_assert(offsetof(Sa1Regs, dma_source_address) == 60 && offsetof(Sa1Regs, brf) == 71 &&
+                  offsetof(Sa1Regs, math_result) == 96 && offsetof(Sa1Regs, vbr_address) == 108 &&
+                  offsetof(Sa1Regs, latched_h) == 118 && offsetof(Sa1Regs, delivered) == 122,
+              "SA-1 register block layout");
 
 enum : uint8_t {
   kSa1DeliveredNmi = 1,

@@ -259,6 +259,15 @@ TEST(Dsp1Hle, CommandRules) {
   EXPECT_EQ(dsp1_hle_execute_state(&st, 0x06, params, 3, out, 4, &count), 1);
   EXPECT_EQ(count, 3);
 
+  // $04 at 45 degrees and a $28 distance: close to the exact values.
+  int16_t polar[2] = {0x2000, 0x4000};
+  EXPECT_EQ(dsp1_hle_execute(0x04, polar, 2, out, 4, &count), 1);
+  EXPECT_NEAR(out[0], 11585, 3);
+  EXPECT_NEAR(out[1], 11585, 3);
+  int16_t p1[3] = {0x1000, 0, 0};
+  EXPECT_EQ(dsp1_hle_execute(0x28, p1, 3, out, 4, &count), 1);
+  EXPECT_NEAR(out[0], 4096, 2);
+
   // $08: twice the squared length, low word first; $18: range.
   int16_t v[4] = {0x100, 0x200, 0x300, 0x100};
   EXPECT_EQ(dsp1_hle_execute(0x08, v, 3, out, 4, &count), 1);

@@ -167,6 +167,55 @@ TEST(Sa1, BitmapViewAndWriteProtection) {
   EXPECT_EQ(chip.bwram[0], 0);
 }
 
+TEST(Sa1, CharacterConversionFromBwRamAndFromPixelRegisters) {
+  Chip chip;
+  // Type 1 at 2 bits per pixel, one character wide: the CPU's read of BW-RAM offset 0
+  // converts the character into I-RAM $100 and returns its first byte.
+  chip.bwram[0] = 0xE4;  // pixels 0-3: 0, 1, 2, 3
+  chip.bwram[1] = 0x00;
+  chip.sa1(0x2230, 0xB0);
+  chip.cpu(0x2231, 0x02);
+  chip.cpu(0x2232, 0x00);
+  chip.cpu(0x2233, 0x00);
+  chip.cpu(0x2234, 0x00);
+  chip.cpu(0x2235, 0x00);
+  chip.cpu(0x2236, 0x01);
+  EXPECT_EQ(chip.s->chconv_active, 1);
+  EXPECT_EQ(sa1_cpu_read(chip.s, 0x40, 0x0000, 0), 0x50);
+  EXPECT_EQ(chip.s->iram[0x101], 0x30);
+  EXPECT_EQ(sa1_cpu_read(chip.s, 0x40, 0x0001, 0), 0x30) << "inside the character: no new conversion";
+  chip.cpu(0x2231, 0x80);
+  EXPECT_EQ(chip.s->chconv_active, 0);
+
+  // Type 2: a row of eight pixel registers becomes the row's planes.
+  chip.sa1(0x2230, 0xA0);
+  chip.sa1(0x2231, 0x02);
+  chip.sa1(0x2235, 0x00);
+  chip.sa1(0x2236, 0x02);
+  const uint8_t pixels[8] = {0, 1, 2, 3, 0, 1, 2, 3};
+  for (int k = 0; k < 8; k++) chip.sa1((uint16_t)(0x2240 + k), pixels[k]);
+  EXPECT_EQ(chip.s->iram[0x200], 0x55);
+  EXPECT_EQ(chip.s->iram[0x201], 0x33);
+  EXPECT_EQ(chip.s->brf_row, 1);
+}
+
+TEST(Sa1, VariableLengthBitReader) {
+  Chip chip;
+  chip.rom[0] = 0x34;
+  chip.rom[1] = 0x12;
+  chip.rom[2] = 0x56;
+  chip.sa1(0x2258, 0x00);  // 16 bits, no auto-increment (this write itself advances)
+  chip.sa1(0x2259, 0x00);
+  chip.sa1(0x225A, 0x80);
+  chip.sa1(0x225B, 0x00);
+  EXPECT_EQ(chip.sa1_read(0x230C), 0x34);
+  EXPECT_EQ(chip.sa1_read(0x230D), 0x12);
+  EXPECT_EQ(chip.sa1_read(0x230D), 0x12) << "nothing moves";
+  chip.sa1(0x2258, 0x84);  // 4 bits, auto-increment
+  EXPECT_EQ(chip.sa1_read(0x230D), 0x12);
+  EXPECT_EQ(chip.sa1_read(0x230C), 0x23);
+}
+
 TEST(Sa1, HeldInResetOnlyTheClockAndTimerMove) {
   Chip chip;
   chip.sa1(0x2210, 0x01);  // H-count IRQ, compare 0

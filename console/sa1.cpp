@@ -66,15 +66,15 @@ void sa1_set_cpu_bus_address(Sa1 *s, uint32_t addr24) {
   if (s) s->cpu_bus_address = addr24 & 0xFFFFFF;
 }
 
-// ---- Shared mappings ---------------------------------------------------------------------
+// ---- Register helpers --------------------------------------------------------------------
 
 static inline void clear_pending(Sa1 *s, uint8_t *flag, uint8_t delivered_bit) {
   *flag = 0;
   s->r.delivered &= (uint8_t)~delivered_bit;
 }
 
-static inline void set_word_byte(uint16_t *field, uint16_t addr, uint8_t value) {
-  if (addr & 1)
+static inline void set_word_byte(uint16_t *field, bool high, uint8_t value) {
+  if (high)
     *field = (uint16_t)((*field & 0x00FF) | value << 8);
   else
     *field = (uint16_t)((*field & 0xFF00) | value);
@@ -129,11 +129,11 @@ static void cpu_register_write(Sa1 *s, uint16_t addr, uint8_t v) {
       if (v & 0x80) r.cpu_irq_pending = 0;
       return;
     case 0x2203:
-    case 0x2204: set_word_byte(&r.sa1_reset_vector, addr + 1, v); return;
+    case 0x2204: set_word_byte(&r.sa1_reset_vector, addr == 0x2204, v); return;
     case 0x2205:
-    case 0x2206: set_word_byte(&r.sa1_nmi_vector, addr + 1, v); return;
+    case 0x2206: set_word_byte(&r.sa1_nmi_vector, addr == 0x2206, v); return;
     case 0x2207:
-    case 0x2208: set_word_byte(&r.sa1_irq_vector, addr + 1, v); return;
+    case 0x2208: set_word_byte(&r.sa1_irq_vector, addr == 0x2208, v); return;
     case 0x2220:
     case 0x2221:
     case 0x2222:
@@ -242,9 +242,9 @@ static void sa1_register_write(Sa1 *s, uint16_t addr, uint8_t v) {
       if (v & 0x80) clear_pending(s, &r.irq_from_cpu_pending, kSa1DeliveredCpuIrq);
       return;
     case 0x220C:
-    case 0x220D: set_word_byte(&r.cpu_nmi_vector, addr, v); return;
+    case 0x220D: set_word_byte(&r.cpu_nmi_vector, addr & 1, v); return;
     case 0x220E:
-    case 0x220F: set_word_byte(&r.cpu_irq_vector, addr, v); return;
+    case 0x220F: set_word_byte(&r.cpu_irq_vector, addr & 1, v); return;
     case 0x2210:
       r.timer_linear = v >> 7;
       r.timer_v_irq = (v >> 1) & 1;
@@ -255,9 +255,9 @@ static void sa1_register_write(Sa1 *s, uint16_t addr, uint8_t v) {
       s->vcounter = 0;
       return;
     case 0x2212:
-    case 0x2213: set_word_byte(&r.h_compare, addr, v); return;
+    case 0x2213: set_word_byte(&r.h_compare, addr & 1, v); return;
     case 0x2214:
-    case 0x2215: set_word_byte(&r.v_compare, addr, v); return;
+    case 0x2215: set_word_byte(&r.v_compare, addr & 1, v); return;
     case 0x2225:
       r.sa1_bwram_bitmap = v >> 7;
       r.sa1_bwram_block = v & 0x7F;

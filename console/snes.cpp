@@ -17,6 +17,7 @@
 #include "console/ppu.h"
 #include "console/ppu_raster.h"
 #include "console/ppu_wlog.h"
+#include "console/sdd1.h"
 #include "console/serializer.h"
 #include "host/apu_lock.h"
 #include "host/audio_trace.h"
@@ -356,6 +357,8 @@ void snes_write(Snes *snes, uint32_t addr24, uint8_t value) {
       snes_writeReg(snes, offset, value);
     } else if (offset >= 0x4300 && offset < 0x4380) {
       dma_write(snes->dma, offset, value);
+      if (snes->cart && snes->cart->type == kCartSdd1 && snes->cart->sdd1)
+        sdd1_dma_channel_write(snes->cart->sdd1, offset, value);
     }
   }
   cart_write(snes->cart, bank, offset, value);

@@ -14,6 +14,7 @@
 #include "console/cart.h"
 #include "console/msu1.h"
 #include "console/snes.h"
+#include "console/snes_other.h"
 #include "host/audio_stream.h"
 #include "host/config.h"
 #include "host/config_writer.h"
@@ -534,6 +535,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   if (game->rom_loaded) game->rom_loaded(reinterpret_cast<const uint8_t *>(rom), (uint32_t)rom_size);
   RtlRegisterGame(game->game_info);
   msu1_set_rom_path(s_rom_path_buf);
+  snes_set_rom_path(argv[0]);
   if (!SnesInit(reinterpret_cast<const uint8_t *>(rom), (uint32_t)rom_size)) {
     host_report_breadcrumb("SnesInit: %s", "FAILED");
     char text[1400];

@@ -37,9 +37,7 @@ void snes_beam_frame_driver_set_line_render(bool on) { s_line_render = on; }
 static bool irq_pending() {
   Snes *snes = g_snes;
   if (snes->irq_flag) return true;
-  Cart *cart = snes->cart;
-  // SuperFX and SA-1 cartridges are refused by this build; only the Cx4 can raise one.
-  return cart && cart->cx4 && cx4_irq_pending(cart->cx4);
+  return cart_irq_pending(snes->cart);
 }
 
 static void interrupt_with_deadline(uint16_t vector, uint64_t deadline) {

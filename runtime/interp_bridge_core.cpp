@@ -319,9 +319,7 @@ static bool irq_pending() {
   Snes *snes = g_snes;
   if (!snes) return false;
   if (snes->irq_flag) return true;
-  Cart *cart = snes->cart;
-  // SuperFX and SA-1 cartridges are refused by this build; only the Cx4 can raise one.
-  return cart && cart->cx4 && cx4_irq_pending(cart->cx4);
+  return cart_irq_pending(snes->cart);
 }
 
 static inline bool deadline_passed(const CpuState *cpu) {

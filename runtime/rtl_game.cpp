@@ -21,11 +21,11 @@
 #include "console/ppu.h"
 #include "console/snes.h"
 #include "console/snes_other.h"
-#include "host/k3_spc_player.h"
 #include "host/apu_lock.h"
 #include "host/audio_trace.h"
 #include "host/digest.h"
 #include "host/framedump.h"
+#include "host/k3_spc_player.h"
 #include "host/ppudma_trace.h"
 #include "mods/mod_audio.h"
 #include "mods/mod_runtime.h"
@@ -36,6 +36,7 @@
 #include "runtime/interp_bridge.h"
 #include "runtime/program_module.h"
 #include "runtime/rtl_audio.h"
+#include "runtime/sa1_processor.h"
 #include "runtime/tier2_capture.h"
 #include "runtime/wlog.h"
 
@@ -120,6 +121,7 @@ Snes *SnesInit(const uint8_t *rom, uint32_t size) {
     g_rom = g_sram = nullptr;
     g_sram_size = 0;
   }
+  sa1_processor_install();
   g_snes = snes_init(g_ram);
   if (!g_snes) return nullptr;
   snes_set_master_clock_charge_hook(rtl_snes_charge_master_cycles);

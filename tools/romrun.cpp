@@ -26,6 +26,7 @@
 #include "console/ppu.h"
 #include "console/serializer.h"
 #include "console/snes.h"
+#include "console/snes_other.h"
 #include "host/digest.h"
 #include "runtime/beam_frame_driver.h"
 #include "runtime/common_rtl.h"
@@ -283,6 +284,7 @@ int main(int argc, char **argv) {
   set_identity(image);
   snes_beam_frame_driver_set_line_render(true);
   RtlRegisterGame(&info);
+  snes_set_rom_path(o.cartridge);
   if (!SnesInit(image.data(), (uint32_t)image.size())) {
     fprintf(stderr, "romrun: '%s' cannot be run: the image was refused (see the message above)\n", o.cartridge);
     return 1;

@@ -97,8 +97,8 @@ TEST(Cart, RefusesChipsThisBuildDoesNotEmulate) {
   Cart *cart = cart_init(nullptr);
   std::vector<uint8_t> rom(0x8000);
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(cart_load(cart, kCartSa1, rom.data(), (int)rom.size(), 0));
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("[cart] this cartridge needs the SA-1"), std::string::npos);
+  EXPECT_FALSE(cart_load(cart, kCartSuperfx, rom.data(), (int)rom.size(), 0));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("[cart] this cartridge needs the SuperFX"), std::string::npos);
   EXPECT_EQ(cart->type, kCartUnknown);
   EXPECT_EQ(cart_read(cart, 0x00, 0x8000), 0);
   cart_free(cart);

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/serializer.h"
 #include "console/dsp.h"
-#include "console/serializer.h"
 #include "console/spc.h"
 #include "host/audio_trace.h"
 

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/serializer.h"
 #include "console/cx4.h"
-#include "console/serializer.h"
 #include "console/snes.h"
 #include "console/snes_other.h"
 

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/serializer.h"
 #include "console/dsp_shadow.h"
-#include "console/serializer.h"
 #include "host/audio_trace.h"
 
 static_assert(sizeof(DspVoice) == 86, "voice save block layout");

@@ -13,8 +13,8 @@
 #include <cstring>
 #include <string>
 
-#include "host/apu_lock.h"
-#include "runtime/env_switch.h"
+#include "base/apu_lock.h"
+#include "base/env_switch.h"
 #include "runtime/rtl_audio.h"
 
 struct Msu1State {

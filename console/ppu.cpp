@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/env_switch.h"
 #include "console/ppu_raster.h"
 #include "console/ppu_wlog.h"
 #include "console/snes.h"
 #include "console/ws_shadow.h"
 #include "mods/snes_text_xlate.h"
-#include "runtime/env_switch.h"
 #include "runtime/snapshot.h"
 
 static_assert(offsetof(Ppu, hscroll) == 14 && offsetof(Ppu, vscroll) == 22 && offsetof(Ppu, m7matrix) == 30,

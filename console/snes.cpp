@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/apu_lock.h"
+#include "base/env_switch.h"
+#include "base/serializer.h"
 #include "console/apu.h"
 #include "console/cart.h"
 #include "console/cpu.h"
@@ -17,11 +20,8 @@
 #include "console/ppu.h"
 #include "console/ppu_raster.h"
 #include "console/ppu_wlog.h"
-#include "console/serializer.h"
-#include "host/apu_lock.h"
 #include "host/audio_trace.h"
 #include "host/ppudma_trace.h"
-#include "runtime/env_switch.h"
 #include "runtime/recomp_hw.h"
 #include "runtime/rtl_audio.h"
 

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <ctime>
 
-#include "host/apu_lock.h"
+#include "base/apu_lock.h"
+#include "base/env_switch.h"
 #include "runtime/common_rtl.h"
-#include "runtime/env_switch.h"
 
 struct AudioTraceDivergence {
   uint64_t count;

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/host_report.h"
+#include "base/text_util.h"
 #include "console/cart.h"
 #include "console/msu1.h"
 #include "console/snes.h"
@@ -25,7 +27,6 @@
 #include "host/host_events.h"
 #include "host/host_loop.h"
 #include "host/host_relaunch.h"
-#include "host/host_report.h"
 #include "host/input_script.h"
 #include "host/k3_spc_player.h"
 #include "host/keybinds.h"
@@ -42,7 +43,6 @@
 #include "host/snes_rewind.h"
 #include "host/snes_runahead.h"
 #include "host/snes_savestate_menu.h"
-#include "host/text_util.h"
 #include "launcher/frame_blend.h"
 #include "launcher/launcher_imgui.h"
 #include "launcher/launcher_model.h"
@@ -387,6 +387,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   std::atexit(post_mortem_atexit);
   std::setvbuf(stdout, s_stdout_buffer, _IOFBF, sizeof s_stdout_buffer);
   std::setvbuf(stderr, s_stderr_buffer, _IOFBF, sizeof s_stderr_buffer);
+  host_report_set_die(Die);
   host_report_init(game->display_name, game->version ? game->version : "dev");
   g_program_path = argc >= 1 ? argv[0] : nullptr;
 

@@ -4,16 +4,16 @@
 // reaches it through runtime/recomp_frame.h; the bridge, start-up and the host's
 // crash reports call it directly.
 #include "runtime/common_rtl.h"
-#include "runtime/recomp_frame.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 
+#include "base/env_switch.h"
 #include "console/cart.h"
 #include "console/snes.h"
-#include "runtime/env_switch.h"
 #include "runtime/interp_bridge.h"
+#include "runtime/recomp_frame.h"
 
 // ================================================================================
 // Recomp call stack

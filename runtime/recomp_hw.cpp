@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/apu_lock.h"
+#include "base/env_switch.h"
 #include "console/apu.h"
 #include "console/cart.h"
 #include "console/cpu.h"
@@ -17,11 +19,9 @@
 #include "console/ppu.h"
 #include "console/snes.h"
 #include "console/ws_shadow.h"
-#include "host/apu_lock.h"
 #include "mods/mod_runtime.h"
 #include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
-#include "runtime/env_switch.h"
 #include "runtime/interp816.h"
 #include "runtime/rtl_audio.h"
 

@@ -10,22 +10,20 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/apu_lock.h"
+#include "base/env_switch.h"
 #include "console/apu.h"
 #include "console/dsp.h"
 #include "console/msu1.h"
 #include "console/snes.h"
 #include "console/spc.h"
-#include "host/apu_lock.h"
 #include "host/audio_trace.h"
 #include "host/snes_runahead.h"
 #include "mods/mod_audio.h"
 #include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
-#include "runtime/env_switch.h"
 #include "runtime/interp816.h"
 #include "runtime/recomp_hw.h"
-
-
 
 bool g_apu_frame_time_valid = false;
 uint64_t g_apu_frame_start_master = 0;

@@ -11,6 +11,9 @@
 #include <cstring>
 #include <ctime>
 
+#include "base/apu_lock.h"
+#include "base/digest.h"
+#include "base/env_switch.h"
 #include "console/apu.h"
 #include "console/cart.h"
 #include "console/cpu.h"
@@ -21,17 +24,14 @@
 #include "console/ppu.h"
 #include "console/snes.h"
 #include "console/snes_other.h"
-#include "host/k3_spc_player.h"
-#include "host/apu_lock.h"
 #include "host/audio_trace.h"
-#include "host/digest.h"
 #include "host/framedump.h"
+#include "host/k3_spc_player.h"
 #include "host/ppudma_trace.h"
 #include "mods/mod_audio.h"
 #include "mods/mod_runtime.h"
 #include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
-#include "runtime/env_switch.h"
 #include "runtime/interp816.h"
 #include "runtime/interp_bridge.h"
 #include "runtime/program_module.h"

@@ -9,22 +9,22 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/apu_lock.h"
+#include "base/safe_file.h"
+#include "base/serializer.h"
 #include "console/apu.h"
 #include "console/cart.h"
 #include "console/cpu.h"
 #include "console/dma.h"
 #include "console/dsp.h"
 #include "console/ppu.h"
-#include "console/serializer.h"
 #include "console/snes.h"
-#include "host/apu_lock.h"
-#include "host/safe_file.h"
 #include "mods/mod_audio.h"
 #include "runtime/common_rtl.h"
-#include "runtime/rtl_game.h"
 #include "runtime/cpu_state.h"
 #include "runtime/rollback.h"
 #include "runtime/rtl_audio.h"
+#include "runtime/rtl_game.h"
 #include "runtime/snapshot_guard.h"
 
 static bool s_rollback_load;

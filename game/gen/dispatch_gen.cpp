@@ -2,8 +2,6 @@
 // (one per source unit) and the module's identity file, checks them, and writes
 // the generated C++ source that holds g_dispatch_table, the declared widths per
 // row, the rows' source units and the module's digests. Run by CMake at build time.
-#include "host/digest.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -16,6 +14,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "base/digest.h"
 
 namespace {
 

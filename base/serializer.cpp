@@ -1,7 +1,7 @@
 // Save/load stream forms and the layout version (see serializer.h). The failed
 // flag is sticky: once set every later copy does nothing, so unit functions never
 // test it halfway and their callers test it once at the end.
-#include "console/serializer.h"
+#include "base/serializer.h"
 
 #include <cstring>
 

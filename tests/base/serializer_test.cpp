@@ -1,7 +1,7 @@
 // The save/load stream: the memory form round-trips and doubles as a size query,
 // failures are sticky, the check form walks without copying, the file form reports
 // short reads.
-#include "console/serializer.h"
+#include "base/serializer.h"
 
 #include <gtest/gtest.h>
 

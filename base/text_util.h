@@ -37,5 +37,4 @@ struct MemBlk {
 MemBlk FindIndexInMemblk(const MemBlk *blk, size_t index);
 const uint8_t *FindAddrInMemblk(const MemBlk *blk, uint32_t address);
 // Applies a BPS patch; a new heap buffer of the target size, or null on any failure.
-uint8_t *ApplyBps(const uint8_t *source, size_t source_size, const uint8_t *patch, size_t patch_size,
-                  size_t *out_size);
+uint8_t *ApplyBps(const uint8_t *source, size_t source_size, const uint8_t *patch, size_t patch_size, size_t *out_size);

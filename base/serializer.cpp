@@ -87,6 +87,14 @@ file_serializer file_serializer_make(FILE *file, bool saving) {
   return f;
 }
 
+void serializer_fail(serializer *s) {
+  if (!s) return;
+  if (s->copy == memory_sli_func || s->copy == snapshot_check_func)
+    reinterpret_cast<memory_serializer *>(s)->failed = 1;
+  else if (s->copy == file_sli_func)
+    reinterpret_cast<file_serializer *>(s)->failed = 1;
+}
+
 bool serializer_failed(const serializer *s) {
   if (s->copy == file_sli_func) return reinterpret_cast<const file_serializer *>(s)->failed != 0;
   return reinterpret_cast<const memory_serializer *>(s)->failed != 0;

@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "runtime/common_rtl.h"
+
 // No translated routine lives in work RAM: one placeholder row that matches no
 // 24-bit address, so the guard refuses any native entry there.
 const RamRoutineGuard g_ram_routine_guards[] = {{0xFFFFFFFFu, 0, 0}};
@@ -25,6 +27,7 @@ int snes_program_module_register_generated() {
   std::memcpy(g_program_module.rom_sha256, m.rom_sha256, sizeof g_program_module.rom_sha256);
   g_program_module.identity = m.identity;
   g_program_module.build = m.build;
+  cpu_set_builtin_program(g_dispatch_table, g_dispatch_table_count, g_ram_routine_guards, g_ram_routine_guard_count);
   return snes_program_module_register(&g_program_module);
 }
 

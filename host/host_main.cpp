@@ -25,10 +25,10 @@
 #include "host/host_args.h"
 #include "host/host_diag.h"
 #include "host/host_events.h"
+#include "host/host_hooks.h"
 #include "host/host_loop.h"
 #include "host/host_relaunch.h"
 #include "host/input_script.h"
-#include "host/k3_spc_player.h"
 #include "host/keybinds.h"
 #include "host/keymap.h"
 #include "host/launcher_bridge.h"
@@ -48,6 +48,7 @@
 #include "launcher/launcher_model.h"
 #include "mods/mod_runtime.h"
 #include "runtime/common_rtl.h"
+#include "runtime/k3_spc_player.h"
 #include "runtime/program_module.h"
 #include "runtime/rtl_audio.h"
 #include "runtime/rtl_game.h"
@@ -72,9 +73,6 @@ int g_mods_ready;
 char g_mod_state_path[1100];
 const char *g_rom_path = nullptr;
 uint64_t g_state_generation;
-
-// The game's sound player, null when the game has none; the console reset initialises it.
-SpcPlayer *g_spc_player;
 
 namespace {
 
@@ -387,7 +385,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   std::atexit(post_mortem_atexit);
   std::setvbuf(stdout, s_stdout_buffer, _IOFBF, sizeof s_stdout_buffer);
   std::setvbuf(stderr, s_stderr_buffer, _IOFBF, sizeof s_stderr_buffer);
-  host_report_set_die(Die);
+  host_install_hooks();
   host_report_init(game->display_name, game->version ? game->version : "dev");
   g_program_path = argc >= 1 ? argv[0] : nullptr;
 

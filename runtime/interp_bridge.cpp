@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "base/env_switch.h"
-#include "host/ppudma_trace.h"
+#include "base/ppudma_trace.h"
 #include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
 #include "runtime/interp_bridge_diag.h"

@@ -40,7 +40,8 @@ struct ProgramModule {
   const char *build;     // 64 lowercase hex digits
 };
 
-// The built-in program (the game's generated table); serves while no module is selected.
+// The game's generated program, defined by the game library (which installs it as the
+// built-in program with cpu_set_builtin_program); the runtime itself never names these.
 extern const DispatchEntry g_dispatch_table[];
 extern const uint32_t g_dispatch_table_count;
 extern const RamRoutineGuard g_ram_routine_guards[];

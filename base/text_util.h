@@ -1,4 +1,4 @@
-// Text and buffer helpers of the host: in-place tokenisers over text read from
+// Text and buffer helpers: in-place tokenisers over text read from
 // files (each call writes a zero byte into the text and advances a cursor; a null
 // cursor means the text is used up), ASCII case-insensitive comparisons, whole-file
 // reading, a growable byte buffer, a boolean parser, and readers of packed data.

@@ -9,8 +9,8 @@
 #   runtime/   base console runtime
 #   game/      base console runtime game
 #   host/      everything below it, plus mods and launcher
-#   mods/      base mods          (the host only through mods/mod_host.h)
-#   launcher/  base launcher      (the host only through launcher/launcher_host.h)
+#   mods/      base mods          (the host only through a narrow header of their own
+#   launcher/  base launcher       that the host implements)
 #   tools/ and tests/ may include anything.
 #
 #   tools/check_layers.sh [repository root]

@@ -51,6 +51,7 @@ FNR == 1 {
   line = $0
   sub(/^[ \t]*#[ \t]*include[ \t]*"/, "", line)
   sub(/".*$/, "", line)
+  sub(/^(\.\.?\/)+/, "", line)
   slash = index(line, "/")
   if (slash == 0) next
   to = substr(line, 1, slash - 1)

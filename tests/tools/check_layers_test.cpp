@@ -52,6 +52,7 @@ TEST(CheckLayers, NamesFileLineAndDirectionOfEveryUpwardInclude) {
       {"runtime/rtl.h", "#include \"base/digest.h\"\n#include \"host/framedump.h\"\n",
        "runtime/rtl.h:2: runtime may not include host"},
       {"runtime/bus.cpp", "#include \"mods/mod_runtime.h\"\n", "runtime/bus.cpp:1: runtime may not include mods"},
+      {"console/dma.cpp", "#include \"../runtime/recomp_hw.h\"\n", "console/dma.cpp:1: console may not include runtime"},
       {"game/gen/gen.cpp", "#include \"runtime/x.h\"\n#include \"host/digest.h\"\n",
        "game/gen/gen.cpp:2: game may not include host"},
       {"mods/mod.cpp", "#include \"base/x.h\"\n#include \"console/ppu.h\"\n",

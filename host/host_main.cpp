@@ -264,18 +264,17 @@ int ResolveRom(const DesktopGameDescriptor *game, const HostArgs &args, const ch
   return ResolveWithoutLauncher(game, candidate) ? -1 : 1;
 }
 
-// The translated code runs only for the cartridge it was translated from; any other
-// image runs in the interpreter alone.
+// The translated code runs only for the supported image the build names; any other
+// image, and every image when the build names none, runs in the interpreter alone.
 void SelectProgram(const char *path) {
   ProgramModule *module = snes_program_module_find("main");
   const Cart *cart = g_snes ? g_snes->cart : nullptr;
-  if (module && cart && snes_program_module_rom_matches(module, cart->rom, cart->rom_real_size)) {
-    snes_program_module_select(module);
+  if (cart && snes_program_module_select_for_rom(module, cart->rom, cart->rom_real_size)) {
     host_report_breadcrumb("program: translated module '%s'", module->id);
     return;
   }
-  cpu_select_interpreted_program();
-  host_report_breadcrumb("program: interpreter only ('%s' is not the cartridge this build was translated from)", path);
+  if (!cart) cpu_select_interpreted_program();
+  host_report_breadcrumb("program: interpreter only ('%s' is not the supported image of this build)", path);
 }
 
 // A video driver that SDL fell back to by itself without showing anything (no

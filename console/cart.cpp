@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/serializer.h"
 #include "console/cx4.h"
 #include "console/dsp1.h"
 #include "console/sa1.h"
 #include "console/sdd1.h"
-#include "console/serializer.h"
 #include "console/snes.h"
 #include "console/snes_other.h"
 

@@ -8,13 +8,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/env_switch.h"
+#include "base/serializer.h"
 #include "console/cart.h"
 #include "console/ppu.h"
 #include "console/ppu_wlog.h"
 #include "console/sdd1.h"
-#include "console/serializer.h"
 #include "console/snes.h"
-#include "runtime/env_switch.h"
 
 const uint8_t kDmaTransferLength[8] = {1, 2, 2, 4, 4, 4, 2, 4};
 const uint8_t kDmaBAdrOffsets[8][4] = {{0, 0, 0, 0}, {0, 1, 0, 1}, {0, 0, 0, 0}, {0, 0, 1, 1},

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "console/serializer.h"
-#include "runtime/env_switch.h"
+#include "base/serializer.h"
+#include "base/env_switch.h"
 
 static EnvSwitch s_rom_env("HALYARD_DSP1_ROM");
 static EnvSwitch s_timing_trace("HALYARD_DSP1_TIMING_TRACE");

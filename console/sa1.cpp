@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "console/sa1_internal.h"
-#include "console/serializer.h"
+#include "base/serializer.h"
 
 static const Sa1ProcessorOps *s_ops;
 

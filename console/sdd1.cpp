@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "console/serializer.h"
-#include "runtime/env_switch.h"
+#include "base/serializer.h"
+#include "base/env_switch.h"
 
 static EnvSwitch s_debug("HALYARD_SDD1_DEBUG");
 static EnvSwitch s_mmc_map("HALYARD_MMC_MAP", EnvRule::kValue);

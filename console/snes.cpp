@@ -9,8 +9,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/apu_lock.h"
+#include "base/audio_trace.h"
+#include "base/env_switch.h"
+#include "base/ppudma_trace.h"
+#include "base/serializer.h"
 #include "console/apu.h"
 #include "console/cart.h"
+#include "console/console_hooks.h"
 #include "console/cpu.h"
 #include "console/dma.h"
 #include "console/joypad.h"
@@ -18,13 +24,6 @@
 #include "console/ppu_raster.h"
 #include "console/ppu_wlog.h"
 #include "console/sdd1.h"
-#include "console/serializer.h"
-#include "host/apu_lock.h"
-#include "host/audio_trace.h"
-#include "host/ppudma_trace.h"
-#include "runtime/env_switch.h"
-#include "runtime/recomp_hw.h"
-#include "runtime/rtl_audio.h"
 
 Snes *g_snes;
 SnesCpu *g_snes_cpu;
@@ -32,6 +31,8 @@ Dma *g_dma;
 uint8_t *g_rom;
 uint8_t *g_sram;
 uint32_t g_sram_size;
+uint8_t g_halyard_last_hdmaen;
+int g_interp_apu_driving;
 
 static SnesMasterClockChargeHook s_master_clock_charge_hook;
 static SnesWramWriteLogHook s_wram_write_log_hook;
@@ -295,9 +296,9 @@ uint8_t snes_readBBus(Snes *snes, uint8_t addr) {
   if (addr < 0x40) return ppu_read(snes->ppu, addr);
   if (addr < 0x80) {
     RtlApuLock();
-    rtl_sync_apu_to_cpu_locked();
+    if (g_console_hooks.apu_sync_locked) g_console_hooks.apu_sync_locked();
     uint8_t value = snes->apu->spc_to_cpu[addr & 3];
-    value = rtl_apu_port_observers_read((uint16_t)(0x2100 + addr), value);
+    if (g_console_hooks.apu_port_read) value = g_console_hooks.apu_port_read((uint16_t)(0x2100 + addr), value);
     audio_trace_on_cpu_port_read(addr & 3, value);
     RtlApuUnlock();
     return value;
@@ -314,7 +315,10 @@ void snes_writeBBus(Snes *snes, uint8_t addr, uint8_t value) {
   if (addr < 0x40) {
     ppu_write(snes->ppu, addr, value);
   } else if (addr < 0x80) {
-    RtlApuWrite((uint16_t)(0x2100 + addr), value);
+    if (g_console_hooks.apu_port_write)
+      g_console_hooks.apu_port_write((uint16_t)(0x2100 + addr), value);
+    else
+      apu_writePortNow(snes->apu, addr & 3, value);
   } else if (addr == 0x80) {
     snes->wram[snes->wram_port] = value;
     note_wram_write(snes->wram_port, value, "wmdata");

@@ -91,6 +91,11 @@ extern Dma *g_dma;
 extern uint8_t *g_rom;
 extern uint8_t *g_sram;
 extern uint32_t g_sram_size;
+// Last value the CPU wrote to HDMAEN ($420C).
+extern uint8_t g_halyard_last_hdmaen;
+// Set by the runtime while the interpreter steps the sound unit itself; the beam then
+// leaves the joypad-status poll step to it.
+extern int g_interp_apu_driving;
 
 typedef void (*SnesMasterClockChargeHook)(Snes *snes, uint64_t clocks);
 typedef void (*SnesWramWriteLogHook)(uint32_t wram_offset, uint8_t value, const char *source);

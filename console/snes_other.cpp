@@ -11,8 +11,8 @@
 #include <string>
 
 #include "console/cart.h"
+#include "console/console_hooks.h"
 #include "console/snes.h"
-#include "mods/mod_runtime.h"
 
 static std::string s_rom_path;
 
@@ -137,7 +137,7 @@ static uint32_t clamp_sram(uint64_t want) {
 }
 
 static uint64_t sram_size_for(const CartHeader &h, int type) {
-  int synthetic = snes_mod_runtime_synthetic_sram_size_c();
+  int synthetic = g_console_hooks.synthetic_sram_size ? g_console_hooks.synthetic_sram_size() : 0;
   uint64_t syn = synthetic > 0 ? (uint64_t)synthetic : 0;
   switch (type) {
     case kCartSuperfx:

@@ -5,6 +5,8 @@
 // image's digests are the build settings KRV_ROM_SHA256 and KRV_ROM_CRC32.
 #include "game/module_v2.h"
 
+#include "runtime/common_rtl.h"
+
 // No translated routine lives in work RAM: one placeholder row that matches no
 // 24-bit address, so the guard refuses any native entry there.
 const RamRoutineGuard g_ram_routine_guards[] = {{0xFFFFFFFFu, 0, 0}};
@@ -24,6 +26,7 @@ int snes_program_module_register_generated() {
   snes_program_module_set_rom(&g_program_module, m.rom_sha256_hex, m.rom_crc32_hex);
   g_program_module.identity = m.identity;
   g_program_module.build = m.build;
+  cpu_set_builtin_program(g_dispatch_table, g_dispatch_table_count, g_ram_routine_guards, g_ram_routine_guard_count);
   return snes_program_module_register(&g_program_module);
 }
 

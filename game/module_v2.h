@@ -38,8 +38,9 @@ extern const DispatchUnit g_dispatch_units[];
 extern const uint32_t g_dispatch_unit_count;
 extern const ModuleIdentity g_module_identity;
 
-// Fills g_program_module from the generated constants and registers it; the
-// static constructor of this unit calls it once before main.
+// Fills g_program_module from the generated constants, registers it and makes the
+// generated table the engine's built-in program; the static constructor of this unit
+// calls it once before main (every program that links the game keeps this unit).
 int snes_program_module_register_generated();
 
 // Row index of pc24 in g_dispatch_table by halving search, or -1 (no mirror rule).

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "base/safe_file.h"
+#include "base/text_util.h"
 #include "host/config.h"
 #include "host/host_main.h"
 #include "host/keymap.h"
-#include "host/safe_file.h"
-#include "host/text_util.h"
 
 void CfgSet(CfgRow *rows, int count, const char *section, const char *key, const char *format, ...) {
   for (int i = 0; i < count; i++) {

@@ -9,5 +9,3 @@ void FrameDump_Init(const char *dir) {
 }
 void FrameDump_Present(uint32_t, const uint32_t *, uint32_t, uint32_t, uint32_t) {}
 void FrameDump_Ppu(uint32_t, const Ppu *) {}
-
-FrameDumpCallback g_framedump_callback = nullptr;

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "runtime/runtime_hooks.h"
+
 struct Ppu;
 
 void FrameDump_Init(const char *dir);

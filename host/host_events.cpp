@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/host_report.h"
 #include "host/audio_stream.h"
 #include "host/config.h"
 #include "host/desktop_game.h"
@@ -12,7 +13,6 @@
 #include "host/host_clock.h"
 #include "host/host_control.h"
 #include "host/host_main.h"
-#include "host/host_report.h"
 #include "host/keymap.h"
 #include "host/opengl.h"
 #include "host/present.h"

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/host_report.h"
+#include "base/text_util.h"
 #include "console/cart.h"
 #include "console/msu1.h"
 #include "console/snes.h"
@@ -24,11 +26,10 @@
 #include "host/host_args.h"
 #include "host/host_diag.h"
 #include "host/host_events.h"
+#include "host/host_hooks.h"
 #include "host/host_loop.h"
 #include "host/host_relaunch.h"
-#include "host/host_report.h"
 #include "host/input_script.h"
-#include "host/k3_spc_player.h"
 #include "host/keybinds.h"
 #include "host/keymap.h"
 #include "host/launcher_bridge.h"
@@ -43,12 +44,12 @@
 #include "host/snes_rewind.h"
 #include "host/snes_runahead.h"
 #include "host/snes_savestate_menu.h"
-#include "host/text_util.h"
 #include "launcher/frame_blend.h"
 #include "launcher/launcher_imgui.h"
 #include "launcher/launcher_model.h"
 #include "mods/mod_runtime.h"
 #include "runtime/common_rtl.h"
+#include "runtime/k3_spc_player.h"
 #include "runtime/program_module.h"
 #include "runtime/rtl_audio.h"
 #include "runtime/rtl_game.h"
@@ -73,9 +74,6 @@ int g_mods_ready;
 char g_mod_state_path[1100];
 const char *g_rom_path = nullptr;
 uint64_t g_state_generation;
-
-// The game's sound player, null when the game has none; the console reset initialises it.
-SpcPlayer *g_spc_player;
 
 namespace {
 
@@ -387,6 +385,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   std::atexit(post_mortem_atexit);
   std::setvbuf(stdout, s_stdout_buffer, _IOFBF, sizeof s_stdout_buffer);
   std::setvbuf(stderr, s_stderr_buffer, _IOFBF, sizeof s_stderr_buffer);
+  host_install_hooks();
   host_report_init(game->display_name, game->version ? game->version : "dev");
   g_program_path = argc >= 1 ? argv[0] : nullptr;
 

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/host_report.h"
 #include "host/desktop_game.h"
 #include "host/host_events.h"
-#include "host/host_report.h"
 #include "host/keymap.h"
 #include "host/present.h"
 #include "host/state_dump.h"

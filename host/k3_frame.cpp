@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "base/env_switch.h"
 #include "console/ppu.h"
 #include "console/snes.h"
 #include "host/k3_widescreen_plugin.h"
@@ -13,7 +14,6 @@
 #include "host/krv_replay.h"
 #include "host/present.h"
 #include "runtime/cpu_state.h"
-#include "runtime/env_switch.h"
 #include "runtime/interp_bridge.h"
 #include "runtime/recomp_hw.h"
 #include "runtime/rtl_game.h"

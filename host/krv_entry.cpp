@@ -12,11 +12,11 @@
 #include "host/host_main.h"
 #include "host/k3_display.h"
 #include "host/k3_frame.h"
-#include "host/k3_spc_player.h"
 #include "host/k3_widescreen_plugin.h"
 #include "host/krv_replay.h"
 #include "host/krv_startup.h"
 #include "host/sdl3_compat.h"
+#include "runtime/k3_spc_player.h"
 #include "runtime/rtl_game.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "base/safe_file.h"
 #include "host/exe_paths.h"
 #include "host/rom_picker.h"
-#include "host/safe_file.h"
 
 static void cache_path(char path[512]) {
   if (!halyard_exe_dir_path("rom.cfg", path, 512)) std::strcpy(path, "rom.cfg");

@@ -6,12 +6,12 @@
 // translated code.
 #include "runtime/beam_frame_driver.h"
 
+#include "base/serializer.h"
 #include "console/cart.h"
 #include "console/cx4.h"
 #include "console/dma.h"
 #include "console/ppu.h"
 #include "console/ppu_raster.h"
-#include "console/serializer.h"
 #include "console/snes.h"
 #include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"

@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/apu_lock.h"
+#include "base/env_switch.h"
 #include "console/apu.h"
 #include "console/cart.h"
 #include "console/snes.h"
-#include "host/apu_lock.h"
 #include "runtime/cpu_state.h"
-#include "runtime/env_switch.h"
 #include "runtime/interp_bridge_internal.h"
 #include "runtime/rtl_audio.h"
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "host/digest.h"
+#include "base/digest.h"
 #include "runtime/common_rtl.h"
 
 enum : uint32_t { kProgramModuleCap = 16 };

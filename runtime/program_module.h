@@ -41,7 +41,8 @@ struct ProgramModule {
   uint32_t rom_crc32;      // the supported image's CRC-32 (0 with no image named)
 };
 
-// The built-in program (the game's generated table); serves while no module is selected.
+// The game's generated program, defined by the game library (which installs it as the
+// built-in program with cpu_set_builtin_program); the runtime itself never names these.
 extern const DispatchEntry g_dispatch_table[];
 extern const uint32_t g_dispatch_table_count;
 extern const RamRoutineGuard g_ram_routine_guards[];

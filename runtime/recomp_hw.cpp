@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/apu_lock.h"
+#include "base/env_switch.h"
 #include "console/apu.h"
 #include "console/cart.h"
 #include "console/cpu.h"
@@ -19,15 +21,12 @@
 #include "console/sdd1.h"
 #include "console/snes.h"
 #include "console/ws_shadow.h"
-#include "host/apu_lock.h"
-#include "mods/mod_runtime.h"
 #include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
-#include "runtime/env_switch.h"
 #include "runtime/interp816.h"
 #include "runtime/rtl_audio.h"
+#include "runtime/runtime_hooks.h"
 
-uint8_t g_halyard_last_hdmaen;
 uint8_t g_fail;
 
 static EnvSwitch s_offrails_stderr("HALYARD_OFFRAILS_STDERR", EnvRule::kValue);
@@ -112,7 +111,8 @@ void WriteReg(uint16_t addr, uint8_t value) {
   if (addr >= 0x2100 && addr <= 0x213F) {
     ppu_write(snes->ppu, (uint8_t)addr, value);
   } else if (addr >= 0x2140 && addr <= 0x217F) {
-    if (!snes_mod_runtime_filter_apu_write_c(addr, value)) RtlApuWrite(addr, value);
+    if (!g_rtl_host_hooks.mod_filter_apu_write || !g_rtl_host_hooks.mod_filter_apu_write(addr, value))
+      RtlApuWrite(addr, value);
   } else if (addr >= 0x2180 && addr <= 0x2183) {
     snes_writeBBus(snes, (uint8_t)addr, value);
   } else if (addr == 0x4016) {

@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/host_report.h"
 #include "console/snes.h"
-#include "host/host_report.h"
 #include "runtime/common_rtl.h"
 #include "runtime/rtl_game.h"
 #include "runtime/snapshot.h"

@@ -23,11 +23,11 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
+#include "base/digest.h"
+#include "base/serializer.h"
 #include "console/ppu.h"
-#include "console/serializer.h"
 #include "console/snes.h"
 #include "console/snes_other.h"
-#include "host/digest.h"
 #include "runtime/beam_frame_driver.h"
 #include "runtime/common_rtl.h"
 #include "runtime/rollback.h"

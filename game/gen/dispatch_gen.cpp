@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "host/digest.h"
+#include "base/digest.h"
 
 namespace {
 

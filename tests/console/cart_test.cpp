@@ -7,9 +7,9 @@
 
 #include <vector>
 
+#include "base/serializer.h"
 #include "console/cpu.h"
 #include "console/cx4.h"
-#include "console/serializer.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "console/serializer.h"
+#include "base/serializer.h"
 #include "support/test_support.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "console/serializer.h"
+#include "base/serializer.h"
 #include "runtime/sa1_processor.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "console/serializer.h"
+#include "base/serializer.h"
 
 namespace {
 

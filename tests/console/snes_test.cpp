@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "base/serializer.h"
 #include "console/apu.h"
 #include "console/cpu.h"
 #include "console/dma.h"
 #include "console/joypad.h"
-#include "console/serializer.h"
 #include "console_fixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "host/digest.h"
+#include "base/digest.h"
 #include "runtime/cpu_state.h"
 #include "support/test_support.h"
 

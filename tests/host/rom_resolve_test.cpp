@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/digest.h"
+#include "base/digest.h"
 #include "host/exe_paths.h"
 #include "host/rom_picker.h"
 #include "support/test_support.h"

@@ -1,7 +1,7 @@
 // The game's minimal sound player: creation over the console's S-DSP, the register
 // defaults of initialise, and the block-list upload. Created by the desktop start-up
 // through the game descriptor's sound-player factory.
-#include "host/k3_spc_player.h"
+#include "runtime/k3_spc_player.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +20,9 @@ constexpr uint8_t kDspKof = 0x5C;
 uint16_t ReadWord(const uint8_t *p) { return (uint16_t)(p[0] | p[1] << 8); }
 
 }  // namespace
+
+// The game's sound player, null when the game has none; the console reset initialises it.
+SpcPlayer *g_spc_player;
 
 SpcPlayer *SpcPlayer_Create() {
   SpcPlayer *player = static_cast<SpcPlayer *>(std::calloc(1, sizeof(SpcPlayer)));

@@ -1,6 +1,6 @@
 // CRC-32 by slicing eight bytes a step from constant tables built at compile time,
 // and the two SHA compressions with FIPS 180-4 padding.
-#include "host/digest.h"
+#include "base/digest.h"
 
 #include <array>
 #include <cstring>

@@ -1,7 +1,7 @@
 // The save/load stream: the memory form round-trips and doubles as a size query,
 // failures are sticky, the check form walks without copying, the file form reports
 // short reads.
-#include "console/serializer.h"
+#include "base/serializer.h"
 
 #include <gtest/gtest.h>
 
@@ -151,3 +151,22 @@ TEST(Serializer, LayoutVersionZeroMeansCurrent) {
 }
 
 }  // namespace
+
+TEST(Serializer, FailMarksEveryKnownFormAndLeavesOthersAlone) {
+  uint8_t buf[4] = {};
+  memory_serializer mem = memory_serializer_make(buf, sizeof buf, true);
+  memory_serializer check = snapshot_check_make(buf, sizeof buf);
+  file_serializer file = file_serializer_make(nullptr, false);
+  for (serializer *s : {&mem.base, &check.base, &file.base}) {
+    EXPECT_FALSE(serializer_failed(s));
+    serializer_fail(s);
+    EXPECT_TRUE(serializer_failed(s));
+  }
+  struct Foreign {
+    serializer base;
+    uint8_t failed;
+  } foreign{{[](serializer *, void *, size_t) {}, nullptr}, 0};
+  serializer_fail(&foreign.base);
+  EXPECT_EQ(foreign.failed, 0);
+  serializer_fail(nullptr);
+}

@@ -51,6 +51,9 @@ memory_serializer memory_serializer_make(uint8_t *buffer, size_t capacity, bool 
 memory_serializer snapshot_check_make(const uint8_t *buffer, size_t size);
 file_serializer file_serializer_make(FILE *file, bool saving);
 
+// Marks a memory, check or file stream as failed (a unit found bytes it cannot read);
+// other forms and null are left alone.
+void serializer_fail(serializer *s);
 // Whether a stream of any form has failed, and whether it is saving.
 bool serializer_failed(const serializer *s);
 bool serializer_saving(const serializer *s);

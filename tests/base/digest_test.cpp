@@ -1,6 +1,6 @@
 // Digests against published vectors (FIPS 180 examples, the CRC-32 check value),
 // the padding boundaries, and piecewise CRC updates.
-#include "host/digest.h"
+#include "base/digest.h"
 
 #include <gtest/gtest.h>
 

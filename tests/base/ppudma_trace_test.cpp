@@ -1,5 +1,5 @@
 // PPU and DMA trace entry points: empty answers and the crash report's three lines.
-#include "host/ppudma_trace.h"
+#include "base/ppudma_trace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Text and buffer helpers: the in-place tokenisers, case folding, the boolean
 // parser, whole-file reads, the byte buffer, the packed-data readers and BPS.
-#include "host/text_util.h"
+#include "base/text_util.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/digest.h"
+#include "base/digest.h"
 #include "support/test_support.h"
 
 namespace {
@@ -66,8 +66,8 @@ TEST(TextUtil, ParseBool) {
     const char *text;
     bool known;
     bool value;
-  } cases[] = {{"1", true, true},    {"0", true, false},      {"Yes", true, true},  {"OFF", true, false},
-               {"yes!", false, false}, {"01", false, false}, {"", false, false},   {"true", true, true}};
+  } cases[] = {{"1", true, true},      {"0", true, false},   {"Yes", true, true}, {"OFF", true, false},
+               {"yes!", false, false}, {"01", false, false}, {"", false, false},  {"true", true, true}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.text);
     bool out = !c.value;

@@ -1,6 +1,6 @@
 // Text and buffer helpers (see text_util.h). Used by the configuration reader and
 // writer, the shader-preset reader, the content variants and the host.
-#include "host/text_util.h"
+#include "base/text_util.h"
 
 #include <sys/stat.h>
 
@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "host/digest.h"
-#include "host/host_main.h"
+#include "base/digest.h"
+#include "base/host_report.h"
 
 namespace {
 
@@ -143,7 +143,7 @@ char *ReplaceFilenameWithNewPath(const char *path, const char *name) {
   size_t dir = slash ? (size_t)(slash - path + 1) : 0;
   size_t n = std::strlen(name);
   char *out = static_cast<char *>(std::malloc(dir + n + 1));
-  if (!out) Die("malloc failed");
+  if (!out) host_report_die("malloc failed");
   std::memcpy(out, path, dir);
   std::memcpy(out + dir, name, n + 1);
   return out;
@@ -159,8 +159,8 @@ char *ReadWholeFile(const char *path, size_t *length) {
     return nullptr;
   }
   char *buf = static_cast<char *>(std::malloc((size_t)size + 1));
-  if (!buf) Die("malloc failed");
-  if (std::fread(buf, 1, (size_t)size, f) != (size_t)size) Die("fread failed");
+  if (!buf) host_report_die("malloc failed");
+  if (std::fread(buf, 1, (size_t)size, f) != (size_t)size) host_report_die("fread failed");
   std::fclose(f);
   buf[size] = 0;
   if (length) *length = (size_t)size;
@@ -172,7 +172,7 @@ static void byte_array_grow(ByteArray *a, size_t need) {
   size_t cap = a->capacity + a->capacity / 2 + 8;
   if (cap < need) cap = need;
   uint8_t *data = static_cast<uint8_t *>(std::realloc(a->data, cap));
-  if (!data) Die("memory allocation failed");
+  if (!data) host_report_die("memory allocation failed");
   a->data = data;
   a->capacity = cap;
 }

@@ -1,5 +1,5 @@
 // PPU and DMA trace entry points, switched off in this build (see ppudma_trace.h).
-#include "host/ppudma_trace.h"
+#include "base/ppudma_trace.h"
 
 void ppudma_record_dma(uint8_t, uint8_t, uint8_t, uint16_t, uint32_t) {}
 void ppudma_frame_snapshot(uint32_t) {}

@@ -1,6 +1,6 @@
 // The host report: breadcrumb times and echo, the ring of the newest 160, cutting,
 // JSON escaping, the fatal message, the report copy and the crash drill.
-#include "host/host_report.h"
+#include "base/host_report.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

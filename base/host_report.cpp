@@ -1,7 +1,7 @@
 // The host report (see host_report.h): breadcrumb ring, fatal message, the host
 // sections of the crash report, the report copy and the crash drill. Breadcrumbs
 // come from the main thread and the audio thread; one mutex guards the ring.
-#include "host/host_report.h"
+#include "base/host_report.h"
 
 #include <dlfcn.h>
 #include <link.h>
@@ -20,8 +20,7 @@
 #include <cpuid.h>
 #endif
 
-#include "host/host_main.h"
-#include "runtime/env_switch.h"
+#include "base/env_switch.h"
 
 struct Breadcrumb {
   uint32_t t_ms;
@@ -41,6 +40,7 @@ static bool s_have_base;
 static uint64_t s_base_ms;
 static uint64_t (*s_now_ms)(void);
 static HostReportSdlProbe s_sdl_probe;
+static HostReportDie s_die;
 
 static uint64_t monotonic_ms() {
   timespec ts;
@@ -65,6 +65,17 @@ void host_report_reset_for_test() {
 }
 
 void host_report_set_sdl_probe(HostReportSdlProbe probe) { s_sdl_probe = probe; }
+
+void host_report_set_die(HostReportDie die) { s_die = die; }
+
+void host_report_die(const char *message) {
+  const char *text = message ? message : "";
+  if (s_die) s_die(text);
+  host_report_fatal(text);
+  std::fprintf(stderr, "Error: %s\n", text);
+  std::fflush(nullptr);
+  std::exit(1);
+}
 
 void host_report_init(const char *game, const char *version) {
   if (game) copy_text(g_game_name, sizeof g_game_name, game);
@@ -317,6 +328,6 @@ void host_report_crash_test_tick() {
   if (!mode || !*mode) return;
   if (++s_calls != 120) return;
   host_report_breadcrumb("HALYARD_CRASH_TEST firing (mode=%s)", mode);
-  if (std::strcmp(mode, "die") == 0) Die("HALYARD_CRASH_TEST=die drill");
+  if (std::strcmp(mode, "die") == 0) host_report_die("HALYARD_CRASH_TEST=die drill");
   std::raise(SIGSEGV);
 }

@@ -1,7 +1,7 @@
 // The game's sound player: the register defaults after initialise, uploads that wrap
 // past $FFFF or carry odd-sized blocks, and an empty upload that only mutes, keys off
 // and unmutes.
-#include "host/k3_spc_player.h"
+#include "runtime/k3_spc_player.h"
 
 #include <gtest/gtest.h>
 

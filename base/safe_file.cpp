@@ -1,6 +1,6 @@
 // Crash-safe file replacement (see safe_file.h): mkstemp beside the target, write,
 // fsync, keep the target's permissions, rename.
-#include "host/safe_file.h"
+#include "base/safe_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

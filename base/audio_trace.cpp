@@ -2,16 +2,15 @@
 // by a running 64-bit count modulo its size. The hooks run on whichever thread
 // drives the sound unit at that moment and take no lock of their own (their
 // callers hold the audio lock); the readers copy under the audio lock.
-#include "host/audio_trace.h"
+#include "base/audio_trace.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 
-#include "host/apu_lock.h"
-#include "runtime/common_rtl.h"
-#include "runtime/env_switch.h"
+#include "base/apu_lock.h"
+#include "base/env_switch.h"
 
 struct AudioTraceDivergence {
   uint64_t count;
@@ -60,6 +59,7 @@ static AudioTraceStats s_stats;
 static int s_producer;
 static int64_t s_open_drop_event = -1;
 static AudioTraceBeamProbe s_beam_probe;
+static const uint32_t *s_frame_source;
 
 // Port freshness, per port.
 static bool s_pending[4];           // non-zero value applied, not yet read by the sound CPU
@@ -122,8 +122,9 @@ void audio_trace_reset_for_test() {
 
 void audio_trace_set_producer(int tag) { s_producer = tag; }
 void audio_trace_set_beam_probe(AudioTraceBeamProbe probe) { s_beam_probe = probe; }
+void audio_trace_set_frame_source(const uint32_t *frame_counter) { s_frame_source = frame_counter; }
 
-static uint32_t frame_number() { return snes_frame_counter; }
+static uint32_t frame_number() { return s_frame_source ? *s_frame_source : 0; }
 
 static AudioTraceEvent &push_event(uint8_t kind, uint32_t arg, uint8_t reg, uint8_t value) {
   AudioTraceEvent &e = s_events[s_stats.events_written % kAudioTraceEventRing];

@@ -38,7 +38,7 @@ struct AudioTraceEvent {
 
 struct AudioTracePortEvent {
   uint64_t sample;
-  uint32_t frame;  // snes_frame_counter
+  uint32_t frame;  // the installed frame counter
   int16_t line;    // beam position, 0 without a probe
   uint16_t dot;
   uint8_t kind;
@@ -61,6 +61,9 @@ typedef uint16_t (*AudioTraceBeamProbe)(int16_t *line, uint16_t *dot);
 // Hooks (sound unit, runtime audio glue, host audio output).
 void audio_trace_set_producer(int tag);
 void audio_trace_set_beam_probe(AudioTraceBeamProbe probe);
+// The console frame counter that port events are stamped with (the runtime's
+// snes_frame_counter, installed at start-up); without one they read frame 0.
+void audio_trace_set_frame_source(const uint32_t *frame_counter);
 void audio_trace_on_sample(int16_t left, int16_t right, bool dropped, uint32_t occupancy);
 void audio_trace_on_reg_write(uint8_t reg, uint8_t value);
 void audio_trace_on_consume(uint32_t old_read, uint32_t frames, uint32_t frames_left);

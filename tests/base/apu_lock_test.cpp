@@ -1,6 +1,6 @@
 // The audio lock: nesting depth per thread, the consumer wait at the producer's
 // outermost unlock only, and mutual exclusion between threads.
-#include "host/apu_lock.h"
+#include "base/apu_lock.h"
 
 #include <gtest/gtest.h>
 

@@ -43,6 +43,14 @@ struct HostReportSdlInfo {
 typedef void (*HostReportSdlProbe)(HostReportSdlInfo *info);
 void host_report_set_sdl_probe(HostReportSdlProbe probe);
 
+// The fatal-error exit for conditions nothing can survive (failed allocations in the
+// text helpers, the crash drill). The desktop host installs its Die (message box);
+// without one the message is recorded, "Error: <message>" goes to standard error and
+// the process exits with code 1.
+typedef void (*HostReportDie)(const char *message);
+void host_report_set_die(HostReportDie die);
+[[noreturn]] void host_report_die(const char *message);
+
 // Tests: replace the millisecond clock (null restores the monotonic clock) and
 // forget every breadcrumb, the time base and the fatal message.
 void host_report_set_clock_for_test(uint64_t (*now_ms)(void));

@@ -1,5 +1,5 @@
 // Environment switches: the two "on" rules and the read-once cache.
-#include "runtime/env_switch.h"
+#include "base/env_switch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The audio trace: drop runs, ring windows of the readers, port-event recording
 // rules, the statistics line, and the WAV dump.
-#include "host/audio_trace.h"
+#include "base/audio_trace.h"
 
 #include <gtest/gtest.h>
 

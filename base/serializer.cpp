@@ -1,7 +1,7 @@
 // Save/load stream forms and the layout version (see serializer.h). The failed
 // flag is sticky: once set every later copy does nothing, so unit functions never
 // test it halfway and their callers test it once at the end.
-#include "console/serializer.h"
+#include "base/serializer.h"
 
 #include <cstring>
 
@@ -85,6 +85,14 @@ file_serializer file_serializer_make(FILE *file, bool saving) {
   f.file = file;
   f.saving = saving ? 1 : 0;
   return f;
+}
+
+void serializer_fail(serializer *s) {
+  if (!s) return;
+  if (s->copy == memory_sli_func || s->copy == snapshot_check_func)
+    reinterpret_cast<memory_serializer *>(s)->failed = 1;
+  else if (s->copy == file_sli_func)
+    reinterpret_cast<file_serializer *>(s)->failed = 1;
 }
 
 bool serializer_failed(const serializer *s) {

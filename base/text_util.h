@@ -1,4 +1,4 @@
-// Text and buffer helpers of the host: in-place tokenisers over text read from
+// Text and buffer helpers: in-place tokenisers over text read from
 // files (each call writes a zero byte into the text and advances a cursor; a null
 // cursor means the text is used up), ASCII case-insensitive comparisons, whole-file
 // reading, a growable byte buffer, a boolean parser, and readers of packed data.
@@ -37,5 +37,4 @@ struct MemBlk {
 MemBlk FindIndexInMemblk(const MemBlk *blk, size_t index);
 const uint8_t *FindAddrInMemblk(const MemBlk *blk, uint32_t address);
 // Applies a BPS patch; a new heap buffer of the target size, or null on any failure.
-uint8_t *ApplyBps(const uint8_t *source, size_t source_size, const uint8_t *patch, size_t patch_size,
-                  size_t *out_size);
+uint8_t *ApplyBps(const uint8_t *source, size_t source_size, const uint8_t *patch, size_t patch_size, size_t *out_size);

@@ -1,7 +1,7 @@
 // The audio lock (see apu_lock.h): the recursive audio mutex, the per-thread
 // nesting depth, the producer flag and the consumer-wait call at the producer's
 // outermost unlock.
-#include "host/apu_lock.h"
+#include "base/apu_lock.h"
 
 #include <atomic>
 

@@ -1096,6 +1096,27 @@ static int progress_and_wai(RunCtx &r) {
   return -1;
 }
 
+// An interrupt handler may finish past the frame's deadline, but one still running a
+// whole frame later is off the rails: it stops there like one at the step cap, and a
+// frame driver that resumes at the resume address lets it go on in the next frame.
+static inline bool handler_overran(const CpuState *cpu) {
+  uint64_t d = g_interp_sched.lle_master_deadline;
+  return d != 0 && cpu->master_cycles >= d + kSnesClocksPerFrame;
+}
+
+static int handler_overrun_stop(RunCtx &r, uint32_t pc24) {
+  static bool s_reported = false;
+  if (!s_reported) {
+    s_reported = true;
+    fprintf(stderr,
+            "[interp_bridge] an interrupt handler ran a frame past the frame's end at $%06X; the frame ends there "
+            "(reported once)\n",
+            pc24);
+  }
+  set_resume(kResumeDeadline, pc24, r.ip.S);
+  return exit_flushed(r, 0);
+}
+
 int _interp_run_core(CpuState *cpu, uint32_t pc24, uint16_t entry_s, uint32_t *out_first_pc, uint32_t *out_return_pc,
                      int yield_pc, uint16_t flag_addr, uint8_t flag_value, int step, const uint32_t *stop_pcs,
                      int stop_count, bool rti_mode) {
@@ -1108,6 +1129,7 @@ int _interp_run_core(CpuState *cpu, uint32_t pc24, uint16_t entry_s, uint32_t *o
   const long pc_every = pctrace_every();
   for (;;) {
     uint32_t at = ip_pc24(ip);
+    if (rti_mode && handler_overran(cpu)) return handler_overrun_stop(r, at);
     snes_refresh_charge();
     if (pc_every && r.executed % pc_every == 0)
       fprintf(stderr, "[pctrace] step=%ld pc=%06X op=%02X\n", r.executed, at, peek_code(r, at));

@@ -6,6 +6,7 @@
 // key bindings and ROM cache stay there.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -100,6 +102,35 @@ TEST(Desktop, WithoutADisplayOrSoundItSaysSo) {
       << out;
   EXPECT_NE(out.find("Sound is off for this run"), std::string::npos) << out;
   EXPECT_NE(out.find("RUN_FRAMES reached after 30 frames"), std::string::npos) << out;
+}
+
+// Damaged images that once hung a frame or ran every frame to the step cap: 60 frames
+// under a frame limit end cleanly, well inside a minute.
+TEST(Desktop, DamagedImagesRunSixtyFramesWellInsideAMinute) {
+  for (const char *name : {"hang-beam-driver", "slow-brk-loop", "slow-step-cap"}) {
+    SCOPED_TRACE(name);
+    std::string image = krvtest::testroms_dir() + "/../fuzz/" + name + ".sfc";
+    if (access(image.c_str(), R_OK) != 0) GTEST_SKIP() << "no " << image;
+    Sandbox box;
+    std::string log = box.dir.file("run.log");
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid =
+        Start(box, {image}, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "HALYARD_RUN_FRAMES=60"}, log, false);
+    int status = 0;
+    double seconds = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0 && seconds < 60.0) {
+      usleep(20000);
+      seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (seconds >= 60.0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+    }
+    std::string out = ReadText(log);
+    EXPECT_LT(seconds, 15.0) << out;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    EXPECT_NE(out.find("RUN_FRAMES reached after 60 frames"), std::string::npos) << out;
+  }
 }
 
 TEST(Desktop, TestCartridgesInARealWindowMatchTheirPictures) {

@@ -586,9 +586,14 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   RtlReadSram();
   host_diag_selftest_pad_init();
   OpenAllGamepads();
+  // A script that cannot be read ends the run before anything is loaded (the resume
+  // state is deleted once loaded).
+  if (args.script_path && !LoadScript(args.script_path)) {
+    std::fprintf(stderr, "The input script cannot be used; the run ends here.\n");
+    return 1;
+  }
   if (g_config.autosave) HandleCommand(kCmdLoad, true);
   if (args.resume_state_path) LoadResumeState(args.resume_state_path);
-  if (args.script_path) LoadScript(args.script_path);
   if (args.framedump_dir) FrameDump_Init(args.framedump_dir);
   if (game->rewind_keys)
     snes_rewind_set_defaults(g_config.rewind_enabled, g_config.rewind_depth, g_config.rewind_interval);

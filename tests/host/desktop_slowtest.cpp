@@ -133,6 +133,23 @@ TEST(Desktop, DamagedImagesRunSixtyFramesWellInsideAMinute) {
   }
 }
 
+// A script that cannot be read ends the run with a failure before the game starts.
+TEST(Desktop, UnusableScriptEndsTheRunBeforeTheGame) {
+  Sandbox box;
+  std::string fifo = box.dir.file("script.fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (std::string script : {box.dir.file("missing.txt"), std::string("/dev/zero"), fifo}) {
+    SCOPED_TRACE(script);
+    std::string out;
+    EXPECT_EQ(RunProgram(box, {"--script", script, krvtest::asm_program("pad_echo")},
+                         {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "HALYARD_RUN_FRAMES=30"}, &out),
+              1)
+        << out;
+    EXPECT_NE(out.find("script: cannot open"), std::string::npos) << out;
+    EXPECT_EQ(out.find("RUN_FRAMES reached"), std::string::npos) << out;
+  }
+}
+
 TEST(Desktop, TestCartridgesInARealWindowMatchTheirPictures) {
   if (access(kXvfbRun, X_OK) != 0) GTEST_SKIP() << "no " << kXvfbRun;
   struct Case {

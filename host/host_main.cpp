@@ -508,16 +508,12 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   host_report_breadcrumb("SDL init ok: video=%s audio=%s", vd ? vd : "(none)", ad ? ad : "(none)");
   if (!WindowCanBeSeen(vd)) return 1;
   keybinds_init(g_program_path);
-  int width, height;
-  if (g_config.window_width && g_config.window_height) {
-    width = g_config.window_width;
-    height = g_config.window_height;
-  } else {
-    int base_w = game->window_base_width ? game->window_base_width(g_snes_width) : (g_snes_width * 5 + 2) / 4;
-    int base_h = game->window_base_height ? game->window_base_height() : 240;
-    width = g_current_window_scale * base_w;
-    height = g_current_window_scale * base_h;
-  }
+  int base_w = game->window_base_width ? game->window_base_width(g_snes_width) : (g_snes_width * 5 + 2) / 4;
+  int base_h = game->window_base_height ? game->window_base_height() : 240;
+  int default_width = g_current_window_scale * base_w, default_height = g_current_window_scale * base_h;
+  bool sized = g_config.window_width && g_config.window_height;
+  int width = sized ? g_config.window_width : default_width;
+  int height = sized ? g_config.window_height : default_height;
   RendererApply(RendererChoice());
   if (g_config.output_method == 2) {
     g_win_flags |= SDL_WINDOW_OPENGL;
@@ -551,6 +547,13 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
 
   // Window, renderer, sound player and audio.
   g_window = SDL_CreateWindow(g_window_title, width, height, g_win_flags);
+  if (!g_window && sized) {
+    std::fprintf(stderr, "[host] WindowSize = %dx%d cannot be opened (%s); the window opens at %dx%d.\n", width, height,
+                 SDL_GetError(), default_width, default_height);
+    width = default_width;
+    height = default_height;
+    g_window = SDL_CreateWindow(g_window_title, width, height, g_win_flags);
+  }
   if (!g_window) {
     host_report_breadcrumb("SDL_CreateWindow FAILED: %s", SDL_GetError());
     std::printf("Failed to create window: %s\n", SDL_GetError());

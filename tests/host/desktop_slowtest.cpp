@@ -150,6 +150,19 @@ TEST(Desktop, UnusableScriptEndsTheRunBeforeTheGame) {
   }
 }
 
+// A WindowSize no window can have falls back to the default size, naming the setting.
+TEST(Desktop, WindowSizeTooLargeFallsBackToTheDefault) {
+  Sandbox box;
+  WriteText(box.dir.file("config.ini"), "[Graphics]\nWindowSize = 100000x100000\n");
+  std::string out;
+  EXPECT_EQ(RunProgram(box, {krvtest::asm_program("pad_echo")},
+                       {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "HALYARD_RUN_FRAMES=5"}, &out),
+            0)
+      << out;
+  EXPECT_NE(out.find("WindowSize = 100000x100000 cannot be opened"), std::string::npos) << out;
+  EXPECT_NE(out.find("RUN_FRAMES reached after 5 frames"), std::string::npos) << out;
+}
+
 TEST(Desktop, TestCartridgesInARealWindowMatchTheirPictures) {
   if (access(kXvfbRun, X_OK) != 0) GTEST_SKIP() << "no " << kXvfbRun;
   struct Case {

@@ -10,9 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "console/snes.h"
 #include "host/host_report.h"
+#include "host/safe_file.h"
 #include "runtime/common_rtl.h"
 #include "runtime/rtl_game.h"
 #include "runtime/snapshot.h"
@@ -180,8 +182,12 @@ void RtlReadSram() {
   free(image);
 }
 
-bool RtlWriteSramImage(const char *path, const void *data, size_t length) {
-  if (!path || !*path || (!data && length)) return false;
+bool RtlWriteSramImage(const char *given, const void *data, size_t length) {
+  if (!given || !*given || (!data && length)) return false;
+  // A link is followed: its target (in its own folder) is what gets replaced.
+  std::string target;
+  if (!safe_file_target(given, &target)) return false;
+  const char *path = target.c_str();
   if (strlen(path) >= kPathChars) {
     fprintf(stderr, "[saves] the file name is too long: %s\n", path);
     return false;
@@ -216,6 +222,7 @@ bool RtlWriteSramImage(const char *path, const void *data, size_t length) {
     remove(tmp);
     return false;
   }
+  safe_file_sync_folder(target);
   return true;
 }
 

@@ -1,6 +1,6 @@
 // romrun's checks of what it is given: the input script's lines (refused with their
-// line number), and a cartridge path that is not a regular file (refused, never
-// waited on).
+// line number), and a cartridge, script or snapshot path that is not a regular file
+// (refused, never waited on or replaced).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -75,6 +75,7 @@ TEST(RomrunCartridge, NotARegularFileIsRefused) {
       {"cartridge FIFO", "'" + fifo + "'"},
       {"cartridge folder", "'" + dir.path() + "'"},
       {"script FIFO", "--input '" + fifo + "' '" + krvtest::asm_program("pad_echo") + "'"},
+      {"snapshot FIFO", "--save-at 1 '" + fifo + "' '" + krvtest::asm_program("pad_echo") + "'"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);

@@ -17,6 +17,7 @@
 #include "host/audio_stream.h"
 #include "host/config.h"
 #include "host/config_writer.h"
+#include "host/digest.h"
 #include "host/exe_paths.h"
 #include "host/framedump.h"
 #include "host/gamepads.h"
@@ -360,6 +361,16 @@ void Shutdown(HostLoop *loop, int *result) {
 
 }  // namespace
 
+// Names the cartridge to the battery-RAM files by the digest of its image (without a
+// copier header): the game keeps "save.srm", any other image a file of its own.
+static void NameCartridge(const uint8_t *image, size_t size) {
+  size_t skip = size % 1024 == 512 ? 512 : 0;
+  uint8_t digest[32];
+  sha256_compute(image + skip, size - skip, digest);
+  bool game = !g_rom_identity_ok || std::memcmp(digest, g_rom_sha256, sizeof digest) == 0;
+  RtlSetCartridgeDigest(digest, game);
+}
+
 int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **argv) {
   // The descriptor, the titles and the frame geometry.
   if (!game || !game->game_info || !game->display_name) {
@@ -539,6 +550,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
     Die(text);
   }
   host_report_breadcrumb("SnesInit: %s", "ok");
+  NameCartridge(reinterpret_cast<const uint8_t *>(rom), rom_size);
   SelectProgram(s_rom_path_buf);
   if (g_mods_ready) snes_mod_runtime_activate_plugins_c();
   FrameBlendConfigure();

@@ -362,7 +362,19 @@ static int d9_path(RunCtx &r) {
     set_resume(site, ip_pc24(ip), ip.S);
     return exit_flushed(r, 1);
   };
-  for (;;) {
+  // Each round charges 36 clocks; without a deadline the wait still ends after two
+  // frames of them (reported once), as at a deadline.
+  for (long round = 0;; round++) {
+    if (round > 2 * (long)kSnesClocksPerFrame / 36) {
+      static bool s_reported = false;
+      if (!s_reported) {
+        s_reported = true;
+        fprintf(stderr, "[interp_bridge] the $D9 wait at $%06X waited two frames without an end; it stops there\n",
+                ip_pc24(ip));
+      }
+      set_resume(kResumeD9Deadline, ip_pc24(ip), ip.S);
+      return exit_flushed(r, 1);
+    }
     if (ip.PC == 0x84B2) {
       int s = stop_if_due(0x84B2);
       if (s >= 0) return s;
@@ -1083,7 +1095,9 @@ static int progress_and_wai(RunCtx &r) {
       if (ip.waiting) return wai_stop(r);
       r.snap_write = g_interp_bridge_write_epoch;
       r.snap_progress = g_interp_bus.dynamic_progress_epoch;
-      r.steps = -1;  // the step's increment restarts the count at 0
+      // The step's increment restarts the count at 0; a run without a deadline still
+      // ends after 16 caps of steps in all.
+      if (r.executed < 16 * step_cap()) r.steps = -1;
       return -1;
     }
     if (ip.waiting) return wai_stop(r);

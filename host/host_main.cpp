@@ -361,6 +361,31 @@ void Shutdown(HostLoop *loop, int *result) {
 
 }  // namespace
 
+// From SDL's start to the main loop a termination signal ends the program: SDL's own
+// handler only queues a quit event, which nothing reads while a start-up step waits.
+static struct sigaction s_sdl_term, s_sdl_int;
+
+static void end_start_up(int signal_number) {
+  static const char kText[] = "Stopped by a signal during start-up.\n";
+  ssize_t ignored = write(2, kText, sizeof kText - 1);
+  (void)ignored;
+  std::signal(signal_number, SIG_DFL);
+  std::raise(signal_number);
+}
+
+static void start_up_signals(bool during) {
+  if (!during) {
+    sigaction(SIGTERM, &s_sdl_term, nullptr);
+    sigaction(SIGINT, &s_sdl_int, nullptr);
+    return;
+  }
+  struct sigaction sa = {};
+  sa.sa_handler = end_start_up;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGTERM, &sa, &s_sdl_term);
+  sigaction(SIGINT, &sa, &s_sdl_int);
+}
+
 // Names the cartridge to the battery-RAM files by the digest of its image (without a
 // copier header): the game keeps "save.srm", any other image a file of its own.
 static void NameCartridge(const uint8_t *image, size_t size) {
@@ -515,6 +540,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
     std::printf("Failed to init SDL: %s\n", SDL_GetError());
     return 1;
   }
+  start_up_signals(true);
   const char *vd = SDL_GetCurrentVideoDriver(), *ad = SDL_GetCurrentAudioDriver();
   host_report_breadcrumb("SDL init ok: video=%s audio=%s", vd ? vd : "(none)", ad ? ad : "(none)");
   if (!WindowCanBeSeen(vd)) return 1;
@@ -625,6 +651,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   g_state_generation = RtlStateGeneration();
   snes_savestate_menu_set_compose(ComposeStateThumbnail);
   host_report_breadcrumb("entering main loop");
+  start_up_signals(false);
   host_loop_run(&loop);
 
   int result = 0;

@@ -5,6 +5,8 @@
 // cannot leave it half replaced).
 #include "runtime/snapshot.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,10 +23,10 @@
 #include "host/safe_file.h"
 #include "mods/mod_audio.h"
 #include "runtime/common_rtl.h"
-#include "runtime/rtl_game.h"
 #include "runtime/cpu_state.h"
 #include "runtime/rollback.h"
 #include "runtime/rtl_audio.h"
+#include "runtime/rtl_game.h"
 #include "runtime/snapshot_guard.h"
 
 static bool s_rollback_load;
@@ -358,6 +360,8 @@ bool rtl_snapshot_load_for_rollback(const void *buffer, size_t size) {
 
 bool RtlLoadSnapshot(const char *path) {
   if (!path || !*path || !permitted(path, 0)) return false;
+  struct stat st;
+  if (stat(path, &st) == 0 && !S_ISREG(st.st_mode)) return refuse("the snapshot is not a regular file");
   FILE *f = fopen(path, "rb");
   if (!f) {
     fprintf(stderr, "[snapshot] cannot open %s\n", path);

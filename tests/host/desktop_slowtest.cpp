@@ -150,6 +150,40 @@ TEST(Desktop, UnusableScriptEndsTheRunBeforeTheGame) {
   }
 }
 
+// A start-up step that waits (here on a FIFO where the key bindings belong) is ended
+// by a termination signal; a FIFO given as the resume state is refused, not waited on.
+TEST(Desktop, StartUpThatWaitsEndsOnATerminationSignal) {
+  Sandbox box;
+  ASSERT_EQ(mkfifo(box.dir.file("keybinds.ini").c_str(), 0600), 0);
+  std::string log = box.dir.file("run.log");
+  pid_t pid =
+      Start(box, {krvtest::asm_program("pad_echo")}, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, log, false);
+  usleep(500000);
+  kill(pid, SIGTERM);
+  int status = 0;
+  bool ended = false;
+  for (int i = 0; i < 250 && !ended; i++) {
+    ended = waitpid(pid, &status, WNOHANG) == pid;
+    if (!ended) usleep(20000);
+  }
+  if (!ended) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+  }
+  EXPECT_TRUE(ended) << ReadText(log);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status << "\n" << ReadText(log);
+
+  Sandbox other;
+  std::string fifo = other.dir.file("resume.fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::string out;
+  EXPECT_EQ(RunProgram(other, {"--resume-state", fifo, krvtest::asm_program("pad_echo")},
+                       {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "HALYARD_RUN_FRAMES=5"}, &out),
+            0)
+      << out;
+  EXPECT_NE(out.find("the snapshot is not a regular file"), std::string::npos) << out;
+}
+
 // A WindowSize no window can have falls back to the default size, naming the setting.
 TEST(Desktop, WindowSizeTooLargeFallsBackToTheDefault) {
   Sandbox box;

@@ -278,11 +278,12 @@ TEST(SramRead, ASaveOfAnotherSizeIsKeptAndTheCartridgeUsesItsOwnFile) {
       std::string err = testing::internal::GetCapturedStderr();
       if (run == 0 && c.existing && c.existing != g_sram_size)
         EXPECT_NE(err.find("it is kept as it is"), std::string::npos);
+      std::string used = c.used ? c.used : own;
+      if (run == 1 && !used.empty()) EXPECT_EQ(g_sram[0], 0x10);  // the first run's write came back
       g_sram[0] = (uint8_t)(0x10 + run);
       testing::internal::CaptureStderr();
       bool wrote = RtlWriteSram();
       testing::internal::GetCapturedStderr();
-      std::string used = c.used ? c.used : own;
       EXPECT_EQ(wrote, !used.empty());
       if (!used.empty()) EXPECT_EQ(krvtest::read_file(used).size(), g_sram_size);
     }

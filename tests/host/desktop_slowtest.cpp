@@ -1,7 +1,10 @@
 // The desktop program as a player and a test harness run it: what it says without a
-// cartridge or with a wrong file; the pictures of public test cartridges after 300
-// paced frames in a real window (Xvfb) against their reference pictures; sound through SDL's disk audio driver; an input script whose presses a pad
-// test cartridge reads back; and a virtual gamepad seated and read the same way.
+// cartridge or with a wrong file; damaged images that once hung or crawled; an input
+// script it cannot use; a termination signal during start-up; a window size no
+// window can have; the pictures of public test cartridges after 300 paced frames in a
+// real window (Xvfb) against their reference pictures; sound through SDL's disk audio
+// driver; an input script whose presses a pad test cartridge reads back; and a
+// virtual gamepad seated and read the same way.
 // Each run uses a copy of the program in a scratch folder, so that its configuration,
 // key bindings and ROM cache stay there.
 #include <fcntl.h>

@@ -2,6 +2,7 @@
 // and exits cleanly, every program with a reference picture matches it (within 8 per
 // channel on at least 99% of the pixels), and the CPU and SPC700 instruction tests show
 // PASS on every result line. Programs this build cannot run are listed with the reason.
+// Damaged images that once hung or crawled run their frames well inside a minute.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>

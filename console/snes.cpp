@@ -203,6 +203,16 @@ void snes_sync_master_clock(Snes *snes, uint64_t t) {
   }
 }
 
+// Each sync that stops short stopped at an IRQ point, and a line holds at most one, so
+// this ends after at most one call per line crossed.
+void snes_catch_up_master_clock(Snes *snes, uint64_t t) {
+  while (snes && snes->master_clock < t) {
+    uint64_t before = snes->master_clock;
+    snes_sync_master_clock(snes, t);
+    if (snes->master_clock == before) return;  // the beam is held
+  }
+}
+
 uint32_t snes_advance_master_cycles(Snes *snes, uint32_t clocks) {
   uint32_t moved = snes_advance_beam(snes, clocks);
   snes->master_clock += moved;

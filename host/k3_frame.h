@@ -16,3 +16,5 @@ extern RtlGameInfo kK3GameInfo;
 void RunOneFrameOfGame();
 // Forgets the boot: the next frame starts the game from its reset vector.
 void K3ResetExecution();
+// The snapshot guard's identity: "k3:" and the start of the program module's identity.
+const char *K3SnapshotIdentity();

@@ -111,6 +111,28 @@ TEST(Beam, HorizontalTimerInterrupt) {
   EXPECT_EQ(s->irq_flag, 0);
 }
 
+// A long DMA crosses many H-IRQ points while IRQs are masked: the sync stops at the
+// first, the catch-up brings the beam to the CPU's clock with the IRQ line raised.
+TEST(Beam, CatchUpCrossesTheIrqPointsASyncStopsAt) {
+  Console c;
+  Snes *s = c.snes;
+  snes_writeReg(s, 0x4207, 10);
+  snes_writeReg(s, 0x4208, 0);
+  snes_writeReg(s, 0x4200, 0x10);
+  uint64_t t = 50 * 1364 + 700;
+  snes_sync_master_clock(s, t);
+  EXPECT_LT(s->master_clock, t);
+  snes_catch_up_master_clock(s, t);
+  EXPECT_EQ(s->master_clock, t);
+  EXPECT_EQ(s->vpos, 50);
+  EXPECT_EQ(s->hpos, 700);
+  EXPECT_EQ(s->irq_flag, 1);
+  snes_beam_hold(1);  // a held beam ends the catch-up at once
+  snes_catch_up_master_clock(s, t + 5000);
+  snes_beam_hold(0);
+  EXPECT_EQ(s->master_clock, t);
+}
+
 TEST(Beam, VerticalTimerAndTheClockHelpers) {
   Console c;
   Snes *s = c.snes;

@@ -2,10 +2,13 @@
 // and exits cleanly, every program with a reference picture matches it (within 8 per
 // channel on at least 99% of the pixels), and the CPU and SPC700 instruction tests show
 // PASS on every result line. Programs this build cannot run are listed with the reason.
+// Damaged images that once hung or crawled run their frames well inside a minute.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -235,5 +238,21 @@ std::vector<Program> instruction_tests() {
 
 INSTANTIATE_TEST_SUITE_P(TestRoms, InstructionTest, testing::ValuesIn(instruction_tests()), program_name);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(InstructionTest);
+
+// Damaged images that once hung the line runner or ran every frame to the step cap:
+// 60 frames each end cleanly, well inside a minute.
+TEST(DamagedImage, SixtyFramesEndWellInsideAMinute) {
+  for (const char *name : {"hang-beam-driver", "slow-brk-loop", "slow-step-cap"}) {
+    SCOPED_TRACE(name);
+    std::string image = krvtest::testroms_dir() + "/../fuzz/" + name + ".sfc";
+    if (access(image.c_str(), R_OK) != 0) GTEST_SKIP() << "no " << image;
+    std::string cmd = "timeout 60 '" + romrun_path() + "' --frames 60 '" + image + "' >/dev/null 2>&1";
+    auto start = std::chrono::steady_clock::now();
+    int status = std::system(cmd.c_str());
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << " (124: it hung)";
+    EXPECT_LT(seconds, 15.0);
+  }
+}
 
 }  // namespace

@@ -12,10 +12,10 @@
 #include "console/serializer.h"
 #include "console/snes.h"
 #include "console/snes_other.h"
+#include "console/superfx.h"
 
 const char *cart_unbuilt_chip_name(uint8_t type) {
   switch (type) {
-    case kCartSuperfx: return "SuperFX";
     case kCartDsp1:
     case kCartDsp1Hirom: return "DSP-1";
     case kCartSa1: return "SA-1";
@@ -33,6 +33,8 @@ Cart *cart_init(Snes *snes) {
 }
 
 static void cart_drop_contents(Cart *cart) {
+  superfx_destroy(cart->superfx);
+  cart->superfx = nullptr;
   cx4_destroy(cart->cx4);
   cart->cx4 = nullptr;
   free(cart->rom);
@@ -50,7 +52,9 @@ void cart_free(Cart *cart) {
 }
 
 void cart_reset(Cart *cart) {
-  if (cart && cart->cx4) cx4_reset(cart->cx4);
+  if (!cart) return;
+  if (cart->superfx) superfx_reset(cart->superfx);
+  if (cart->cx4) cx4_reset(cart->cx4);
 }
 
 bool cart_load(Cart *cart, uint8_t type, const uint8_t *image, int size, int ram_size) {
@@ -76,6 +80,14 @@ bool cart_load(Cart *cart, uint8_t type, const uint8_t *image, int size, int ram
   cart->rom_size = cart->rom_real_size = (uint32_t)size;
   cart->ram_size = (uint32_t)ram_size;
   cart->type = type;
+  if (type == kCartSuperfx) {
+    cart->superfx = superfx_create(cart->rom, cart->rom_size, cart->ram, cart->ram_size);
+    if (!cart->superfx) {
+      fprintf(stderr, "[cart] out of memory creating the SuperFX\n");
+      cart_drop_contents(cart);
+      return false;
+    }
+  }
   if (type == kCartCx4) {
     cart->cx4 = cx4_create(cart->rom, cart->rom_size, cart->ram, cart->ram_size);
     if (!cart->cx4) {
@@ -91,6 +103,7 @@ bool cart_load(Cart *cart, uint8_t type, const uint8_t *image, int size, int ram
 void cart_saveload(Cart *cart, serializer *s) {
   if (!cart || !s) return;
   if (cart->ram_size) sl_bytes(s, cart->ram, cart->ram_size);
+  if (cart->superfx && snes_saveload_get_version() > 8) superfx_saveload(cart->superfx, s);
   if (cart->cx4) cx4_saveload(cart->cx4, s);
 }
 
@@ -100,6 +113,7 @@ void cart_set_master_clock_source(Cart *cart, const uint64_t *source) {
 
 void cart_sync_coprocessors(Cart *cart, uint64_t master_time) {
   if (!cart) return;
+  if (cart->superfx) superfx_sync(cart->superfx, master_time);
   if (cart->cx4) cx4_sync(cart->cx4, master_time);
 }
 
@@ -146,6 +160,7 @@ const uint8_t *cart_getRomPtr(Cart *cart, uint8_t bank, uint16_t address) {
       return ((bank & 0x40) || address >= 0x8000) ? lorom_ptr(cart, bank, address) : nullptr;
     case kCartHirom: return ((bank & 0x40) || address >= 0x8000) ? hirom_ptr(cart, bank, address) : nullptr;
     case kCartCx4: return ((bank & 0x40) || address >= 0x8000) ? lorom_ptr(cart, bank, address) : nullptr;
+    case kCartSuperfx: return nullptr;  // the chip may own the ROM: every read goes through it
     default:
       // Unknown, and the types whose coprocessors this build refuses to load.
       return nullptr;
@@ -157,9 +172,33 @@ static inline uint8_t rom_byte(Cart *cart, uint8_t bank, uint16_t address) {
   return p ? *p : 0;
 }
 
+// The SuperFX board: ROM and RAM through the chip, registers at $3000-$32FF.
+static uint8_t superfx_board_read(SuperFx *sfx, uint8_t bank, uint16_t address) {
+  if (bank & 0x40) {
+    if ((bank & 0x7E) == 0x70) return superfx_cpu_read_ram(sfx, (uint32_t)(bank & 1) << 16 | address, 0);
+    return superfx_cpu_read_rom(sfx, (uint32_t)((bank & 0x7F) - 0x40) << 16 | address);
+  }
+  if (address >= 0x3000 && address < 0x3300) return superfx_cpu_read_io(sfx, address);
+  if (address >= 0x6000 && address < 0x8000) return superfx_cpu_read_ram(sfx, address & 0x1FFF, 0);
+  if (address >= 0x8000) return superfx_cpu_read_rom(sfx, (uint32_t)(bank & 0x7F) << 15 | (address & 0x7FFF));
+  return 0;
+}
+
+static void superfx_board_write(SuperFx *sfx, uint8_t bank, uint16_t address, uint8_t value) {
+  if (bank & 0x40) {
+    if ((bank & 0x7E) == 0x70) superfx_cpu_write_ram(sfx, (uint32_t)(bank & 1) << 16 | address, value);
+    return;
+  }
+  if (address >= 0x3000 && address < 0x3300)
+    superfx_cpu_write_io(sfx, address, value);
+  else if (address >= 0x6000 && address < 0x8000)
+    superfx_cpu_write_ram(sfx, address & 0x1FFF, value);
+}
+
 uint8_t cart_read(Cart *cart, uint8_t bank, uint16_t address) {
   int64_t off;
   switch (cart->type) {
+    case kCartSuperfx: return cart->superfx ? superfx_board_read(cart->superfx, bank, address) : 0;
     case kCartLorom:
       off = lorom_sram_offset(cart, bank, address);
       return off >= 0 ? cart->ram[off] : rom_byte(cart, bank, address);
@@ -180,6 +219,9 @@ uint8_t cart_read(Cart *cart, uint8_t bank, uint16_t address) {
 void cart_write(Cart *cart, uint8_t bank, uint16_t address, uint8_t value) {
   int64_t off;
   switch (cart->type) {
+    case kCartSuperfx:
+      if (cart->superfx) superfx_board_write(cart->superfx, bank, address, value);
+      return;
     case kCartLorom:
       off = lorom_sram_offset(cart, bank, address);
       if (off >= 0) cart->ram[off] = value;

@@ -13,6 +13,7 @@
 #include "console/ppu_raster.h"
 #include "console/serializer.h"
 #include "console/snes.h"
+#include "console/superfx.h"
 #include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
 #include "runtime/generic_frame_driver.h"
@@ -38,7 +39,7 @@ static bool irq_pending() {
   Snes *snes = g_snes;
   if (snes->irq_flag) return true;
   Cart *cart = snes->cart;
-  // SuperFX and SA-1 cartridges are refused by this build; only the Cx4 can raise one.
+  if (cart && cart->superfx && cart->superfx->irq_line) return true;
   return cart && cart->cx4 && cx4_irq_pending(cart->cx4);
 }
 

@@ -14,6 +14,7 @@
 #include "console/cx4.h"
 #include "console/dma.h"
 #include "console/snes.h"
+#include "console/superfx.h"
 #include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
 #include "runtime/env_switch.h"
@@ -320,7 +321,7 @@ static bool irq_pending() {
   if (!snes) return false;
   if (snes->irq_flag) return true;
   Cart *cart = snes->cart;
-  // SuperFX and SA-1 cartridges are refused by this build; only the Cx4 can raise one.
+  if (cart && cart->superfx && cart->superfx->irq_line) return true;
   return cart && cart->cx4 && cx4_irq_pending(cart->cx4);
 }
 

@@ -31,6 +31,21 @@ uint8_t g_fail;
 static EnvSwitch s_offrails_stderr("HALYARD_OFFRAILS_STDERR", EnvRule::kValue);
 static bool s_first_miss_seen;
 
+// The SuperFX's registers ($3000-$32FF), brought up to the CPU first.
+static uint8_t superfx_register_read(Snes *snes, uint16_t addr, uint8_t open_bus) {
+  Cart *cart = snes->cart;
+  if (!cart || cart->type != kCartSuperfx) return open_bus;
+  cart_sync_coprocessors(cart, g_cpu.master_cycles);
+  return cart_read(cart, 0, addr);
+}
+
+static void superfx_register_write(Snes *snes, uint16_t addr, uint8_t value) {
+  Cart *cart = snes->cart;
+  if (!cart || cart->type != kCartSuperfx) return;
+  cart_sync_coprocessors(cart, g_cpu.master_cycles);
+  cart_write(cart, 0, addr, value);
+}
+
 uint8_t ReadRegOpenBus(uint16_t addr, uint8_t open_bus) {
   Snes *snes = g_snes;
   if (addr >= 0x2000 && addr <= 0x2007) return msu1_enabled() ? msu1_read(addr) : open_bus;
@@ -39,6 +54,7 @@ uint8_t ReadRegOpenBus(uint16_t addr, uint8_t open_bus) {
     snes_sync_master_clock(snes, g_cpu.master_cycles);
     return ppu_read(snes->ppu, 0x37);
   }
+  if (addr >= 0x3000 && addr <= 0x32FF) return superfx_register_read(snes, addr, open_bus);
   if (addr >= 0x2100 && addr <= 0x213F) return ppu_read(snes->ppu, (uint8_t)addr);
   if (addr >= 0x2140 && addr <= 0x217F) return snes_read(snes, addr);
   if (addr == 0x2180) return snes_readBBus(snes, 0x80);
@@ -78,7 +94,9 @@ void WriteReg(uint16_t addr, uint8_t value) {
     return;
   }
   if (!snes) return;
-  if (addr >= 0x2100 && addr <= 0x213F) {
+  if (addr >= 0x3000 && addr <= 0x32FF) {
+    superfx_register_write(snes, addr, value);
+  } else if (addr >= 0x2100 && addr <= 0x213F) {
     ppu_write(snes->ppu, (uint8_t)addr, value);
   } else if (addr >= 0x2140 && addr <= 0x217F) {
     if (!snes_mod_runtime_filter_apu_write_c(addr, value)) RtlApuWrite(addr, value);

@@ -113,6 +113,16 @@ TEST_F(LoaderTest, Cx4CartridgeTypeAndNoBatteryRam) {
   EXPECT_NE(r.messages.find("-> cartType=4"), std::string::npos);
 }
 
+TEST_F(LoaderTest, SuperFxCartridgeLoadsWithItsChip) {
+  RomSpec spec;
+  spec.type = 0x13;  // SuperFX
+  LoadResult r = load(snes, make_rom(spec));
+  ASSERT_TRUE(r.ok) << r.messages;
+  EXPECT_EQ(snes->cart->type, kCartSuperfx);
+  EXPECT_NE(snes->cart->superfx, nullptr);
+  EXPECT_EQ(snes->cart->ram_size, 65536u);  // the header's small RAM size gives the board's 64 KiB
+}
+
 TEST_F(LoaderTest, UnbuiltCoprocessorsAndDspBoardsAreRefused) {
   struct Case {
     const char *name;
@@ -120,7 +130,6 @@ TEST_F(LoaderTest, UnbuiltCoprocessorsAndDspBoardsAreRefused) {
     const char *title;
     const char *message;
   } cases[] = {
-      {"SuperFX", 0x20, 0x13, 0x01, "TEST CARTRIDGE       ", "needs the SuperFX coprocessor"},
       {"SA-1", 0x23, 0x35, 0x01, "TEST CARTRIDGE       ", "needs the SA-1 coprocessor"},
       {"DSP-1 LoROM", 0x20, 0x03, 0x01, "TEST CARTRIDGE       ", "needs the DSP-1 coprocessor"},
       {"S-DD1 by mark", 0x20, 0x43, 0x33, "TEST CARTRIDGE       ", "needs the S-DD1 coprocessor"},

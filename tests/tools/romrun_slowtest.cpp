@@ -43,7 +43,12 @@ struct KnownFailure {
   const char *reason;
 };
 const KnownFailure kKnownFailures[] = {
-    {"CHIP/GSU/", true, "needs the SuperFX (GSU) coprocessor, which this build refuses to load"},
+    // These three store their raster-compare value $B1 into $420B, starting three stray 64 KiB
+    // transfers that stall the CPU for nearly five frames; the frame driver runs no HDMA while a
+    // $420B write stalls, so the top lines keep the last brightness the transfers wrote.
+    {"CHIP/GSU/4BPP/FillPoly/256x128/", false, "stray general DMA stall: HDMA does not run through it"},
+    {"CHIP/GSU/4BPP/PlotLine/256x128/", false, "stray general DMA stall: HDMA does not run through it"},
+    {"CHIP/GSU/4BPP/PlotPixel/256x128/", false, "stray general DMA stall: HDMA does not run through it"},
     {"PPU/Mode7/RotZoom/", false,
      "rotation, zoom and scroll follow the pad; its reference shows the result of presses nobody recorded"},
 };
@@ -229,7 +234,7 @@ TEST_P(InstructionTest, EveryResultLineReadsPass) {
 std::vector<Program> instruction_tests() {
   std::vector<Program> out;
   for (const Program &p : find_programs())
-    if (p.rel.compare(0, 8, "CPUTest/") == 0) out.push_back(p);
+    if (p.rel.compare(0, 8, "CPUTest/") == 0 || p.rel.compare(0, 17, "CHIP/GSU/GSUTest/") == 0) out.push_back(p);
   return out;
 }
 

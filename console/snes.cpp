@@ -443,9 +443,9 @@ static uint64_t clocks_to_hdma_point(const Snes *snes, const DmaChannel &ch, uin
 }
 
 // $420B: the whole transfer of every selected channel, charged before any byte moves.
-// HDMA running on a channel ends a general DMA on it, so a channel whose HDMA is
-// enabled moves only the bytes that fit before its next HDMA point; the rest of its
-// count stays in its size register.
+// HDMA running on a channel ends a general DMA on it, so while the beam runs HDMA a
+// channel whose HDMA is enabled moves only the bytes that fit before its next HDMA
+// point; the rest of its count stays in its size register.
 static void snes_general_dma(Snes *snes, uint8_t value) {
   Dma *dma = snes->dma;
   bool trace = value && s_reg_trace.on() && s_trace_420b_writes < 30;
@@ -464,7 +464,7 @@ static void snes_general_dma(Snes *snes, uint8_t value) {
     DmaChannel &ch = dma->channel[c];
     uint32_t count = dma_byte_count(ch);
     clocks += 8;
-    if (ch.hdmaActive) {
+    if (ch.hdmaActive && !snes->hdma_beam_off) {
       uint64_t fit = clocks_to_hdma_point(snes, ch, clocks) / 8;
       if (fit < count) {
         left[c] = count - (uint32_t)fit;

@@ -268,8 +268,8 @@ TEST(SuperFxSnapshot, TakenMidJobLoadsInAFreshProcessAndEndsIdentically) {
   ASSERT_EQ(run_command(romrun + " --frames " + std::to_string(at) + " --save-at " + std::to_string(at) + " '" +
                         dir.file("mid.snap") + "' '" + cart + "'"),
             0);
-  ASSERT_EQ(run_command(romrun + " --frames 40 --load '" + dir.file("mid.snap") + "' --ppm '" +
-                        dir.file("split.ppm") + "' --wram '" + dir.file("split.bin") + "' '" + cart + "'"),
+  ASSERT_EQ(run_command(romrun + " --frames 40 --load '" + dir.file("mid.snap") + "' --ppm '" + dir.file("split.ppm") +
+                        "' --wram '" + dir.file("split.bin") + "' '" + cart + "'"),
             0);
   std::vector<uint8_t> whole = krvtest::read_file(dir.file("whole.bin"));
   ASSERT_EQ(whole.size(), 131072u);

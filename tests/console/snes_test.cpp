@@ -59,7 +59,7 @@ TEST(Beam, OneFrameWithItsHdmaNmiAndJoypadPoints) {
   EXPECT_EQ(s->nmi_flag, 1);
   EXPECT_EQ(s->in_vblank, 1);
   EXPECT_EQ(s->wram_port, 0x10000u + 225);  // 225 lines of HDMA
-  EXPECT_EQ(s->wram[0x10000 + 224], 224);   // the table byte of line 224
+  EXPECT_EQ(s->wram[0x10000 + 224], 224);  // the table byte of line 224
 
   snes_sync_master_clock(s, 225 * 1364 + 100);  // the automatic read starts at dot 0
   EXPECT_EQ(s->autojoy_busy, 4224 - 100);

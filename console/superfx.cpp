@@ -84,6 +84,8 @@ void superfx_reset(SuperFx *sfx) {
   memcpy(sfx->wide.buffers, kept.buffers, sizeof(kept.buffers));
   sfx->wide.shadow = kept.shadow;
   sfx->wide.ram_copy = kept.ram_copy;
+  sfx->wide.scratch = kept.scratch;
+  sfx->wide.scratch_ram = kept.scratch_ram;
   if (sfx->replay) sfx->replay->armed = sfx->replay->pending = 0;
   init_fresh_state(sfx);
 }

@@ -125,6 +125,8 @@ struct SuperFxWidescreen {
   uint8_t *buffers[4];  // 0 colours, 1 coverage of the frame being drawn; 2, 3 latched
   SuperFx *shadow;      // the captured job
   uint8_t *ram_copy;
+  SuperFx *scratch;  // the record and RAM a render runs on, made with the others
+  uint8_t *scratch_ram;
   uint16_t width;
   uint16_t extra;  // at most 288
   uint8_t rows;    // at most 192

@@ -23,10 +23,15 @@ void free_widescreen(SuperFxWidescreen &w) {
   w.shadow = nullptr;
   free(w.ram_copy);
   w.ram_copy = nullptr;
+  free(w.scratch);
+  w.scratch = nullptr;
+  free(w.scratch_ram);
+  w.scratch_ram = nullptr;
 }
 
 bool widescreen_ready(const SuperFxWidescreen &w) {
-  return w.buffers[0] && w.buffers[1] && w.buffers[2] && w.buffers[3] && w.shadow && w.ram_copy;
+  return w.buffers[0] && w.buffers[1] && w.buffers[2] && w.buffers[3] && w.shadow && w.ram_copy && w.scratch &&
+         w.scratch_ram;
 }
 
 uint16_t ram_word(const uint8_t *ram, uint32_t size, uint16_t offset) {
@@ -68,14 +73,9 @@ void capture_replay(SuperFx *sfx) {
 bool render_widescreen_frame(SuperFx *sfx) {
   SuperFxWidescreen &w = sfx->wide;
   uint32_t size = sfx->ram_size;
-  uint8_t *ram = size ? static_cast<uint8_t *>(malloc(size)) : nullptr;
-  SuperFx *local = static_cast<SuperFx *>(malloc(sizeof(SuperFx)));
-  if (!local || (size && !ram)) {
-    free(ram);
-    free(local);
-    return false;
-  }
-  if (ram) memcpy(ram, w.ram_copy, size);
+  uint8_t *ram = w.scratch_ram;
+  SuperFx *local = w.scratch;
+  if (size) memcpy(ram, w.ram_copy, size);
   superfx_copy_detached(local, w.shadow, ram);
   local->enhancement_mode = 1;
   local->wide.buffers[0] = w.buffers[0];
@@ -92,10 +92,8 @@ bool render_widescreen_frame(SuperFx *sfx) {
   put_ram_word(ram, size, w.right_offset, (uint16_t)(w.right + 2 * w.extra));
   local->wide.rendering = 1;
   bool stopped = superfx_run_until_stop(local, kReplayStepGuard);
-  // The local copy borrowed the live buffers: drop them before it goes.
+  // The local copy borrowed the live buffers: it must not keep them.
   local->wide.buffers[0] = local->wide.buffers[1] = nullptr;
-  free(local);
-  free(ram);
   if (!stopped) fprintf(stderr, "[superfx] widescreen replay exceeded guard\n");
   return stopped;
 }
@@ -104,14 +102,14 @@ bool render_widescreen_frame(SuperFx *sfx) {
 
 void superfx_copy_detached(SuperFx *out, const SuperFx *live, uint8_t *ram) {
   memcpy(out, live, sizeof(SuperFx));
-  out->ram = ram;
+  out->ram = live->ram_size ? ram : nullptr;
   out->hooks = nullptr;
   out->hook_count = out->hook_capacity = 0;
   out->redirect = 0;
   out->replay = nullptr;
   for (uint8_t *&b : out->wide.buffers) b = nullptr;
-  out->wide.shadow = nullptr;
-  out->wide.ram_copy = nullptr;
+  out->wide.shadow = out->wide.scratch = nullptr;
+  out->wide.ram_copy = out->wide.scratch_ram = nullptr;
   out->wide.captured = out->wide.render_requested = out->wide.rendering = 0;
 }
 
@@ -204,6 +202,8 @@ void superfx_set_widescreen(SuperFx *sfx, int extra, uint8_t trigger_bank, uint1
     if (!b) b = static_cast<uint8_t *>(calloc(1, kSuperFxWideBufferSize));
   if (!w.shadow) w.shadow = static_cast<SuperFx *>(calloc(1, sizeof(SuperFx)));
   if (!w.ram_copy) w.ram_copy = static_cast<uint8_t *>(calloc(1, sfx->ram_size ? sfx->ram_size : 1));
+  if (!w.scratch) w.scratch = static_cast<SuperFx *>(calloc(1, sizeof(SuperFx)));
+  if (!w.scratch_ram) w.scratch_ram = static_cast<uint8_t *>(calloc(1, sfx->ram_size ? sfx->ram_size : 1));
   if (!widescreen_ready(w)) {
     free_widescreen(w);
     w.extra = 0;

@@ -15,6 +15,7 @@
 #include "console/ppu.h"
 #include "console/ppu_raster.h"
 #include "console/snes.h"
+#include "console/superfx.h"
 #include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
 #include "runtime/generic_frame_driver.h"

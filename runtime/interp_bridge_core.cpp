@@ -15,6 +15,7 @@
 #include "console/cx4.h"
 #include "console/dma.h"
 #include "console/snes.h"
+#include "console/superfx.h"
 #include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
 #include "runtime/interp816.h"

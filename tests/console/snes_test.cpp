@@ -248,6 +248,42 @@ TEST(Registers, GeneralDmaChargesItsWholeDurationFirst) {
   EXPECT_EQ(s->master_clock - before, 12u + 8 * 17);
 }
 
+TEST(Registers, GeneralDmaOnAnHdmaChannelEndsAtItsNextHdmaPoint) {
+  // Channel 0 copies work RAM to the work-RAM port with HDMA enabled on it. Its table
+  // finished this frame (terminated), so the frame's set-up at line 0 is its next point.
+  Console c;
+  Snes *s = c.snes;
+  snes_write(s, 0x004300, 0x00);
+  snes_write(s, 0x004301, 0x80);
+  snes_write(s, 0x004304, 0x7E);
+  snes_write(s, 0x004305, 0x00);  // 65,536 bytes asked for
+  snes_write(s, 0x004306, 0x00);
+  snes_write(s, 0x00420C, 0x01);
+  s->dma->channel[0].terminated = 1;
+  s->vpos = 261;
+  s->hpos = 0;
+  s_charged = 0;
+  snes_set_master_clock_charge_hook(capture_charge);
+  snes_write(s, 0x00420B, 0x01);
+  snes_set_master_clock_charge_hook(nullptr);
+  uint32_t fit = (kSnesDotsPerLine - 20) / 8;  // the line's clocks after the 12 + 8 overhead
+  EXPECT_EQ(s_charged, 20u + 8 * fit);
+  EXPECT_EQ(s->wram_port, fit);
+  EXPECT_EQ(s->dma->channel[0].size, (uint16_t)(65536 - fit));  // the rest stays counted
+
+  // Without HDMA on the channel the whole count moves.
+  snes_write(s, 0x00420C, 0x00);
+  snes_write(s, 0x004305, 0x00);
+  snes_write(s, 0x004306, 0x01);
+  s->vpos = 261;
+  s->hpos = 0;
+  s_charged = 0;
+  snes_set_master_clock_charge_hook(capture_charge);
+  snes_write(s, 0x00420B, 0x01);
+  snes_set_master_clock_charge_hook(nullptr);
+  EXPECT_EQ(s_charged, 12u + 8 * 257);
+}
+
 std::vector<std::string> s_log_sources;
 void capture_wram_log(uint32_t, uint8_t, const char *source) { s_log_sources.push_back(source); }
 

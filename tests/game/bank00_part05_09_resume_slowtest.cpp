@@ -8,6 +8,7 @@
 // cycles not after a yield inside a block move, whose block was charged whole).
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -15,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "console/dma.h"
+#include "console/ppu.h"
+#include "runtime/recomp_hw.h"
 #include "support/test_support.h"
 #include "tests/game/bank00_part05_09_fixture.h"
 
@@ -27,16 +31,39 @@ using krvtest::Bank00HighTest;
 constexpr uint16_t kCallPc = 0x0800;
 constexpr uint16_t kCallerS = 0x01F0;
 
+// The picture unit's register block (INIDISP to CGWSEL) and the HDMA enables: the
+// routines that write I/O registers write these.
+constexpr size_t kPpuRegisterBytes = 64;
+struct IoState {
+  uint8_t ppu[kPpuRegisterBytes];
+  uint8_t hdmaen, hdma_active;
+};
+
+IoState io_state() {
+  IoState io{};
+  memcpy(io.ppu, g_snes->ppu, kPpuRegisterBytes);
+  io.hdmaen = g_halyard_last_hdmaen;
+  for (int c = 0; c < 8; c++) io.hdma_active |= (uint8_t)((g_snes->dma->channel[c].hdmaActive ? 1 : 0) << c);
+  return io;
+}
+void set_io_state(const IoState &io) {
+  memcpy(g_snes->ppu, io.ppu, kPpuRegisterBytes);
+  g_halyard_last_hdmaen = io.hdmaen;
+  for (int c = 0; c < 8; c++) g_snes->dma->channel[c].hdmaActive = (io.hdma_active >> c) & 1;
+}
+
 struct Snapshot {
   std::vector<uint8_t> wram;
   CpuState cpu;
   uint64_t refresh_phase, refresh_upto;
+  IoState io;
 };
 
 struct Result {
   CpuState cpu;
   std::vector<uint8_t> wram;
   uint64_t cycles;
+  IoState io;
 };
 
 class ResumeTest : public Bank00HighTest {
@@ -66,7 +93,7 @@ class ResumeTest : public Bank00HighTest {
   }
 
   Snapshot take() {
-    Snapshot s{console->wram, g_cpu, 0, 0};
+    Snapshot s{console->wram, g_cpu, 0, 0, io_state()};
     snes_refresh_state_get(&s.refresh_phase, &s.refresh_upto);
     return s;
   }
@@ -75,11 +102,12 @@ class ResumeTest : public Bank00HighTest {
     g_cpu = s.cpu;
     g_cpu.wram = console->wram.data();
     snes_refresh_state_set(s.refresh_phase, s.refresh_upto);
+    set_io_state(s.io);
     g_recomp_stack_top = 0;
     g_recomp_stack_overflow = 0;
     g_tailcall_context_valid = 0;
   }
-  Result result(uint64_t cycles) { return Result{g_cpu, console->wram, cycles}; }
+  Result result(uint64_t cycles) { return Result{g_cpu, console->wram, cycles, io_state()}; }
 };
 
 struct Scenario {
@@ -110,6 +138,19 @@ void expect_same(const Result &got, const Result &want, const std::string &what,
       break;
     }
   }
+  // The registers that routines of this range write: BG1SC, WH0-WH3, WBGLOG, WOBJLOG,
+  // TMW and TSW (the others the slice's own frame work may touch).
+  for (size_t i : {offsetof(Ppu, bgsc), offsetof(Ppu, window) + 0, offsetof(Ppu, window) + 1, offsetof(Ppu, window) + 2,
+                   offsetof(Ppu, window) + 3, offsetof(Ppu, wbglog), offsetof(Ppu, wobjlog), offsetof(Ppu, tmw),
+                   offsetof(Ppu, tsw)}) {
+    if (got.io.ppu[i] != want.io.ppu[i]) {
+      ADD_FAILURE() << "PPU register block differs first at byte " << i << ": " << (int)got.io.ppu[i] << " vs "
+                    << (int)want.io.ppu[i];
+      break;
+    }
+  }
+  EXPECT_EQ(got.io.hdmaen, want.io.hdmaen);
+  EXPECT_EQ(got.io.hdma_active, want.io.hdma_active);
   if (cycles) {
     EXPECT_EQ(got.cycles, want.cycles);
   }
@@ -121,6 +162,11 @@ void run_scenario(ResumeTest &t, const Scenario &sc, uint32_t seed) {
   t.install_callees();
   std::mt19937 rng(seed);
   for (auto &b : t.console->wram) b = (uint8_t)rng();
+  IoState io{};
+  for (uint8_t &b : io.ppu) b = (uint8_t)rng();
+  io.hdmaen = (uint8_t)rng();
+  io.hdma_active = io.hdmaen;
+  set_io_state(io);
   t.widths(sc.m, sc.x);
   g_cpu.A = (uint16_t)rng();
   g_cpu.X = sc.x ? (uint8_t)rng() : (uint16_t)rng();
@@ -405,11 +451,14 @@ std::vector<Scenario> scenarios() {
   };
 }
 
+// Each scenario runs over this many work RAM fillings; the fillings choose the paths
+// that the scenario's own cells leave open.
+constexpr uint32_t kSeeds = 6;
+
 TEST_F(ResumeTest, EveryRoutineEndsAsItsCodeWhetherNativeInterpretedOrResumed) {
   ASSERT_EQ(image.size(), 0x8000u) << "the assembled routines are missing";
   for (const Scenario &sc : scenarios()) {
-    for (uint32_t seed : {1u, 2u}) run_scenario(*this, sc, seed);
-    if (HasFailure()) break;
+    for (uint32_t seed = 1; seed <= kSeeds; seed++) run_scenario(*this, sc, seed);
   }
 }
 

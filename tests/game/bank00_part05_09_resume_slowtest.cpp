@@ -448,6 +448,173 @@ std::vector<Scenario> scenarios() {
       {"CF92", 0xCF92, 1, 1, false, 0, {}},
       {"CFCB", 0xCFCB, 1, 1, false, 0, {}},
       {"CFEA", 0xCFEA, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x1F5D) = 0x40; }},
+      // Further paths and edge cases: direct page off a page start, decimal mode, other
+      // data banks, the far ends of the tables and the counters.
+      {"AC70 direct page $0101", 0xAC70, 1, 1, false, 0x0101, [](T &t) { t.ram(0x0101 + 0xDE) = 1; }},
+      {"AC9F wrap", 0xAC9F, 1, 1, false, 0, [](T &t) { t.ram(0x09CB) = 4, t.ram(0xCC) = 0xE0; }},
+      {"ACB8 wait", 0xACB8, 1, 1, false, 0, [](T &t) { t.ram(0x09CB) = 4; }},
+      {"AD57 timer 0", 0xAD57, 1, 1, false, 0, [](T &t) { t.ram(0xDE) = 0; }},
+      {"AD73 busy", 0xAD73, 1, 1, false, 0, [](T &t) { t.ram(0x60) = 3; }},
+      {"AEF4 decimal", 0xAEF4, 1, 1, true, 0, [](T &t) { t.set_word(0xD6, 0x0012), g_cpu.d = 1; }},
+      {"AF4A data bank $7E", 0xAF4A, 1, 1, false, 0, [](T &) { g_cpu.DB = 0x7E; }},
+      {"AF91 $21", 0xAF91, 1, 1, false, 0, [](T &t) { t.ram(0xE0) = 1, t.ram(0x1F18) = 0x21; }},
+      {"AF91 $22", 0xAF91, 1, 1, false, 0, [](T &t) { t.ram(0xE0) = 1, t.ram(0x1F18) = 0x22; }},
+      {"AF91 $A2", 0xAF91, 1, 1, false, 0, [](T &t) { t.ram(0xE0) = 1, t.ram(0x1F18) = 0xA2; }},
+      {"AFA9 busy", 0xAFA9, 1, 1, false, 0, [](T &t) { t.ram(0x40) = 1; }},
+      {"AFE3 carry clear", 0xAFE3, 1, 1, false, 0, [](T &) { g_cpu.c = 0; }},
+      {"B00F $79", 0xB00F, 1, 1, false, 0, [](T &t) { t.ram(0xDF) = 0x79, g_cpu.c = 0; }},
+      {"B00F $7A", 0xB00F, 1, 1, false, 0, [](T &t) { t.ram(0xDF) = 0x7A, g_cpu.c = 0; }},
+      {"B050 passed", 0xB050, 1, 1, true, 0, [](T &t) { t.set_word(0xDA, 0x80), t.set_word(0xDC, 0x7C); }},
+      {"B050 decimal", 0xB050, 1, 1, true, 0,
+       [](T &t) { t.set_word(0xDA, 0x0128), t.set_word(0xDC, 0x0432), g_cpu.d = 1; }},
+      {"B12E one free, page cross", 0xB12E, 1, 1, false, 0,
+       [](T &t) {
+         g_cpu.A = 0x76, t.ram(0xDF) = 0x10;
+         for (int r = 0; r < 15; r++) t.set_word(0x0D18 + 0x40 * r, r != 7 ? 1 : 0);
+       }},
+      {"B12E end of table", 0xB12E, 1, 1, false, 0,
+       [](T &t) { g_cpu.A = 4, t.ram(0xDF) = 0x10, t.set_rom_word(0x00898F, 0xFFFF); }},
+      {"B12E pass $79", 0xB12E, 1, 1, false, 0, [](T &t) { g_cpu.A = 2, t.ram(0xDF) = 0x79; }},
+      {"B12E decimal", 0xB12E, 1, 1, false, 0,
+       [](T &t) {
+         g_cpu.A = 0x16, t.ram(0xDF) = 0x10, g_cpu.d = 1;
+         t.set_word(0x0D18, 0);
+       }},
+      {"B1E0 data bank $7F", 0xB1E0, 1, 1, false, 0x1234, [](T &) { g_cpu.DB = 0x7F; }},
+      {"B503", 0xB503, 1, 1, false, 0x0101, {}},
+      {"B5A9", 0xB5A9, 1, 1, false, 0x0101, {}},
+      {"B684 decimal", 0xB684, 1, 1, false, 0,
+       [](T &t) {
+         g_cpu.d = 1;
+         t.ram(0x1FAE) = 1, t.ram(0x1F1A) = 2;
+         t.set_rom_word(0x00A174, 0x0010);
+         t.set_rom_word(0x00A186, 0x0020);
+         for (uint32_t bank : {0x000000u, 0x060000u})
+           t.set_rom(bank | 0xA192, {0x00, 0x80, 0xF8, 0x20, 0x80, 0x10, 0xFF, 0xFF});
+       }},
+      {"B684 empty set", 0xB684, 1, 1, false, 0,
+       [](T &t) {
+         t.ram(0x1FAE) = 0, t.ram(0x1F1A) = 0, t.set_word(0x00A1, 0x00FF);
+         t.set_rom_word(0x00A172, 0x0002);
+         t.set_rom_word(0x00A174, 0x0004);
+         t.set_rom_word(0x00A176, 0xFFFF);
+       }},
+      {"B840 direct page $0101", 0xB840, 0, 0, false, 0x0101, [](T &t) { param_banks(t), g_cpu.A = 0; }},
+      {"B87B both edges", 0xB87B, 0, 1, false, 0x1E58,
+       [](T &t) {
+         param_banks(t);
+         t.set_word(0x1E5D, 0x0135), t.set_word(0x1E7A, 0x0120);
+         t.set_word(0x1E60, 0x0047), t.set_word(0x1E7C, 0x0030);
+       }},
+      {"B87B back", 0xB87B, 0, 1, false, 0x1E58,
+       [](T &t) {
+         param_banks(t);
+         t.set_word(0x1E5D, 0xFFF8), t.set_word(0x1E7A, 0x0000);
+         t.set_word(0x1E60, 0x0100), t.set_word(0x1E7C, 0x0110);
+       }},
+      {"B87B still", 0xB87B, 0, 1, false, 0x1E58,
+       [](T &t) {
+         param_banks(t);
+         t.set_word(0x1E5D, 0x0107), t.set_word(0x1E7A, 0x0100);
+         t.set_word(0x1E60, 0x0047), t.set_word(0x1E7C, 0x0040);
+       }},
+      {"B91B r = 0", 0xB91B, 0, 0, false, 0, [](T &t) { param_banks(t), t.set_word(0x02, 0x0105); }},
+      {"BA32 j = 0", 0xBA32, 0, 0, false, 0, [](T &t) { param_banks(t), t.set_word(0x00, 0x0300); }},
+      {"BA32 j = 14, offset $0805", 0xBA32, 0, 0, false, 0,
+       [](T &t) { param_banks(t), t.set_word(0x00, 0x03E0), t.set_word(0x00A6, 0x0805); }},
+      {"BB6C 8-bit A", 0xBB6C, 1, 1, true, 0,
+       [](T &t) {
+         param_banks(t);
+         t.set_word(0x00, 0xFFF8), t.set_word(0x02, 0x0080), t.set_word(0x1E5D, 0x0000), t.set_word(0x1E60, 0x0070);
+       }},
+      {"BB70 below", 0xBB70, 0, 1, false, 0,
+       [](T &t) {
+         param_banks(t);
+         t.set_word(0x00, 0x0100), t.set_word(0x02, 0x01F0), t.set_word(0x1E5D, 0x0100), t.set_word(0x1E60, 0x0100);
+       }},
+      {"BC60 decimal", 0xBC60, 0, 0, false, 0,
+       [](T &t) { t.set_word(0x00, 0x0135), t.set_word(0x02, 0x0047), g_cpu.d = 1; }},
+      {"BE98 3 bit 6", 0xBE98, 1, 1, false, 0, [](T &t) { t.ram(0x1FAE) = 3, t.ram(0x1FBE) = 0x40; }},
+      {"BE98 2 bit 6", 0xBE98, 1, 1, false, 0, [](T &t) { t.ram(0x1FAE) = 2, t.ram(0x1FC0) = 0xFF; }},
+      {"BE98 $56", 0xBE98, 1, 1, false, 0, [](T &t) { t.ram(0x1FAE) = 0x56; }},
+      {"BFAD zero", 0xBFAD, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x35) = 0; }},
+      {"C052 zero", 0xC052, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x35) = 0; }},
+      {"C0A8 fade", 0xC0A8, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x35) = 0x25; }},
+      {"C131 end", 0xC131, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x35) = 0x80; }},
+      {"C1BC fade", 0xC1BC, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x35) = 0x7F; }},
+      {"C304 test", 0xC304, 1, 1, false, 0x0D58,
+       [](T &t) { t.ram(0x0D58 + 0x2C) = 8, t.ram(0x1FAF) = 0, t.ram(0x1FB2) = 0xDF; }},
+      {"C304 small", 0xC304, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x2C) = 7; }},
+      {"C359 wrap", 0xC359, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x26) = 1, t.ram(0x0D58 + 0x28) = 0xFF; }},
+      {"C359 end", 0xC359, 1, 1, false, 0x0D58,
+       [](T &t) { t.ram(0x0D58 + 0x26) = 1, t.ram(0x0D58 + 0x28) = 0x0F, t.ram(0x0D58 + 0x2C) = 9; }},
+      {"C38F step 4 odd", 0xC38F, 1, 1, false, 0x0D58,
+       [](T &t) { t.ram(0x0D58 + 0x02) = 4, t.ram(0x0D58 + 0x26) = 0x3B; }},
+      {"C41D $20", 0xC41D, 1, 1, false, 0, [](T &t) { t.ram(0x2C) = 8, t.ram(0x1FAF) = 0, t.ram(0x1FB2) = 0x20; }},
+      {"C55F wrap", 0xC55F, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x27) = 0; }},
+      {"C58E negative", 0xC58E, 1, 1, false, 0x0D58,
+       [](T &t) { t.ram(0x0D58 + 0x26) = 1, t.ram(0x0D58 + 0x28) = 0x80; }},
+      {"C72B $90", 0xC72B, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 2) = 0x90, t.ram(0x0A12) = 0x10; }},
+      {"C72B held", 0xC72B, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 2) = 4, t.ram(0x0A12) = 0x08; }},
+      {"CAA9 level", 0xCAA9, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x0A) = 0x16, t.ram(0x1FB7) = 0x3F; }},
+      {"CAA9 fixed row", 0xCAA9, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x0A) = 0x1E; }},
+      {"CAA9 entry 0", 0xCAA9, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x0A) = 0; }},
+      {"CA81 level", 0xCA81, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x0A) = 0x1C, t.ram(0x1FBA) = 0xF5; }},
+      {"CA81 fixed row", 0xCA81, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x0A) = 0x1E; }},
+      {"C80E odd", 0xC80E, 1, 1, false, 0, [](T &) { g_cpu.A = 0x15; }},
+      {"C8EB decimal", 0xC8EB, 1, 1, false, 0, [](T &) { g_cpu.A = 0x22, g_cpu.d = 1; }},
+      {"C978", 0xC978, 1, 1, false, 0, {}},
+      {"C987", 0xC987, 1, 1, false, 0, {}},
+      {"C996 clamp", 0xC996, 1, 1, false, 0x0D58,
+       [](T &t) {
+         t.ram(0x0D58 + 3) = 1, t.set_word(0x00B5, 0x8002);
+         row_pointers(t);
+       }},
+      {"C996 first call", 0xC996, 1, 1, false, 0x0D58,
+       [](T &t) {
+         t.ram(0x0D58 + 3) = 0, t.ram(0x0D58 + 0x0A) = 0x16, t.set_word(0x00B5, 0xFF90);
+         row_pointers(t);
+       }},
+      {"C9C6 climbing", 0xC9C6, 1, 1, false, 0x0D58,
+       [](T &t) {
+         t.ram(0x0D58 + 3) = 1, t.set_word(0x00B5, 0x7FFE);
+         row_pointers(t);
+       }},
+      {"C9EF fires", 0xC9EF, 1, 1, false, 0x0D58,
+       [](T &t) {
+         t.ram(0x0A13) = 0x10, t.ram(0x0D58 + 0x39) = 0x84, t.ram(0x0A8E) = 0xFF, t.ram(0x18A3) = 0xFE;
+         row_pointers(t);
+       }},
+      {"C9EF held", 0xC9EF, 1, 1, false, 0x0D58,
+       [](T &t) {
+         t.ram(0x0A13) = 0x10, t.ram(0x0D58 + 0x39) = 4;
+         row_pointers(t);
+       }},
+      {"CD6E record 4 set up", 0xCD6E, 1, 1, false, 0,
+       [](T &t) {
+         t.ram(0x0A8E) = 2, t.ram(0x1F11) = 2, t.ram(0x1FD1) = 0x05;
+         for (uint32_t r = 0x1818; r <= 0x18B8; r += 0x20) t.ram(r + 1) = 0;
+       }},
+      {"CD6E $1F11 = 4", 0xCD6E, 1, 1, false, 0,
+       [](T &t) { t.ram(0x0A8E) = 0, t.ram(0x1F11) = 4, t.ram(0x1FD1) = 0x0F, t.ram(0x1898 + 1) = 1; }},
+      {"CD6E variants", 0xCD6E, 1, 1, false, 0,
+       [](T &t) {
+         t.ram(0x0A8E) = 0, t.ram(0x1F11) = 1, t.ram(0x1898 + 1) = 1;
+         t.ram(0x1FD1) = (uint8_t)(std::mt19937(t.ram(0x1FD1))() & 0x05);
+       }},
+      {"CF67", 0xCF67, 0, 0, false, 0x0D58, [](T &t) { row_pointers(t), g_cpu.A = 0xC640; }},
+      {"CF2E 2", 0xCF2E, 1, 1, false, 0x0D58,
+       [](T &t) {
+         t.ram(0x0D58 + 0x2E) = 2;
+         row_pointers(t);
+       }},
+      {"CF2E odd offset", 0xCF2E, 1, 1, false, 0x0D58,
+       [](T &t) {
+         t.ram(0x0D58 + 0x2E) = 0, t.set_word(0x0D58 + 0x38, 0x1233);
+         row_pointers(t);
+       }},
+      {"CFEA bit 6 clear", 0xCFEA, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x1F5D) = 0x80; }},
+      {"CF92 data bank $7E", 0xCF92, 1, 1, false, 0, [](T &) { g_cpu.DB = 0x7E; }},
   };
 }
 

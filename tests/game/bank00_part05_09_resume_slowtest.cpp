@@ -228,7 +228,7 @@ void run_scenario(ResumeTest &t, const Scenario &sc, uint32_t seed) {
     snprintf(what, sizeof what, "resumed at $%06X", pc);
     // A block is charged when it starts; a yield inside its block move leaves the rest
     // of the block charged, and the interpreter charges it again.
-    uint8_t op = t.rom_at(pc);
+    uint8_t op = (pc & 0xFFFF) >= 0x8000 ? t.rom_at(pc) : t.ram(pc & 0xFFFF);
     expect_same(t.result(before + after), native, what, op != 0x54 && op != 0x44);
     if (testing::Test::HasFailure()) return;
   }
@@ -612,6 +612,30 @@ std::vector<Scenario> scenarios() {
        [](T &t) {
          t.ram(0x0D58 + 0x2E) = 0, t.set_word(0x0D58 + 0x38, 0x1233);
          row_pointers(t);
+       }},
+      {"BB70 above", 0xBB70, 1, 1, false, 0,
+       [](T &t) {
+         param_banks(t);
+         t.set_word(0x00, 0x0100), t.set_word(0x02, 0x0010), t.set_word(0x1E5D, 0x0100), t.set_word(0x1E60, 0x0100);
+       }},
+      {"C359 wait", 0xC359, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x26) = 2; }},
+      {"C359 end, test passed", 0xC359, 1, 1, false, 0x0D58,
+       [](T &t) {
+         t.ram(0x0D58 + 0x26) = 1, t.ram(0x0D58 + 0x28) = 0x0F, t.ram(0x0D58 + 0x2C) = 8;
+         t.ram(0x1FAF) = 0, t.ram(0x1FB2) = 0;
+       }},
+      {"C3BF last", 0xC3BF, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x26) = 1; }},
+      {"C3F7 last", 0xC3F7, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x26) = 1; }},
+      {"C58E wait", 0xC58E, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x26) = 2; }},
+      // Table jumps with an index beyond the known entries: the word read from the table
+      // is the target (an RTS, or PLD PLP RTS for the set-up choice, placed there).
+      {"C343 beyond the table", 0xC343, 1, 1, false, 0x0D58,
+       [](T &t) { t.ram(0x0D58 + 0x02) = 4, t.ram(0x01A9) = 0x60; }},
+      {"CAA9 odd entry value", 0xCAA9, 1, 1, false, 0x0D58,
+       [](T &t) { t.ram(0x0D58 + 0x0A) = 1, t.set_rom(0x00EAC7, {0x60}); }},
+      {"CD6E beyond the table", 0xCD6E, 1, 1, false, 0,
+       [](T &t) {
+         t.ram(0x0A8E) = 4, t.set_ram(0x18F4, {0x2B, 0x28, 0x60});
        }},
       {"CFEA bit 6 clear", 0xCFEA, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x1F5D) = 0x80; }},
       {"CF92 data bank $7E", 0xCF92, 1, 1, false, 0, [](T &) { g_cpu.DB = 0x7E; }},

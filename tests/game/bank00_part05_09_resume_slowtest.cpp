@@ -637,6 +637,27 @@ std::vector<Scenario> scenarios() {
        [](T &t) {
          t.ram(0x0A8E) = 4, t.set_ram(0x18F4, {0x2B, 0x28, 0x60});
        }},
+      {"BE3B past the bank", 0xBE3B, 1, 0, false, 0,
+       [](T &t) {
+         t.set_long(0x10, 0x058000);
+         std::vector<uint8_t> stream = {4, 4, 1};
+         for (int run = 0; run < 17; run++) stream.insert(stream.end(), {(uint8_t)(run & 1 ? 0x80 : 0x00), 0xFE});
+         stream.push_back(0xFF);
+         for (size_t i = 0; i < stream.size(); i++) t.rom_at(0x058000 + (uint32_t)i) = stream[i];
+       }},
+      {"CF67 near the bank end", 0xCF67, 0, 0, false, 0x0D58,
+       [](T &t) {
+         for (uint32_t a = 0x9F70; a < 0xA080; a += 2) t.set_rom_word(a, 0xFFF8);
+         g_cpu.A = 0xFFF8;
+       }},
+      {"B684 past the colour buffer", 0xB684, 1, 1, false, 0,
+       [](T &t) {
+         t.ram(0x1FAE) = 0, t.ram(0x1F1A) = 0;
+         t.set_rom_word(0x00A172, 0x0002);
+         t.set_rom_word(0x00A174, 0x0004);
+         t.set_rom(0x00A176, {0x00, 0x90, 0xF8});
+         t.set_rom(0x06A179, {0xFF, 0xFF});
+       }},
       {"CFEA bit 6 clear", 0xCFEA, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x1F5D) = 0x80; }},
       {"CF92 data bank $7E", 0xCF92, 1, 1, false, 0, [](T &) { g_cpu.DB = 0x7E; }},
   };

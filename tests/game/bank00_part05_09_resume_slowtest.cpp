@@ -110,6 +110,10 @@ class ResumeTest : public Bank00HighTest {
   Result result(uint64_t cycles) { return Result{g_cpu, console->wram, cycles, io_state()}; }
 };
 
+// Each scenario runs over this many work RAM fillings; the fillings choose the paths
+// that the scenario's own cells leave open.
+constexpr uint32_t kSeeds = 6;
+
 struct Scenario {
   const char *name;
   uint16_t entry;
@@ -117,6 +121,7 @@ struct Scenario {
   bool long_call;  // entered by JSL: the routine ends in RTL
   uint16_t d;
   std::function<void(ResumeTest &)> setup;
+  uint32_t seeds = kSeeds;  // one for the long runs that work RAM does not steer
 };
 
 // Registers, flags and work RAM of two runs; the first difference is reported.
@@ -644,7 +649,8 @@ std::vector<Scenario> scenarios() {
          for (int run = 0; run < 17; run++) stream.insert(stream.end(), {(uint8_t)(run & 1 ? 0x80 : 0x00), 0xFE});
          stream.push_back(0xFF);
          for (size_t i = 0; i < stream.size(); i++) t.rom_at(0x058000 + (uint32_t)i) = stream[i];
-       }},
+       },
+       1},
       {"CF67 near the bank end", 0xCF67, 0, 0, false, 0x0D58,
        [](T &t) {
          for (uint32_t a = 0x9F70; a < 0xA080; a += 2) t.set_rom_word(a, 0xFFF8);
@@ -663,14 +669,10 @@ std::vector<Scenario> scenarios() {
   };
 }
 
-// Each scenario runs over this many work RAM fillings; the fillings choose the paths
-// that the scenario's own cells leave open.
-constexpr uint32_t kSeeds = 6;
-
 TEST_F(ResumeTest, EveryRoutineEndsAsItsCodeWhetherNativeInterpretedOrResumed) {
   ASSERT_EQ(image.size(), 0x8000u) << "the assembled routines are missing";
   for (const Scenario &sc : scenarios()) {
-    for (uint32_t seed = 1; seed <= kSeeds; seed++) run_scenario(*this, sc, seed);
+    for (uint32_t seed = 1; seed <= sc.seeds; seed++) run_scenario(*this, sc, seed);
   }
 }
 

@@ -727,7 +727,23 @@ BLK $B864
   plb
   rts
 
-at $B87B
+; The tail that 00:9637 runs (no dispatch row): save P, D and DB, D = 0, parameter
+; block of the second layer, column step, restore.
+BLK $B868
+  php
+  phd
+  phb
+  rep #$30
+  lda #$0000
+  tcd
+  .assert * = $B871, error, "call site"
+  jsr $BCD5
+  .assert * = $B874, error, "call site"
+  jsr $B90B
+  plb
+  pld
+  plp
+  rts
 BLK $B87B                       ; frame entry, camera layer
   php
   phd

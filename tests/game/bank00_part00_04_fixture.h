@@ -173,10 +173,13 @@ class Bank00LowTest : public testing::Test {
   // Calls fn natively (as call() does) and lets it run until it returns or trips the
   // watchdog, whose frame clock is set long past: the way to stop native code that waits
   // in the scheduler for a frame flag that nothing sets. True when the watchdog stopped it.
-  bool call_until_watchdog(RecompEntryFn fn, bool jsl = false, uint16_t site = kCallSite) {
+  // With `block` > 0 the watchdog trips at the native code's block-th block start
+  // instead (every block start and routine entry calls it once), before that block runs.
+  bool call_until_watchdog(RecompEntryFn fn, bool jsl = false, uint16_t site = kCallSite, int block = 0) {
     snes_frame_counter = 1;
     WatchdogFrameStart();
     g_frame_start_clock -= 60000;
+    if (block > 0) g_watchdog_counter = kWatchdogCallsPerClockRead - block;
     bool tripped = false;
     testing::internal::CaptureStderr();
     if (setjmp(g_watchdog_jmp) == 0)
@@ -197,7 +200,7 @@ class Bank00LowTest : public testing::Test {
   // 46 clocks for a JSR, 62 for a JSL), so 0 yields at the routine's entry; kNoDeadline
   // runs without one. Afterwards interp_bridge_lle_resume_pc() tells where the game goes on.
   static constexpr int64_t kNoDeadline = -1;
-  int slice_call(uint32_t pc24, bool jsl, int64_t after) {
+  void write_slice_caller(uint32_t pc24, bool jsl) {
     uint8_t *w = wram();
     int n = kSliceCaller;
     w[n++] = jsl ? 0x22 : 0x20;
@@ -205,6 +208,9 @@ class Bank00LowTest : public testing::Test {
     w[n++] = (uint8_t)(pc24 >> 8);
     if (jsl) w[n++] = (uint8_t)(pc24 >> 16);
     w[n++] = 0xDB;  // STP: the slice ends when the routine has come back
+  }
+  int slice_call(uint32_t pc24, bool jsl, int64_t after) {
+    write_slice_caller(pc24, jsl);
     const uint64_t call = jsl ? 62 : 46;
     interp_bridge_set_master_deadline(after < 0 ? 0 : g_cpu.master_cycles + call + (uint64_t)after);
     int r = interp_bridge_run_until_quiescent(&g_cpu, kSliceCaller);
@@ -218,7 +224,7 @@ class Bank00LowTest : public testing::Test {
 
   // Runs the interpreter from pc24 until the code reaches ret24 (or max_steps pass);
   // charges its cycles to the master clock so that waits on the sound unit progress.
-  bool interpret_until(uint32_t pc24, uint32_t ret24, int max_steps = 4000000) {
+  static Interp816 *interp_from_cpu(uint32_t pc24) {
     Interp816 *ip = interp816_init(nullptr, interp_read, interp_write);
     interp816_set_brk_hook_enabled(ip, false);
     ip->A = g_cpu.A;
@@ -231,16 +237,9 @@ class Bank00LowTest : public testing::Test {
     ip->PC = (uint16_t)pc24;
     ip->e = 0;
     interp816_setFlags(ip, cpu_mirrors_to_p(&g_cpu));
-    bool reached = false;
-    for (int i = 0; i < max_steps; i++) {
-      if (((uint32_t)ip->PB << 16 | ip->PC) == ret24) {
-        reached = true;
-        break;
-      }
-      int cycles = interp816_runOpcode(ip);
-      g_cpu.cpu_cycles += (uint64_t)cycles;
-      g_cpu.master_cycles += (uint64_t)cycles * 8;
-    }
+    return ip;
+  }
+  static void interp_to_cpu(Interp816 *ip) {
     g_cpu.A = ip->A;
     g_cpu.X = ip->X;
     g_cpu.Y = ip->Y;
@@ -249,6 +248,25 @@ class Bank00LowTest : public testing::Test {
     g_cpu.DB = ip->DB;
     g_cpu.PB = ip->PB;
     cpu_unpack_p(&g_cpu, interp816_getFlags(ip));
+  }
+  static uint32_t interp_pc(const Interp816 *ip) { return (uint32_t)ip->PB << 16 | ip->PC; }
+  static void interp_step(Interp816 *ip) {
+    int cycles = interp816_runOpcode(ip);
+    g_cpu.cpu_cycles += (uint64_t)cycles;
+    g_cpu.master_cycles += (uint64_t)cycles * 8;
+  }
+
+  bool interpret_until(uint32_t pc24, uint32_t ret24, int max_steps = 4000000) {
+    Interp816 *ip = interp_from_cpu(pc24);
+    bool reached = false;
+    for (int i = 0; i < max_steps; i++) {
+      if (interp_pc(ip) == ret24) {
+        reached = true;
+        break;
+      }
+      interp_step(ip);
+    }
+    interp_to_cpu(ip);
     interp816_free(ip);
     return reached;
   }
@@ -285,7 +303,8 @@ class Bank00LowTest : public testing::Test {
     check(want.ppu_regs == got.ppu_regs, "the picture unit's register block");
     for (size_t i = 0; i < want.wram.size(); i++)
       if (want.wram[i] != got.wram[i]) {
-        ADD_FAILURE() << "work RAM differs first at $" << std::hex << i;
+        ADD_FAILURE() << "work RAM differs first at $" << std::hex << i << " want " << (int)want.wram[i] << " got "
+                      << (int)got.wram[i];
         same = false;
         break;
       }
@@ -298,12 +317,45 @@ class Bank00LowTest : public testing::Test {
     return same;
   }
 
+  // The machine state at one block start of a native run.
+  struct Stop {
+    uint32_t pc24;
+    State state;
+  };
+
+  // Lockstep check: a fresh console, `setup`, the call run in the test's own
+  // interpreter from the slice's caller; each time it arrives at the next stop's
+  // address, its state must equal the native run's state there. The stops come from
+  // consecutive yields, so they are the native run's block starts in execution order.
+  void expect_lockstep(const std::function<void()> &setup, uint32_t pc24, bool jsl, const std::vector<Stop> &stops) {
+    boot();
+    setup();
+    write_slice_caller(pc24, jsl);
+    Interp816 *ip = interp_from_cpu(kSliceCaller);
+    size_t k = 0;
+    for (int i = 0; i < 4000000 && k < stops.size(); i++) {
+      if (interp_pc(ip) == stops[k].pc24) {
+        interp_to_cpu(ip);
+        SCOPED_TRACE(testing::Message() << "lockstep at block $" << std::hex << stops[k].pc24 << " (stop " << std::dec
+                                        << k << ")");
+        if (!expect_same(stops[k].state, state())) break;
+        k++;
+      }
+      interp_step(ip);
+    }
+    interp816_free(ip);
+    if (k < stops.size() && !HasFailure())
+      ADD_FAILURE() << "the interpreter never came to block $" << std::hex << stops[k].pc24;
+  }
+
   // For the routine's entry and each block start (up to max_points, the later ones
   // spread out): a fresh console, `setup`, the routine called through a scheduler slice
   // whose deadline makes it yield there, then the test's own interpreter from the
   // recorded address to the return; the end state must equal the routine's run through
   // a slice without a deadline. A yield at the entry has the interpreter run the whole
-  // routine. Returns the number of yield points checked.
+  // routine. The yields at consecutive block starts are also checked in lockstep
+  // against one interpreted run (expect_lockstep), which sees registers and flags that
+  // the routine's later code overwrites. Returns the number of yield points checked.
   int sweep_yields(const std::function<void()> &setup, uint32_t pc24, bool jsl = false, int max_points = 48) {
     const uint32_t ret = slice_return(jsl);
     boot();
@@ -318,6 +370,8 @@ class Bank00LowTest : public testing::Test {
     const uint64_t span = g_cpu.master_cycles - begin;
     int points = 0;
     uint64_t offset = 0;
+    std::vector<Stop> stops;
+    bool consecutive = true;
     while (points < max_points) {
       boot();
       setup();
@@ -328,6 +382,12 @@ class Bank00LowTest : public testing::Test {
       EXPECT_EQ(g_recomp_stack_top, 0);
       uint64_t reached = g_cpu.master_cycles - start;
       SCOPED_TRACE(testing::Message() << "yield at $" << std::hex << resume);
+      // A block move yields between its bytes at its own address, which no block starts
+      // at; a routine's entry can yield twice (entry steps, then body prologue after the
+      // refresh charge), and a one-block loop comes back to its own start.
+      const uint8_t op = cpu_read8(&g_cpu, (uint8_t)(resume >> 16), (uint16_t)resume);
+      if (consecutive && op != 0x54 && op != 0x44 && (stops.empty() || stops.back().pc24 != resume))
+        stops.push_back({resume, state()});
       if (!interpret_until(resume, ret)) {
         ADD_FAILURE() << "the interpreter did not reach the return";
         break;
@@ -335,9 +395,13 @@ class Bank00LowTest : public testing::Test {
       if (!expect_same(want, state())) break;
       points++;
       uint64_t next = reached + 1;
-      if (points > max_points / 2) next += span / (uint64_t)max_points;
+      if (points > max_points / 2) {
+        next += span / (uint64_t)max_points;
+        consecutive = false;
+      }
       offset = next > offset ? next : offset + 1;
     }
+    if (!HasFailure()) expect_lockstep(setup, pc24, jsl, stops);
     return points;
   }
 };

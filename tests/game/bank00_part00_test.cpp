@@ -167,6 +167,39 @@ TEST_F(Bank00LowTest, ResetLoadsRegistersCopiesBootDataAndWaitsInTheScheduler) {
   EXPECT_EQ(cpu_read8(&g_cpu, 0x00, 0x7F50), 0x44);
 }
 
+// The reset's first blocks one by one: the native run stopped at a block start (the
+// watchdog trips there) against the interpreter stopped when it first comes to the same
+// address. The block at $801A hands $802B the data bank $08, A = X = $0622 with 16-bit
+// registers, carry set and overflow clear.
+TEST_F(Bank00LowTest, ResetBlocksMatchTheInterpreterOneByOne) {
+  const uint32_t blocks[] = {0x008000, 0x0080C1, 0x008016, 0x00801A, 0x00802B};
+  for (int n = 1; n <= (int)std::size(blocks); n++) {
+    SCOPED_TRACE(testing::Message() << "block $" << std::hex << blocks[n - 1]);
+    boot();
+    reset_tables(this);
+    EXPECT_TRUE(call_until_watchdog(I_RESET_M1X1, false, b00::kCallSite, n));
+    const b00::State native = state();
+    boot();
+    reset_tables(this);
+    const uint16_t pushed = b00::kCallSite + 2;
+    cpu_write8(&g_cpu, 0, g_cpu.S--, (uint8_t)(pushed >> 8));
+    cpu_write8(&g_cpu, 0, g_cpu.S--, (uint8_t)pushed);
+    EXPECT_TRUE(interpret_until(0x008000, blocks[n - 1]));
+    expect_same(native, state());
+    if (blocks[n - 1] == 0x00802B) {
+      EXPECT_EQ(g_cpu.DB, 0x08);
+      EXPECT_EQ(g_cpu.A, 0x0622);
+      EXPECT_EQ(g_cpu.X, 0x0622);
+      EXPECT_EQ(g_cpu.m, 0);
+      EXPECT_EQ(g_cpu.x, 0);
+      EXPECT_EQ(g_cpu.c, 1);
+      EXPECT_EQ(g_cpu.v, 0);
+      EXPECT_EQ(g_cpu.n, 0);
+      EXPECT_EQ(g_cpu.z, 0);
+    }
+  }
+}
+
 TEST_F(Bank00LowTest, ResetUnderTheSchedulerRunsInTheInterpreterToTheSameState) {
   // Native reset, stopped in the wait for the frame flag.
   reset_tables(this);

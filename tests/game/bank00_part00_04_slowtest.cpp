@@ -232,3 +232,179 @@ TEST_F(Bank00LowTest, WindowA000YieldsResumeInTheInterpreter) {
 }
 
 }  // namespace
+
+namespace {
+
+// The routines that the window tests above leave out, each in the paths its
+// description gives: every yield point resumes in the interpreter to the same end, and
+// the consecutive block starts match the interpreted run in lockstep.
+TEST_F(Bank00LowTest, EveryRoutineYieldsAndResumesInTheInterpreter) {
+  struct Case {
+    const char *name;
+    uint32_t pc24;
+    bool jsl;
+    std::function<void(Bank00LowTest *)> setup;
+  } cases[] = {
+      {"coprocessor set-up", 0x0080C1, true, [](Bank00LowTest *) {}},
+      {"task start, 8-bit A", 0x0081A3, false,
+       [](Bank00LowTest *) {
+         g_cpu.A = 0x81DA;
+         g_cpu.X = 0x20;
+       }},
+      {"task start, 16-bit A", 0x0081A3, false,
+       [](Bank00LowTest *t) {
+         t->widths(0, 1);
+         g_cpu.A = 0x9000;
+         g_cpu.X = 0x60;
+       }},
+      {"far task start", 0x0081AF, true,
+       [](Bank00LowTest *) {
+         g_cpu.D = 0x0A18;
+         g_cpu.A = 0x9000;
+         g_cpu.X = 0x30;
+       }},
+      {"request latch", 0x0083BD, false, [](Bank00LowTest *t) { t->wram()[0x00A9] = 0x30; }},
+      {"request latch set", 0x0083BD, false, [](Bank00LowTest *t) { t->wram()[0x1FAE] = 0x01; }},
+      {"request $FF", 0x008555, false,
+       [](Bank00LowTest *t) {
+         g_cpu.A = 0xAB12;
+         g_cpu.Y = 0x03;
+         t->wram()[0x09D3] = 0x1E;
+       }},
+      {"request $FE", 0x00855B, false, [](Bank00LowTest *) { g_cpu.Y = 0x04; }},
+      {"request $F6", 0x008561, false, [](Bank00LowTest *) { g_cpu.Y = 0x02; }},
+      {"request $F0", 0x008567, false, [](Bank00LowTest *) { g_cpu.Y = 0x01; }},
+      {"request without parameter", 0x008579, false, [](Bank00LowTest *) { g_cpu.A = 0x12; }},
+      {"ring writer", 0x00857D, false,
+       [](Bank00LowTest *t) {
+         g_cpu.A = 0x44;
+         g_cpu.Y = 0x55;
+         t->wram()[0x09D3] = 0x06;
+       }},
+      {"far request, 16-bit index", 0x00856D, true,
+       [](Bank00LowTest *t) {
+         t->widths(1, 0);
+         g_cpu.A = 0x21;
+         g_cpu.X = 0x1234;
+         g_cpu.Y = 0x5678;
+       }},
+      {"background set-up", 0x008590, false, [](Bank00LowTest *t) { t->widths(0, 1); }},
+      {"background set-up, moved direct page", 0x008590, false, [](Bank00LowTest *) { g_cpu.D = 0x0A18; }},
+      {"picture reset", 0x0085C5, false, [](Bank00LowTest *) {}},
+      {"task starter $8669", 0x008669, false, [](Bank00LowTest *) {}},
+      {"task starter $867B", 0x00867B, false, [](Bank00LowTest *) {}},
+      {"far tile-map queue", 0x00868D, true,
+       [](Bank00LowTest *t) {
+         t->rom_word(0x008D9A + 2 * 3, 0xE000);
+         t->rom(0x00E000, {0x02, 0x24, 0x00, 0x58, 0x01, 0x02, 0x00});
+         t->wram()[0xA5] = 0xFC;
+         g_cpu.A = 0x03;
+       }},
+      {"transfer walker", 0x00873B, false,
+       [](Bank00LowTest *t) {
+         t->rom_word(0x0097AD + 2, 0xE400);
+         t->rom(0x00E400, {0x00, 0x08, 0x00, 0x60, 0x00, 0xFC, 0x12, 0x20, 0x00, 0x00, 0x70, 0x00, 0x10, 0x05, 0xFF, 0xFF});
+         t->wram()[0xA4] = 0xF0;
+         g_cpu.Y = 2;
+       }},
+      {"record bytes clear", 0x008824, false, [](Bank00LowTest *t) { memset(t->wram() + 0x08D1, 0x66, 0x2F); }},
+      {"hop start point", 0x008BA5, false, [](Bank00LowTest *) { g_cpu.D = 0x0A38; }},
+      {"terrain clear", 0x0090ED, false, [](Bank00LowTest *t) { memset(t->wram() + 0x2800, 0x44, 0x7E00); }},
+      {"colour list step", 0x009170, false, [](Bank00LowTest *) {}},
+      {"timer A expiry", 0x009186, false, [](Bank00LowTest *t) { t->wram()[0xD8] = 1; }},
+      {"timer A running", 0x009186, false, [](Bank00LowTest *t) { t->wram()[0xD8] = 0; }},
+      {"timer B expiry", 0x0091D2, false, [](Bank00LowTest *t) { t->wram()[0xD9] = 1; }},
+      {"shadow set-up", 0x009254, false, [](Bank00LowTest *) {}},
+      {"fade", 0x0092C1, false,
+       [](Bank00LowTest *t) {
+         t->wram()[0x1F50] = 1;
+         t->wram()[0xCB] = 0;
+         t->wram()[0xCC] = 2;
+         t->wram()[0xCD] = 1;
+         t->wram()[0xB6] = 9;
+       }},
+      {"fade, odd frame", 0x0092C1, false,
+       [](Bank00LowTest *t) {
+         t->wram()[0x1F50] = 1;
+         t->wram()[0x09CB] = 1;
+       }},
+      {"task wait", 0x0092DC, false, [](Bank00LowTest *) {}},
+      {"task wait, busy", 0x0092DC, false, [](Bank00LowTest *t) { t->wram()[0x60] = 2; }},
+      {"layer sub-state 0", 0x00935B, false,
+       [](Bank00LowTest *t) {
+         t->wram()[0x3B] = 0;
+         t->wram()[0xD8] = 1;
+         t->wram_word(0x00B9, 0x0004);
+       }},
+      {"layer sub-state 2", 0x00935B, false, [](Bank00LowTest *t) { t->wram()[0x3B] = 2; }},
+      {"layer sub-state 4 at $20", 0x009391, false, [](Bank00LowTest *t) { t->wram()[0xD9] = 0x20; }},
+      {"layer sub-state 4 ends", 0x009391, false, [](Bank00LowTest *t) { t->wram()[0xD9] = 1; }},
+      {"main-screen step", 0x009415, false, [](Bank00LowTest *) {}},
+      {"timer B, next state", 0x009532, false, [](Bank00LowTest *t) { t->wram()[0xD9] = 1; }},
+      {"window opening ends", 0x00947B, false, [](Bank00LowTest *t) { t->wram_word(0x00DE, 0x0018); }},
+      {"window table rebuild", 0x0095DC, false,
+       [](Bank00LowTest *t) {
+         t->widths(0, 1);
+         g_cpu.D = 0x0A18;
+       }},
+      {"flash decay", 0x0095ED, false,
+       [](Bank00LowTest *t) {
+         t->wram()[0xCB] = 5;
+         t->wram()[0xCC] = 2;
+         t->wram()[0xCD] = 2;
+       }},
+      {"flash delay drawn", 0x0095ED, false, [](Bank00LowTest *) {}},
+      {"column update", 0x009637, false, [](Bank00LowTest *t) { t->wram_word(0x00B9, 0xFF00); }},
+      {"add one component", 0x0098C8, false,
+       [](Bank00LowTest *t) {
+         t->widths(0, 0);
+         t->wram_word(0x0000, 0x7C00);
+         t->wram_word(0x0002, 0x7C00);
+         g_cpu.A = 0x7C00;
+         g_cpu.X = 0x0010;
+       }},
+      {"subtract one component", 0x009926, false,
+       [](Bank00LowTest *t) {
+         t->widths(0, 0);
+         t->wram_word(0x0000, 0x0005);
+         t->wram_word(0x0002, 0x0003);
+         g_cpu.A = 0x001F;
+         g_cpu.X = 0x0010;
+       }},
+      {"mode step at stage 0", 0x009A4B, false, [](Bank00LowTest *) {}},
+      {"phase step with copies", 0x00A0B4, false,
+       [](Bank00LowTest *t) {
+         t->wram()[0x1FAE] = 3;
+         t->wram()[0x1FB5] = 4;
+       }},
+      {"descent twin", 0x00A0E6, false,
+       [](Bank00LowTest *t) {
+         t->wram_word(0x1E60, 0x0100);
+         t->wram_word(0x00D6, 0x0110);
+       }},
+      {"empty step", 0x00A17B, false, [](Bank00LowTest *) {}},
+      {"status mask", 0x00A49D, false,
+       [](Bank00LowTest *t) {
+         for (int k = 0; k < 8; k++) t->wram_word(0x1FBB + 2 * k, 0x4000);
+       }},
+      {"status replace, entry 8", 0x00A3BC, false,
+       [](Bank00LowTest *t) {
+         t->wram_word(0x1FBB + 16, 0x5C00);
+         t->wram_word(0x1FBB + 4, 0x4000);
+       }},
+      {"push-out without the player call", 0x00A4FD, false,
+       [](Bank00LowTest *t) {
+         t->wram()[0x0A66] = 1;
+         t->wram_word(0x0780 + 6, 0x0B48);
+         t->wram_word(0x0800 + 0x3E, 0x1317);
+         t->wram_word(0x07C0, 0x0CC8);
+         t->wram_word(0x1E5D, 0xFF00);
+       }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_GT(sweep_yields([&] { c.setup(this); }, c.pc24, c.jsl), 0);
+  }
+}
+
+}  // namespace

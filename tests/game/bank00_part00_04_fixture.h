@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstring>
 #include <functional>
@@ -346,6 +347,54 @@ class Bank00LowTest : public testing::Test {
     interp816_free(ip);
     if (k < stops.size() && !HasFailure())
       ADD_FAILURE() << "the interpreter never came to block $" << std::hex << stops[k].pc24;
+  }
+
+  // Lockstep for a native run that a scheduler slice cannot sweep (the reset and the
+  // sleeps, which end waiting in the scheduler for the frame flag): for sampled n the watchdog stops a fresh native run
+  // (`fn` called as call() does) at its n-th block start; one interpreted run of the same call from pc24 counts its
+  // arrivals at `blocks`, the block starts of the native code it passes, and its state at the n-th arrival must equal
+  // the native one. Returns the number of arrivals checked.
+  int expect_block_lockstep(const std::function<void()> &setup, RecompEntryFn fn, uint32_t pc24, bool jsl,
+                            const std::vector<uint32_t> &blocks, int arrivals) {
+    std::vector<int> sample;
+    for (int n = 1; n <= arrivals; n += n < 64 ? 1 : arrivals / 48) sample.push_back(n);
+    std::vector<State> native;
+    for (int n : sample) {
+      boot();
+      setup();
+      if (!call_until_watchdog(fn, jsl, kCallSite, n)) break;  // it came back: the blocks before count
+      native.push_back(state());
+    }
+    sample.resize(native.size());
+    if (sample.empty()) {
+      ADD_FAILURE() << "the native run stopped at no block start";
+      return 0;
+    }
+    boot();
+    setup();
+    if (jsl) {
+      cpu_write8(&g_cpu, 0, g_cpu.S, 0x00);
+      g_cpu.S--;
+    }
+    const uint16_t pushed = (uint16_t)(kCallSite + (jsl ? 3 : 2));
+    cpu_write8(&g_cpu, 0, g_cpu.S--, (uint8_t)(pushed >> 8));
+    cpu_write8(&g_cpu, 0, g_cpu.S--, (uint8_t)pushed);
+    Interp816 *ip = interp_from_cpu(pc24);
+    size_t k = 0;
+    int count = 0;
+    for (int i = 0; i < 4000000 && k < sample.size(); i++) {
+      const uint32_t pc = interp_pc(ip);
+      if (std::find(blocks.begin(), blocks.end(), pc) != blocks.end() && ++count == sample[k]) {
+        interp_to_cpu(ip);
+        SCOPED_TRACE(testing::Message() << "block start " << count << " at $" << std::hex << pc);
+        if (!expect_same(native[k], state())) break;
+        k++;
+      }
+      interp_step(ip);
+    }
+    interp816_free(ip);
+    if (k < sample.size() && !HasFailure()) ADD_FAILURE() << "the interpreter made only " << count << " block starts";
+    return (int)k;
   }
 
   // For the routine's entry and each block start (up to max_points, the later ones

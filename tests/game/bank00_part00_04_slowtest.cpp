@@ -3,6 +3,7 @@
 // after another, the interpreter finishes it from the recorded address, and the end
 // state must equal an uninterrupted run. Slow: a fresh console for every yield point.
 #include "bank00_part00_04_fixture.h"
+#include "game/bank00_part00.h"
 
 namespace {
 
@@ -404,6 +405,82 @@ TEST_F(Bank00LowTest, EveryRoutineYieldsAndResumesInTheInterpreter) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_GT(sweep_yields([&] { c.setup(this); }, c.pc24, c.jsl), 0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+const std::vector<uint32_t> kSchedulerBlocks = {0x0080FB, 0x008103, 0x008108, 0x00810D, 0x008113, 0x008117, 0x00811B,
+                                                0x008124, 0x008128, 0x00812E, 0x008137, 0x008139, 0x00813C, 0x00814B};
+
+std::vector<uint32_t> with_scheduler(std::vector<uint32_t> blocks) {
+  blocks.insert(blocks.end(), kSchedulerBlocks.begin(), kSchedulerBlocks.end());
+  return blocks;
+}
+
+// The reset up to its wait for the first frame flag, block by block, over a small I/O
+// register table (bytes, a run of pairs, the end), the tasks' stack pointers, the 12
+// bytes for $1FF3 and boot data.
+TEST_F(Bank00LowTest, ResetBlocksMatchTheInterpreterInLockstep) {
+  auto setup = [this] {
+    rom(0x068000, {0x04, 0x05, 0x21, 0x09, 0x07, 0x07, 0xE4, 0x1F, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x00});
+    for (int k = 0; k < 7; k++) rom_word(0x068067 + 2 * k, (uint16_t)(0x0100 + 0x20 * k));
+    for (int i = 0; i < 12; i++) rom(0x068075 + i, {(uint8_t)(0xA0 + i)});
+    rom(0x088000, {0x11, 0x22});
+    rom(0x088622, {0x33, 0x44});
+    wram()[0x1FE2] = 0x88;
+  };
+  const std::vector<uint32_t> blocks =
+      with_scheduler({0x008000, 0x008016, 0x00801A, 0x00802B, 0x008036, 0x00803E, 0x008047, 0x00804C,
+                      0x008051, 0x008061, 0x008069, 0x00806F, 0x008078, 0x00807A, 0x00807F, 0x008085,
+                      0x008091, 0x0080A2, 0x0080B0, 0x0080B3, 0x0080C1, 0x0081A3, 0x008590});
+  EXPECT_GT(expect_block_lockstep(setup, I_RESET_M1X1, 0x008000, false, blocks, 5000), 100);
+}
+
+// The sleeps: each saves the task on its stack, ends its slot's frame and goes on with
+// the scheduler's pass, which counts down a sleeping slot, skips the free ones and, the
+// frame flag cleared, waits for the next one (or resumes slot 6 at once).
+TEST_F(Bank00LowTest, SleepBlocksMatchTheInterpreterInLockstep) {
+  auto slots = [this](uint8_t current) {
+    wram()[0x00A0] = current;
+    wram_word(0x0030 + current, 0x0003);
+    wram_word(0x0050, 0x0302);  // slot 2 sleeping, 3 frames
+    wram_word(0x0070, 0x0502);  // slot 4 sleeping, 5 frames
+    wram()[0x09CE] = 0x80;
+    g_cpu.X = 0x1234;
+    g_cpu.Y = 0x5678;
+    g_cpu.A = 0x9ABC;
+  };
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint32_t pc24;
+    int m, x;
+    std::vector<uint32_t> blocks;
+    uint8_t current;
+  } cases[] = {
+      {"one frame, 16-bit", bank_00_8162_M0X0, 0x008162, 0, 0, with_scheduler({0x008162, 0x008178}), 0x10},
+      {"one frame, 8-bit", bank_00_8162_M1X1, 0x008162, 1, 1, with_scheduler({0x008162, 0x008178}), 0x10},
+      {"one frame, mixed", bank_00_8162_M1X0, 0x008162, 1, 0, with_scheduler({0x008162, 0x008178}), 0x30},
+      {"one frame from slot 6", bank_00_8162_M0X1, 0x008162, 0, 1, with_scheduler({0x008162, 0x008178}), 0x60},
+      {"frames in A", bank_00_816E_M1X1, 0x00816E, 1, 1, with_scheduler({0x00816E}), 0x10},
+      {"on the frame flag", bank_00_8187_M0X0, 0x008187, 0, 0, with_scheduler({0x008187, 0x00818E, 0x00818F}), 0x10},
+      {"on the frame flag from slot 6", bank_00_8187_M1X0, 0x008187, 1, 0,
+       with_scheduler({0x008187, 0x00818E, 0x00818F}), 0x60},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    auto setup = [&] {
+      widths(c.m, c.x);
+      slots(c.current);
+      if (c.x) {
+        g_cpu.X &= 0xFF;
+        g_cpu.Y &= 0xFF;
+      }
+    };
+    EXPECT_GT(expect_block_lockstep(setup, c.fn, c.pc24, false, c.blocks, 200), 10);
   }
 }
 

@@ -322,6 +322,7 @@ class Bank00LowTest : public testing::Test {
   struct Stop {
     uint32_t pc24;
     State state;
+    uint64_t cycles;  // CPU cycles since the call
   };
 
   // Lockstep check: a fresh console, `setup`, the call run in the test's own
@@ -332,6 +333,7 @@ class Bank00LowTest : public testing::Test {
     boot();
     setup();
     write_slice_caller(pc24, jsl);
+    const uint64_t begin = g_cpu.cpu_cycles;
     Interp816 *ip = interp_from_cpu(kSliceCaller);
     size_t k = 0;
     for (int i = 0; i < 4000000 && k < stops.size(); i++) {
@@ -340,6 +342,11 @@ class Bank00LowTest : public testing::Test {
         SCOPED_TRACE(testing::Message() << "lockstep at block $" << std::hex << stops[k].pc24 << " (stop " << std::dec
                                         << k << ")");
         if (!expect_same(stops[k].state, state())) break;
+        if (g_cpu.cpu_cycles - begin != stops[k].cycles) {
+          ADD_FAILURE() << "cycles differ: native " << std::dec << stops[k].cycles << ", interpreter "
+                        << g_cpu.cpu_cycles - begin;
+          break;
+        }
         k++;
       }
       interp_step(ip);
@@ -359,11 +366,14 @@ class Bank00LowTest : public testing::Test {
     std::vector<int> sample;
     for (int n = 1; n <= arrivals; n += n < 64 ? 1 : arrivals / 48) sample.push_back(n);
     std::vector<State> native;
+    std::vector<uint64_t> cycles;
     for (int n : sample) {
       boot();
       setup();
+      const uint64_t begin = g_cpu.cpu_cycles;
       if (!call_until_watchdog(fn, jsl, kCallSite, n)) break;  // it came back: the blocks before count
       native.push_back(state());
+      cycles.push_back(g_cpu.cpu_cycles - begin);
     }
     sample.resize(native.size());
     if (sample.empty()) {
@@ -379,6 +389,7 @@ class Bank00LowTest : public testing::Test {
     const uint16_t pushed = (uint16_t)(kCallSite + (jsl ? 3 : 2));
     cpu_write8(&g_cpu, 0, g_cpu.S--, (uint8_t)(pushed >> 8));
     cpu_write8(&g_cpu, 0, g_cpu.S--, (uint8_t)pushed);
+    const uint64_t begin = g_cpu.cpu_cycles;
     Interp816 *ip = interp_from_cpu(pc24);
     size_t k = 0;
     int count = 0;
@@ -388,6 +399,10 @@ class Bank00LowTest : public testing::Test {
         interp_to_cpu(ip);
         SCOPED_TRACE(testing::Message() << "block start " << count << " at $" << std::hex << pc);
         if (!expect_same(native[k], state())) break;
+        if (g_cpu.cpu_cycles - begin != cycles[k]) {
+          ADD_FAILURE() << "cycles differ: native " << cycles[k] << ", interpreter " << g_cpu.cpu_cycles - begin;
+          break;
+        }
         k++;
       }
       interp_step(ip);
@@ -425,6 +440,7 @@ class Bank00LowTest : public testing::Test {
       boot();
       setup();
       const uint64_t start = g_cpu.master_cycles + (jsl ? 62 : 46);
+      const uint64_t start_cycles = g_cpu.cpu_cycles;
       slice_call(pc24, jsl, (int64_t)offset);
       uint32_t resume = interp_bridge_lle_resume_pc();
       if (resume == slice_done(jsl)) break;  // finished before the deadline: every block start is covered
@@ -436,7 +452,7 @@ class Bank00LowTest : public testing::Test {
       // refresh charge), and a one-block loop comes back to its own start.
       const uint8_t op = cpu_read8(&g_cpu, (uint8_t)(resume >> 16), (uint16_t)resume);
       if (consecutive && op != 0x54 && op != 0x44 && (stops.empty() || stops.back().pc24 != resume))
-        stops.push_back({resume, state()});
+        stops.push_back({resume, state(), g_cpu.cpu_cycles - start_cycles});
       if (!interpret_until(resume, ret)) {
         ADD_FAILURE() << "the interpreter did not reach the return";
         break;

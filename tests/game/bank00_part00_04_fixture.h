@@ -367,15 +367,24 @@ class Bank00LowTest : public testing::Test {
     for (int n = 1; n <= arrivals; n += n < 64 ? 1 : arrivals / 48) sample.push_back(n);
     std::vector<State> native;
     std::vector<uint64_t> cycles;
+    bool returned = false;
     for (int n : sample) {
       boot();
       setup();
       const uint64_t begin = g_cpu.cpu_cycles;
-      if (!call_until_watchdog(fn, jsl, kCallSite, n)) break;  // it came back: the blocks before count
+      if (!call_until_watchdog(fn, jsl, kCallSite, n)) {
+        // It came back before the n-th block start: the blocks before count, and the
+        // state at the return as well.
+        returned = true;
+        native.push_back(state());
+        cycles.push_back(g_cpu.cpu_cycles - begin);
+        break;
+      }
       native.push_back(state());
       cycles.push_back(g_cpu.cpu_cycles - begin);
     }
     sample.resize(native.size());
+    const uint32_t back = (uint32_t)kCallSite + (jsl ? 4 : 3);
     if (sample.empty()) {
       ADD_FAILURE() << "the native run stopped at no block start";
       return 0;
@@ -395,7 +404,8 @@ class Bank00LowTest : public testing::Test {
     int count = 0;
     for (int i = 0; i < 4000000 && k < sample.size(); i++) {
       const uint32_t pc = interp_pc(ip);
-      if (std::find(blocks.begin(), blocks.end(), pc) != blocks.end() && ++count == sample[k]) {
+      const bool last = returned && k + 1 == sample.size();
+      if (last ? pc == back : std::find(blocks.begin(), blocks.end(), pc) != blocks.end() && ++count == sample[k]) {
         interp_to_cpu(ip);
         SCOPED_TRACE(testing::Message() << "block start " << count << " at $" << std::hex << pc);
         if (!expect_same(native[k], state())) break;

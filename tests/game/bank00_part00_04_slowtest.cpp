@@ -308,6 +308,30 @@ TEST_F(Bank00LowTest, EveryRoutineYieldsAndResumesInTheInterpreter) {
          t->wram()[0xA4] = 0xF0;
          g_cpu.Y = 2;
        }},
+      {"upload by table, locked, 16-bit index", 0x0084CA, false,
+       [](Bank00LowTest *t) {
+         t->widths(1, 0);
+         t->wram()[0x1FB2] = 0x01;
+         g_cpu.A = 0x0007;
+         g_cpu.X = 0x1234;
+       }},
+      {"upload by table, repeated number, 16-bit A", 0x0084CA, false,
+       [](Bank00LowTest *t) {
+         t->widths(0, 1);
+         t->rom(0x008077 + 5, {0x04});
+         t->rom(0x008087 + 4, {0x00});
+         t->wram()[0xFFFD] = 0x33;
+         g_cpu.A = 0x7705;
+         g_cpu.X = 0x33;
+       }},
+      {"transfer walker, 16-bit A", 0x00873B, false,
+       [](Bank00LowTest *t) {
+         t->widths(0, 1);
+         t->rom_word(0x0097AD + 4, 0xE500);
+         t->rom(0x00E500, {0x00, 0x04, 0x00, 0x60, 0x00, 0xC0, 0x12, 0xFF, 0xFF});
+         t->wram()[0xA4] = 0x10;
+         g_cpu.Y = 4;
+       }},
       {"record bytes clear", 0x008824, false, [](Bank00LowTest *t) { memset(t->wram() + 0x08D1, 0x66, 0x2F); }},
       {"hop start point", 0x008BA5, false, [](Bank00LowTest *) { g_cpu.D = 0x0A38; }},
       {"terrain clear", 0x0090ED, false, [](Bank00LowTest *t) { memset(t->wram() + 0x2800, 0x44, 0x7E00); }},

@@ -236,16 +236,18 @@ TEST_F(Bank00LowTest, WindowA000YieldsResumeInTheInterpreter) {
 
 namespace {
 
-// The routines that the window tests above leave out, each in the paths its
-// description gives: every yield point resumes in the interpreter to the same end, and
-// the consecutive block starts match the interpreted run in lockstep.
-TEST_F(Bank00LowTest, EveryRoutineYieldsAndResumesInTheInterpreter) {
-  struct Case {
-    const char *name;
-    uint32_t pc24;
-    bool jsl;
-    std::function<void(Bank00LowTest *)> setup;
-  } cases[] = {
+// The routines that the window tests above leave out, and the paths they leave out,
+// each as its description gives it: every yield point resumes in the interpreter to the
+// same end, and the consecutive block starts match the interpreted run in lockstep.
+struct RoutineCase {
+  const char *name;
+  uint32_t pc24;
+  bool jsl;
+  std::function<void(Bank00LowTest *)> setup;
+};
+
+const std::vector<RoutineCase> &routine_cases() {
+  static const std::vector<RoutineCase> cases = {
       {"coprocessor set-up", 0x0080C1, true, [](Bank00LowTest *) {}},
       {"task start, 8-bit A", 0x0081A3, false,
        [](Bank00LowTest *) {
@@ -304,7 +306,8 @@ TEST_F(Bank00LowTest, EveryRoutineYieldsAndResumesInTheInterpreter) {
       {"transfer walker", 0x00873B, false,
        [](Bank00LowTest *t) {
          t->rom_word(0x0097AD + 2, 0xE400);
-         t->rom(0x00E400, {0x00, 0x08, 0x00, 0x60, 0x00, 0xFC, 0x12, 0x20, 0x00, 0x00, 0x70, 0x00, 0x10, 0x05, 0xFF, 0xFF});
+         t->rom(0x00E400,
+                {0x00, 0x08, 0x00, 0x60, 0x00, 0xFC, 0x12, 0x20, 0x00, 0x00, 0x70, 0x00, 0x10, 0x05, 0xFF, 0xFF});
          t->wram()[0xA4] = 0xF0;
          g_cpu.Y = 2;
        }},
@@ -331,6 +334,63 @@ TEST_F(Bank00LowTest, EveryRoutineYieldsAndResumesInTheInterpreter) {
          t->rom(0x00E500, {0x00, 0x04, 0x00, 0x60, 0x00, 0xC0, 0x12, 0xFF, 0xFF});
          t->wram()[0xA4] = 0x10;
          g_cpu.Y = 4;
+       }},
+      {"transfer record that ends at its bank's end", 0x00873B, false,
+       [](Bank00LowTest *t) {
+         t->rom_word(0x0097AD + 6, 0xE600);
+         t->rom(0x00E600, {0x00, 0x04, 0x00, 0x60, 0x00, 0xFC, 0x12, 0x01, 0x00});
+         g_cpu.Y = 6;
+       }},
+      {"hop records: slot 1 starts, a delay ends", 0x008A40, false,
+       [](Bank00LowTest *t) {
+         uint8_t *w = t->wram();
+         w[0x0A18] = 1;
+         w[0x0A18 + 1] = 1;  // slot 1, mode 0: no palette save
+         w[0x0A38] = 1;
+         w[0x0A38 + 8] = 5;  // mode 5: delay
+         w[0x0A38 + 0x0F] = 1;
+       }},
+      {"hop records: top of the last hop, mode 7", 0x008A40, false,
+       [](Bank00LowTest *t) {
+         uint8_t *w = t->wram();
+         w[0x0A18] = 1;
+         w[0x0A18 + 8] = 3;
+         w[0x0A18 + 0x0B] = 0x00;  // speed no longer negative
+         w[0x0A18 + 0x13] = 1;     // the last hop
+         w[0x0A18 + 0x11] = 1;
+         w[0x0A38] = 1;
+         w[0x0A38 + 8] = 7;
+       }},
+      {"hop records: a hop ends, a fade restarts", 0x008A40, false,
+       [](Bank00LowTest *t) {
+         uint8_t *w = t->wram();
+         w[0x0A18] = 1;
+         w[0x0A18 + 8] = 3;
+         w[0x0A18 + 0x13] = 3;
+         w[0x0A38] = 1;
+         w[0x0A38 + 8] = 4;
+         w[0x0A38 + 0x11] = 0x1D;  // + 3 reaches $20
+       }},
+      {"hop records: mode 2 and a running delay", 0x008A40, false,
+       [](Bank00LowTest *t) {
+         uint8_t *w = t->wram();
+         w[0x0A18] = 1;
+         w[0x0A18 + 8] = 2;
+         w[0x0A38] = 1;
+         w[0x0A38 + 8] = 1;
+         w[0x0A38 + 0x0F] = 3;
+       }},
+      {"status replace, entry 8 below $1C", 0x00A3BC, false,
+       [](Bank00LowTest *t) {
+         t->wram_word(0x1FBB + 16, 0x5B00);
+         t->wram_word(0x1FBB + 20, 0xBFFF);
+       }},
+      {"flash decay, second shadow out", 0x0095ED, false, [](Bank00LowTest *t) { t->wram()[0xCB] = 3; }},
+      {"flash delay counting", 0x0095ED, false, [](Bank00LowTest *t) { t->wram()[0xD8] = 7; }},
+      {"scroll, timer running", 0x009619, false,
+       [](Bank00LowTest *t) {
+         t->wram()[0xD8] = 3;
+         t->wram_word(0x00B9, 0x0123);
        }},
       {"record bytes clear", 0x008824, false, [](Bank00LowTest *t) { memset(t->wram() + 0x08D1, 0x66, 0x2F); }},
       {"hop start point", 0x008BA5, false, [](Bank00LowTest *) { g_cpu.D = 0x0A38; }},
@@ -426,15 +486,19 @@ TEST_F(Bank00LowTest, EveryRoutineYieldsAndResumesInTheInterpreter) {
          t->wram_word(0x1E5D, 0xFF00);
        }},
   };
-  for (const Case &c : cases) {
+  return cases;
+}
+
+void sweep_cases(Bank00LowTest *t, uint32_t from, uint32_t to) {
+  for (const RoutineCase &c : routine_cases()) {
+    if (c.pc24 < from || c.pc24 > to) continue;
     SCOPED_TRACE(c.name);
-    EXPECT_GT(sweep_yields([&] { c.setup(this); }, c.pc24, c.jsl), 0);
+    EXPECT_GT(t->sweep_yields([&] { c.setup(t); }, c.pc24, c.jsl), 0);
   }
 }
 
-}  // namespace
-
-namespace {
+TEST_F(Bank00LowTest, EveryRoutineBelow9000YieldsAndResumesInTheInterpreter) { sweep_cases(this, 0x008000, 0x008FFF); }
+TEST_F(Bank00LowTest, EveryRoutineFrom9000YieldsAndResumesInTheInterpreter) { sweep_cases(this, 0x009000, 0x00A7FF); }
 
 const std::vector<uint32_t> kSchedulerBlocks = {0x0080FB, 0x008103, 0x008108, 0x00810D, 0x008113, 0x008117, 0x00811B,
                                                 0x008124, 0x008128, 0x00812E, 0x008137, 0x008139, 0x00813C, 0x00814B};

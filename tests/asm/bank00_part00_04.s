@@ -59,7 +59,7 @@ next:
         ldx #$0622
         sec                     ; carry set
         clv                     ; overflow clear
-        jmp L802B
+        jmp L802B               ; (the block's length and charge: 17 bytes, 25 cycles)
 L802B:  blk $802B
         lda $8000,x
         sta f:$7E2000,x
@@ -245,8 +245,8 @@ L813C:  blk $813C
         lda z:$36,x
         tcs
         blk $8148
-        rts                     ; the task's entry, taken from its stack
-        at $814B
+        rts                     ; the task's entry, taken from its stack (interpreted)
+        at $814B                ; two bytes that nothing here reaches
 L814B:  blk $814B
         stx z:$A0
         lda #$03
@@ -291,7 +291,7 @@ L8178:  blk $8178
         sep #$30
         .a8
         bra L811B
-        blk $8183
+        blk $8183               ; a routine that always runs interpreted: not written here
         at $8187
         sep #$20
         bit $09CE
@@ -399,7 +399,7 @@ L83D4:  blk $83D4
         lda f:$098002,x
         adc #$09
         sta z:$12
-        txa                     ; zero only for upload 0
+        txa                     ; zero only for upload 0 (A is loaded again before use)
         beq L8425
         blk $83FD
         ldx #$001F

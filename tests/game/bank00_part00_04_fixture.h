@@ -2,8 +2,10 @@
 // image that holds the game's code of these windows (assembled from
 // tests/asm/bank00_part00_04.s), RTL/RTS stubs at the far routines it calls and the
 // tables each test writes; calls of entry functions as JSR or JSL; an interpreter
-// that finishes a routine from where native code yielded; and a sweep that yields at
-// every block of a routine in turn and checks the end state against a native run.
+// that finishes a routine from where native code yielded; a sweep that yields at
+// every block of a routine in turn and checks the end state against a native run; and
+// lockstep checks that compare the native run's state and cycles at each block start
+// with one interpreted run of the same call.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -331,7 +331,8 @@ class Bank00LowTest : public testing::Test {
   // interpreter from the slice's caller; each time it arrives at the next stop's
   // address, its state must equal the native run's state there. The stops come from
   // consecutive yields, so they are the native run's block starts in execution order.
-  void expect_lockstep(const std::function<void()> &setup, uint32_t pc24, bool jsl, const std::vector<Stop> &stops) {
+  void expect_lockstep(const std::function<void()> &setup, uint32_t pc24, bool jsl, const std::vector<Stop> &stops,
+                       bool cycles) {
     boot();
     setup();
     write_slice_caller(pc24, jsl);
@@ -344,7 +345,7 @@ class Bank00LowTest : public testing::Test {
         SCOPED_TRACE(testing::Message() << "lockstep at block $" << std::hex << stops[k].pc24 << " (stop " << std::dec
                                         << k << ")");
         if (!expect_same(stops[k].state, state())) break;
-        if (g_cpu.cpu_cycles - begin != stops[k].cycles) {
+        if (cycles && g_cpu.cpu_cycles - begin != stops[k].cycles) {
           ADD_FAILURE() << "cycles differ: native " << std::dec << stops[k].cycles << ", interpreter "
                         << g_cpu.cpu_cycles - begin;
           break;
@@ -431,8 +432,11 @@ class Bank00LowTest : public testing::Test {
   // a slice without a deadline. A yield at the entry has the interpreter run the whole
   // routine. The yields at consecutive block starts are also checked in lockstep
   // against one interpreted run (expect_lockstep), which sees registers and flags that
-  // the routine's later code overwrites. Returns the number of yield points checked.
-  int sweep_yields(const std::function<void()> &setup, uint32_t pc24, bool jsl = false, int max_points = 48) {
+  // the routine's later code overwrites, and the cycles unless `cycles` is false (waits
+  // on the sound unit, whose pace against the CPU's cycles differs between the two
+  // runs by the refresh time). Returns the number of yield points checked.
+  int sweep_yields(const std::function<void()> &setup, uint32_t pc24, bool jsl = false, int max_points = 48,
+                   bool cycles = true) {
     const uint32_t ret = slice_return(jsl);
     boot();
     setup();
@@ -478,7 +482,7 @@ class Bank00LowTest : public testing::Test {
       }
       offset = next > offset ? next : offset + 1;
     }
-    if (!HasFailure()) expect_lockstep(setup, pc24, jsl, stops);
+    if (!HasFailure()) expect_lockstep(setup, pc24, jsl, stops, cycles);
     return points;
   }
 };

@@ -4,6 +4,7 @@
 // state must equal an uninterrupted run. Slow: a fresh console for every yield point.
 #include "bank00_part00_04_fixture.h"
 #include "game/bank00_part00.h"
+#include "runtime/rtl_audio.h"
 
 namespace {
 
@@ -499,6 +500,71 @@ void sweep_cases(Bank00LowTest *t, uint32_t from, uint32_t to) {
 
 TEST_F(Bank00LowTest, EveryRoutineBelow9000YieldsAndResumesInTheInterpreter) { sweep_cases(this, 0x008000, 0x008FFF); }
 TEST_F(Bank00LowTest, EveryRoutineFrom9000YieldsAndResumesInTheInterpreter) { sweep_cases(this, 0x009000, 0x00A7FF); }
+
+// The sound upload on the console's sound unit, through its near and far entries: a
+// first upload whose stream crosses a bank end with a block of more than 256 bytes, a
+// later one with its command and the ring, a list, and the entry by table.
+TEST_F(Bank00LowTest, UploadsYieldAndResumeInTheInterpreter) {
+  auto sound = [this] {
+    RtlEnableExtendedFrameTiming();
+    rtl_apu_frame_start();
+    cpu_write8(&g_cpu, 0x00, 0x2143, 0x00);  // the sound unit keeps time from the first port write
+  };
+  // Number n's stream at $0A:8000 + at: a block of `len` bytes to $3000, then a sound
+  // program at $0400 that reports 1 on port 2 and goes back to the boot ROM when port 0
+  // reads $F9 or $FA, started there.
+  auto stream = [this](uint8_t n, uint16_t at, int len) {
+    static const uint8_t kProgram[] = {0x8F, 0x01, 0xF6, 0xE4, 0xF4, 0x68, 0xF9, 0xF0, 0x04, 0x68,
+                                       0xFA, 0xD0, 0xF6, 0x8F, 0x80, 0xF1, 0x5F, 0xC0, 0xFF};
+    rom_word(0x098000 + 3 * n, at);
+    rom(0x098002 + 3 * n, {0x01});
+    std::vector<uint8_t> bytes = {(uint8_t)len, (uint8_t)(len >> 8), 0x00, 0x30};
+    for (int i = 0; i < len; i++) bytes.push_back((uint8_t)(i * 5 + n));
+    bytes.insert(bytes.end(), {(uint8_t)sizeof kProgram, 0x00, 0x00, 0x04});
+    bytes.insert(bytes.end(), std::begin(kProgram), std::end(kProgram));
+    bytes.insert(bytes.end(), {0x00, 0x00, 0x00, 0x04});
+    uint32_t a = 0x0A0000 | at | 0x8000;
+    for (uint8_t v : bytes) {
+      rom(a, {v});
+      a = (a & 0xFFFF) == 0xFFFF ? (a & 0xFF0000) + 0x018000 : a + 1;
+    }
+  };
+  struct Case {
+    const char *name;
+    uint32_t pc24;
+    bool jsl;
+    std::function<void()> setup;
+  } cases[] = {
+      {"first upload across a bank end", 0x00850F, true,
+       [&] {
+         sound();
+         stream(0, 0x7F80, 300);
+         g_cpu.A = 0;
+       }},
+      {"list of two", 0x0084FD, false,
+       [&] {
+         sound();
+         stream(0, 0x0000, 4);
+         stream(2, 0x1000, 3);
+         rom(0x008088 + 1, {0x00, 0x02, 0xFF});
+         g_cpu.Y = 1;
+       }},
+      {"by table through the far entry", 0x0084BC, true,
+       [&] {
+         sound();
+         stream(0, 0x0000, 2);
+         stream(1, 0x2000, 5);
+         rom(0x008077 + 4, {0x06});
+         rom(0x008087 + 6, {0x01, 0x00, 0xFF});
+         g_cpu.D = 0x0A18;
+         g_cpu.A = 0x04;
+       }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_GT(sweep_yields(c.setup, c.pc24, c.jsl, 48, false), 0);
+  }
+}
 
 const std::vector<uint32_t> kSchedulerBlocks = {0x0080FB, 0x008103, 0x008108, 0x00810D, 0x008113, 0x008117, 0x00811B,
                                                 0x008124, 0x008128, 0x00812E, 0x008137, 0x008139, 0x00813C, 0x00814B};

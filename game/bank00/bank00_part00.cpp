@@ -133,6 +133,8 @@ uint32_t body_00_8000_M1X1(CpuState *cpu) {
   REP(0x30);
   LDA16(IMM, 0x0622);
   TAX16();
+  SEC();
+  CLV();
 L_802B:  // 00:802B
   BLOCK(0x802B, 18);
   LDA16(ABSX, 0x8000);

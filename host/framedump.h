@@ -14,7 +14,3 @@ struct Ppu;
 void FrameDump_Init(const char *dir);
 void FrameDump_Present(uint32_t frame, const uint32_t *pixels, uint32_t pitch_bytes, uint32_t width, uint32_t height);
 void FrameDump_Ppu(uint32_t frame, const Ppu *ppu);
-
-typedef void (*FrameDumpCallback)(uint32_t frame, const uint8_t *work_ram);
-// Null unless the host armed the frame dump; the frame runner calls it after each frame.
-extern FrameDumpCallback g_framedump_callback;

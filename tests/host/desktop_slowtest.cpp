@@ -207,15 +207,19 @@ TEST(Desktop, ResumeStateDeletesOnlyTheProgramsOwnFile) {
 TEST(Desktop, AVirtualGamepadIsSeatedAndItsButtonsArrive) {
   std::string program = krvtest::asm_program("pad_echo");
   Sandbox box;
-  // The self-test pad holds Back and the right shoulder (Select and R) at frame 20:
-  // Select is $4219 bit 5, R $4218 bit 4.
-  WriteText(box.dir.file("script.txt"), "until16 0102 == 2010 100\nquit\n");
+  // The self-test pad holds Select+R at frame 20 (the save-state browser's chord), then
+  // Down and B inside it; at frame 80 Select+R3 (the rewind gesture), then Left and B.
   std::string out;
-  EXPECT_EQ(RunProgram(box, {"--script", box.dir.file("script.txt"), program},
-                       {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "HALYARD_OVERLAY_SELFTEST_PAD=20"}, &out),
+  EXPECT_EQ(RunProgram(box, {program},
+                       {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "HALYARD_OVERLAY_SELFTEST_PAD=20",
+                        "HALYARD_RUN_FRAMES=100"},
+                       &out),
             0)
       << out;
   EXPECT_NE(out.find("assigning to player 1"), std::string::npos) << out;
+  EXPECT_NE(out.find("save-state browser CLOSED"), std::string::npos) << out;
+  EXPECT_NE(out.find("rewind filmstrip CLOSED"), std::string::npos) << out;
+  EXPECT_EQ(out.find("FAIL"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -220,6 +221,84 @@ TEST(Desktop, AVirtualGamepadIsSeatedAndItsButtonsArrive) {
   EXPECT_NE(out.find("save-state browser CLOSED"), std::string::npos) << out;
   EXPECT_NE(out.find("rewind filmstrip CLOSED"), std::string::npos) << out;
   EXPECT_EQ(out.find("FAIL"), std::string::npos) << out;
+}
+
+// The state trace's lines without their frame numbers.
+std::vector<std::string> TraceStates(const std::string &path) {
+  std::vector<std::string> states;
+  std::istringstream in(ReadText(path));
+  for (std::string line; std::getline(in, line);) states.push_back(line.substr(line.find(',') + 1));
+  return states;
+}
+
+TEST(Desktop, AScriptedSaveAndLoadResumesTheSavedGame) {
+  std::string program = krvtest::asm_program("field_echo");
+  Sandbox box;
+  WriteText(box.dir.file("script.txt"), "wait 120\nsavestate 1\nwait 60\nloadstate 1\nwait 5\nquit\n");
+  std::string out, trace = box.dir.file("trace.csv");
+  EXPECT_EQ(RunProgram(box, {"--script", box.dir.file("script.txt"), program},
+                       {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "HALYARD_STATE_TRACE=" + trace,
+                        "HALYARD_STATE_TRACE_START_FRAME=1"},
+                       &out),
+            0)
+      << out;
+  EXPECT_EQ(out.find("cold booting"), std::string::npos) << out;
+  EXPECT_EQ(out.find("LLE boot from RESET vector"), out.rfind("LLE boot from RESET vector")) << out;
+  // The frames after the load repeat the frames after the save, state for state.
+  std::vector<std::string> states = TraceStates(trace);
+  ASSERT_GT(states.size(), 180u);
+  std::vector<std::string> after_load(states.end() - 5, states.end());
+  auto at = std::search(states.begin(), states.end() - 5, after_load.begin(), after_load.end());
+  ASSERT_NE(at, states.end() - 5) << "the loaded game did not go on from the saved state";
+  EXPECT_GT(at - states.begin(), 100);
+}
+
+TEST(Desktop, AResumedSnapshotShowsTheGameFromItsFirstFrame) {
+  if (access(kXvfbRun, X_OK) != 0) GTEST_SKIP() << "no " << kXvfbRun;
+  std::string rom = Rom("HelloWorld/HelloWorld.sfc");
+  if (!krvtest::file_exists(rom)) GTEST_SKIP() << "no test cartridges";
+  Sandbox box;
+  WriteText(box.dir.file("script.txt"), "wait 120\nsavestate 3\nquit\n");
+  std::string out;
+  ASSERT_EQ(RunProgram(box, {"--no-launcher", "--script", box.dir.file("script.txt"), rom},
+                       {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, &out),
+            0)
+      << out;
+  std::string saved = box.dir.file("saves/save3.sav");
+  ASSERT_TRUE(krvtest::file_exists(saved)) << out;
+  std::string shot = box.dir.file("resumed.ppm");
+  EXPECT_EQ(Wait(Start(box, {"--no-launcher", "--resume-state", saved, rom},
+                       {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "HALYARD_RUN_FRAMES=1",
+                        "HALYARD_SCREENSHOT=" + shot},
+                       box.dir.file("run.log"), true)),
+            0);
+  out = ReadText(box.dir.file("run.log"));
+  EXPECT_NE(out.find("LLE load extra"), std::string::npos) << out;
+  EXPECT_EQ(out.find("LLE boot from RESET vector"), std::string::npos) << out;
+  EXPECT_EQ(Mismatch(shot, Rom("HelloWorld/HelloWorld.png")), 0) << out;
+}
+
+TEST(Desktop, TheSaveStateBrowserOpensSavesAndClosesFromThePad) {
+  if (access(kXvfbRun, X_OK) != 0) GTEST_SKIP() << "no " << kXvfbRun;
+  std::string rom = Rom("HelloWorld/HelloWorld.sfc");
+  if (!krvtest::file_exists(rom)) GTEST_SKIP() << "no test cartridges";
+  Sandbox box;
+  std::string dump = box.dir.file("browser.ppm");
+  EXPECT_EQ(Wait(Start(box, {"--no-launcher", rom},
+                       {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "HALYARD_RUN_FRAMES=120",
+                        "HALYARD_OVERLAY_SELFTEST=60", "HALYARD_OVERLAY_SELFTEST_SAVEONLY=1",
+                        "HALYARD_OVERLAY_DUMP=" + dump},
+                       box.dir.file("run.log"), true)),
+            0);
+  std::string out = ReadText(box.dir.file("run.log"));
+  EXPECT_NE(out.find("[overlay_dump] wrote"), std::string::npos) << out;
+  EXPECT_NE(out.find("closed: ok"), std::string::npos) << out;
+  // The slot selected at start (SLOT 01) was saved with its thumbnail beside it.
+  std::vector<uint8_t> thumb = krvtest::read_file(box.dir.file("saves/save0.sav.thumb"));
+  ASSERT_EQ(thumb.size(), 57356u) << out;
+  EXPECT_EQ(std::string(thumb.begin(), thumb.begin() + 4), "STHB");
+  EXPECT_EQ(thumb[4] | thumb[5] << 8, 128);
+  EXPECT_EQ(thumb[8] | thumb[9] << 8, 112);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ void FrameDump_Present(uint32_t frame, const uint32_t *pixels, uint32_t pitch_by
   Put(h + 10, 54, 4);
   Put(h + 14, 40, 4);
   Put(h + 18, width, 4);
-  Put(h + 22, (uint32_t)-(int32_t)height, 4);
+  Put(h + 22, (uint32_t) - (int32_t)height, 4);
   Put(h + 26, 1, 2);
   Put(h + 28, 32, 2);
   Put(h + 34, bytes, 4);

@@ -4,13 +4,12 @@
 // cap, and an optional boot log. The snapshot extras live in k3_snapshot.
 #include "host/k3_frame.h"
 
-#include "host/k3_snapshot.h"
-
 #include <cstdio>
 
 #include "base/env_switch.h"
 #include "console/ppu.h"
 #include "console/snes.h"
+#include "host/k3_snapshot.h"
 #include "host/k3_widescreen_plugin.h"
 #include "host/k3_ws_patches.h"
 #include "host/krv_replay.h"
@@ -35,9 +34,9 @@ RtlGameInfo kK3GameInfo = {
     K3DrawPpuFrame,      // draw_ppu_frame
     nullptr,             // reserved
     "save",              // save_prefix
-    K3StateSaveExtra,  // snapshot extras: the execution chunk
+    K3StateSaveExtra,    // snapshot extras: the execution chunk
     K3StateLoadExtra,
-    K3OnStateLoaded,  // after_load: resume or cold boot
+    K3OnStateLoaded,   // after_load: resume or cold boot
     nullptr,           // driver_reset
     K3ResetExecution,  // on_reset: a console reset restarts the game
     0,

@@ -10,9 +10,9 @@
 struct serializer;
 
 enum : uint32_t {
-  kK3ChunkMagic = 0x6B334C4E,      // "k3LN": chunk, residue, sprite-X tables
-  kK3ChunkMagicLM = 0x6B334C4D,    // "k3LM": chunk, residue
-  kK3ChunkMagicLL = 0x6B334C4C,    // "k3LL": chunk only
+  kK3ChunkMagic = 0x6B334C4E,    // "k3LN": chunk, residue, sprite-X tables
+  kK3ChunkMagicLM = 0x6B334C4D,  // "k3LM": chunk, residue
+  kK3ChunkMagicLL = 0x6B334C4C,  // "k3LL": chunk only
   kK3ChunkSize = 56,
 };
 

@@ -129,7 +129,8 @@ void DrawVolumeImage() {
     const uint8_t *glyph = FONT8X8[(unsigned char)text[i] - 32];
     for (int r = 0; r < 8; r++) {
       for (int b = 0; b < 8; b++) {
-        if (glyph[r] >> b & 1) snes_ovl_fill_rect(s.vol_img, kVolW, kVolH, x + 16 * i + 2 * b, 138 + 2 * r, 2, 2, kWhite);
+        if (glyph[r] >> b & 1)
+          snes_ovl_fill_rect(s.vol_img, kVolW, kVolH, x + 16 * i + 2 * b, 138 + 2 * r, 2, 2, kWhite);
       }
     }
   }

@@ -105,7 +105,8 @@ void snes_ovl_draw_char(uint32_t *pixels, int width, int height, int x, int y, c
   const uint8_t *glyph = PanelGlyph(ch);
   for (int r = 0; r < 8; r++) {
     for (int b = 0; b < 8; b++) {
-      if (glyph[r] >> b & 1) snes_ovl_fill_rect(pixels, width, height, x + b * scale, y + r * scale, scale, scale, colour);
+      if (glyph[r] >> b & 1)
+        snes_ovl_fill_rect(pixels, width, height, x + b * scale, y + r * scale, scale, scale, colour);
     }
   }
 }

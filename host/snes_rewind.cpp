@@ -53,8 +53,8 @@ void DrawCell(int k, int h) {
   for (int y = 0; y < 63; y++) {
     uint32_t *row = s_strip + (size_t)(42 + y) * kStripW + x0;
     for (int x = 0; x < 72; x++) {
-      row[x] = slot.has_thumb ? slot.thumbnail[(y * kThumbH / 63) * kThumbW + x * kThumbW / 72] | 0xFF000000u
-                              : 0xFF202028u;
+      row[x] =
+          slot.has_thumb ? slot.thumbnail[(y * kThumbH / 63) * kThumbW + x * kThumbW / 72] | 0xFF000000u : 0xFF202028u;
     }
   }
   if (h == s_sel) {

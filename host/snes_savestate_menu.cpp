@@ -142,7 +142,8 @@ void Step(int direction) {
 void SubmitNetplay(bool save, int slot) {
   if (!snes_netplay_is_host() || !snes_netplay_menu_ready()) return;
   if (save) {
-    SetStatus(snes_netplay_menu_save(slot) ? "SAVING SLOT %02d ON EVERY PEER" : "BUSY - TRY AGAIN: SLOT %02d", slot + 1);
+    SetStatus(snes_netplay_menu_save(slot) ? "SAVING SLOT %02d ON EVERY PEER" : "BUSY - TRY AGAIN: SLOT %02d",
+              slot + 1);
   } else if (!SlotFile(slot, nullptr)) {
     SetStatus("SLOT %02d IS EMPTY", slot + 1);
   } else {
@@ -184,7 +185,9 @@ void Submit(bool save) {
 void Text(int x, int y, const char *text, uint32_t colour, int scale = 1) {
   snes_ovl_draw_text(s_panel, kPanelW, kPanelH, x, y, text, colour, scale);
 }
-void Fill(int x, int y, int w, int h, uint32_t colour) { snes_ovl_fill_rect(s_panel, kPanelW, kPanelH, x, y, w, h, colour); }
+void Fill(int x, int y, int w, int h, uint32_t colour) {
+  snes_ovl_fill_rect(s_panel, kPanelW, kPanelH, x, y, w, h, colour);
+}
 void Stroke(int x, int y, int w, int h, uint32_t colour) {
   snes_ovl_stroke_rect(s_panel, kPanelW, kPanelH, x, y, w, h, colour);
 }
@@ -239,7 +242,8 @@ void Rasterize() {
   snes_ovl_draw_button(s_panel, kPanelW, kPanelH, 212, 398, 'B', 0xFFFF6B6Bu);
   Text(236, 402, "BACK", kText);
   Text(316, 402, "UP DOWN SLOT", kDim);
-  Text(20, 422, s_mirror ? "NETPLAY: THE HOST CONTROLS THIS MENU" : "KEYS: ARROWS SLOT  X LOAD  S SAVE  ESC BACK  Q QUICK",
+  Text(20, 422,
+       s_mirror ? "NETPLAY: THE HOST CONTROLS THIS MENU" : "KEYS: ARROWS SLOT  X LOAD  S SAVE  ESC BACK  Q QUICK",
        0xFFB8BDC8u);
   if (s_status[0]) Text(20, 436, s_status, kGold);
   s_dirty = 0;

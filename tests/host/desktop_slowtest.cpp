@@ -1,9 +1,8 @@
 // The desktop program as a player and a test harness run it: what it says without a
 // cartridge or with a wrong file; the pictures of public test cartridges after 300
-// paced frames in a real window (Xvfb) against their reference pictures; sound through SDL's disk audio driver; an input script whose presses a pad
-// test cartridge reads back; and a virtual gamepad seated and read the same way.
-// Each run uses a copy of the program in a scratch folder, so that its configuration,
-// key bindings and ROM cache stay there.
+// paced frames in a real window (Xvfb) against their reference pictures; sound through SDL's disk audio driver; an
+// input script whose presses a pad test cartridge reads back; and a virtual gamepad seated and read the same way. Each
+// run uses a copy of the program in a scratch folder, so that its configuration, key bindings and ROM cache stay there.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -24,7 +23,6 @@
 
 #include "host/desktop_harness.h"
 #include "support/test_support.h"
-
 
 namespace {
 
@@ -267,11 +265,11 @@ TEST(Desktop, AResumedSnapshotShowsTheGameFromItsFirstFrame) {
   std::string saved = box.dir.file("saves/save3.sav");
   ASSERT_TRUE(krvtest::file_exists(saved)) << out;
   std::string shot = box.dir.file("resumed.ppm");
-  EXPECT_EQ(Wait(Start(box, {"--no-launcher", "--resume-state", saved, rom},
-                       {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "HALYARD_RUN_FRAMES=1",
-                        "HALYARD_SCREENSHOT=" + shot},
-                       box.dir.file("run.log"), true)),
-            0);
+  EXPECT_EQ(
+      Wait(Start(box, {"--no-launcher", "--resume-state", saved, rom},
+                 {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "HALYARD_RUN_FRAMES=1", "HALYARD_SCREENSHOT=" + shot},
+                 box.dir.file("run.log"), true)),
+      0);
   out = ReadText(box.dir.file("run.log"));
   EXPECT_NE(out.find("LLE load extra"), std::string::npos) << out;
   EXPECT_EQ(out.find("LLE boot from RESET vector"), std::string::npos) << out;
@@ -284,12 +282,12 @@ TEST(Desktop, TheSaveStateBrowserOpensSavesAndClosesFromThePad) {
   if (!krvtest::file_exists(rom)) GTEST_SKIP() << "no test cartridges";
   Sandbox box;
   std::string dump = box.dir.file("browser.ppm");
-  EXPECT_EQ(Wait(Start(box, {"--no-launcher", rom},
-                       {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "HALYARD_RUN_FRAMES=120",
-                        "HALYARD_OVERLAY_SELFTEST=60", "HALYARD_OVERLAY_SELFTEST_SAVEONLY=1",
-                        "HALYARD_OVERLAY_DUMP=" + dump},
-                       box.dir.file("run.log"), true)),
-            0);
+  EXPECT_EQ(
+      Wait(Start(box, {"--no-launcher", rom},
+                 {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "HALYARD_RUN_FRAMES=120",
+                  "HALYARD_OVERLAY_SELFTEST=60", "HALYARD_OVERLAY_SELFTEST_SAVEONLY=1", "HALYARD_OVERLAY_DUMP=" + dump},
+                 box.dir.file("run.log"), true)),
+      0);
   std::string out = ReadText(box.dir.file("run.log"));
   EXPECT_NE(out.find("[overlay_dump] wrote"), std::string::npos) << out;
   EXPECT_NE(out.find("closed: ok"), std::string::npos) << out;

@@ -20,8 +20,8 @@ class FrameDumpTest : public ::testing::Test {
     FrameDump_Reset();
   }
   static void Clear() {
-    for (const char *v : {"HALYARD_FRAMEDUMP_PIXELS", "HALYARD_FRAMEDUMP_START", "HALYARD_FRAMEDUMP_END",
-                          "HALYARD_FRAMEDUMP_VIDEO"})
+    for (const char *v :
+         {"HALYARD_FRAMEDUMP_PIXELS", "HALYARD_FRAMEDUMP_START", "HALYARD_FRAMEDUMP_END", "HALYARD_FRAMEDUMP_VIDEO"})
       unsetenv(v);
   }
   void Init() {

@@ -125,7 +125,8 @@ TEST_F(RunaheadTest, SettingsClampCycleAndComplain) {
   testing::internal::CaptureStderr();
   snes_runahead_set_frames(2);  // unchanged: no message
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  for (int from : {0, 1, 2, 3, 4, 9, -1}) EXPECT_EQ(snes_runahead_next_setting(from), from >= 0 && from < 4 ? from + 1 : 0);
+  for (int from : {0, 1, 2, 3, 4, 9, -1})
+    EXPECT_EQ(snes_runahead_next_setting(from), from >= 0 && from < 4 ? from + 1 : 0);
 
   // No capture callback: declined once with one warning, and off.
   snes_runahead_set_capture(nullptr, nullptr);

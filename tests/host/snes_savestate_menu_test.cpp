@@ -86,7 +86,7 @@ class StateMenuTest : public ::testing::Test {
 TEST_F(StateMenuTest, OpensOnTheChordAndWrapsTheSelection) {
   EXPECT_EQ(snes_savestate_menu_poll_open(kChord), 1);
   EXPECT_EQ(snes_savestate_menu_poll_open(kChord), 0);  // held: stays open, opens nothing
-  snes_savestate_menu_poll_nav(kChord, 0);               // still held: not a new press
+  snes_savestate_menu_poll_nav(kChord, 0);              // still held: not a new press
   EXPECT_EQ(snes_savestate_menu_is_open(), 1);
   Press(kUp, 100);
   EXPECT_EQ(snes_savestate_menu_selected(), 12);  // the quick slot

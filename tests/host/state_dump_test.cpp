@@ -61,8 +61,8 @@ class StateDumpTest : public ::testing::Test {
 
 TEST_F(StateDumpTest, TheFamilyOfFiles) {
   EXPECT_EQ(snes_state_dump(dir_.path().c_str(), "a", nullptr, 0, 0, 0, 7), 0);
-  std::set<std::string> want = {"a.wram.bin", "a.vram.bin",  "a.cgram.bin", "a.oam.bin", "a.regs.json",
-                                "a.ppuw.tsv", "a.dma.tsv",   "a.apu.tsv",   "a.info.json"};
+  std::set<std::string> want = {"a.wram.bin", "a.vram.bin", "a.cgram.bin", "a.oam.bin",  "a.regs.json",
+                                "a.ppuw.tsv", "a.dma.tsv",  "a.apu.tsv",   "a.info.json"};
   EXPECT_EQ(Files(), want);  // no battery RAM, no SuperFX, no picture
   EXPECT_EQ(krvtest::read_file(dir_.file("a.oam.bin")).size(), 544u);
   EXPECT_NE(Text("a.info.json").find("\"fb_height\": 0"), std::string::npos);
@@ -71,8 +71,8 @@ TEST_F(StateDumpTest, TheFamilyOfFiles) {
 
   // With a picture (a 300-wide buffer, 22 pixels of margin on the left).
   std::vector<uint32_t> pixels(300 * 224, 0);
-  pixels[22] = 0x00AABBCCu;                // top-left pixel of the frame
-  pixels[223 * 300 + 22] = 0x00112233u;    // bottom-left
+  pixels[22] = 0x00AABBCCu;              // top-left pixel of the frame
+  pixels[223 * 300 + 22] = 0x00112233u;  // bottom-left
   EXPECT_EQ(snes_state_dump(dir_.path().c_str(), "b", pixels.data(), 1200, 22, 224, 7), 0);
   std::vector<uint8_t> raw = krvtest::read_file(dir_.file("b.fb.bgrx"));
   ASSERT_EQ(raw.size(), 224u * 1024);

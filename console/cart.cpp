@@ -15,13 +15,7 @@
 #include "console/sdd1.h"
 #include "console/snes.h"
 #include "console/snes_other.h"
-
-const char *cart_unbuilt_chip_name(uint8_t type) {
-  switch (type) {
-    case kCartSuperfx: return "SuperFX";
-    default: return nullptr;
-  }
-}
+#include "console/superfx.h"
 
 static const char *cart_chip_name(uint8_t type) {
   switch (type) {
@@ -44,6 +38,8 @@ Cart *cart_init(Snes *snes) {
 }
 
 static void cart_drop_contents(Cart *cart) {
+  superfx_destroy(cart->superfx);
+  cart->superfx = nullptr;
   cx4_destroy(cart->cx4);
   cart->cx4 = nullptr;
   dsp1_destroy(cart->dsp1);
@@ -68,6 +64,7 @@ void cart_free(Cart *cart) {
 
 void cart_reset(Cart *cart) {
   if (!cart) return;
+  if (cart->superfx) superfx_reset(cart->superfx);
   if (cart->cx4) cx4_reset(cart->cx4);
   if (cart->dsp1) dsp1_reset(cart->dsp1);
   if (cart->sa1) sa1_reset(cart->sa1);
@@ -77,6 +74,9 @@ void cart_reset(Cart *cart) {
 // Creates the coprocessor of the cartridge's type; false when memory runs out.
 static bool create_coprocessor(Cart *cart) {
   switch (cart->type) {
+    case kCartSuperfx:
+      cart->superfx = superfx_create(cart->rom, cart->rom_size, cart->ram, cart->ram_size);
+      return cart->superfx != nullptr;
     case kCartCx4:
       cart->cx4 = cx4_create(cart->rom, cart->rom_size, cart->ram, cart->ram_size);
       if (!cart->cx4) return false;
@@ -101,17 +101,13 @@ static bool create_coprocessor(Cart *cart) {
 
 bool cart_irq_pending(const Cart *cart) {
   if (!cart) return false;
+  if (cart->superfx && cart->superfx->irq_line) return true;
   if (cart->cx4 && cx4_irq_pending(cart->cx4)) return true;
   return cart->sa1 && sa1_cpu_irq_pending(cart->sa1);
 }
 
 bool cart_load(Cart *cart, uint8_t type, const uint8_t *image, int size, int ram_size) {
   if (!cart) return false;
-  if (const char *chip = cart_unbuilt_chip_name(type)) {
-    fprintf(stderr, "[cart] this cartridge needs the %s coprocessor, which this build does not emulate; not loaded\n",
-            chip);
-    return false;
-  }
   if (!image || size <= 0 || ram_size < 0) {
     fprintf(stderr, "[cart] no cartridge image to load\n");
     return false;
@@ -140,6 +136,7 @@ bool cart_load(Cart *cart, uint8_t type, const uint8_t *image, int size, int ram
 void cart_saveload(Cart *cart, serializer *s) {
   if (!cart || !s) return;
   if (cart->ram_size) sl_bytes(s, cart->ram, cart->ram_size);
+  if (cart->superfx && snes_saveload_get_version() > 8) superfx_saveload(cart->superfx, s);
   if (cart->cx4) cx4_saveload(cart->cx4, s);
   if (cart->dsp1) dsp1_saveload(cart->dsp1, s);
   if (cart->sdd1) sdd1_saveload(cart->sdd1, s);
@@ -155,6 +152,7 @@ void cart_set_master_clock_source(Cart *cart, const uint64_t *source) {
 
 void cart_sync_coprocessors(Cart *cart, uint64_t master_time) {
   if (!cart) return;
+  if (cart->superfx) superfx_sync(cart->superfx, master_time);
   if (cart->cx4) cx4_sync(cart->cx4, master_time);
   if (cart->dsp1) dsp1_sync(cart->dsp1, master_time);
   if (cart->sdd1) sdd1_sync(cart->sdd1, master_time);
@@ -243,6 +241,7 @@ const uint8_t *cart_getRomPtr(Cart *cart, uint8_t bank, uint16_t address) {
     case kCartLorom: return lorom_rule_ptr(cart, bank, address);
     case kCartHirom: return hirom_rule_ptr(cart, bank, address);
     case kCartCx4: return ((bank & 0x40) || address >= 0x8000) ? lorom_ptr(cart, bank, address) : nullptr;
+    case kCartSuperfx: return nullptr;  // the chip may own the ROM: every read goes through it
     case kCartDsp1: return dsp1_rom_ptr(cart, bank, address, false);
     case kCartDsp1Hirom: return dsp1_rom_ptr(cart, bank, address, true);
     case kCartSa1: return sa1_cpu_memory_ptr(cart->sa1, bank, address);
@@ -279,9 +278,33 @@ static uint8_t sdd1_cart_read(Cart *cart, uint8_t bank, uint16_t address) {
   return sdd1_mmc_read(cart->sdd1, addr24);
 }
 
+// The SuperFX board: ROM and RAM through the chip, registers at $3000-$32FF.
+static uint8_t superfx_board_read(SuperFx *sfx, uint8_t bank, uint16_t address) {
+  if (bank & 0x40) {
+    if ((bank & 0x7E) == 0x70) return superfx_cpu_read_ram(sfx, (uint32_t)(bank & 1) << 16 | address, 0);
+    return superfx_cpu_read_rom(sfx, (uint32_t)((bank & 0x7F) - 0x40) << 16 | address);
+  }
+  if (address >= 0x3000 && address < 0x3300) return superfx_cpu_read_io(sfx, address);
+  if (address >= 0x6000 && address < 0x8000) return superfx_cpu_read_ram(sfx, address & 0x1FFF, 0);
+  if (address >= 0x8000) return superfx_cpu_read_rom(sfx, (uint32_t)(bank & 0x7F) << 15 | (address & 0x7FFF));
+  return 0;
+}
+
+static void superfx_board_write(SuperFx *sfx, uint8_t bank, uint16_t address, uint8_t value) {
+  if (bank & 0x40) {
+    if ((bank & 0x7E) == 0x70) superfx_cpu_write_ram(sfx, (uint32_t)(bank & 1) << 16 | address, value);
+    return;
+  }
+  if (address >= 0x3000 && address < 0x3300)
+    superfx_cpu_write_io(sfx, address, value);
+  else if (address >= 0x6000 && address < 0x8000)
+    superfx_cpu_write_ram(sfx, address & 0x1FFF, value);
+}
+
 uint8_t cart_read(Cart *cart, uint8_t bank, uint16_t address) {
   int64_t off;
   switch (cart->type) {
+    case kCartSuperfx: return cart->superfx ? superfx_board_read(cart->superfx, bank, address) : 0;
     case kCartLorom:
       off = lorom_sram_offset(cart, bank, address);
       return off >= 0 ? cart->ram[off] : rom_byte(cart, bank, address);
@@ -309,6 +332,9 @@ static void write_sram(Cart *cart, int64_t off, uint8_t value) {
 
 void cart_write(Cart *cart, uint8_t bank, uint16_t address, uint8_t value) {
   switch (cart->type) {
+    case kCartSuperfx:
+      if (cart->superfx) superfx_board_write(cart->superfx, bank, address, value);
+      return;
     case kCartLorom: write_sram(cart, lorom_sram_offset(cart, bank, address), value); return;
     case kCartHirom: write_sram(cart, hirom_sram_offset(cart, bank, address), value); return;
     case kCartCx4:

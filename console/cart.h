@@ -44,9 +44,6 @@ struct Cart {
   Sdd1 *sdd1;
 };
 
-// Name of the coprocessor a type needs and this build does not model, or null.
-const char *cart_unbuilt_chip_name(uint8_t type);
-
 Cart *cart_init(Snes *snes);
 void cart_free(Cart *cart);
 void cart_reset(Cart *cart);

@@ -114,6 +114,9 @@ void snes_set_wram_write_log_hook(SnesWramWriteLogHook hook);
 void snes_beam_hold(int hold);
 uint32_t snes_advance_beam(Snes *snes, uint32_t clocks);
 void snes_sync_master_clock(Snes *snes, uint64_t t);
+// Brings the beam all the way to `t`, on past the IRQ points where a sync stops (the
+// IRQ line stays raised). For callers whose CPU clock is already at `t`.
+void snes_catch_up_master_clock(Snes *snes, uint64_t t);
 uint32_t snes_advance_master_cycles(Snes *snes, uint32_t clocks);
 uint32_t snes_master_clocks_until_line(Snes *snes, int line);
 uint32_t snes_master_clocks_until_irq(Snes *snes);

@@ -181,13 +181,6 @@ bool snes_loadRom(Snes *snes, const uint8_t *rom, int size) {
   if (type < 0) return false;
   fprintf(stderr, "[snes_load] name=%s coproc=%d chips=%d maker=%02x -> cartType=%d\n", h.name, h.coproc, h.chips,
           h.maker, type);
-  if (const char *chip = cart_unbuilt_chip_name((uint8_t)type)) {
-    fprintf(stderr,
-            "[snes_load] this cartridge needs the %s coprocessor, which this build does not emulate; "
-            "it was not loaded\n",
-            chip);
-    return false;
-  }
 
   size_t buffer_size = 32768;
   while (buffer_size < (size_t)size) buffer_size <<= 1;

@@ -20,6 +20,7 @@
 #include "host/audio_stream.h"
 #include "host/config.h"
 #include "host/config_writer.h"
+#include "base/digest.h"
 #include "host/exe_paths.h"
 #include "host/framedump.h"
 #include "host/gamepads.h"
@@ -358,6 +359,41 @@ void Shutdown(HostLoop *loop, int *result) {
 
 }  // namespace
 
+// From SDL's start to the main loop a termination signal ends the program: SDL's own
+// handler only queues a quit event, which nothing reads while a start-up step waits.
+static struct sigaction s_sdl_term, s_sdl_int;
+
+static void end_start_up(int signal_number) {
+  static const char kText[] = "Stopped by a signal during start-up.\n";
+  ssize_t ignored = write(2, kText, sizeof kText - 1);
+  (void)ignored;
+  std::signal(signal_number, SIG_DFL);
+  std::raise(signal_number);
+}
+
+static void start_up_signals(bool during) {
+  if (!during) {
+    sigaction(SIGTERM, &s_sdl_term, nullptr);
+    sigaction(SIGINT, &s_sdl_int, nullptr);
+    return;
+  }
+  struct sigaction sa = {};
+  sa.sa_handler = end_start_up;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGTERM, &sa, &s_sdl_term);
+  sigaction(SIGINT, &sa, &s_sdl_int);
+}
+
+// Names the cartridge to the battery-RAM files by the digest of its image (without a
+// copier header): the game keeps "save.srm", any other image a file of its own.
+static void NameCartridge(const uint8_t *image, size_t size) {
+  size_t skip = size % 1024 == 512 ? 512 : 0;
+  uint8_t digest[32];
+  sha256_compute(image + skip, size - skip, digest);
+  bool game = !g_rom_identity_ok || std::memcmp(digest, g_rom_sha256, sizeof digest) == 0;
+  RtlSetCartridgeDigest(digest, game);
+}
+
 int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **argv) {
   // The descriptor, the titles and the frame geometry.
   if (!game || !game->game_info || !game->display_name) {
@@ -503,20 +539,17 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
     std::printf("Failed to init SDL: %s\n", SDL_GetError());
     return 1;
   }
+  start_up_signals(true);
   const char *vd = SDL_GetCurrentVideoDriver(), *ad = SDL_GetCurrentAudioDriver();
   host_report_breadcrumb("SDL init ok: video=%s audio=%s", vd ? vd : "(none)", ad ? ad : "(none)");
   if (!WindowCanBeSeen(vd)) return 1;
   keybinds_init(g_program_path);
-  int width, height;
-  if (g_config.window_width && g_config.window_height) {
-    width = g_config.window_width;
-    height = g_config.window_height;
-  } else {
-    int base_w = game->window_base_width ? game->window_base_width(g_snes_width) : (g_snes_width * 5 + 2) / 4;
-    int base_h = game->window_base_height ? game->window_base_height() : 240;
-    width = g_current_window_scale * base_w;
-    height = g_current_window_scale * base_h;
-  }
+  int base_w = game->window_base_width ? game->window_base_width(g_snes_width) : (g_snes_width * 5 + 2) / 4;
+  int base_h = game->window_base_height ? game->window_base_height() : 240;
+  int default_width = g_current_window_scale * base_w, default_height = g_current_window_scale * base_h;
+  bool sized = g_config.window_width && g_config.window_height;
+  int width = sized ? g_config.window_width : default_width;
+  int height = sized ? g_config.window_height : default_height;
   RendererApply(RendererChoice());
   if (g_config.output_method == 2) {
     g_win_flags |= SDL_WINDOW_OPENGL;
@@ -543,6 +576,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
     Die(text);
   }
   host_report_breadcrumb("SnesInit: %s", "ok");
+  NameCartridge(reinterpret_cast<const uint8_t *>(rom), rom_size);
   SelectProgram(s_rom_path_buf);
   if (g_mods_ready) snes_mod_runtime_activate_plugins_c();
   FrameBlendConfigure();
@@ -551,6 +585,13 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
 
   // Window, renderer, sound player and audio.
   g_window = SDL_CreateWindow(g_window_title, width, height, g_win_flags);
+  if (!g_window && sized) {
+    std::fprintf(stderr, "[host] WindowSize = %dx%d cannot be opened (%s); the window opens at %dx%d.\n", width, height,
+                 SDL_GetError(), default_width, default_height);
+    width = default_width;
+    height = default_height;
+    g_window = SDL_CreateWindow(g_window_title, width, height, g_win_flags);
+  }
   if (!g_window) {
     host_report_breadcrumb("SDL_CreateWindow FAILED: %s", SDL_GetError());
     std::printf("Failed to create window: %s\n", SDL_GetError());
@@ -586,9 +627,14 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   RtlReadSram();
   host_diag_selftest_pad_init();
   OpenAllGamepads();
+  // A script that cannot be read ends the run before anything is loaded (the resume
+  // state is deleted once loaded).
+  if (args.script_path && !LoadScript(args.script_path)) {
+    std::fprintf(stderr, "The input script cannot be used; the run ends here.\n");
+    return 1;
+  }
   if (g_config.autosave) HandleCommand(kCmdLoad, true);
   if (args.resume_state_path) LoadResumeState(args.resume_state_path);
-  if (args.script_path) LoadScript(args.script_path);
   if (args.framedump_dir) FrameDump_Init(args.framedump_dir);
   if (game->rewind_keys)
     snes_rewind_set_defaults(g_config.rewind_enabled, g_config.rewind_depth, g_config.rewind_interval);
@@ -605,6 +651,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   g_state_generation = RtlStateGeneration();
   snes_savestate_menu_set_compose(ComposeStateThumbnail);
   host_report_breadcrumb("entering main loop");
+  start_up_signals(false);
   host_loop_run(&loop);
 
   int result = 0;

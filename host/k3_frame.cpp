@@ -1,7 +1,8 @@
 // The game's frame function and its record of hooks. Per host frame: the widescreen
 // glue (sprite-X observers, ROM patches), then the boot from the reset vector or the
 // NMI, scheduler slices with IRQs between them until the deadline, a WAI or the slice
-// cap, and an optional boot log. The snapshot extras live in k3_snapshot.
+// cap, and an optional boot log. Snapshots are guarded with the program module's
+// identity; the snapshot extras live in k3_snapshot.
 #include "host/k3_frame.h"
 
 #include <cstdio>
@@ -16,8 +17,10 @@
 #include "host/present.h"
 #include "runtime/cpu_state.h"
 #include "runtime/interp_bridge.h"
+#include "runtime/program_module.h"
 #include "runtime/recomp_hw.h"
 #include "runtime/rtl_game.h"
+#include "runtime/snapshot_guard.h"
 
 enum : uint16_t { kVectorReset = 0xFFFC, kVectorNmi = 0xFFEA, kVectorIrq = 0xFFEE };
 enum : uint64_t { kFrameBudget = 357368 };
@@ -43,8 +46,8 @@ RtlGameInfo kK3GameInfo = {
     0,  // coverage_default, min_snapshot_version
     nullptr,
     nullptr,
-    nullptr,
-    nullptr,
+    nullptr,             // rollback extras
+    K3SnapshotIdentity,  // guard_identity: snapshots carry the guard and its checksum
     nullptr,
     nullptr,
     KrvReplayBegin,
@@ -54,6 +57,17 @@ RtlGameInfo kK3GameInfo = {
 void K3ResetExecution() { s_lle.did_reset = false; }
 
 K3Execution *k3_execution() { return &s_lle; }
+
+// "k3:" and the start of the program module's identity (the selected module's, else
+// the built-in one's): a snapshot of another build of the game's code is refused.
+const char *K3SnapshotIdentity() {
+  static char s_identity[kSnapshotGuardIdentitySize];
+  const ProgramModule *m = snes_program_module_active();
+  if (!m || !m->identity || !*m->identity) m = &g_program_module;
+  const char *digest = m->identity && *m->identity ? m->identity : "";
+  std::snprintf(s_identity, sizeof s_identity, "k3:%.28s", digest);
+  return s_identity;
+}
 
 static uint32_t read_vector(uint16_t addr) {
   uint8_t lo = cpu_read8(&g_cpu, 0, addr);

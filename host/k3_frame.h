@@ -24,3 +24,5 @@ K3Execution *k3_execution();
 void RunOneFrameOfGame();
 // Forgets the boot: the next frame starts the game from its reset vector.
 void K3ResetExecution();
+// The snapshot guard's identity: "k3:" and the start of the program module's identity.
+const char *K3SnapshotIdentity();

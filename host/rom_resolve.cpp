@@ -32,6 +32,11 @@ bool halyard_rom_cache_read(char *out, size_t size) {
 
 bool halyard_rom_cache_write(const char *path) {
   if (!path || !*path) return false;
+  // The cache holds one line: a path with a line break would come back cut.
+  if (std::strpbrk(path, "\r\n")) {
+    std::fprintf(stderr, "[Launcher] The ROM path holds a line break; it is not remembered for the next start.\n");
+    return false;
+  }
   char cfg[512];
   cache_path(cfg);
   std::string text = std::string(path) + "\n";

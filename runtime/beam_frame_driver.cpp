@@ -6,6 +6,8 @@
 // translated code.
 #include "runtime/beam_frame_driver.h"
 
+#include <cstdio>
+
 #include "base/serializer.h"
 #include "console/cart.h"
 #include "console/cx4.h"
@@ -13,6 +15,7 @@
 #include "console/ppu.h"
 #include "console/ppu_raster.h"
 #include "console/snes.h"
+#include "console/superfx.h"
 #include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
 #include "runtime/generic_frame_driver.h"
@@ -20,7 +23,7 @@
 
 enum : uint16_t { kVectorReset = 0xFFFC, kVectorNmi = 0xFFEA, kVectorIrq = 0xFFEE };
 enum : uint64_t { kFrameClocks = 357368 };
-enum : int { kFramePasses = 1024, kLinePasses = 64, kLastVisibleLine = 224 };
+enum : int { kFramePasses = 1024, kLinePasses = 64, kLastVisibleLine = 224, kLineRounds = 2 * kSnesLinesPerFrame };
 
 static uint32_t s_resume_pc = 0;
 static bool s_wai_halted = false;
@@ -63,9 +66,29 @@ static void skip_to_next_irq_point(uint64_t deadline) {
   snes_refresh_exempt();
 }
 
+// The console follows the CPU's clock all the way: a sync stops at an IRQ point, and
+// a console left behind would make the line runner wait for a line already passed.
 static void sync_console() {
-  snes_sync_master_clock(g_snes, g_cpu.master_cycles);
+  snes_catch_up_master_clock(g_snes, g_cpu.master_cycles);
   cart_sync_coprocessors(g_snes->cart, g_cpu.master_cycles);
+}
+
+// A wait that ran out of its bound moves the CPU's clock to the time it waited for
+// (the first time in a run with one line on standard error).
+static void skip_to_bound(uint64_t until, const char *what) {
+  static bool s_reported = false;
+  if (!s_reported) {
+    s_reported = true;
+    fprintf(stderr,
+            "[beam_frame_driver] %s ran out of passes at line %u; time moves on to the frame's next point "
+            "(reported once)\n",
+            what, (unsigned)g_snes->vpos);
+  }
+  if (g_cpu.master_cycles < until) {
+    g_cpu.master_cycles = until;
+    snes_refresh_exempt();
+  }
+  sync_console();
 }
 
 // Runs the program until the master clock reaches `until` (at most `passes` passes):
@@ -98,11 +121,8 @@ static void run_until(uint64_t until, int passes) {
     if (waited) skip_to_next_irq_point(until);
     sync_console();
   }
-  if (pass >= passes && g_cpu.master_cycles < until) {
-    g_cpu.master_cycles = until;
-    snes_refresh_exempt();
-    sync_console();
-  }
+  if (pass >= passes && g_cpu.master_cycles < until) skip_to_bound(until, "the program");
+  sync_console();
 }
 
 // Line mode: draws every visible line the beam has entered since the last call
@@ -118,12 +138,19 @@ static void draw_lines_reached(int *next_line) {
 }
 
 // Line mode: the frame's lines, each drawn when the beam reaches it.
+// Each round ends a line at least, so a frame takes at most a frame's lines of them.
 static void run_lines(uint64_t deadline) {
   int next_line = -1;
+  sync_console();
   draw_lines_reached(&next_line);
-  while (g_cpu.master_cycles < deadline) {
+  int rounds = 0;
+  for (; rounds < kLineRounds && g_cpu.master_cycles < deadline; rounds++) {
     uint64_t line_end = g_snes->master_clock + (kSnesDotsPerLine - g_snes->hpos);
     run_until(line_end < deadline ? line_end : deadline, kLinePasses);
+    draw_lines_reached(&next_line);
+  }
+  if (rounds >= kLineRounds && g_cpu.master_cycles < deadline) {
+    skip_to_bound(deadline, "the line runner");
     draw_lines_reached(&next_line);
   }
 }

@@ -742,7 +742,8 @@ void snes_refresh_state_set(uint64_t phase, uint64_t charged_upto) {
 
 void rtl_snes_charge_master_cycles(Snes *snes, uint64_t clocks) {
   g_cpu.master_cycles += clocks;
-  snes_sync_master_clock(snes, g_cpu.master_cycles);
+  // A long DMA may cross several IRQ points; the CPU is past them all when it ends.
+  snes_catch_up_master_clock(snes, g_cpu.master_cycles);
 }
 
 uint16_t snes_beam_probe_for_audio_trace(int16_t *line, uint16_t *dot) {

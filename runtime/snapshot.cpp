@@ -5,6 +5,8 @@
 // cannot leave it half replaced).
 #include "runtime/snapshot.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -352,6 +354,8 @@ bool rtl_snapshot_load_for_rollback(const void *buffer, size_t size) {
 
 bool RtlLoadSnapshot(const char *path) {
   if (!path || !*path || !permitted(path, 0)) return false;
+  struct stat st;
+  if (stat(path, &st) == 0 && !S_ISREG(st.st_mode)) return refuse("the snapshot is not a regular file");
   FILE *f = fopen(path, "rb");
   if (!f) {
     fprintf(stderr, "[snapshot] cannot open %s\n", path);

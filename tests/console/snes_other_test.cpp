@@ -147,14 +147,23 @@ TEST_F(LoaderTest, SaOneDspOneAndSddOneCartridgesLoadWithTheirChips) {
   }
 }
 
-TEST_F(LoaderTest, UnbuiltCoprocessorsAndDspBoardsAreRefused) {
+TEST_F(LoaderTest, SuperFxCartridgeLoadsWithItsChip) {
+  RomSpec spec;
+  spec.type = 0x13;  // SuperFX
+  LoadResult r = load(snes, make_rom(spec));
+  ASSERT_TRUE(r.ok) << r.messages;
+  EXPECT_EQ(snes->cart->type, kCartSuperfx);
+  EXPECT_NE(snes->cart->superfx, nullptr);
+  EXPECT_EQ(snes->cart->ram_size, 65536u);  // the header's small RAM size gives the board's 64 KiB
+}
+
+TEST_F(LoaderTest, OtherDspBoardsAreRefused) {
   struct Case {
     const char *name;
     uint8_t map, type, maker;
     const char *title;
     const char *message;
   } cases[] = {
-      {"SuperFX", 0x20, 0x13, 0x01, "TEST CARTRIDGE       ", "needs the SuperFX coprocessor"},
       {"other DSP board", 0x31, 0x03, 0x01, "TEST CARTRIDGE       ",
        "Failed to load rom: unsupported NEC DSP board (map=31, cartridge type=03)"},
   };

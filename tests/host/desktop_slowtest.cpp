@@ -1,10 +1,16 @@
 // The desktop program as a player and a test harness run it: what it says without a
-// cartridge or with a wrong file; the pictures of public test cartridges after 300
-// paced frames in a real window (Xvfb) against their reference pictures; sound through SDL's disk audio driver; an
-// input script whose presses a pad test cartridge reads back; and a virtual gamepad seated and read the same way. Each
-// run uses a copy of the program in a scratch folder, so that its configuration, key bindings and ROM cache stay there.
+// cartridge or with a wrong file; damaged images that once hung or crawled; an input
+// script it cannot use; a termination signal during start-up; a window size no
+// window can have; the pictures of public test cartridges after 300 paced frames in a
+// real window (Xvfb) against their reference pictures; sound through SDL's disk audio
+// driver; an input script whose presses a pad test cartridge reads back; and a
+// virtual gamepad seated and read the same way; a scripted save and load, a resumed
+// snapshot's first picture and the save-state browser driven from the self-test pad.
+// Each run uses a copy of the program in a scratch folder, so that its configuration,
+// key bindings and ROM cache stay there.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +19,7 @@
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -99,6 +106,99 @@ TEST(Desktop, WithoutADisplayOrSoundItSaysSo) {
       << out;
   EXPECT_NE(out.find("Sound is off for this run"), std::string::npos) << out;
   EXPECT_NE(out.find("RUN_FRAMES reached after 30 frames"), std::string::npos) << out;
+}
+
+// Damaged images that once hung a frame or ran every frame to the step cap: 60 frames
+// under a frame limit end cleanly, well inside a minute.
+TEST(Desktop, DamagedImagesRunSixtyFramesWellInsideAMinute) {
+  for (const char *name : {"hang-beam-driver", "slow-brk-loop", "slow-step-cap"}) {
+    SCOPED_TRACE(name);
+    std::string image = krvtest::testroms_dir() + "/../fuzz/" + name + ".sfc";
+    if (access(image.c_str(), R_OK) != 0) GTEST_SKIP() << "no " << image;
+    Sandbox box;
+    std::string log = box.dir.file("run.log");
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid =
+        Start(box, {image}, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "HALYARD_RUN_FRAMES=60"}, log, false);
+    int status = 0;
+    double seconds = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0 && seconds < 60.0) {
+      usleep(20000);
+      seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (seconds >= 60.0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+    }
+    std::string out = ReadText(log);
+    EXPECT_LT(seconds, 15.0) << out;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    EXPECT_NE(out.find("RUN_FRAMES reached after 60 frames"), std::string::npos) << out;
+  }
+}
+
+// A script that cannot be read ends the run with a failure before the game starts.
+TEST(Desktop, UnusableScriptEndsTheRunBeforeTheGame) {
+  Sandbox box;
+  std::string fifo = box.dir.file("script.fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (std::string script : {box.dir.file("missing.txt"), std::string("/dev/zero"), fifo}) {
+    SCOPED_TRACE(script);
+    std::string out;
+    EXPECT_EQ(RunProgram(box, {"--script", script, krvtest::asm_program("pad_echo")},
+                         {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "HALYARD_RUN_FRAMES=30"}, &out),
+              1)
+        << out;
+    EXPECT_NE(out.find("script: cannot open"), std::string::npos) << out;
+    EXPECT_EQ(out.find("RUN_FRAMES reached"), std::string::npos) << out;
+  }
+}
+
+// A start-up step that waits (here on a FIFO where the key bindings belong) is ended
+// by a termination signal; a FIFO given as the resume state is refused, not waited on.
+TEST(Desktop, StartUpThatWaitsEndsOnATerminationSignal) {
+  Sandbox box;
+  ASSERT_EQ(mkfifo(box.dir.file("keybinds.ini").c_str(), 0600), 0);
+  std::string log = box.dir.file("run.log");
+  pid_t pid =
+      Start(box, {krvtest::asm_program("pad_echo")}, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, log, false);
+  usleep(500000);
+  kill(pid, SIGTERM);
+  int status = 0;
+  bool ended = false;
+  for (int i = 0; i < 250 && !ended; i++) {
+    ended = waitpid(pid, &status, WNOHANG) == pid;
+    if (!ended) usleep(20000);
+  }
+  if (!ended) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+  }
+  EXPECT_TRUE(ended) << ReadText(log);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status << "\n" << ReadText(log);
+
+  Sandbox other;
+  std::string fifo = other.dir.file("resume.fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::string out;
+  EXPECT_EQ(RunProgram(other, {"--resume-state", fifo, krvtest::asm_program("pad_echo")},
+                       {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "HALYARD_RUN_FRAMES=5"}, &out),
+            0)
+      << out;
+  EXPECT_NE(out.find("the snapshot is not a regular file"), std::string::npos) << out;
+}
+
+// A WindowSize no window can have falls back to the default size, naming the setting.
+TEST(Desktop, WindowSizeTooLargeFallsBackToTheDefault) {
+  Sandbox box;
+  WriteText(box.dir.file("config.ini"), "[Graphics]\nWindowSize = 100000x100000\n");
+  std::string out;
+  EXPECT_EQ(RunProgram(box, {krvtest::asm_program("pad_echo")},
+                       {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "HALYARD_RUN_FRAMES=5"}, &out),
+            0)
+      << out;
+  EXPECT_NE(out.find("WindowSize = 100000x100000 cannot be opened"), std::string::npos) << out;
+  EXPECT_NE(out.find("RUN_FRAMES reached after 5 frames"), std::string::npos) << out;
 }
 
 TEST(Desktop, TestCartridgesInARealWindowMatchTheirPictures) {

@@ -17,6 +17,7 @@
 #include "runtime/cpu_state.h"
 #include "runtime/rtl_game.h"
 #include "runtime/snapshot.h"
+#include "runtime/snapshot_guard.h"
 #include "support/test_support.h"
 
 namespace {
@@ -71,6 +72,12 @@ class K3SnapshotTest : public ::testing::Test {
     }
     return 0;
   }
+  // Seals an edited snapshot again: its guard's length and checksum.
+  static void Reseal(std::vector<uint8_t> &blob) {
+    ASSERT_EQ(snes_snapshot_guard_finish(blob.data(), blob.size(), blob.size() - kSnapshotGuardOverhead,
+                                         K3SnapshotIdentity()),
+              blob.size());
+  }
   std::vector<uint8_t> rom_;
 };
 
@@ -122,6 +129,7 @@ TEST_F(K3SnapshotTest, TheChunkDecidesBetweenResumingAndAColdBoot) {
     uint32_t loaded_pc = pc & 0xFFFFFF;
     pc |= c.resume_high;
     std::memcpy(&blob[chunk + 4], &pc, 4);
+    Reseal(blob);
     testing::internal::CaptureStderr();
     ASSERT_TRUE(RtlLoadSnapshotFromMemory(blob.data(), blob.size()));
     if (!c.boots) EXPECT_EQ(k3_execution()->resume_pc, loaded_pc);
@@ -141,7 +149,8 @@ TEST_F(K3SnapshotTest, OlderChunksLoadWithoutTheirMissingParts) {
   // "k3LL": the chunk alone; the residue and the sprite tables that follow are cut off.
   uint32_t magic = kK3ChunkMagicLL;
   std::memcpy(&blob[chunk], &magic, 4);
-  blob.resize(chunk + kK3ChunkSize);
+  blob.resize(chunk + kK3ChunkSize + 4);
+  Reseal(blob);
   g_ppu->oam_full_x_valid[3] = 0xFF;
   testing::internal::CaptureStderr();
   EXPECT_TRUE(RtlLoadSnapshotFromMemory(blob.data(), blob.size()));

@@ -105,6 +105,11 @@ TEST_F(StateMenuTest, OpensOnTheChordAndWrapsTheSelection) {
   EXPECT_EQ(snes_savestate_menu_filter_guest_input(kB | kA), kA);
   EXPECT_EQ(snes_savestate_menu_filter_guest_input(0), 0u);
   EXPECT_EQ(snes_savestate_menu_filter_guest_input(kB), kB);
+  // The keyboard closes it too.
+  snes_savestate_menu_poll_open(0);
+  ASSERT_EQ(snes_savestate_menu_poll_open(kChord), 1);
+  snes_savestate_menu_handle_key(27, 0);
+  EXPECT_EQ(snes_savestate_menu_is_open(), 0);
   const uint32_t *panel = nullptr;
   int w = 1, h = 1;
   EXPECT_EQ(snes_savestate_menu_overlay_image(&panel, &w, &h), 0);

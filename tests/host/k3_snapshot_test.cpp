@@ -12,6 +12,7 @@
 #include "base/digest.h"
 #include "console/ppu.h"
 #include "console/snes.h"
+#include "host/k3_console.h"
 #include "host/k3_frame.h"
 #include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
@@ -24,25 +25,8 @@ namespace {
 
 class K3SnapshotTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    rom_ = krvtest::read_file(krvtest::asm_program("frame_program"));
-    ASSERT_FALSE(rom_.empty());
-    cpu_select_interpreted_program();
-    K3ResetExecution();
-    RtlRegisterGame(&kK3GameInfo);
-    ASSERT_NE(SnesInit(rom_.data(), (uint32_t)rom_.size()), nullptr);
-  }
-  void TearDown() override {
-    cpu_select_program(nullptr, 0, nullptr, 0);
-    RtlRegisterGame(nullptr);
-    if (g_snes) snes_free(g_snes);
-    g_snes = nullptr;
-    g_snes_cpu = nullptr;
-    g_dma = nullptr;
-    g_ppu = nullptr;
-    g_rom = g_sram = nullptr;
-    g_sram_size = 0;
-  }
+  void SetUp() override { ASSERT_TRUE(k3test::BootK3Console("frame_program", &rom_)); }
+  void TearDown() override { k3test::FreeK3Console(); }
   // Work RAM and the program's registers: what the host's state trace prints.
   static std::string StateHash() {
     char line[96];

@@ -12,6 +12,7 @@
 #include "base/digest.h"
 #include "console/ppu.h"
 #include "console/snes.h"
+#include "host/k3_console.h"
 #include "host/k3_frame.h"
 #include "runtime/common_rtl.h"
 #include "runtime/rtl_game.h"
@@ -23,26 +24,13 @@ class RewindTest : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char *v : {"HALYARD_REWIND", "HALYARD_REWIND_DEPTH", "HALYARD_REWIND_INTERVAL"}) unsetenv(v);
-    rom_ = krvtest::read_file(krvtest::asm_program("frame_program"));
-    ASSERT_FALSE(rom_.empty());
-    cpu_select_interpreted_program();
-    K3ResetExecution();
-    RtlRegisterGame(&kK3GameInfo);
-    ASSERT_NE(SnesInit(rom_.data(), (uint32_t)rom_.size()), nullptr);
+    ASSERT_TRUE(k3test::BootK3Console("frame_program", &rom_));
     snes_rewind_set_defaults(1, 0, 0);
   }
   void TearDown() override {
     snes_rewind_shutdown();
     for (const char *v : {"HALYARD_REWIND", "HALYARD_REWIND_DEPTH", "HALYARD_REWIND_INTERVAL"}) unsetenv(v);
-    cpu_select_program(nullptr, 0, nullptr, 0);
-    RtlRegisterGame(nullptr);
-    if (g_snes) snes_free(g_snes);
-    g_snes = nullptr;
-    g_snes_cpu = nullptr;
-    g_dma = nullptr;
-    g_ppu = nullptr;
-    g_rom = g_sram = nullptr;
-    g_sram_size = 0;
+    k3test::FreeK3Console();
   }
   static std::string Configure() {
     snes_rewind_shutdown();

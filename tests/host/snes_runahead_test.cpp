@@ -13,6 +13,7 @@
 #include "base/digest.h"
 #include "console/ppu.h"
 #include "console/snes.h"
+#include "host/k3_console.h"
 #include "host/k3_frame.h"
 #include "host/present.h"
 #include "runtime/common_rtl.h"
@@ -25,12 +26,7 @@ namespace {
 class RunaheadTest : public ::testing::Test {
  protected:
   void Boot(const char *program) {
-    rom_ = krvtest::read_file(krvtest::asm_program(program));
-    ASSERT_FALSE(rom_.empty());
-    cpu_select_interpreted_program();
-    K3ResetExecution();
-    RtlRegisterGame(&kK3GameInfo);
-    ASSERT_NE(SnesInit(rom_.data(), (uint32_t)rom_.size()), nullptr);
+    ASSERT_TRUE(k3test::BootK3Console(program, &rom_));
     snes_frame_counter = 0;
   }
   void TearDown() override {
@@ -39,15 +35,7 @@ class RunaheadTest : public ::testing::Test {
     snes_runahead_set_capture(nullptr, nullptr);
     snes_runahead_shutdown();
     testing::internal::GetCapturedStderr();
-    cpu_select_program(nullptr, 0, nullptr, 0);
-    RtlRegisterGame(nullptr);
-    if (g_snes) snes_free(g_snes);
-    g_snes = nullptr;
-    g_snes_cpu = nullptr;
-    g_dma = nullptr;
-    g_ppu = nullptr;
-    g_rom = g_sram = nullptr;
-    g_sram_size = 0;
+    k3test::FreeK3Console();
   }
   static std::string StateLine() {
     char line[128];

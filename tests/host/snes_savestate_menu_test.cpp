@@ -15,6 +15,7 @@
 #include "base/digest.h"
 #include "console/ppu.h"
 #include "console/snes.h"
+#include "host/k3_console.h"
 #include "host/k3_frame.h"
 #include "host/snes_osd.h"
 #include "runtime/common_rtl.h"
@@ -36,12 +37,7 @@ constexpr uint32_t kA = 0x100, kB = 0x1, kX = 0x200, kUp = 0x10, kDown = 0x20, k
 class StateMenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    rom_ = krvtest::read_file(krvtest::asm_program("frame_program"));
-    ASSERT_FALSE(rom_.empty());
-    cpu_select_interpreted_program();
-    K3ResetExecution();
-    RtlRegisterGame(&kK3GameInfo);
-    ASSERT_NE(SnesInit(rom_.data(), (uint32_t)rom_.size()), nullptr);
+    ASSERT_TRUE(k3test::BootK3Console("frame_program", &rom_));
     RtlSetSaveRoot(dir_.path().c_str());
     snes_savestate_menu_reset_for_test();
     snes_osd_reset_for_test(nullptr, nullptr, 0);
@@ -54,15 +50,7 @@ class StateMenuTest : public ::testing::Test {
   void TearDown() override {
     snes_savestate_menu_reset_for_test();
     RtlSetSaveRoot(nullptr);
-    cpu_select_program(nullptr, 0, nullptr, 0);
-    RtlRegisterGame(nullptr);
-    if (g_snes) snes_free(g_snes);
-    g_snes = nullptr;
-    g_snes_cpu = nullptr;
-    g_dma = nullptr;
-    g_ppu = nullptr;
-    g_rom = g_sram = nullptr;
-    g_sram_size = 0;
+    k3test::FreeK3Console();
   }
   static void Open() {
     snes_savestate_menu_poll_open(0);

@@ -11,6 +11,7 @@
 
 #include "console/ppu.h"
 #include "console/snes.h"
+#include "host/k3_console.h"
 #include "host/k3_frame.h"
 #include "runtime/common_rtl.h"
 #include "runtime/rtl_game.h"
@@ -21,27 +22,12 @@ namespace {
 class StateDumpTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    rom_ = krvtest::read_file(krvtest::asm_program("frame_program"));
-    ASSERT_FALSE(rom_.empty());
-    cpu_select_interpreted_program();
-    K3ResetExecution();
-    RtlRegisterGame(&kK3GameInfo);
-    ASSERT_NE(SnesInit(rom_.data(), (uint32_t)rom_.size()), nullptr);
+    ASSERT_TRUE(k3test::BootK3Console("frame_program", &rom_));
     testing::internal::CaptureStderr();
     for (int i = 0; i < 3; i++) RtlRunFrame(0);
     testing::internal::GetCapturedStderr();
   }
-  void TearDown() override {
-    cpu_select_program(nullptr, 0, nullptr, 0);
-    RtlRegisterGame(nullptr);
-    if (g_snes) snes_free(g_snes);
-    g_snes = nullptr;
-    g_snes_cpu = nullptr;
-    g_dma = nullptr;
-    g_ppu = nullptr;
-    g_rom = g_sram = nullptr;
-    g_sram_size = 0;
-  }
+  void TearDown() override { k3test::FreeK3Console(); }
   std::set<std::string> Files() {
     std::set<std::string> names;
     if (DIR *d = opendir(dir_.path().c_str())) {

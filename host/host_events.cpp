@@ -332,7 +332,8 @@ void HandleCommand(uint16_t command, bool pressed) {
       FrameBlendConfigure();
       break;
     case kCmdToggleRunAhead:
-      g_config.run_ahead = g_config.run_ahead + 1 < 0 ? 0 : g_config.run_ahead + 1;
+      // Cycles 0, 1 .. 4, 0: the stored value stays one the run-ahead accepts.
+      g_config.run_ahead = snes_runahead_next_setting(g_config.run_ahead);
       g_config_dirty = true;
       snes_runahead_set_frames(g_config.run_ahead);
       break;

@@ -4,7 +4,8 @@
 // window can have; the pictures of public test cartridges after 300 paced frames in a
 // real window (Xvfb) against their reference pictures; sound through SDL's disk audio
 // driver; an input script whose presses a pad test cartridge reads back; and a
-// virtual gamepad seated and read the same way.
+// virtual gamepad seated and read the same way; a scripted save and load, a resumed
+// snapshot's first picture and the save-state browser driven from the self-test pad.
 // Each run uses a copy of the program in a scratch folder, so that its configuration,
 // key bindings and ROM cache stay there.
 #include <fcntl.h>
@@ -17,6 +18,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +30,6 @@
 
 #include "host/desktop_harness.h"
 #include "support/test_support.h"
-
 
 namespace {
 
@@ -305,15 +306,97 @@ TEST(Desktop, ResumeStateDeletesOnlyTheProgramsOwnFile) {
 TEST(Desktop, AVirtualGamepadIsSeatedAndItsButtonsArrive) {
   std::string program = krvtest::asm_program("pad_echo");
   Sandbox box;
-  // The self-test pad holds Back and the right shoulder (Select and R) at frame 20:
-  // Select is $4219 bit 5, R $4218 bit 4.
-  WriteText(box.dir.file("script.txt"), "until16 0102 == 2010 100\nquit\n");
+  // The self-test pad holds Select+R at frame 20 (the save-state browser's chord), then
+  // Down and B inside it; at frame 80 Select+R3 (the rewind gesture), then Left and B.
   std::string out;
-  EXPECT_EQ(RunProgram(box, {"--script", box.dir.file("script.txt"), program},
-                       {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "HALYARD_OVERLAY_SELFTEST_PAD=20"}, &out),
+  EXPECT_EQ(RunProgram(box, {program},
+                       {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "HALYARD_OVERLAY_SELFTEST_PAD=20",
+                        "HALYARD_RUN_FRAMES=100"},
+                       &out),
             0)
       << out;
   EXPECT_NE(out.find("assigning to player 1"), std::string::npos) << out;
+  EXPECT_NE(out.find("save-state browser CLOSED"), std::string::npos) << out;
+  EXPECT_NE(out.find("rewind filmstrip CLOSED"), std::string::npos) << out;
+  EXPECT_EQ(out.find("FAIL"), std::string::npos) << out;
+}
+
+// The state trace's lines without their frame numbers.
+std::vector<std::string> TraceStates(const std::string &path) {
+  std::vector<std::string> states;
+  std::istringstream in(ReadText(path));
+  for (std::string line; std::getline(in, line);) states.push_back(line.substr(line.find(',') + 1));
+  return states;
+}
+
+TEST(Desktop, AScriptedSaveAndLoadResumesTheSavedGame) {
+  std::string program = krvtest::asm_program("field_echo");
+  Sandbox box;
+  WriteText(box.dir.file("script.txt"), "wait 120\nsavestate 1\nwait 60\nloadstate 1\nwait 5\nquit\n");
+  std::string out, trace = box.dir.file("trace.csv");
+  EXPECT_EQ(RunProgram(box, {"--script", box.dir.file("script.txt"), program},
+                       {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "HALYARD_STATE_TRACE=" + trace,
+                        "HALYARD_STATE_TRACE_START_FRAME=1"},
+                       &out),
+            0)
+      << out;
+  EXPECT_EQ(out.find("cold booting"), std::string::npos) << out;
+  EXPECT_EQ(out.find("LLE boot from RESET vector"), out.rfind("LLE boot from RESET vector")) << out;
+  // The frames after the load repeat the frames after the save, state for state.
+  std::vector<std::string> states = TraceStates(trace);
+  ASSERT_GT(states.size(), 180u);
+  std::vector<std::string> after_load(states.end() - 5, states.end());
+  auto at = std::search(states.begin(), states.end() - 5, after_load.begin(), after_load.end());
+  ASSERT_NE(at, states.end() - 5) << "the loaded game did not go on from the saved state";
+  EXPECT_GT(at - states.begin(), 100);
+}
+
+TEST(Desktop, AResumedSnapshotShowsTheGameFromItsFirstFrame) {
+  if (access(kXvfbRun, X_OK) != 0) GTEST_SKIP() << "no " << kXvfbRun;
+  std::string rom = Rom("HelloWorld/HelloWorld.sfc");
+  if (!krvtest::file_exists(rom)) GTEST_SKIP() << "no test cartridges";
+  Sandbox box;
+  WriteText(box.dir.file("script.txt"), "wait 120\nsavestate 3\nquit\n");
+  std::string out;
+  ASSERT_EQ(RunProgram(box, {"--no-launcher", "--script", box.dir.file("script.txt"), rom},
+                       {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, &out),
+            0)
+      << out;
+  std::string saved = box.dir.file("saves/save3.sav");
+  ASSERT_TRUE(krvtest::file_exists(saved)) << out;
+  std::string shot = box.dir.file("resumed.ppm");
+  EXPECT_EQ(
+      Wait(Start(box, {"--no-launcher", "--resume-state", saved, rom},
+                 {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "HALYARD_RUN_FRAMES=1", "HALYARD_SCREENSHOT=" + shot},
+                 box.dir.file("run.log"), true)),
+      0);
+  out = ReadText(box.dir.file("run.log"));
+  EXPECT_NE(out.find("LLE load extra"), std::string::npos) << out;
+  EXPECT_EQ(out.find("LLE boot from RESET vector"), std::string::npos) << out;
+  EXPECT_EQ(Mismatch(shot, Rom("HelloWorld/HelloWorld.png")), 0) << out;
+}
+
+TEST(Desktop, TheSaveStateBrowserOpensSavesAndClosesFromThePad) {
+  if (access(kXvfbRun, X_OK) != 0) GTEST_SKIP() << "no " << kXvfbRun;
+  std::string rom = Rom("HelloWorld/HelloWorld.sfc");
+  if (!krvtest::file_exists(rom)) GTEST_SKIP() << "no test cartridges";
+  Sandbox box;
+  std::string dump = box.dir.file("browser.ppm");
+  EXPECT_EQ(
+      Wait(Start(box, {"--no-launcher", rom},
+                 {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "HALYARD_RUN_FRAMES=120",
+                  "HALYARD_OVERLAY_SELFTEST=60", "HALYARD_OVERLAY_SELFTEST_SAVEONLY=1", "HALYARD_OVERLAY_DUMP=" + dump},
+                 box.dir.file("run.log"), true)),
+      0);
+  std::string out = ReadText(box.dir.file("run.log"));
+  EXPECT_NE(out.find("[overlay_dump] wrote"), std::string::npos) << out;
+  EXPECT_NE(out.find("closed: ok"), std::string::npos) << out;
+  // The slot selected at start (SLOT 01) was saved with its thumbnail beside it.
+  std::vector<uint8_t> thumb = krvtest::read_file(box.dir.file("saves/save0.sav.thumb"));
+  ASSERT_EQ(thumb.size(), 57356u) << out;
+  EXPECT_EQ(std::string(thumb.begin(), thumb.begin() + 4), "STHB");
+  EXPECT_EQ(thumb[4] | thumb[5] << 8, 128);
+  EXPECT_EQ(thumb[8] | thumb[9] << 8, 112);
 }
 
 }  // namespace

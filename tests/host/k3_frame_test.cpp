@@ -13,6 +13,7 @@
 
 #include "console/ppu.h"
 #include "console/snes.h"
+#include "host/k3_console.h"
 #include "runtime/common_rtl.h"
 #include "runtime/rtl_game.h"
 #include "runtime/snapshot.h"
@@ -22,25 +23,8 @@ namespace {
 
 class K3FrameTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    rom_ = krvtest::read_file(krvtest::asm_program("frame_program"));
-    ASSERT_FALSE(rom_.empty());
-    cpu_select_interpreted_program();
-    K3ResetExecution();
-    RtlRegisterGame(&kK3GameInfo);
-    ASSERT_NE(SnesInit(rom_.data(), (uint32_t)rom_.size()), nullptr);
-  }
-  void TearDown() override {
-    cpu_select_program(nullptr, 0, nullptr, 0);
-    RtlRegisterGame(nullptr);
-    if (g_snes) snes_free(g_snes);
-    g_snes = nullptr;
-    g_snes_cpu = nullptr;
-    g_dma = nullptr;
-    g_ppu = nullptr;
-    g_rom = g_sram = nullptr;
-    g_sram_size = 0;
-  }
+  void SetUp() override { ASSERT_TRUE(k3test::BootK3Console("frame_program", &rom_)); }
+  void TearDown() override { k3test::FreeK3Console(); }
   static int boot_lines(const std::string &err) {
     int n = 0;
     for (size_t at = 0; (at = err.find("[k3_rtl] LLE boot from RESET vector $008000", at)) != std::string::npos; at++)

@@ -232,17 +232,19 @@ void dma_startDma(Dma *dma, uint8_t value, bool hdma) {
   }
 }
 
-bool dma_cycle(Dma *dma) {
-  if (!dma->dma_busy) return false;
+enum DmaStep { kDmaEnded, kDmaPaced, kDmaMovedByte };
+
+static DmaStep dma_step(Dma *dma) {
+  if (!dma->dma_busy) return kDmaEnded;
   if (dma->dma_timer) {
     dma->dma_timer = dma->dma_timer >= 2 ? dma->dma_timer - 2 : 0;
-    return true;
+    return kDmaPaced;
   }
   int c = 0;
   while (c < 8 && !dma->channel[c].dma_active) c++;
   if (c == 8) {
     dma->dma_busy = 0;
-    return true;
+    return kDmaPaced;
   }
   DmaChannel &ch = dma->channel[c];
   Snes *snes = dma->snes;
@@ -264,7 +266,19 @@ bool dma_cycle(Dma *dma) {
     ch.dma_active = 0;
     dma->dma_timer = timer_before + 14;
   }
-  return true;
+  return kDmaMovedByte;
+}
+
+bool dma_cycle(Dma *dma) { return dma_step(dma) != kDmaEnded; }
+
+uint32_t dma_move_bytes(Dma *dma, uint32_t bytes) {
+  uint32_t moved = 0;
+  while (moved < bytes) {
+    DmaStep step = dma_step(dma);
+    if (step == kDmaEnded) break;
+    if (step == kDmaMovedByte) moved++;
+  }
+  return moved;
 }
 
 // ---- HDMA --------------------------------------------------------------------------

@@ -66,6 +66,8 @@ void dma_write(Dma *dma, uint16_t address, uint8_t value);
 
 void dma_startDma(Dma *dma, uint8_t value, bool hdma);
 bool dma_cycle(Dma *dma);
+// Runs a general DMA until `bytes` more bytes have moved or it ends; the bytes moved.
+uint32_t dma_move_bytes(Dma *dma, uint32_t bytes);
 void dma_initHdma(Dma *dma);
 void dma_doHdma(Dma *dma);
 void dma_primeHdmaFirstLine(Dma *dma);

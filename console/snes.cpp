@@ -35,6 +35,7 @@ uint8_t g_halyard_last_hdmaen;
 int g_interp_apu_driving;
 
 static SnesMasterClockChargeHook s_master_clock_charge_hook;
+static SnesDmaLineHook s_dma_line_hook;
 static SnesWramWriteLogHook s_wram_write_log_hook;
 static uint8_t s_raster_irq_beam_off;
 static int s_beam_hold;
@@ -105,6 +106,7 @@ void snes_set_hdma_beam_enabled(Snes *snes, bool enabled) {
 }
 void snes_set_raster_irq_beam_enabled(bool enabled) { s_raster_irq_beam_off = !enabled; }
 void snes_set_master_clock_charge_hook(SnesMasterClockChargeHook hook) { s_master_clock_charge_hook = hook; }
+void snes_set_dma_line_hook(SnesDmaLineHook hook) { s_dma_line_hook = hook; }
 void snes_set_wram_write_log_hook(SnesWramWriteLogHook hook) { s_wram_write_log_hook = hook; }
 void snes_beam_hold(int hold) { s_beam_hold = hold; }
 
@@ -459,7 +461,58 @@ static uint64_t clocks_to_hdma_point(const Snes *snes, const DmaChannel &ch, uin
   return best;
 }
 
-// $420B: the whole transfer of every selected channel, charged before any byte moves.
+// The CPU pays for a general DMA's time through the charge hook; without one the beam
+// moves on by itself.
+static void charge_dma_clocks(Snes *snes, uint64_t clocks) {
+  if (s_master_clock_charge_hook) {
+    s_master_clock_charge_hook(snes, clocks);
+    return;
+  }
+  while (clocks) {
+    uint32_t chunk = clocks > 0xFFFFFFFFull ? 0xFFFFFFFFu : (uint32_t)clocks;
+    uint32_t moved = snes_advance_beam(snes, chunk);
+    snes->master_clock += moved;
+    clocks -= moved;
+  }
+}
+
+// Bytes of a general DMA that start before `at` clocks into it: 12 clocks to begin,
+// then per channel 8 clocks and 8 per byte.
+static uint64_t dma_bytes_before(uint8_t value, const uint32_t bytes[8], uint64_t at) {
+  uint64_t t = 12, n = 0;
+  for (int c = 0; c < 8 && t < at; c++) {
+    if (!((value >> c) & 1)) continue;
+    t += 8;
+    if (t >= at) break;
+    uint64_t fit = (at - t + 7) / 8;
+    n += fit < bytes[c] ? fit : bytes[c];
+    t += 8ull * bytes[c];
+  }
+  return n;
+}
+
+// A general DMA with a line hook: its time is charged line by line, and at each start
+// of a line from 0 to 225 the hook sees the console with the bytes moved so far (the
+// picture unit draws the lines the beam passes during the transfer as they come).
+static void general_dma_by_lines(Snes *snes, uint8_t value, const uint32_t bytes[8], uint64_t clocks) {
+  Dma *dma = snes->dma;
+  dma_startDma(dma, value, false);
+  uint64_t charged = 0, moved = 0;
+  for (;;) {
+    int next_line = snes->vpos >= kSnesFirstBlankLine ? 0 : snes->vpos + 1;
+    uint64_t line_start = charged + snes_master_clocks_until_line(snes, next_line);
+    if (line_start <= charged || line_start > clocks) break;
+    uint64_t due = dma_bytes_before(value, bytes, line_start);
+    if (due > moved) moved += dma_move_bytes(dma, (uint32_t)(due - moved));
+    charge_dma_clocks(snes, line_start - charged);
+    charged = line_start;
+    s_dma_line_hook(snes, clocks - charged);
+  }
+  charge_dma_clocks(snes, clocks - charged);
+}
+
+// $420B: the whole transfer of every selected channel. Its time is charged before any
+// byte moves, or, with a line hook installed, line by line as the bytes move.
 // HDMA running on a channel ends a general DMA on it, so while the beam runs HDMA a
 // channel whose HDMA is enabled moves only the bytes that fit before its next HDMA
 // point; the rest of its count stays in its size register.
@@ -475,7 +528,7 @@ static void snes_general_dma(Snes *snes, uint8_t value) {
   }
   if (trace) s_trace_420b_writes++;
   uint64_t clocks = 12;
-  uint32_t left[8] = {};
+  uint32_t left[8] = {}, bytes[8] = {};
   for (int c = 0; c < 8; c++) {
     if (!((value >> c) & 1)) continue;
     DmaChannel &ch = dma->channel[c];
@@ -491,18 +544,14 @@ static void snes_general_dma(Snes *snes, uint8_t value) {
       }
     }
     clocks += 8ull * count;
+    bytes[c] = count;
   }
-  if (s_master_clock_charge_hook) {
-    s_master_clock_charge_hook(snes, clocks);
+  if (s_dma_line_hook && value) {
+    general_dma_by_lines(snes, value, bytes, clocks);
   } else {
-    while (clocks) {
-      uint32_t chunk = clocks > 0xFFFFFFFFull ? 0xFFFFFFFFu : (uint32_t)clocks;
-      uint32_t moved = snes_advance_beam(snes, chunk);
-      snes->master_clock += moved;
-      clocks -= moved;
-    }
+    charge_dma_clocks(snes, clocks);
+    dma_startDma(dma, value, false);
   }
-  dma_startDma(dma, value, false);
   while (dma_cycle(dma)) {
   }
   for (int c = 0; c < 8; c++)

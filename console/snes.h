@@ -98,6 +98,10 @@ extern uint8_t g_halyard_last_hdmaen;
 extern int g_interp_apu_driving;
 
 typedef void (*SnesMasterClockChargeHook)(Snes *snes, uint64_t clocks);
+// Called while a general DMA runs, each time the beam has reached the start of a line
+// from 0 to 225 (its bytes before that point moved, those after not yet); `clocks_left`:
+// the DMA's clocks still to come.
+typedef void (*SnesDmaLineHook)(Snes *snes, uint64_t clocks_left);
 typedef void (*SnesWramWriteLogHook)(uint32_t wram_offset, uint8_t value, const char *source);
 
 // Aggregate lifecycle.
@@ -110,6 +114,7 @@ void snes_saveload(Snes *snes, serializer *s);
 void snes_set_hdma_beam_enabled(Snes *snes, bool enabled);
 void snes_set_raster_irq_beam_enabled(bool enabled);
 void snes_set_master_clock_charge_hook(SnesMasterClockChargeHook hook);
+void snes_set_dma_line_hook(SnesDmaLineHook hook);
 void snes_set_wram_write_log_hook(SnesWramWriteLogHook hook);
 void snes_beam_hold(int hold);
 uint32_t snes_advance_beam(Snes *snes, uint32_t clocks);

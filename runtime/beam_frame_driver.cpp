@@ -29,13 +29,20 @@ static uint32_t s_resume_pc = 0;
 static bool s_wai_halted = false;
 static bool s_line_render = false;
 static bool s_frame_drawn = false;  // line mode drew the last frame as it ran
+static bool s_line_frame = false;   // a frame runs in line mode
+static int s_next_line = -1;        // line mode: the next line to draw (-1: none before the visible area)
 
 void snes_beam_frame_driver_reset() {
   s_wai_halted = false;
   s_resume_pc = 0;
 }
 
-void snes_beam_frame_driver_set_line_render(bool on) { s_line_render = on; }
+static void dma_line_reached(Snes *snes, uint64_t clocks_left);
+
+void snes_beam_frame_driver_set_line_render(bool on) {
+  s_line_render = on;
+  snes_set_dma_line_hook(on ? dma_line_reached : nullptr);
+}
 
 static bool irq_pending() {
   Snes *snes = g_snes;
@@ -137,21 +144,40 @@ static void draw_lines_reached(int *next_line) {
   for (; *next_line <= line; (*next_line)++) ppu_runLine(g_ppu, *next_line);
 }
 
+// The picture unit's work at the start of vertical blank.
+static void begin_vblank() {
+  ppu_checkOverscan(g_ppu);
+  ppu_handleVblank(g_ppu);
+}
+
+// Line mode: a general DMA stalls the CPU while the beam runs on; each line it passes
+// is drawn when the beam reaches it, with the registers as the transfer left them so
+// far. A transfer that runs on into the next frame's lines ends the frame at line 225
+// and begins the next one; the run after the transfer then goes on from the line the
+// beam is in (see `snes_beam_frame_driver_run_frame`).
+static void dma_line_reached(Snes *snes, uint64_t clocks_left) {
+  if (!s_line_frame || snes != g_snes) return;
+  draw_lines_reached(&s_next_line);
+  if (snes->vpos == kSnesFirstBlankLine && clocks_left >= snes_master_clocks_until_line(snes, 0)) {
+    begin_vblank();
+    s_next_line = -1;
+  }
+}
+
 // Line mode: the frame's lines, each drawn when the beam reaches it.
 // Each round ends a line at least, so a frame takes at most a frame's lines of them.
 static void run_lines(uint64_t deadline) {
-  int next_line = -1;
   sync_console();
-  draw_lines_reached(&next_line);
+  draw_lines_reached(&s_next_line);
   int rounds = 0;
   for (; rounds < kLineRounds && g_cpu.master_cycles < deadline; rounds++) {
     uint64_t line_end = g_snes->master_clock + (kSnesDotsPerLine - g_snes->hpos);
     run_until(line_end < deadline ? line_end : deadline, kLinePasses);
-    draw_lines_reached(&next_line);
+    draw_lines_reached(&s_next_line);
   }
   if (rounds >= kLineRounds && g_cpu.master_cycles < deadline) {
     skip_to_bound(deadline, "the line runner");
-    draw_lines_reached(&next_line);
+    draw_lines_reached(&s_next_line);
   }
 }
 
@@ -161,12 +187,17 @@ void snes_beam_frame_driver_run_frame() {
   uint32_t until = snes_master_clocks_until_line(snes, 225);
   uint64_t deadline = snes->master_clock + (until ? (uint64_t)until : (uint64_t)kFrameClocks);
   bool boot = s_resume_pc == 0;
+  // In line mode a frame that starts inside the visible area was begun by a general DMA
+  // that ran into it: vertical blank began at its line 225 and the lines the beam
+  // passed are drawn.
+  bool begun_by_dma = s_line_render && !boot && snes->vpos < kSnesFirstBlankLine;
   if (boot) {
     s_resume_pc = frame_driver_vector(kVectorReset);
-  } else {
-    ppu_checkOverscan(g_ppu);
-    ppu_handleVblank(g_ppu);
+  } else if (!begun_by_dma) {
+    begin_vblank();
   }
+  s_next_line = begun_by_dma ? snes->vpos + 1 : -1;
+  s_line_frame = s_line_render;
   snes_set_hdma_beam_enabled(snes, s_line_render);
   snes_set_raster_irq_beam_enabled(true);
   if (!s_line_render) ppu_rasterBegin(g_ppu);
@@ -187,6 +218,7 @@ void snes_beam_frame_driver_run_frame() {
     snes_advance_master_cycles(snes, left > 0xFFFFFFFFull ? 0xFFFFFFFFu : (uint32_t)left);
     if (snes->master_clock == before) break;
   }
+  s_line_frame = false;
   cart_sync_coprocessors(snes->cart, g_cpu.master_cycles);
 }
 

@@ -16,6 +16,8 @@ void snes_beam_frame_driver_reset();
 // Line mode (off by default): each visible line is drawn as the beam reaches it, with
 // the registers, palette and HDMA as they stand at that moment, so effects that change
 // the picture mid-frame by IRQ or DMA show; the draw hook then has nothing left to do.
+// Lines (and frame ends) the beam passes while a general DMA stalls the CPU are drawn
+// at their time too, with what the transfer has written so far.
 void snes_beam_frame_driver_set_line_render(bool on);
 
 struct serializer;

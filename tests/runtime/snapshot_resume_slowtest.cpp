@@ -61,7 +61,8 @@ TEST(SnapshotResume, ProgramWithLatchesHalfWay) {
   expect_resume_matches(program, 101);
 }
 
-// Mode 7 in motion, an animated HDMA table, sound playing, an SPC700 test.
+// Mode 7 in motion, an animated HDMA table, sound playing, an SPC700 test, a program
+// whose every frame begins inside a general DMA that stalls the CPU for frames.
 class SnapshotResumePublic : public testing::TestWithParam<const char *> {};
 
 TEST_P(SnapshotResumePublic, ResumesExactly) {
@@ -73,7 +74,8 @@ TEST_P(SnapshotResumePublic, ResumesExactly) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, SnapshotResumePublic,
                          testing::Values("PPU/Mode7/RotZoom/RotZoom.sfc", "PPU/HDMA/WaveHDMA/WaveHDMA.sfc",
-                                         "SPC700/PlayBRRSample/PlayBRRSample.sfc", "CPUTest/SPC700/ADC/SPC700ADC.sfc"));
+                                         "SPC700/PlayBRRSample/PlayBRRSample.sfc", "CPUTest/SPC700/ADC/SPC700ADC.sfc",
+                                         "CHIP/GSU/4BPP/PlotPixel/256x128/GSU4BPP256x128PlotPixel.sfc"));
 
 TEST(SnapshotResume, RefusedAcrossProcesses) {
   ASSERT_TRUE(krvtest::file_exists(romrun())) << "build the tools first: " << romrun();

@@ -48,12 +48,6 @@ struct KnownFailure {
   const char *reason;
 };
 const KnownFailure kKnownFailures[] = {
-    // These three store their raster-compare value $B1 into $420B, starting three stray 64 KiB
-    // transfers that stall the CPU for nearly five frames; the frame driver runs no HDMA while a
-    // $420B write stalls, so the top lines keep the last brightness the transfers wrote.
-    {"CHIP/GSU/4BPP/FillPoly/256x128/", false, "stray general DMA stall: HDMA does not run through it"},
-    {"CHIP/GSU/4BPP/PlotLine/256x128/", false, "stray general DMA stall: HDMA does not run through it"},
-    {"CHIP/GSU/4BPP/PlotPixel/256x128/", false, "stray general DMA stall: HDMA does not run through it"},
     {"PPU/Mode7/RotZoom/", false,
      "rotation, zoom and scroll follow the pad; its reference shows the result of presses nobody recorded"},
 };

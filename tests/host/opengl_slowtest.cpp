@@ -3,7 +3,9 @@
 // renderer's, a two-pass identity preset with a PNG look-up texture leaves the picture
 // as it was, a preset that cannot be read falls back to the plain picture, and without
 // OpenGL 3.3 the program says so and shows the picture through SDL's renderer. The
-// window is captured with xwd from the X server itself.
+// window is captured with xwd from the X server itself. In this process (run again
+// under xvfb-run): a screenshot is the window's picture as a BMP file, and a preset
+// that fails is not tried again until the path changes.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,7 +18,10 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
+#include "host/config.h"
 #include "host/desktop_harness.h"
+#include "host/opengl.h"
+#include "host/sdl_renderer.h"
 #include "support/test_support.h"
 
 namespace {
@@ -220,6 +225,104 @@ TEST(OpenGL, WithoutOpenGL33TheSdlRendererShowsThePicture) {
   EXPECT_EQ(log.find("OpenGL 3.3 is not available", first + 1), std::string::npos) << log;
   EXPECT_GT(Lit(s_old), 300);
   EXPECT_EQ(Mismatch(s_sdl, s_old), 0);
+}
+
+// The picture the process presents: green from x, blue from y, a red top-left corner.
+uint32_t PicturePixel(int x, int y) {
+  return x < 16 && y < 16 ? 0xFFFF0000u : 0xFF000000u | (uint32_t)x << 8 | (uint32_t)(y & 255);
+}
+
+void Present(int w, int h) {
+  void *pixels = nullptr;
+  int pitch = 0;
+  g_renderer_funcs.BeginDraw(w, h, &pixels, &pitch);
+  ASSERT_NE(pixels, nullptr);
+  for (int y = 0; y < h; y++) {
+    uint32_t *row = reinterpret_cast<uint32_t *>(static_cast<uint8_t *>(pixels) + (size_t)y * pitch);
+    for (int x = 0; x < w; x++) row[x] = PicturePixel(x, y);
+  }
+  g_renderer_funcs.EndDraw();
+}
+
+std::string OnlyScreenshot(const std::string &folder) {
+  std::string found;
+  FILE *ls = popen(("ls '" + folder + "'").c_str(), "r");
+  char name[256];
+  while (ls && std::fgets(name, sizeof name, ls)) {
+    found = folder + "/" + name;
+    found.pop_back();
+  }
+  if (ls) pclose(ls);
+  return found;
+}
+
+TEST(OpenGLWindow, ScreenshotIsTheWindowAndFailedPresetsWaitForANewPath) {
+  if (!std::getenv("KRV_XVFB_CHILD")) {
+    if (access(kXvfbRun, X_OK) != 0) GTEST_SKIP() << "no " << kXvfbRun;
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof(self) - 1);
+    ASSERT_GT(n, 0);
+    self[n] = '\0';
+    std::string cmd = std::string("KRV_XVFB_CHILD=1 SDL_VIDEODRIVER=x11 ") + kXvfbRun + " -a '" + self +
+                      "' --gtest_filter=OpenGLWindow.ScreenshotIsTheWindowAndFailedPresetsWaitForANewPath";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    return;
+  }
+  krvtest::ScratchDir dir;
+  ASSERT_EQ(chdir(dir.path().c_str()), 0);
+  ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
+  config_reset_for_test();
+  g_config.output_method = 2;
+  g_config.display_aspect = 1;  // square pixels: 256 x 224 fills 512 x 448 at twice the size
+  g_config.linear_filtering = 0;
+  OpenGLRenderer_Create(&g_renderer_funcs);
+  SDL_Window *window = SDL_CreateWindow("Korvane 3 test", 512, 448, SDL_WINDOW_OPENGL);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  ASSERT_TRUE(g_renderer_funcs.Initialize(window));
+  ASSERT_EQ(g_renderer_funcs.EndDraw, OpenGLRenderer_EndDraw) << "OpenGL 3.3 was not available";
+
+  Present(256, 224);
+  OpenGLRenderer_RequestScreenshot();
+  Present(256, 224);
+  std::string shot = OnlyScreenshot("screenshots");
+  ASSERT_NE(shot.find("screenshots/screenshot_"), std::string::npos) << shot;
+  std::vector<uint8_t> b = krvtest::read_file(shot);
+  ASSERT_EQ(b.size(), 54u + 512u * 448u * 4u);
+  if (const char *keep = std::getenv("KRV_KEEP_SCREENSHOTS")) {
+    EXPECT_EQ(std::system(("cp '" + shot + "' '" + keep + "/window.bmp'").c_str()), 0);
+  }
+  long bad = 0;
+  for (int y = 0; y < 224; y++) {
+    for (int x = 0; x < 256; x++) {
+      // Rows are stored bottom up; each picture pixel covers 2 x 2 window pixels.
+      const uint8_t *p = &b[54 + ((size_t)(447 - (2 * y + 1)) * 512 + 2 * x + 1) * 4];
+      uint32_t got = (uint32_t)p[2] << 16 | p[1] << 8 | p[0];
+      bad += got != (PicturePixel(x, y) & 0xFFFFFFu);
+    }
+  }
+  EXPECT_EQ(bad, 0);
+
+  // A wider frame re-specifies the texture and is letterboxed in the same window.
+  Present(352, 224);
+  Present(352, 224);
+
+  g_config.shader = "absent.glslp";
+  testing::internal::CaptureStderr();
+  g_renderer_funcs.Reconfigure();
+  g_renderer_funcs.Reconfigure();
+  Present(256, 224);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, "Unable to read file 'absent.glslp'\n");
+  g_config.shader = nullptr;
+  g_renderer_funcs.Reconfigure();
+  g_config.shader = "absent.glslp";
+  testing::internal::CaptureStderr();
+  g_renderer_funcs.Reconfigure();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Unable to read file 'absent.glslp'\n");
+  g_config.shader = nullptr;
+
+  SDL_DestroyWindow(window);
+  SDL_Quit();
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 // OpenGL 3.3 the program says so and shows the picture through SDL's renderer. The
 // window is captured with xwd from the X server itself. In this process (run again
 // under xvfb-run): a screenshot is the window's picture as a BMP file, and a preset
-// that fails is not tried again until the path changes.
+// that fails is not tried again until the path changes. With KRV_KEEP_SCREENSHOTS
+// naming a folder, the captures are left there as PNG (and the BMP) to look at.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

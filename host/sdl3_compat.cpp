@@ -418,6 +418,52 @@ bool SDL_LockTexture(SDL_Texture *texture, const SDL_Rect *rect, void **pixels, 
 
 void SDL_UnlockTexture(SDL_Texture *texture) { ::SDL_UnlockTexture(texture); }
 
+// ---- OpenGL contexts ----
+
+bool SDL_GL_SetAttribute(SDL_GLAttr attr, int value) {
+  ::SDL_GLattr a = ::SDL_GL_DOUBLEBUFFER;
+  switch (attr) {
+    case SDL_GL_DOUBLEBUFFER: a = ::SDL_GL_DOUBLEBUFFER; break;
+    case SDL_GL_CONTEXT_MAJOR_VERSION: a = ::SDL_GL_CONTEXT_MAJOR_VERSION; break;
+    case SDL_GL_CONTEXT_MINOR_VERSION: a = ::SDL_GL_CONTEXT_MINOR_VERSION; break;
+    case SDL_GL_CONTEXT_PROFILE_MASK:
+      a = ::SDL_GL_CONTEXT_PROFILE_MASK;
+      if (value == SDL_GL_CONTEXT_PROFILE_CORE) value = ::SDL_GL_CONTEXT_PROFILE_CORE;
+      break;
+  }
+  return Ok(::SDL_GL_SetAttribute(a, value));
+}
+
+SDL_GLContext SDL_GL_CreateContext(SDL_Window *window) {
+  return reinterpret_cast<SDL_GLContext>(::SDL_GL_CreateContext(window));
+}
+
+bool SDL_GL_MakeCurrent(SDL_Window *window, SDL_GLContext context) {
+  return Ok(::SDL_GL_MakeCurrent(window, reinterpret_cast<::SDL_GLContext>(context)));
+}
+
+bool SDL_GL_DestroyContext(SDL_GLContext context) {
+  if (!context) return false;
+  ::SDL_GL_DeleteContext(reinterpret_cast<::SDL_GLContext>(context));
+  return true;
+}
+
+SDL_FunctionPointer SDL_GL_GetProcAddress(const char *name) {
+  return reinterpret_cast<SDL_FunctionPointer>(::SDL_GL_GetProcAddress(name));
+}
+
+bool SDL_GL_SetSwapInterval(int interval) { return Ok(::SDL_GL_SetSwapInterval(interval)); }
+
+bool SDL_GL_SwapWindow(SDL_Window *window) {
+  ::SDL_GL_SwapWindow(window);
+  return true;
+}
+
+bool SDL_GetWindowSizeInPixels(SDL_Window *window, int *w, int *h) {
+  ::SDL_GetWindowSizeInPixels(window, w, h);
+  return true;
+}
+
 // ---- Joysticks and gamepads ----
 
 namespace {

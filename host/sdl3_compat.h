@@ -259,6 +259,29 @@ bool SDL_SetTextureBlendMode(SDL_Texture *texture, SDL_BlendMode mode);
 bool SDL_LockTexture(SDL_Texture *texture, const SDL_Rect *rect, void **pixels, int *pitch);
 void SDL_UnlockTexture(SDL_Texture *texture);
 
+// ---- OpenGL contexts ----
+struct SDL_GLContextState;
+typedef SDL_GLContextState *SDL_GLContext;
+typedef void (*SDL_FunctionPointer)();
+// Only the attributes the host sets; the adapter maps them onto SDL2's.
+enum SDL_GLAttr {
+  SDL_GL_DOUBLEBUFFER,
+  SDL_GL_CONTEXT_MAJOR_VERSION,
+  SDL_GL_CONTEXT_MINOR_VERSION,
+  SDL_GL_CONTEXT_PROFILE_MASK,
+};
+constexpr int SDL_GL_CONTEXT_PROFILE_CORE = 0x1;
+bool SDL_GL_SetAttribute(SDL_GLAttr attr, int value);
+SDL_GLContext SDL_GL_CreateContext(SDL_Window *window);
+bool SDL_GL_MakeCurrent(SDL_Window *window, SDL_GLContext context);
+bool SDL_GL_DestroyContext(SDL_GLContext context);
+SDL_FunctionPointer SDL_GL_GetProcAddress(const char *name);
+// 0 off, 1 every refresh, -1 adaptive.
+bool SDL_GL_SetSwapInterval(int interval);
+bool SDL_GL_SwapWindow(SDL_Window *window);
+// The window's drawable size in pixels.
+bool SDL_GetWindowSizeInPixels(SDL_Window *window, int *w, int *h);
+
 // ---- Joysticks and gamepads ----
 // Instance ids are never 0 and never reused while the program runs.
 typedef Uint32 SDL_JoystickID;

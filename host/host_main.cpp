@@ -603,7 +603,9 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
     host_report_breadcrumb("renderer init FAILED (output_method=%d)", g_config.output_method);
     return 1;
   }
-  host_report_breadcrumb("renderer initialized: %s", g_config.output_method == 2   ? "opengl"
+  // The OpenGL renderer hands the window to SDL's when OpenGL 3.3 is missing.
+  bool opengl = g_renderer_funcs.EndDraw == OpenGLRenderer_EndDraw;
+  host_report_breadcrumb("renderer initialized: %s", opengl                        ? "opengl"
                                                      : g_config.output_method == 1 ? "sdl-software"
                                                                                    : "sdl");
   if (game->sound_player_factory) {

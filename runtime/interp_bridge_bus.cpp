@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "console/apu.h"
 #include "console/cart.h"
@@ -98,11 +99,57 @@ static inline bool is_sdd1() {
   return cart && cart->type == kCartSdd1;
 }
 
+// The cartridge's ROM mapping resolved once per bank half (32 KiB): the host address of
+// the half's first byte when cart_getRomPtr maps the whole half to consecutive bytes,
+// else null (not ROM, or mapped piecewise: such halves ask cart_getRomPtr per access).
+// Rebuilt lazily, one bank at a time, whenever the cartridge or its mapping changes.
+struct RomHalves {
+  const Cart *cart = nullptr;
+  const uint8_t *rom = nullptr;
+  uint32_t rom_size = 0, ram_size = 0;
+  int type = -1;
+  bool bank_done[256] = {};
+  const uint8_t *base[512] = {};
+};
+static RomHalves s_rom_halves;
+
+static const uint8_t *resolve_half(Cart *cart, uint8_t bank, uint16_t first) {
+  const uint8_t *p0 = cart_getRomPtr(cart, bank, first);
+  if (!p0) return nullptr;
+  for (uint32_t page = 0; page < 0x8000; page += 0x100) {
+    if (cart_getRomPtr(cart, bank, (uint16_t)(first + page)) != p0 + page) return nullptr;
+    if (cart_getRomPtr(cart, bank, (uint16_t)(first + page + 0xFF)) != p0 + page + 0xFF) return nullptr;
+  }
+  return p0;
+}
+
+// Host pointer to the ROM byte at (bank, offset), or null when ROM does not answer there.
+static inline const uint8_t *rom_ptr(Cart *cart, uint8_t bank, uint16_t offset) {
+  RomHalves &h = s_rom_halves;
+  if (h.cart != cart || h.rom != cart->rom || h.rom_size != cart->rom_size || h.type != cart->type ||
+      h.ram_size != cart->ram_size) {
+    h.cart = cart;
+    h.rom = cart->rom;
+    h.rom_size = cart->rom_size;
+    h.ram_size = cart->ram_size;
+    h.type = cart->type;
+    memset(h.bank_done, 0, sizeof h.bank_done);
+  }
+  if (!h.bank_done[bank]) {
+    h.base[bank * 2] = resolve_half(cart, bank, 0x0000);
+    h.base[bank * 2 + 1] = resolve_half(cart, bank, 0x8000);
+    h.bank_done[bank] = true;
+  }
+  const uint8_t *base = h.base[bank * 2 + (offset >> 15)];
+  if (base) return base + (offset & 0x7FFF);
+  return cart_getRomPtr(cart, bank, offset);
+}
+
 // ROM answers at the address (or there is no console to ask).
 static inline bool rom_mapped(uint8_t bank, uint16_t offset) {
   Cart *cart = bus_cart();
   if (!g_snes) return true;
-  return cart && cart_getRomPtr(cart, bank, offset) != nullptr;
+  return cart && rom_ptr(cart, bank, offset) != nullptr;
 }
 
 // A read where ROM may answer: the ROM byte itself when the cartridge maps ROM there
@@ -111,7 +158,7 @@ static inline bool rom_mapped(uint8_t bank, uint16_t offset) {
 static inline uint8_t rom_or_volatile_read(CpuState *cpu, uint8_t bank, uint16_t offset) {
   Cart *cart = bus_cart();
   if (!g_snes) return cpu_read8(cpu, bank, offset);
-  if (const uint8_t *p = cart ? cart_getRomPtr(cart, bank, offset) : nullptr) {
+  if (const uint8_t *p = cart ? rom_ptr(cart, bank, offset) : nullptr) {
     cart_note_cpu_bus(cart, bank, offset);
     cpu->mdr = *p;
     return *p;

@@ -189,15 +189,24 @@ static bool tramp_write_word(void *user, uint32_t lo, uint32_t hi, uint16_t v, b
 // ---- Per-run state ---------------------------------------------------------------------------
 
 // One entry of the state ring: the whole machine state at the top of a step.
+// The registers are kept packed in two words (built in registers, compared as words):
+// regs0 = pc24 | A << 24 | X << 40 | DB << 56, regs1 = Y | S << 16 | D << 32 | flags << 48
+// | PB << 57 (flags c z v n i d m x e, bits 0-8).
 struct QuiescentState {
-  uint32_t pc24;
-  uint16_t A, X, Y, S, D;
-  uint8_t DB, PB;
-  uint16_t flags;  // c z v n i d m x e, bits 0-8
+  uint64_t regs0, regs1;
   uint64_t write_epoch, continuous_epoch, idle_live_epoch, volatile_epoch;
   int32_t step;
   int32_t quiescent_count;
   int32_t idle_count;
+  uint32_t pc24() const { return (uint32_t)regs0 & 0xFFFFFF; }
+  uint16_t A() const { return (uint16_t)(regs0 >> 24); }
+  uint16_t X() const { return (uint16_t)(regs0 >> 40); }
+  uint8_t DB() const { return (uint8_t)(regs0 >> 56); }
+  uint16_t Y() const { return (uint16_t)regs1; }
+  uint16_t S() const { return (uint16_t)(regs1 >> 16); }
+  uint16_t D() const { return (uint16_t)(regs1 >> 32); }
+  uint16_t flags() const { return (uint16_t)((regs1 >> 48) & 0x1FF); }
+  uint8_t PB() const { return (uint8_t)(regs1 >> 57); }
 };
 
 struct CostEntry {
@@ -473,15 +482,9 @@ static void vblank_fast_forward(RunCtx &r, uint32_t pc24) {
 static QuiescentState capture_state(const RunCtx &r, uint32_t pc24) {
   const Interp816 &ip = r.ip;
   QuiescentState q;
-  q.pc24 = pc24;
-  q.A = ip.A;
-  q.X = ip.X;
-  q.Y = ip.Y;
-  q.S = ip.S;
-  q.D = ip.D;
-  q.DB = ip.DB;
-  q.PB = ip.PB;
-  q.flags = pack_flags(ip);
+  q.regs0 = (uint64_t)(pc24 & 0xFFFFFF) | (uint64_t)ip.A << 24 | (uint64_t)ip.X << 40 | (uint64_t)ip.DB << 56;
+  q.regs1 = (uint64_t)ip.Y | (uint64_t)ip.S << 16 | (uint64_t)ip.D << 32 | (uint64_t)pack_flags(ip) << 48 |
+            (uint64_t)ip.PB << 57;
   q.write_epoch = g_interp_bridge_write_epoch;
   q.continuous_epoch = g_interp_bus.continuous_read_epoch;
   q.idle_live_epoch = g_interp_bus.idle_live_epoch;
@@ -494,18 +497,17 @@ static QuiescentState capture_state(const RunCtx &r, uint32_t pc24) {
 
 static uint8_t state_bucket(const QuiescentState &q) {
   const uint64_t k = 0x9E3779B97F4A7C15ull;
-  uint64_t h = q.pc24;
-  h = (h ^ ((uint64_t)q.A << 16 | q.X)) * k;
-  h = (h ^ ((uint64_t)q.Y << 32 | (uint64_t)q.S << 16 | q.D)) * k;
-  h = (h ^ ((uint64_t)q.DB << 24 | (uint64_t)q.PB << 16 | q.flags)) * k;
+  uint64_t h = q.pc24();
+  h = (h ^ ((uint64_t)q.A() << 16 | q.X())) * k;
+  h = (h ^ ((uint64_t)q.Y() << 32 | (uint64_t)q.S() << 16 | q.D())) * k;
+  h = (h ^ ((uint64_t)q.DB() << 24 | (uint64_t)q.PB() << 16 | q.flags())) * k;
   h = (h ^ q.write_epoch) * k;
   h = (h ^ q.idle_live_epoch) * k;
   return (uint8_t)(h >> 58);
 }
 
 static bool same_machine(const QuiescentState &a, const QuiescentState &b) {
-  return a.pc24 == b.pc24 && a.A == b.A && a.X == b.X && a.Y == b.Y && a.S == b.S && a.D == b.D && a.DB == b.DB &&
-         a.PB == b.PB && a.flags == b.flags && a.write_epoch == b.write_epoch;
+  return ((a.regs0 ^ b.regs0) | (a.regs1 ^ b.regs1) | (a.write_epoch ^ b.write_epoch)) == 0;
 }
 
 static void ring_store(RunCtx &r, const QuiescentState &q, uint8_t bucket) {
@@ -547,8 +549,8 @@ static int idle_fast_forward(RunCtx &r, const QuiescentState &cand, int d) {
   bool polls = false, irq_open = false;
   for (int k = 0; k < d; k++) {
     const QuiescentState &s = r.ring[(cand.step + k) & 63];
-    polls |= idle_poll_address(s.pc24);
-    irq_open |= !(s.flags & 0x10);
+    polls |= idle_poll_address(s.pc24());
+    irq_open |= !(s.flags() & 0x10);
   }
   if (!polls || (irq_open && (snes->hirq_enable || snes->virq_enable))) return -1;
   long cap = step_cap();
@@ -576,18 +578,18 @@ static int idle_fast_forward(RunCtx &r, const QuiescentState &cand, int d) {
   r.steps += i;
   const QuiescentState &at = r.ring[(cand.step + i % d) & 63];
   Interp816 &ip = r.ip;
-  ip.A = at.A;
-  ip.X = at.X;
-  ip.Y = at.Y;
-  ip.S = at.S;
-  ip.D = at.D;
-  ip.DB = at.DB;
-  set_pc24(ip, at.pc24);
-  unpack_flags(ip, at.flags);
+  ip.A = at.A();
+  ip.X = at.X();
+  ip.Y = at.Y();
+  ip.S = at.S();
+  ip.D = at.D();
+  ip.DB = at.DB();
+  set_pc24(ip, at.pc24());
+  unpack_flags(ip, at.flags());
   cpu->block_entry_master = cpu->master_cycles;
   advance_console(cpu);
   if (hit_deadline) {
-    set_resume(kResumeDeadline, at.pc24, ip.S);
+    set_resume(kResumeDeadline, at.pc24(), ip.S);
     return exit_flushed(r, 1);
   }
   return step_cap_exit(r, false);

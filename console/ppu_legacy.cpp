@@ -204,6 +204,57 @@ inline void offer(uint8_t *best, uint16_t *front, int x, unsigned rank, uint16_t
   front[x] = (uint16_t)((code & take) | (front[x] & ~take));
 }
 
+typedef uint8_t V8u8 __attribute__((vector_size(8)));
+typedef uint16_t V8u16 __attribute__((vector_size(16)));
+
+// The same offer for the 8 pixels of one tile row at x: bytes of `pixels` are the pixel
+// values (0 transparent), `layer_bit` the layer's bit in the window masks.
+inline void offer_group(uint8_t *best, uint16_t *front, const uint8_t *blocked, int x, uint64_t pixels,
+                        uint8_t layer_bit, uint8_t rank, uint16_t attr) {
+  V8u8 p, b, cur;
+  memcpy(&p, &pixels, 8);
+  memcpy(&b, blocked + x, 8);
+  memcpy(&cur, best + x, 8);
+  V8u8 zero = {};
+  V8u8 visible = (p != zero) & ((b & layer_bit) == zero);  // lanes all ones or zero
+  V8u8 r = visible & rank;
+  V8u8 take = r > cur;
+  cur = (r & take) | (cur & ~take);
+  memcpy(best + x, &cur, 8);
+  V8u16 f, code = __builtin_convertvector(p, V8u16) | attr;
+  V8u16 take16 = __builtin_convertvector(take, V8u16);
+  take16 |= take16 << 8;
+  memcpy(&f, front + x, 16);
+  f = (code & take16) | (f & ~take16);
+  memcpy(front + x, &f, 16);
+}
+
+// The sprite pixels' offer for 8 pixels at x: a sprite pixel (bits 12-13 = 2) outside
+// the sprite window offers its colour with the rank of its priority (bits 14-15).
+inline void offer_obj_group(const LineCtx &c, uint8_t *best, uint16_t *front, const uint8_t *blocked,
+                            const uint16_t *obj, int x) {
+  V8u16 w, cur16;
+  V8u8 b, cur;
+  memcpy(&w, obj + x, 16);
+  memcpy(&b, blocked + x, 8);
+  memcpy(&cur, best + x, 8);
+  V8u16 zero = {};
+  V8u16 open = __builtin_convertvector(b & 0x10, V8u16) == zero;
+  V8u16 shown = open & (((w >> 12) & 3) == 2);
+  V8u16 prio = w >> 14;
+  V8u16 rank = ((prio == 0) & c.rank[4][0]) | ((prio == 1) & c.rank[4][1]) | ((prio == 2) & c.rank[4][2]) |
+               ((prio == 3) & c.rank[4][3]);
+  V8u16 r = shown & rank;
+  cur16 = __builtin_convertvector(cur, V8u16);
+  V8u16 take = r > cur16;
+  cur = __builtin_convertvector((r & take) | (cur16 & ~take), V8u8);
+  memcpy(best + x, &cur, 8);
+  V8u16 f, code = (w & 0xFF) | (uint16_t)(kPixValid | 4 << 11);
+  memcpy(&f, front + x, 16);
+  f = (code & take) | (f & ~take);
+  memcpy(front + x, &f, 16);
+}
+
 // Window masks of one screen for the content extents and, in modes 0-6, the front
 // pixel of every x: each layer offers its pixels with the rank of its priority.
 void prepare_screen(LineCtx &c, int screen) {
@@ -214,7 +265,8 @@ void prepare_screen(LineCtx &c, int screen) {
   uint8_t enabled = (uint8_t)((screen ? ppu->ts : ppu->tm) & g_snes_ppu_dbg_layer_mask);
   uint8_t windowed = (uint8_t)((screen ? ppu->tsw : ppu->tmw) & enabled & 0x1F);
   uint8_t *blocked = c.blocked[screen] + kPpuLineOrigin;
-  for (int x = x_begin; x < x_end; x++) {
+  if (!windowed) memset(blocked + x_begin, 0, (size_t)(x_end - x_begin));
+  for (int x = x_begin; windowed && x < x_end; x++) {
     uint8_t b = 0;
     for (int layer = 0; windowed >> layer; layer++)
       if ((windowed >> layer) & 1 && ppu_window_contains(ppu, layer, x)) b |= (uint8_t)(1 << layer);
@@ -259,6 +311,11 @@ void prepare_screen(LineCtx &c, int screen) {
         uint64_t pix = ppu_decode_row(planes, bpp, (word & 0x4000) != 0) >> (8 * (sx & 7));
         unsigned rank = (word & 0x2000) ? rank_hi : rank_lo;
         uint16_t attr = (uint16_t)(kPixValid | tag | ((word >> 10) & 7) << 8);
+        if (n == 8) {
+          offer_group(best, front, blocked, x, pix, (uint8_t)(1 << layer), (uint8_t)rank, attr);
+          x += n;
+          continue;
+        }
         for (int i = 0; i < n; i++, pix >>= 8) {
           unsigned p = (unsigned)pix & 0xFF;
           unsigned r = (p && !((blocked[x + i] >> layer) & 1)) ? rank : 0;
@@ -270,7 +327,9 @@ void prepare_screen(LineCtx &c, int screen) {
   }
   if ((enabled >> 4) & 1) {
     const uint16_t *obj = ppu->obj_line + kPpuLineOrigin;
-    for (int x = x_begin; x < x_end; x++) {
+    int x = x_begin;
+    for (; x + 8 <= x_end; x += 8) offer_obj_group(c, best, front, blocked, obj, x);
+    for (; x < x_end; x++) {
       uint16_t w = obj[x];
       unsigned r = (((w >> 12) & 3) == 2 && !((blocked[x] >> 4) & 1)) ? c.rank[4][w >> 14] : 0;
       offer(best, front, x, r, (uint16_t)(kPixValid | 4 << 11 | (w & 0xFF)));
@@ -305,6 +364,17 @@ int front_colour(LineCtx &c, int x, uint16_t v, Rgb *out) {
   if (c.mode == 0) index += (unsigned)layer * 32;
   *out = rgb_of(ppu->cgram[index & 0xFF]);
   return layer;
+}
+
+// Colours (as 15-bit values) and layer codes of a prepared screen's front pixels over
+// [x_begin, x_end), for modes 0-6: front_colour for a whole line.
+void front_colours(LineCtx &c, int screen, int x_begin, int x_end, uint16_t *colour, uint8_t *code) {
+  const uint16_t *front = c.front[screen] + kPpuLineOrigin;
+  for (int x = x_begin; x < x_end; x++) {
+    Rgb m;
+    code[x] = (uint8_t)front_colour(c, x, front[x], &m);
+    colour[x] = (uint16_t)(m.r | m.g << 5 | m.b << 10);
+  }
 }
 
 int resolve(LineCtx &c, int x, int screen, Rgb *out) {
@@ -433,9 +503,31 @@ void ppu_draw_whole_line_legacy(Ppu *ppu, int line) {
   PpuWindows cw;
   PpuWindows_CalcWithExtra(&cw, ppu, kPpuSlotColor, line, 0, 0);
   int span = 0;
+  // Modes 0-6: the main screen's colours for the whole line first.
+  // The sub screen's too when colour math may ask for them.
+  static uint16_t s_colour[2][kPpuLineWords];
+  static uint8_t s_code[2][kPpuLineWords];
+  uint16_t *colour = s_colour[0] + kPpuLineOrigin, *sub_colour = s_colour[1] + kPpuLineOrigin;
+  uint8_t *codes = s_code[0] + kPpuLineOrigin, *sub_codes = s_code[1] + kPpuLineOrigin;
+  const bool lined = c.mode != 7;
+  const bool sub_lined = lined && math_layers && region != 3 && (add_sub || sub_always);
+  if (lined) {
+    prepare_screen(c, 0);
+    front_colours(c, 0, x_begin, x_end, colour, codes);
+  }
+  if (sub_lined) {
+    prepare_screen(c, 1);
+    front_colours(c, 1, x_begin, x_end, sub_colour, sub_codes);
+  }
   for (int x = x_begin; x < x_end; x++) {
     Rgb m;
-    int code = resolve(c, x, 0, &m);
+    int code;
+    if (lined) {
+      m = rgb_of(colour[x]);
+      code = codes[x];
+    } else {
+      code = resolve(c, x, 0, &m);
+    }
     while (span + 1 < cw.count && x >= cw.edges[span + 1]) span++;
     bool inside = (x >= 0 && x < 256) ? ((cw.mask >> span) & 1) != 0 : ppu_window_contains(ppu, kPpuSlotColor, x);
     bool clip = clip_mode == 3 || (clip_mode == 1 && !inside) || (clip_mode == 2 && inside);
@@ -447,7 +539,13 @@ void ppu_draw_whole_line_legacy(Ppu *ppu, int line) {
       bool halve = half;
       if (add_sub || sub_always) {
         Rgb sc;
-        int scode = resolve(c, x, 1, &sc);
+        int scode;
+        if (sub_lined) {
+          sc = rgb_of(sub_colour[x]);
+          scode = sub_codes[x];
+        } else {
+          scode = resolve(c, x, 1, &sc);
+        }
         if (add_sub) {
           if (scode == 5)
             halve = false;

@@ -60,6 +60,9 @@ struct LineCtx {
   // Per screen: the layers whose window holds x, and (modes 0-6) the front pixel at x
   // with its rank: valid (bit 15), layer (bits 11-13), palette (8-10), pixel (0-7).
   uint8_t blocked[2][kPpuLineWords];
+  // Mode 7: the plane's pixel of BG1 / BG2 at every x, filled on first use.
+  bool m7_filled[2];
+  uint8_t m7_pixels[2][kPpuLineWords];
   uint8_t best[2][kPpuLineWords];
   uint16_t front[2][kPpuLineWords];
 };
@@ -82,6 +85,7 @@ LineCtx &make_ctx(Ppu *ppu, int line) {
   memset(c.rank, 0, sizeof(c.rank));
   const Row &row = kLayersPerMode[c.row];
   for (int i = 0; i < row.count; i++) c.rank[row.entries[i].layer][row.entries[i].prio] = (uint8_t)(row.count - i);
+  c.m7_filled[0] = c.m7_filled[1] = false;
   for (int screen = 0; screen < 2; screen++) {
     c.prepared[screen] = false;
     for (int layer = 0; layer < 4; layer++) c.cache[screen][layer] = GroupCache();
@@ -116,6 +120,17 @@ unsigned m7_entry_pixel(const LineCtx &c, int layer, int x) {
     }
   }
   return ppu_m7_pixel(vram, (unsigned)(X >> 8) & 1023, (unsigned)(Y >> 8) & 1023);
+}
+
+// The line's mode-7 pixels of `layer` (indexed by x + kPpuLineOrigin).
+const uint8_t *m7_line(LineCtx &c, int layer) {
+  uint8_t *out = c.m7_pixels[layer];
+  if (!c.m7_filled[layer]) {
+    c.m7_filled[layer] = true;
+    const int x_begin = -c.ppu->extra_left, x_end = 256 + c.ppu->extra_right;
+    for (int x = x_begin; x < x_end; x++) out[x + kPpuLineOrigin] = (uint8_t)m7_entry_pixel(c, layer, x);
+  }
+  return out;
 }
 
 // Opaque pixel of a BG layer at priority `prio`, or false; index and palette through the pointers.
@@ -401,7 +416,7 @@ int resolve(LineCtx &c, int x, int screen, Rgb *out) {
     unsigned p, pal = 0;
     int bpp;
     if (c.mode == 7) {
-      p = m7_entry_pixel(c, layer, x);
+      p = m7_line(c, layer)[x + kPpuLineOrigin];
       if (layer == 1) {
         if (((p >> 7) & 1) != (unsigned)prio || !(p & 0x7F)) continue;
         *out = rgb_of(ppu->cgram[p & 0x7F]);

@@ -206,7 +206,12 @@ static uint8_t dynamic_read(CpuState *cpu, uint32_t addr24) {
 
 // ---- Callbacks -------------------------------------------------------------------------------
 
-uint8_t bridge_bus_read(CpuState *cpu, uint32_t addr24) {
+static inline uint8_t bus_read(CpuState *cpu, uint32_t addr24);
+
+uint8_t bridge_bus_read(CpuState *cpu, uint32_t addr24) { return bus_read(cpu, addr24); }
+uint8_t bridge_bus_read_user(void *cpu, uint32_t addr24) { return bus_read(static_cast<CpuState *>(cpu), addr24); }
+
+static inline uint8_t bus_read(CpuState *cpu, uint32_t addr24) {
   timing_note(addr24);
   uint8_t bank = (uint8_t)(addr24 >> 16);
   uint16_t offset = (uint16_t)addr24;
@@ -235,7 +240,14 @@ uint8_t bridge_bus_read(CpuState *cpu, uint32_t addr24) {
   return rom_or_volatile_read(cpu, bank, offset);
 }
 
-void bridge_bus_write(CpuState *cpu, uint32_t addr24, uint8_t value) {
+static inline void bus_write(CpuState *cpu, uint32_t addr24, uint8_t value);
+
+void bridge_bus_write(CpuState *cpu, uint32_t addr24, uint8_t value) { bus_write(cpu, addr24, value); }
+void bridge_bus_write_user(void *cpu, uint32_t addr24, uint8_t value) {
+  bus_write(static_cast<CpuState *>(cpu), addr24, value);
+}
+
+static inline void bus_write(CpuState *cpu, uint32_t addr24, uint8_t value) {
   uint8_t bank = (uint8_t)(addr24 >> 16);
   uint16_t offset = (uint16_t)addr24;
   bool reg_diag = offset >= 0x2100 && offset <= 0x43FF && s_regwrite_diag_before.on();

@@ -177,8 +177,6 @@ void interp_bridge_reload_regs(Interp816 *ip, const CpuState *cpu) {
   ip->e = cpu->e & 1;
 }
 
-static uint8_t tramp_read(void *user, uint32_t a) { return bridge_bus_read(static_cast<CpuState *>(user), a); }
-static void tramp_write(void *user, uint32_t a, uint8_t v) { bridge_bus_write(static_cast<CpuState *>(user), a, v); }
 static bool tramp_read_word(void *user, uint32_t lo, uint32_t hi, uint16_t *out) {
   return bridge_bus_read_word(static_cast<CpuState *>(user), lo, hi, out);
 }
@@ -264,6 +262,7 @@ struct RunCtx {
   uint64_t snap_write, snap_progress;
   // State ring, its bucket index and the cost ring (quiescence form).
   QuiescentState ring[64];
+  uint32_t ring_tag[64];  // machine_tag of each ring entry
   uint64_t bucket_mask[64];
   uint8_t pos_bucket[64];
   CostEntry cost[64];
@@ -319,7 +318,13 @@ static inline void advance_console(CpuState *cpu) {
 // APU time is not accumulated here when an SA-1 drives the frame timeline itself.
 static inline bool apu_time_accumulates() {
   Cart *cart = g_snes ? g_snes->cart : nullptr;
-  return !(!rtl_apu_extended_frame_timing() && cart && cart->type == kCartSa1 && rtl_apu_frame_timeline_active());
+  return !(cart && cart->type == kCartSa1 && !rtl_apu_extended_frame_timing() && rtl_apu_frame_timeline_active());
+}
+
+// DRAM refresh up to the master clock; nothing to do when no clock passed since the last charge.
+static inline void refresh_charge() {
+  if (g_refresh_charged_upto != 0 && g_refresh_charged_upto == g_cpu.master_cycles) return;
+  snes_refresh_charge();
 }
 
 // ---- Scheduler stops: interrupts, the $D9 wait, the V-blank fast-forward ---------------------
@@ -506,15 +511,21 @@ static uint8_t state_bucket(const QuiescentState &q) {
   return (uint8_t)(h >> 58);
 }
 
+// A digest of exactly what same_machine compares: entries with another tag are other machines.
+static inline uint32_t machine_tag(const QuiescentState &q) {
+  return (uint32_t)(((q.regs0 * 0x9E3779B97F4A7C15ull) ^ q.regs1 ^ q.write_epoch) * 0xC2B2AE3D27D4EB4Full >> 32);
+}
+
 static bool same_machine(const QuiescentState &a, const QuiescentState &b) {
   return ((a.regs0 ^ b.regs0) | (a.regs1 ^ b.regs1) | (a.write_epoch ^ b.write_epoch)) == 0;
 }
 
-static void ring_store(RunCtx &r, const QuiescentState &q, uint8_t bucket) {
+static void ring_store(RunCtx &r, const QuiescentState &q, uint8_t bucket, uint32_t tag) {
   int pos = (int)(q.step & 63);
   uint8_t old = r.pos_bucket[pos];
   if (old != 255) r.bucket_mask[old] &= ~(1ull << pos);
   r.ring[pos] = q;
+  r.ring_tag[pos] = tag;
   r.pos_bucket[pos] = bucket;
   r.bucket_mask[bucket] |= 1ull << pos;
 }
@@ -599,11 +610,13 @@ static int idle_fast_forward(RunCtx &r, const QuiescentState &cand, int d) {
 static int state_ring_check(RunCtx &r, uint32_t pc24) {
   QuiescentState q = capture_state(r, pc24);
   uint8_t bucket = state_bucket(q);
+  uint32_t tag = machine_tag(q);
   uint64_t mask = r.bucket_mask[bucket];
   bool first = true;
   while (mask) {
     int pos = std::countr_zero(mask);
     mask &= mask - 1;
+    if (r.ring_tag[pos] != tag) continue;
     const QuiescentState &c = r.ring[pos];
     if (c.step == 0 || q.step - c.step > 256 || !same_machine(q, c)) continue;
     if (first) {
@@ -624,7 +637,7 @@ static int state_ring_check(RunCtx &r, uint32_t pc24) {
     q.quiescent_count = c.quiescent_count + 1;
     break;
   }
-  ring_store(r, q, bucket);
+  ring_store(r, q, bucket, tag);
   return -1;
 }
 
@@ -930,8 +943,8 @@ static void setup_run(RunCtx &r) {
   CpuState *cpu = r.a.cpu;
   memset(&ip, 0, sizeof ip);
   ip.user = cpu;
-  ip.read = tramp_read;
-  ip.write = tramp_write;
+  ip.read = bridge_bus_read_user;
+  ip.write = bridge_bus_write_user;
   ip.read_word = tramp_read_word;
   ip.write_word = tramp_write_word;
   ip.brk_hook_enabled = 1;
@@ -1110,7 +1123,7 @@ int _interp_run_core(CpuState *cpu, uint32_t pc24, uint16_t entry_s, uint32_t *o
   const long pc_every = pctrace_every();
   for (;;) {
     uint32_t at = ip_pc24(ip);
-    snes_refresh_charge();
+    refresh_charge();
     if (pc_every && r.executed % pc_every == 0)
       fprintf(stderr, "[pctrace] step=%ld pc=%06X op=%02X\n", r.executed, at, peek_code(r, at));
     if (r.quiescence) {

@@ -534,6 +534,17 @@ void ppu_draw_whole_line_legacy(Ppu *ppu, int line) {
     prepare_screen(c, 1);
     front_colours(c, 1, x_begin, x_end, sub_colour, sub_codes);
   }
+  if (clip_mode == 0 && (math_layers == 0 || region == 3)) {  // no clipping and no colour math on this line
+    for (int x = x_begin; x < x_end; x++) {
+      Rgb m;
+      if (lined)
+        m = rgb_of(colour[x]);
+      else
+        resolve(c, x, 0, &m);
+      row[x] = (uint32_t)bt[m.r] << 16 | (uint32_t)bt[m.g] << 8 | bt[m.b];
+    }
+    return;
+  }
   for (int x = x_begin; x < x_end; x++) {
     Rgb m;
     int code;

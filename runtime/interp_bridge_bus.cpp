@@ -123,8 +123,9 @@ static const uint8_t *resolve_half(Cart *cart, uint8_t bank, uint16_t first) {
   return p0;
 }
 
-// Host pointer to the ROM byte at (bank, offset), or null when ROM does not answer there.
-static inline const uint8_t *rom_ptr(Cart *cart, uint8_t bank, uint16_t offset) {
+// Rebuilds the map when the cartridge or its mapping changed and resolves the bank on
+// its first use; then the host pointer as rom_ptr gives it.
+static __attribute__((noinline)) const uint8_t *rom_ptr_slow(Cart *cart, uint8_t bank, uint16_t offset) {
   RomHalves &h = s_rom_halves;
   if (h.cart != cart || h.rom != cart->rom || h.rom_size != cart->rom_size || h.type != cart->type ||
       h.ram_size != cart->ram_size) {
@@ -145,6 +146,16 @@ static inline const uint8_t *rom_ptr(Cart *cart, uint8_t bank, uint16_t offset) 
   return cart_getRomPtr(cart, bank, offset);
 }
 
+// Host pointer to the ROM byte at (bank, offset), or null when ROM does not answer there.
+static inline const uint8_t *rom_ptr(Cart *cart, uint8_t bank, uint16_t offset) {
+  const RomHalves &h = s_rom_halves;
+  if (h.cart == cart && h.rom == cart->rom && h.rom_size == cart->rom_size && h.type == cart->type &&
+      h.ram_size == cart->ram_size && h.bank_done[bank]) {
+    if (const uint8_t *base = h.base[bank * 2 + (offset >> 15)]) return base + (offset & 0x7FFF);
+  }
+  return rom_ptr_slow(cart, bank, offset);
+}
+
 // ROM answers at the address (or there is no console to ask).
 static inline bool rom_mapped(uint8_t bank, uint16_t offset) {
   Cart *cart = bus_cart();
@@ -155,16 +166,20 @@ static inline bool rom_mapped(uint8_t bank, uint16_t offset) {
 // A read where ROM may answer: the ROM byte itself when the cartridge maps ROM there
 // (nothing else answers such an address, so this is the bus's own answer, read once),
 // else the volatile epoch moves and the bus answers.
+static __attribute__((noinline)) uint8_t not_rom_read(CpuState *cpu, uint8_t bank, uint16_t offset) {
+  if (!g_snes) return cpu_read8(cpu, bank, offset);
+  g_interp_bus.volatile_read_epoch++;
+  return cpu_read8(cpu, bank, offset);
+}
+
 static inline uint8_t rom_or_volatile_read(CpuState *cpu, uint8_t bank, uint16_t offset) {
   Cart *cart = bus_cart();
-  if (!g_snes) return cpu_read8(cpu, bank, offset);
   if (const uint8_t *p = cart ? rom_ptr(cart, bank, offset) : nullptr) {
     cart_note_cpu_bus(cart, bank, offset);
     cpu->mdr = *p;
     return *p;
   }
-  g_interp_bus.volatile_read_epoch++;
-  return cpu_read8(cpu, bank, offset);
+  return not_rom_read(cpu, bank, offset);
 }
 
 // Registers whose value may change between two reads without a CPU write.

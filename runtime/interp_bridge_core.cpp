@@ -184,6 +184,21 @@ static bool tramp_write_word(void *user, uint32_t lo, uint32_t hi, uint16_t v, b
   return bridge_bus_write_word(static_cast<CpuState *>(user), lo, hi, v, high_first);
 }
 
+// interp_edge_note with its most common case in line: the edge just noted repeats
+// (a loop taking the same branch), which only counts it.
+static inline void note_edge(uint32_t from, uint32_t to, uint8_t kind, uint8_t opcode, uint16_t s) {
+  uint64_t n = g_interp_edges_n;
+  for (uint64_t i = 1; i <= 2 && i <= n; i++) {
+    InterpEdgeRecord &e = g_interp_edges[(n - i) % kEdgeRingSize];
+    if (e.to == (to & 0xFFFFFF) && e.from == from && e.kind == kind) {
+      e.count++;
+      e.last_frame = snes_frame_counter;
+      return;
+    }
+  }
+  interp_edge_note(from, to, kind, opcode, s);
+}
+
 // ---- Per-run state ---------------------------------------------------------------------------
 
 // One entry of the state ring: the whole machine state at the top of a step.
@@ -1160,7 +1175,7 @@ int _interp_run_core(CpuState *cpu, uint32_t pc24, uint16_t entry_s, uint32_t *o
     interp_step_note(at, snes_frame_counter, ip.S, op);
     if (r.opcode_watch) trace_opcode(r, at, op);
     if (r.have_prev && at != r.expected_next)
-      interp_edge_note(r.prev_pc24, at, edge_kind_of(r.prev_op), r.prev_op, ip.S);
+      note_edge(r.prev_pc24, at, edge_kind_of(r.prev_op), r.prev_op, ip.S);
     r.expected_next = (at & 0xFF0000) | (uint16_t)(at + op_length(op, ip));
     uint32_t call_length = (op == 0x20 || op == 0xFC) ? 3 : op == 0x22 ? 4 : 0;
 

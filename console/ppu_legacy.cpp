@@ -385,10 +385,39 @@ int front_colour(LineCtx &c, int x, uint16_t v, Rgb *out) {
 // [x_begin, x_end), for modes 0-6: front_colour for a whole line.
 void front_colours(LineCtx &c, int screen, int x_begin, int x_end, uint16_t *colour, uint8_t *code) {
   const uint16_t *front = c.front[screen] + kPpuLineOrigin;
+  const Ppu *ppu = c.ppu;
+  // Per BG layer: palette stride and base of its colours, or direct colour (stride 0, base -1).
+  unsigned stride[4];
+  int base[4];
+  for (int layer = 0; layer < 4; layer++) {
+    int bpp = kBitDepthsPerMode[c.row][layer];
+    stride[layer] = bpp == 2 ? 4 : bpp == 4 ? 16 : 0;
+    base[layer] = c.mode == 0 ? layer * 32 : 0;
+    if (bpp == 8 && (ppu->cgwsel & 1)) base[layer] = -1;
+  }
+  const bool extra_objects = ppu->extra_object_count != 0;
   for (int x = x_begin; x < x_end; x++) {
-    Rgb m;
-    code[x] = (uint8_t)front_colour(c, x, front[x], &m);
-    colour[x] = (uint16_t)(m.r | m.g << 5 | m.b << 10);
+    uint16_t v = front[x];
+    unsigned p = v & 0xFF, pal = (v >> 8) & 7;
+    int layer = (v >> 11) & 7;
+    if (!v) {
+      colour[x] = ppu->cgram[0] & 0x7FFF;
+      code[x] = 5;
+    } else if (layer == 4) {
+      uint16_t col = ppu->cgram[p];
+      if (extra_objects && (ppu->extra_object_color[x + kPpuLineOrigin] & 0x8000))
+        col = ppu->extra_object_color[x + kPpuLineOrigin];
+      colour[x] = col & 0x7FFF;
+      code[x] = p < 192 ? 6 : 4;
+    } else if (base[layer] < 0) {
+      unsigned r = (p & 7) << 2 | (pal & 1) << 1, g = ((p >> 3) & 7) << 2 | ((pal >> 1) & 1) << 1,
+               b = ((p >> 6) & 3) << 3 | ((pal >> 2) & 1) << 2;
+      colour[x] = (uint16_t)(r | g << 5 | b << 10);
+      code[x] = (uint8_t)layer;
+    } else {
+      colour[x] = ppu->cgram[(p + pal * stride[layer] + (unsigned)base[layer]) & 0xFF] & 0x7FFF;
+      code[x] = (uint8_t)layer;
+    }
   }
 }
 

@@ -226,7 +226,34 @@ static inline uint8_t bus_read(CpuState *cpu, uint32_t addr24);
 uint8_t bridge_bus_read(CpuState *cpu, uint32_t addr24) { return bus_read(cpu, addr24); }
 uint8_t bridge_bus_read_user(void *cpu, uint32_t addr24) { return bus_read(static_cast<CpuState *>(cpu), addr24); }
 
+static __attribute__((noinline)) uint8_t bus_read_classified(CpuState *cpu, uint32_t addr24);
+
+// The common reads in line: ROM of a bank half already resolved, and work RAM of banks
+// $7E/$7F; the rest goes through the full classification.
 static inline uint8_t bus_read(CpuState *cpu, uint32_t addr24) {
+  uint8_t bank = (uint8_t)(addr24 >> 16);
+  uint16_t offset = (uint16_t)addr24;
+  Cart *cart = bus_cart();
+  if (cart) {
+    const RomHalves &h = s_rom_halves;
+    const uint8_t *base = h.base[bank * 2 + (offset >> 15)];
+    if (base && h.bank_done[bank] && h.cart == cart && h.rom == cart->rom && h.rom_size == cart->rom_size &&
+        h.type == cart->type && h.ram_size == cart->ram_size) {
+      timing_note(addr24);
+      cart_note_cpu_bus(cart, bank, offset);
+      uint8_t v = base[offset & 0x7FFF];
+      cpu->mdr = v;
+      return v;
+    }
+    if ((bank & 0xFE) == 0x7E && cart->type != kCartSdd1) {
+      timing_note(addr24);
+      return cpu_read8(cpu, bank, offset);
+    }
+  }
+  return bus_read_classified(cpu, addr24);
+}
+
+static uint8_t bus_read_classified(CpuState *cpu, uint32_t addr24) {
   timing_note(addr24);
   uint8_t bank = (uint8_t)(addr24 >> 16);
   uint16_t offset = (uint16_t)addr24;

@@ -421,14 +421,11 @@ void front_colours(LineCtx &c, int screen, int x_begin, int x_end, uint16_t *col
   }
 }
 
-int resolve(LineCtx &c, int x, int screen, Rgb *out) {
-  prepare_screen(c, screen);
-  if (c.mode != 7) return front_colour(c, x, c.front[screen][x + kPpuLineOrigin], out);
-  // Mode 7: the plane is sampled per pixel while walking the list.
-  Ppu *ppu = c.ppu;
+// Front pixel of a mode-7 line at x among the `enabled` layers (window masks applied):
+// its colour as a 15-bit value and its layer code. The plane is sampled once per line.
+inline int m7_front(LineCtx &c, uint8_t enabled, int x, uint16_t *colour) {
+  const Ppu *ppu = c.ppu;
   const Row &row = kLayersPerMode[c.row];
-  uint8_t enabled = (uint8_t)((screen ? ppu->ts : ppu->tm) & g_snes_ppu_dbg_layer_mask);
-  enabled &= (uint8_t)~c.blocked[screen][x + kPpuLineOrigin];
   for (int i = 0; i < row.count; i++) {
     int layer = row.entries[i].layer, prio = row.entries[i].prio;
     if (!((enabled >> layer) & 1)) continue;
@@ -438,37 +435,78 @@ int resolve(LineCtx &c, int x, int screen, Rgb *out) {
       unsigned index = w & 0xFF;
       uint16_t col = ppu->cgram[index];
       if (ppu->extra_object_count && (ppu->extra_object_color[x + kPpuLineOrigin] & 0x8000))
-        col = ppu->extra_object_color[x + kPpuLineOrigin] & 0x7FFF;
-      *out = rgb_of(col);
+        col = ppu->extra_object_color[x + kPpuLineOrigin];
+      *colour = col & 0x7FFF;
       return index < 192 ? 6 : 4;
     }
-    unsigned p, pal = 0;
-    int bpp;
-    if (c.mode == 7) {
-      p = m7_line(c, layer)[x + kPpuLineOrigin];
-      if (layer == 1) {
-        if (((p >> 7) & 1) != (unsigned)prio || !(p & 0x7F)) continue;
-        *out = rgb_of(ppu->cgram[p & 0x7F]);
-        return layer;
-      }
-      if (!p) continue;
-      bpp = 8;
-    } else {
-      continue;
-    }
-    if (bpp == 8 && (ppu->cgwsel & 1)) {
-      out->r = (int)((p & 7) << 2 | (pal & 1) << 1);
-      out->g = (int)(((p >> 3) & 7) << 2 | ((pal >> 1) & 1) << 1);
-      out->b = (int)(((p >> 6) & 3) << 3 | ((pal >> 2) & 1) << 2);
+    unsigned p = m7_line(c, layer)[x + kPpuLineOrigin];
+    if (layer == 1) {
+      if (((p >> 7) & 1) != (unsigned)prio || !(p & 0x7F)) continue;
+      *colour = ppu->cgram[p & 0x7F] & 0x7FFF;
       return layer;
     }
-    unsigned index = p + (bpp == 2 ? pal * 4 : bpp == 4 ? pal * 16 : 0);
-    if (c.mode == 0) index += (unsigned)layer * 32;
-    *out = rgb_of(ppu->cgram[index & 0xFF]);
+    if (!p) continue;
+    if (ppu->cgwsel & 1) {  // direct colour
+      *colour = (uint16_t)((p & 7) << 2 | ((p >> 3) & 7) << 7 | ((p >> 6) & 3) << 13);
+      return layer;
+    }
+    *colour = ppu->cgram[p & 0xFF] & 0x7FFF;
     return layer;
   }
-  *out = rgb_of(ppu->cgram[0]);
+  *colour = ppu->cgram[0] & 0x7FFF;
   return 5;
+}
+
+// The enabled layers of a screen at x: the screen's designation less the windowed ones.
+inline uint8_t enabled_at(const LineCtx &c, int screen, int x) {
+  const Ppu *ppu = c.ppu;
+  uint8_t enabled = (uint8_t)((screen ? ppu->ts : ppu->tm) & g_snes_ppu_dbg_layer_mask);
+  return (uint8_t)(enabled & ~c.blocked[screen][x + kPpuLineOrigin]);
+}
+
+// Colours and layer codes of a mode-7 screen over [x_begin, x_end).
+void m7_colours(LineCtx &c, int screen, int x_begin, int x_end, uint16_t *colour, uint8_t *code) {
+  prepare_screen(c, screen);
+  if (c.row != 7) {
+    for (int x = x_begin; x < x_end; x++) code[x] = (uint8_t)m7_front(c, enabled_at(c, screen, x), x, &colour[x]);
+    return;
+  }
+  // Plain mode 7, the list walked in closed form: sprites of priority 3 to 1, the
+  // plane, sprites of priority 0, the backdrop.
+  const Ppu *ppu = c.ppu;
+  const uint8_t *plane = m7_line(c, 0) + kPpuLineOrigin;
+  const uint16_t *obj = ppu->obj_line + kPpuLineOrigin;
+  const bool direct = (ppu->cgwsel & 1) != 0, extra_objects = ppu->extra_object_count != 0;
+  for (int x = x_begin; x < x_end; x++) {
+    uint8_t enabled = enabled_at(c, screen, x);
+    uint16_t w = obj[x];
+    bool sprite = (enabled & 0x10) && ((w >> 12) & 3) == 2;
+    unsigned p = plane[x];
+    if (sprite && ((w >> 14) != 0 || !(enabled & 1) || !p)) {
+      unsigned index = w & 0xFF;
+      uint16_t col = ppu->cgram[index];
+      if (extra_objects && (ppu->extra_object_color[x + kPpuLineOrigin] & 0x8000))
+        col = ppu->extra_object_color[x + kPpuLineOrigin];
+      colour[x] = col & 0x7FFF;
+      code[x] = index < 192 ? 6 : 4;
+    } else if ((enabled & 1) && p) {
+      colour[x] = direct ? (uint16_t)((p & 7) << 2 | ((p >> 3) & 7) << 7 | ((p >> 6) & 3) << 13)
+                         : (uint16_t)(ppu->cgram[p] & 0x7FFF);
+      code[x] = 0;
+    } else {
+      colour[x] = ppu->cgram[0] & 0x7FFF;
+      code[x] = 5;
+    }
+  }
+}
+
+int resolve(LineCtx &c, int x, int screen, Rgb *out) {
+  prepare_screen(c, screen);
+  if (c.mode != 7) return front_colour(c, x, c.front[screen][x + kPpuLineOrigin], out);
+  uint16_t colour;
+  int code = m7_front(c, enabled_at(c, screen, x), x, &colour);
+  *out = rgb_of(colour);
+  return code;
 }
 
 }  // namespace
@@ -547,42 +585,33 @@ void ppu_draw_whole_line_legacy(Ppu *ppu, int line) {
   PpuWindows cw;
   PpuWindows_CalcWithExtra(&cw, ppu, kPpuSlotColor, line, 0, 0);
   int span = 0;
-  // Modes 0-6: the main screen's colours for the whole line first.
-  // The sub screen's too when colour math may ask for them.
+  // The main screen's colours for the whole line first, the sub screen's too when
+  // colour math may ask for them.
   static uint16_t s_colour[2][kPpuLineWords];
   static uint8_t s_code[2][kPpuLineWords];
   uint16_t *colour = s_colour[0] + kPpuLineOrigin, *sub_colour = s_colour[1] + kPpuLineOrigin;
   uint8_t *codes = s_code[0] + kPpuLineOrigin, *sub_codes = s_code[1] + kPpuLineOrigin;
-  const bool lined = c.mode != 7;
-  const bool sub_lined = lined && math_layers && region != 3 && (add_sub || sub_always);
-  if (lined) {
-    prepare_screen(c, 0);
-    front_colours(c, 0, x_begin, x_end, colour, codes);
-  }
-  if (sub_lined) {
-    prepare_screen(c, 1);
-    front_colours(c, 1, x_begin, x_end, sub_colour, sub_codes);
+  const bool sub_lined = math_layers && region != 3 && (add_sub || sub_always);
+  for (int screen = 0; screen < (sub_lined ? 2 : 1); screen++) {
+    uint16_t *col = screen ? sub_colour : colour;
+    uint8_t *code = screen ? sub_codes : codes;
+    if (c.mode == 7) {
+      m7_colours(c, screen, x_begin, x_end, col, code);
+    } else {
+      prepare_screen(c, screen);
+      front_colours(c, screen, x_begin, x_end, col, code);
+    }
   }
   if (clip_mode == 0 && (math_layers == 0 || region == 3)) {  // no clipping and no colour math on this line
     for (int x = x_begin; x < x_end; x++) {
-      Rgb m;
-      if (lined)
-        m = rgb_of(colour[x]);
-      else
-        resolve(c, x, 0, &m);
+      Rgb m = rgb_of(colour[x]);
       row[x] = (uint32_t)bt[m.r] << 16 | (uint32_t)bt[m.g] << 8 | bt[m.b];
     }
     return;
   }
   for (int x = x_begin; x < x_end; x++) {
-    Rgb m;
-    int code;
-    if (lined) {
-      m = rgb_of(colour[x]);
-      code = codes[x];
-    } else {
-      code = resolve(c, x, 0, &m);
-    }
+    Rgb m = rgb_of(colour[x]);
+    int code = codes[x];
     while (span + 1 < cw.count && x >= cw.edges[span + 1]) span++;
     bool inside = (x >= 0 && x < 256) ? ((cw.mask >> span) & 1) != 0 : ppu_window_contains(ppu, kPpuSlotColor, x);
     bool clip = clip_mode == 3 || (clip_mode == 1 && !inside) || (clip_mode == 2 && inside);
@@ -593,14 +622,8 @@ void ppu_draw_whole_line_legacy(Ppu *ppu, int line) {
       Rgb s = fixed;
       bool halve = half;
       if (add_sub || sub_always) {
-        Rgb sc;
-        int scode;
-        if (sub_lined) {
-          sc = rgb_of(sub_colour[x]);
-          scode = sub_codes[x];
-        } else {
-          scode = resolve(c, x, 1, &sc);
-        }
+        Rgb sc = rgb_of(sub_colour[x]);  // sub_lined holds here
+        int scode = sub_codes[x];
         if (add_sub) {
           if (scode == 5)
             halve = false;

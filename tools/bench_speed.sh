@@ -7,8 +7,8 @@
 # BUILD_DIR defaults to ./build, TESTROMS_DIR to ../shared/testroms. Timed figures are
 # the best of three runs. The desktop figure needs xvfb-run; it is skipped without it.
 set -u
-build=${1:-build}
-roms=${2:-../shared/testroms}
+build=$(cd "${1:-build}" && pwd) || exit 1
+roms=$(cd "${2:-../shared/testroms}" && pwd) || exit 1
 frames=1200
 
 best_of_3() {  # best_of_3 MAX|MIN COMMAND...: the best first number printed by three runs
@@ -62,7 +62,7 @@ echo "== desktop program under Xvfb (SDL renderer), host work per frame apart fr
 if command -v xvfb-run >/dev/null && [ -x "$build/korvane3" ]; then
   dir=$(mktemp -d)
   (cd "$dir" && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy HALYARD_RUN_FRAMES=300 HALYARD_HOST_PROFILE=1 \
-    xvfb-run -a "$OLDPWD/$build/korvane3" --no-launcher "$roms/HelloWorld/HelloWorld.sfc" >run.log 2>&1)
+    xvfb-run -a "$build/korvane3" --no-launcher "$roms/HelloWorld/HelloWorld.sfc" >run.log 2>&1)
   # Console work is the "guest" stage, pacing the "deadline-wait" stage; the rest is host work.
   host=$(awk '/video profile: stage=/ {
       split($0, a, "stage="); split(a[2], b, " "); stage = b[1];

@@ -239,7 +239,10 @@ static inline uint8_t bus_read(CpuState *cpu, uint32_t addr24) {
     const uint8_t *base = h.base[bank * 2 + (offset >> 15)];
     if (base && h.bank_done[bank] && h.cart == cart && h.rom == cart->rom && h.rom_size == cart->rom_size &&
         h.type == cart->type && h.ram_size == cart->ram_size) {
-      timing_note(addr24);
+      if (g_interp_bus.timing_active) {  // cpu_region_speed of a ROM address
+        g_interp_bus.bus_cycles++;
+        g_interp_bus.bus_master += ((bank & 0x80) && g_memsel) ? 6 : 8;
+      }
       cart_note_cpu_bus(cart, bank, offset);
       uint8_t v = base[offset & 0x7FFF];
       cpu->mdr = v;

@@ -248,9 +248,15 @@ static inline uint8_t bus_read(CpuState *cpu, uint32_t addr24) {
       cpu->mdr = v;
       return v;
     }
-    if ((bank & 0xFE) == 0x7E && cart->type != kCartSdd1) {
+  }
+  if (!(cart && cart->type == kCartSdd1)) {
+    if ((bank & 0xFE) == 0x7E) {
       timing_note(addr24);
       return cpu_read8(cpu, bank, offset);
+    }
+    if (!(bank & 0x40) && offset < 0x2000) {
+      timing_note(addr24);
+      return dynamic_read(cpu, addr24);
     }
   }
   return bus_read_classified(cpu, addr24);

@@ -609,16 +609,31 @@ void ppu_draw_whole_line_legacy(Ppu *ppu, int line) {
     }
     return;
   }
-  for (int x = x_begin; x < x_end; x++) {
-    Rgb m = rgb_of(colour[x]);
-    int code = codes[x];
-    while (span + 1 < cw.count && x >= cw.edges[span + 1]) span++;
-    bool inside = (x >= 0 && x < 256) ? ((cw.mask >> span) & 1) != 0 : ppu_window_contains(ppu, kPpuSlotColor, x);
-    bool clip = clip_mode == 3 || (clip_mode == 1 && !inside) || (clip_mode == 2 && inside);
-    if (clip) m = Rgb{0, 0, 0};
-    bool math = code <= 5 && ((math_layers >> code) & 1) && region != 3 &&
-                (region == 0 || (region == 1 && inside) || (region == 2 && !inside));
-    if (math) {
+  // Runs of x with one colour-window verdict: a span of the window inside the picture,
+  // single pixels in the side margins.
+  for (int x = x_begin; x < x_end;) {
+    bool inside;
+    int run_end;
+    if (x >= 0 && x < 256) {
+      while (span + 1 < cw.count && x >= cw.edges[span + 1]) span++;
+      inside = ((cw.mask >> span) & 1) != 0;
+      run_end = span + 1 < cw.count ? cw.edges[span + 1] : 256;
+      if (run_end > 256) run_end = 256;
+      if (run_end > x_end) run_end = x_end;
+      if (run_end <= x) run_end = x + 1;
+    } else {
+      inside = ppu_window_contains(ppu, kPpuSlotColor, x);
+      run_end = x + 1;
+    }
+    const bool clip = clip_mode == 3 || (clip_mode == 1 && !inside) || (clip_mode == 2 && inside);
+    const bool math_here = region != 3 && (region == 0 || (region == 1 && inside) || (region == 2 && !inside));
+    const uint8_t math_codes = math_here ? math_layers : 0;  // layer codes 0-5 that take colour math
+    for (; x < run_end; x++) {
+      Rgb m = clip ? Rgb{0, 0, 0} : rgb_of(colour[x]);
+      if (!((math_codes >> codes[x]) & 1)) {
+        row[x] = (uint32_t)bt[m.r] << 16 | (uint32_t)bt[m.g] << 8 | bt[m.b];
+        continue;
+      }
       Rgb s = fixed;
       bool halve = half;
       if (add_sub || sub_always) {
@@ -640,7 +655,7 @@ void ppu_draw_whole_line_legacy(Ppu *ppu, int line) {
       m.r = m.r < 0 ? 0 : m.r > 31 ? 31 : m.r;
       m.g = m.g < 0 ? 0 : m.g > 31 ? 31 : m.g;
       m.b = m.b < 0 ? 0 : m.b > 31 ? 31 : m.b;
+      row[x] = (uint32_t)bt[m.r] << 16 | (uint32_t)bt[m.g] << 8 | bt[m.b];
     }
-    row[x] = (uint32_t)bt[m.r] << 16 | (uint32_t)bt[m.g] << 8 | bt[m.b];
   }
 }

@@ -7,6 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
 krv_install_deps
+
+# The folders must depend on each other in one direction (see README, Layout).
+bash tools/check_layers.sh
 jobs=$(nproc 2>/dev/null || echo 4)
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

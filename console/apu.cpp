@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/audio_trace.h"
+#include "base/serializer.h"
 #include "console/dsp.h"
-#include "console/serializer.h"
 #include "console/spc.h"
-#include "host/audio_trace.h"
 
 // The console's SPC700 boot program (IPL), mapped at $FFC0-$FFFF.
 const uint8_t kApuBootRom[64] = {

@@ -44,15 +44,13 @@ struct Cart {
   Sdd1 *sdd1;
 };
 
-// Name of the coprocessor a type needs and this build does not model, or null.
-const char *cart_unbuilt_chip_name(uint8_t type);
-
 Cart *cart_init(Snes *snes);
 void cart_free(Cart *cart);
 void cart_reset(Cart *cart);
 // Installs an image of `size` bytes with `ram_size` bytes of zeroed battery RAM and
 // creates the coprocessor of the type. False (one "[cart]" line) for a type whose
 // coprocessor is not built or when memory runs out; the cartridge is then empty.
+// A DSP-1 without its firmware file still loads, with the chip inert.
 bool cart_load(Cart *cart, uint8_t type, const uint8_t *image, int size, int ram_size);
 void cart_saveload(Cart *cart, serializer *s);
 
@@ -62,6 +60,8 @@ inline void cart_note_cpu_bus(Cart *cart, uint8_t bank, uint16_t address) {
   if (cart) cart->cpu_bus = (uint32_t)bank << 16 | address;
 }
 void cart_sync_coprocessors(Cart *cart, uint64_t master_time);
+// The cartridge's IRQ line to the console's CPU: any coprocessor that raises one.
+bool cart_irq_pending(const Cart *cart);
 
 uint8_t cart_read(Cart *cart, uint8_t bank, uint16_t address);
 void cart_write(Cart *cart, uint8_t bank, uint16_t address, uint8_t value);

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "runtime/env_switch.h"
+#include "base/env_switch.h"
 
 namespace {
 

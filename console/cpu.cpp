@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "console/serializer.h"
+#include "base/serializer.h"
 
 SnesCpu *cpu_init() { return static_cast<SnesCpu *>(calloc(1, sizeof(SnesCpu))); }
 

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/serializer.h"
 #include "console/cx4_internal.h"
-#include "console/serializer.h"
 
 // Master clock against the chip's 20 MHz.
 static const uint64_t kCx4Hz = 20000000;

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
+#include "base/env_switch.h"
 #include "console/cx4.h"
 #include "console/cx4_internal.h"
-#include "runtime/env_switch.h"
 
 static EnvSwitch s_cx4_rom_env("HALYARD_CX4_ROM");
 

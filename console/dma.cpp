@@ -8,12 +8,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/env_switch.h"
+#include "base/serializer.h"
 #include "console/cart.h"
 #include "console/ppu.h"
 #include "console/ppu_wlog.h"
-#include "console/serializer.h"
+#include "console/sdd1.h"
 #include "console/snes.h"
-#include "runtime/env_switch.h"
 
 const uint8_t kDmaTransferLength[8] = {1, 2, 2, 4, 4, 4, 2, 4};
 const uint8_t kDmaBAdrOffsets[8][4] = {{0, 0, 0, 0}, {0, 1, 0, 1}, {0, 0, 0, 0}, {0, 0, 1, 1},
@@ -23,7 +24,7 @@ DmaVramNotifyHook g_vram_notify_hook;
 DmaOamXyNotifyHook g_oam_xy_notify_hook;
 
 static EnvSwitch s_dma_debug("HALYARD_DMA_DEBUG");
-static int s_cgram_lines, s_arm_lines, s_cfg_lines[3];
+static int s_cgram_lines, s_arm_lines, s_cfg_lines[3], s_sdd1_lines, s_sdd1_arm_lines;
 static bool s_offmap_warned;
 
 static const size_t kDmaBlockSize = 222;
@@ -131,6 +132,17 @@ void dma_write(Dma *dma, uint16_t address, uint8_t value) {
 // One byte from the A bus to the B bus.
 static void dma_transferByte(Dma *dma, uint16_t a_address, uint8_t a_bank, uint8_t b_address, int channel) {
   Snes *snes = dma->snes;
+  Sdd1 *sdd1 = snes->cart && snes->cart->type == kCartSdd1 ? snes->cart->sdd1 : nullptr;
+  if (sdd1 && sdd1_dma_active(sdd1, channel)) {
+    // The S-DD1 decompresses into the channel instead of the A bus answering.
+    uint8_t decoded = sdd1_dma_get_byte(sdd1, channel);
+    if (s_dma_debug.on() && s_sdd1_lines < 30) {
+      s_sdd1_lines++;
+      fprintf(stderr, "[SDD1_DMA] ch%d bAdr=$%02X val=$%02X\n", channel, b_address, decoded);
+    }
+    snes_writeBBus(snes, b_address, decoded);
+    return;
+  }
   uint8_t value = snes_read(snes, (uint32_t)a_bank << 16 | a_address);
   if (s_dma_debug.on() && (b_address == 0x21 || b_address == 0x22) && s_cgram_lines < 30) {
     s_cgram_lines++;
@@ -155,6 +167,25 @@ static bool dma_source_offmap_for(const Dma *dma, const DmaChannel &ch) {
 
 bool dma_source_is_offmap(uint8_t cart_type, bool fromB, uint8_t bank, uint16_t address) {
   return !fromB && (cart_type == kCartLorom || cart_type == kCartDsp1) && bank >= 0x80 && address < 0x8000;
+}
+
+// Channels reading banks $C0-$FF of an S-DD1 cartridge may be decompressing.
+static void arm_sdd1(Dma *dma, Cart *cart, uint8_t value) {
+  if (s_dma_debug.on() && s_sdd1_arm_lines < 20) {
+    for (int c = 0; c < 8; c++) {
+      const DmaChannel &ch = dma->channel[c];
+      if (((value >> c) & 1) && ++s_sdd1_arm_lines)
+        fprintf(stderr, "[DMA_SDD1_ARM] ch%d mode=%d bAdr=$%02X src=%02X:%04X size=$%04X r4800=$%02X r4801=$%02X\n", c,
+                ch.mode, ch.bAdr, ch.aBank, ch.aAdr, ch.size, cart->sdd1 ? cart->sdd1->r4800 : 0,
+                cart->sdd1 ? cart->sdd1->r4801 : 0);
+    }
+  }
+  if (!cart->sdd1) return;
+  for (int c = 0; c < 8; c++) {
+    const DmaChannel &ch = dma->channel[c];
+    if (((value >> c) & 1) && !ch.fromB && ch.aBank > 0xBF)
+      sdd1_dma_init(cart->sdd1, c, (uint32_t)ch.aBank << 16 | ch.aAdr, ch.size);
+  }
 }
 
 void dma_startDma(Dma *dma, uint8_t value, bool hdma) {
@@ -183,6 +214,8 @@ void dma_startDma(Dma *dma, uint8_t value, bool hdma) {
   for (int c = 0; c < 8; c++) dma->channel[c].dma_active = (value >> c) & 1;
   dma->dma_busy = value != 0;
   if (dma->dma_busy) dma->dma_timer += 16;
+  Cart *cart = dma->snes ? dma->snes->cart : nullptr;
+  if (cart && cart->type == kCartSdd1) arm_sdd1(dma, cart, value);
   Ppu *ppu = dma->snes ? dma->snes->ppu : nullptr;
   if (!value || !ppu) return;
   for (int c = 0; c < 8; c++) {

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/audio_trace.h"
+#include "base/serializer.h"
 #include "console/dsp_shadow.h"
-#include "console/serializer.h"
-#include "host/audio_trace.h"
 
 static_assert(sizeof(DspVoice) == 86, "voice save block layout");
 static_assert(offsetof(DspVoice, decoded) == 6 && offsetof(DspVoice, attack_rate) == 56 &&

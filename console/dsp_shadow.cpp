@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/env_switch.h"
 #include "console/audio_shadow.h"
 #include "console/dsp.h"
-#include "runtime/env_switch.h"
 
 static EnvSwitch s_shadow_switch("HALYARD_AUDIO_SHADOW");
 

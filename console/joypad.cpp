@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "console/serializer.h"
+#include "base/serializer.h"
 #include "console/snes.h"
 
 Joypad g_jp;

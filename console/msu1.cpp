@@ -13,9 +13,8 @@
 #include <cstring>
 #include <string>
 
-#include "host/apu_lock.h"
-#include "runtime/env_switch.h"
-#include "runtime/rtl_audio.h"
+#include "base/apu_lock.h"
+#include "base/env_switch.h"
 
 struct Msu1State {
   bool configured;
@@ -249,10 +248,9 @@ static size_t read_frames(int16_t *dst, size_t frames) {
   return got;
 }
 
-void msu1_mix(int16_t *out, int frames) {
+void msu1_mix(int16_t *out, int frames, double output_rate) {
   if (!s_msu.configured || !s_msu.base_known || !s_msu.playing || !s_msu.track_file || frames <= 0 || !out) return;
-  double rate = RtlAudioOutputRate();
-  double step = rate < 1 ? 1.0 : 44100.0 / rate;
+  double step = output_rate < 1 ? 1.0 : 44100.0 / output_rate;
   long need_l = (long)((frames - 1) * step + s_mix_phase) + 2;
   size_t need = need_l < 2 ? 2 : (size_t)need_l;
   if (need > s_mix_buf_cap) {

@@ -17,6 +17,7 @@ void msu1_set_rom_path(const char *rom_path);
 bool msu1_enabled();
 uint8_t msu1_read(uint16_t address);
 void msu1_write(uint16_t address, uint8_t value);
-// Adds the playing track to `frames` interleaved stereo frames (audio lock held).
-void msu1_mix(int16_t *out, int frames);
+// Adds the playing track to `frames` interleaved stereo frames of the output rate in Hz
+// (audio lock held).
+void msu1_mix(int16_t *out, int frames, double output_rate);
 void msu1_set_track_resolver(Msu1TrackResolver resolver, void *context);

@@ -7,13 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/env_switch.h"
+#include "console/console_hooks.h"
 #include "console/ppu_raster.h"
 #include "console/ppu_wlog.h"
 #include "console/snes.h"
 #include "console/ws_shadow.h"
-#include "mods/snes_text_xlate.h"
-#include "runtime/env_switch.h"
-#include "runtime/snapshot.h"
 
 static_assert(offsetof(Ppu, hscroll) == 14 && offsetof(Ppu, vscroll) == 22 && offsetof(Ppu, m7matrix) == 30,
               "register block layout");
@@ -152,7 +151,7 @@ void ppu_saveload(Ppu *ppu, serializer *s) {
   memcpy(&size, header + 4, 4);
   if (!saving && size != kOldSize && size != kSize) {
     fprintf(stderr, "[ppu] snapshot block of %u bytes is not a layout this build reads\n", size);
-    RtlStateStreamFail(s);
+    serializer_fail(s);
     return;
   }
   sl_bytes(s, ppu_reg_block(ppu), kPpuRegBlockSize);
@@ -263,7 +262,7 @@ static void vram_data_write(Ppu *ppu, bool high, uint8_t v) {
   uint16_t &word = ppu->vram[w];
   word = high ? (uint16_t)((word & 0x00FF) | (v << 8)) : (uint16_t)((word & 0xFF00) | v);
   if (s_vram_write_log_hook) s_vram_write_log_hook(((uint32_t)w * 2 & 0xFFFE) + (high ? 1 : 0), v, v, ppu);
-  snes_text_xlate_on_vram_write_c(w);
+  if (g_console_hooks.vram_word_written) g_console_hooks.vram_word_written(w);
   WsShadowOnVramWrite(w, word);
   if ((ppu->vram_increment_on_high != 0) == high) ppu->vram_address += ppu->vram_increment;
 }

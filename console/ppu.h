@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "console/serializer.h"
+#include "base/serializer.h"
 
 struct Ppu;
 

@@ -11,7 +11,6 @@
 #include "console/ppu.h"
 #include "console/ppu_wlog.h"
 #include "console/snes.h"
-#include "runtime/recomp_hw.h"
 
 static PpuRasterField s_field[2];
 static bool s_raster_armed = false;

@@ -5,8 +5,8 @@
 // read its result from obj_line.
 #include <cstring>
 
+#include "base/env_switch.h"
 #include "console/ppu_render.h"
-#include "runtime/env_switch.h"
 
 static const uint8_t kSpriteSizes[8][2] = {{8, 16}, {8, 32}, {8, 64}, {16, 32}, {16, 64}, {32, 64}, {16, 32}, {16, 32}};
 

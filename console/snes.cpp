@@ -9,21 +9,21 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/apu_lock.h"
+#include "base/audio_trace.h"
+#include "base/env_switch.h"
+#include "base/ppudma_trace.h"
+#include "base/serializer.h"
 #include "console/apu.h"
 #include "console/cart.h"
+#include "console/console_hooks.h"
 #include "console/cpu.h"
 #include "console/dma.h"
 #include "console/joypad.h"
 #include "console/ppu.h"
 #include "console/ppu_raster.h"
 #include "console/ppu_wlog.h"
-#include "console/serializer.h"
-#include "host/apu_lock.h"
-#include "host/audio_trace.h"
-#include "host/ppudma_trace.h"
-#include "runtime/env_switch.h"
-#include "runtime/recomp_hw.h"
-#include "runtime/rtl_audio.h"
+#include "console/sdd1.h"
 
 Snes *g_snes;
 SnesCpu *g_snes_cpu;
@@ -31,6 +31,8 @@ Dma *g_dma;
 uint8_t *g_rom;
 uint8_t *g_sram;
 uint32_t g_sram_size;
+uint8_t g_halyard_last_hdmaen;
+int g_interp_apu_driving;
 
 static SnesMasterClockChargeHook s_master_clock_charge_hook;
 static SnesWramWriteLogHook s_wram_write_log_hook;
@@ -201,6 +203,16 @@ void snes_sync_master_clock(Snes *snes, uint64_t t) {
   }
 }
 
+// Each sync that stops short stopped at an IRQ point, and a line holds at most one, so
+// this ends after at most one call per line crossed.
+void snes_catch_up_master_clock(Snes *snes, uint64_t t) {
+  while (snes && snes->master_clock < t) {
+    uint64_t before = snes->master_clock;
+    snes_sync_master_clock(snes, t);
+    if (snes->master_clock == before) return;  // the beam is held
+  }
+}
+
 uint32_t snes_advance_master_cycles(Snes *snes, uint32_t clocks) {
   uint32_t moved = snes_advance_beam(snes, clocks);
   snes->master_clock += moved;
@@ -294,9 +306,9 @@ uint8_t snes_readBBus(Snes *snes, uint8_t addr) {
   if (addr < 0x40) return ppu_read(snes->ppu, addr);
   if (addr < 0x80) {
     RtlApuLock();
-    rtl_sync_apu_to_cpu_locked();
+    if (g_console_hooks.apu_sync_locked) g_console_hooks.apu_sync_locked();
     uint8_t value = snes->apu->spc_to_cpu[addr & 3];
-    value = rtl_apu_port_observers_read((uint16_t)(0x2100 + addr), value);
+    if (g_console_hooks.apu_port_read) value = g_console_hooks.apu_port_read((uint16_t)(0x2100 + addr), value);
     audio_trace_on_cpu_port_read(addr & 3, value);
     RtlApuUnlock();
     return value;
@@ -313,7 +325,10 @@ void snes_writeBBus(Snes *snes, uint8_t addr, uint8_t value) {
   if (addr < 0x40) {
     ppu_write(snes->ppu, addr, value);
   } else if (addr < 0x80) {
-    RtlApuWrite((uint16_t)(0x2100 + addr), value);
+    if (g_console_hooks.apu_port_write)
+      g_console_hooks.apu_port_write((uint16_t)(0x2100 + addr), value);
+    else
+      apu_writePortNow(snes->apu, addr & 3, value);
   } else if (addr == 0x80) {
     snes->wram[snes->wram_port] = value;
     note_wram_write(snes->wram_port, value, "wmdata");
@@ -356,6 +371,8 @@ void snes_write(Snes *snes, uint32_t addr24, uint8_t value) {
       snes_writeReg(snes, offset, value);
     } else if (offset >= 0x4300 && offset < 0x4380) {
       dma_write(snes->dma, offset, value);
+      if (snes->cart && snes->cart->type == kCartSdd1 && snes->cart->sdd1)
+        sdd1_dma_channel_write(snes->cart->sdd1, offset, value);
     }
   }
   cart_write(snes->cart, bank, offset, value);
@@ -422,7 +439,30 @@ uint8_t snes_readReg(Snes *snes, uint16_t addr) {
 
 static uint32_t dma_byte_count(const DmaChannel &ch) { return ch.size ? ch.size : 65536u; }
 
+// Master clocks from `offset` clocks past the beam's position until HDMA next runs on
+// a channel: the HDMA step (dot 1024) of a visible line while its table is live, else
+// the next frame's table set-up.
+static uint64_t clocks_to_hdma_point(const Snes *snes, const DmaChannel &ch, uint64_t offset) {
+  uint64_t pos = (uint64_t)snes->vpos * kSnesDotsPerLine + snes->hpos + offset;
+  if (pos >= kSnesClocksPerFrame) return 0;  // the next frame's set-up comes first
+  uint64_t best = kSnesClocksPerFrame - pos;
+  // At the top of line 0 the table is set up afresh whatever its state last frame.
+  bool live = !ch.terminated || (snes->vpos == 0 && snes->hpos < 1024);
+  if (live) {
+    uint64_t line = pos / kSnesDotsPerLine, dot = pos % kSnesDotsPerLine;
+    uint64_t next = dot < 1024 ? line : line + 1;
+    if (next < kSnesFirstBlankLine) {
+      uint64_t d = next * kSnesDotsPerLine + 1024 - pos;
+      if (d < best) best = d;
+    }
+  }
+  return best;
+}
+
 // $420B: the whole transfer of every selected channel, charged before any byte moves.
+// HDMA running on a channel ends a general DMA on it, so while the beam runs HDMA a
+// channel whose HDMA is enabled moves only the bytes that fit before its next HDMA
+// point; the rest of its count stays in its size register.
 static void snes_general_dma(Snes *snes, uint8_t value) {
   Dma *dma = snes->dma;
   bool trace = value && s_reg_trace.on() && s_trace_420b_writes < 30;
@@ -435,8 +475,23 @@ static void snes_general_dma(Snes *snes, uint8_t value) {
   }
   if (trace) s_trace_420b_writes++;
   uint64_t clocks = 12;
-  for (int c = 0; c < 8; c++)
-    if ((value >> c) & 1) clocks += 8ull * (dma_byte_count(dma->channel[c]) + 1);
+  uint32_t left[8] = {};
+  for (int c = 0; c < 8; c++) {
+    if (!((value >> c) & 1)) continue;
+    DmaChannel &ch = dma->channel[c];
+    uint32_t count = dma_byte_count(ch);
+    clocks += 8;
+    if (ch.hdmaActive && !snes->hdma_beam_off) {
+      uint64_t fit = clocks_to_hdma_point(snes, ch, clocks) / 8;
+      if (fit < count) {
+        left[c] = count - (uint32_t)fit;
+        if (fit == 0) value &= (uint8_t) ~(1u << c);
+        ch.size = (uint16_t)fit;
+        count = (uint32_t)fit;
+      }
+    }
+    clocks += 8ull * count;
+  }
   if (s_master_clock_charge_hook) {
     s_master_clock_charge_hook(snes, clocks);
   } else {
@@ -450,6 +505,8 @@ static void snes_general_dma(Snes *snes, uint8_t value) {
   dma_startDma(dma, value, false);
   while (dma_cycle(dma)) {
   }
+  for (int c = 0; c < 8; c++)
+    if (left[c]) dma->channel[c].size = (uint16_t)left[c];
 }
 
 void snes_writeReg(Snes *snes, uint16_t addr, uint8_t value) {

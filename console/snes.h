@@ -91,6 +91,11 @@ extern Dma *g_dma;
 extern uint8_t *g_rom;
 extern uint8_t *g_sram;
 extern uint32_t g_sram_size;
+// Last value the CPU wrote to HDMAEN ($420C).
+extern uint8_t g_halyard_last_hdmaen;
+// Set by the runtime while the interpreter steps the sound unit itself; the beam then
+// leaves the joypad-status poll step to it.
+extern int g_interp_apu_driving;
 
 typedef void (*SnesMasterClockChargeHook)(Snes *snes, uint64_t clocks);
 typedef void (*SnesWramWriteLogHook)(uint32_t wram_offset, uint8_t value, const char *source);
@@ -109,6 +114,9 @@ void snes_set_wram_write_log_hook(SnesWramWriteLogHook hook);
 void snes_beam_hold(int hold);
 uint32_t snes_advance_beam(Snes *snes, uint32_t clocks);
 void snes_sync_master_clock(Snes *snes, uint64_t t);
+// Brings the beam all the way to `t`, on past the IRQ points where a sync stops (the
+// IRQ line stays raised). For callers whose CPU clock is already at `t`.
+void snes_catch_up_master_clock(Snes *snes, uint64_t t);
 uint32_t snes_advance_master_cycles(Snes *snes, uint32_t clocks);
 uint32_t snes_master_clocks_until_line(Snes *snes, int line);
 uint32_t snes_master_clocks_until_irq(Snes *snes);

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "console/cart.h"
+#include "console/console_hooks.h"
 #include "console/snes.h"
-#include "mods/mod_runtime.h"
 
 static std::string s_rom_path;
 
@@ -137,7 +137,7 @@ static uint32_t clamp_sram(uint64_t want) {
 }
 
 static uint64_t sram_size_for(const CartHeader &h, int type) {
-  int synthetic = snes_mod_runtime_synthetic_sram_size_c();
+  int synthetic = g_console_hooks.synthetic_sram_size ? g_console_hooks.synthetic_sram_size() : 0;
   uint64_t syn = synthetic > 0 ? (uint64_t)synthetic : 0;
   switch (type) {
     case kCartSuperfx:
@@ -181,13 +181,6 @@ bool snes_loadRom(Snes *snes, const uint8_t *rom, int size) {
   if (type < 0) return false;
   fprintf(stderr, "[snes_load] name=%s coproc=%d chips=%d maker=%02x -> cartType=%d\n", h.name, h.coproc, h.chips,
           h.maker, type);
-  if (const char *chip = cart_unbuilt_chip_name((uint8_t)type)) {
-    fprintf(stderr,
-            "[snes_load] this cartridge needs the %s coprocessor, which this build does not emulate; "
-            "it was not loaded\n",
-            chip);
-    return false;
-  }
 
   size_t buffer_size = 32768;
   while (buffer_size < (size_t)size) buffer_size <<= 1;

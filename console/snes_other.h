@@ -41,7 +41,7 @@ enum : uint32_t { kCartMaxSramSize = 512 * 1024 };
 bool snes_loadRom(Snes *snes, const uint8_t *rom, int size);
 // Parses and scores the candidate at P (64 header bytes and the 16 before P inside).
 void readHeader(const uint8_t *rom, int size, int P, CartHeader *out);
-// Directory of the image the loader was last given a path for, used to find
-// firmware and data files beside the cartridge ("" when unknown).
+// Path of the cartridge image the host loads (set before SnesInit); firmware and data
+// files are also looked for in its folder ("" when unknown).
 void snes_set_rom_path(const char *path);
 const char *snes_rom_path();

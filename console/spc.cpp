@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/env_switch.h"
+#include "base/serializer.h"
 #include "console/apu.h"
-#include "console/serializer.h"
-#include "runtime/env_switch.h"
 
 static_assert(offsetof(Spc, stopped) + 1 - offsetof(Spc, a) == kSpcSaveBlockSize, "core save block layout");
 static_assert(offsetof(Spc, pc) - offsetof(Spc, a) == 4, "core save block layout");

@@ -6,3 +6,4 @@ void WsShadowOnVramWrite(uint16_t address, uint16_t word) {
   (void)address;
   (void)word;
 }
+void WsShadowReset() {}

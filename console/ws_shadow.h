@@ -8,3 +8,5 @@
 
 // Capture hook: `address` is the VRAM word index, `word` the whole VRAM word after the write.
 void WsShadowOnVramWrite(uint16_t address, uint16_t word);
+// Forgets every captured tilemap word (a snapshot was loaded).
+void WsShadowReset();

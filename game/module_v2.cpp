@@ -1,10 +1,11 @@
 // The game's program module: the RAM-routine guard table, the record
 // g_program_module and its registration with the engine's registry during static
 // initialisation. The dispatch table itself and the module's digests come from
-// the source that game/gen writes at build time (see module_v2.h).
+// the source that game/gen writes at build time (see module_v2.h); the supported
+// image's digests are the build settings KRV_ROM_SHA256 and KRV_ROM_CRC32.
 #include "game/module_v2.h"
 
-#include <cstring>
+#include "runtime/common_rtl.h"
 
 // No translated routine lives in work RAM: one placeholder row that matches no
 // 24-bit address, so the guard refuses any native entry there.
@@ -22,9 +23,10 @@ int snes_program_module_register_generated() {
   g_program_module.guards = g_ram_routine_guards;
   g_program_module.guard_count = g_ram_routine_guard_count;
   g_program_module.rom_size = m.rom_size;
-  std::memcpy(g_program_module.rom_sha256, m.rom_sha256, sizeof g_program_module.rom_sha256);
+  snes_program_module_set_rom(&g_program_module, m.rom_sha256_hex, m.rom_crc32_hex);
   g_program_module.identity = m.identity;
   g_program_module.build = m.build;
+  cpu_set_builtin_program(g_dispatch_table, g_dispatch_table_count, g_ram_routine_guards, g_ram_routine_guard_count);
   return snes_program_module_register(&g_program_module);
 }
 

@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/apu_lock.h"
+#include "base/audio_trace.h"
+#include "base/host_report.h"
 #include "console/apu.h"
 #include "console/dsp.h"
 #include "console/snes.h"
-#include "host/apu_lock.h"
-#include "host/audio_trace.h"
-#include "host/host_report.h"
 #include "runtime/rtl_audio.h"
 
 SDL_AudioStream *g_audio_stream;

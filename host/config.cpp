@@ -11,9 +11,9 @@
 #include <cstring>
 #include <vector>
 
+#include "base/safe_file.h"
+#include "base/text_util.h"
 #include "host/keymap.h"
-#include "host/safe_file.h"
-#include "host/text_util.h"
 
 HostConfig g_config;
 

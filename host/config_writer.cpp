@@ -8,19 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "base/safe_file.h"
+#include "base/text_util.h"
 #include "host/config.h"
 #include "host/host_main.h"
 #include "host/keymap.h"
-#include "host/safe_file.h"
-#include "host/text_util.h"
 
 void CfgSet(CfgRow *rows, int count, const char *section, const char *key, const char *format, ...) {
   for (int i = 0; i < count; i++) {
     if (!StringEqualsNoCase(rows[i].section, section) || !StringEqualsNoCase(rows[i].key, key)) continue;
     va_list ap;
     va_start(ap, format);
-    std::vsnprintf(rows[i].value, sizeof rows[i].value, format, ap);
+    int n = std::vsnprintf(rows[i].value, sizeof rows[i].value, format, ap);
     va_end(ap);
+    // A value too long for the row is never written cut: only a line holding it whole
+    // (kept as it stands) can carry it.
+    if (n >= (int)sizeof rows[i].value) rows[i].done = true;
     return;
   }
   Die("WriteConfigFile: no kvs row for the requested key");
@@ -68,8 +71,10 @@ static void fill_rows(CfgRow rows[kCfgRowCount]) {
                                                      {"Rewind", "Interval"},
                                                      {"KeyMap", "VolumeUp"},
                                                      {"KeyMap", "VolumeDown"}};
-  for (int i = 0; i < kCfgRowCount; i++) rows[i] = CfgRow{kKeys[i][0], kKeys[i][1], "", false};
+  for (int i = 0; i < kCfgRowCount; i++) rows[i] = CfgRow{kKeys[i][0], kKeys[i][1], "", false, 0};
   const HostConfig &c = g_config;
+  rows[13].held = sizeof c.player_name - 1;  // longer names are cut on reading
+  rows[16].held = sizeof c.renderer - 1;
   static const char *const kAspects[] = {"4:3", "8:7", "1:1"};
   CfgSet(rows, kCfgRowCount, "Graphics", "WindowScale", "%d", c.window_scale ? c.window_scale : 3);
   CfgSet(rows, kCfgRowCount, "Graphics", "Fullscreen", "%d", c.fullscreen);
@@ -158,6 +163,24 @@ static bool line_names_key(const std::string &line, const char *key, bool *comme
     *value = line.substr(a, b - a);
   }
   return true;
+}
+
+// The "#" comment at the end of a value text, or empty.
+static std::string inline_comment(const std::string &value) {
+  size_t hash = value.find('#');
+  return hash == std::string::npos ? std::string() : value.substr(hash);
+}
+
+// Whether the line's value text (with its comment) reads as the row's value. A value
+// longer than the setting holds counts as unchanged while the setting holds its
+// start: it was cut on reading, and the file keeps it whole.
+static bool value_unchanged(const CfgRow &row, const std::string &text) {
+  std::string value = text.substr(0, text.find('#'));
+  while (!value.empty() && is_blank(value.back())) value.pop_back();
+  size_t held = row.held ? row.held : sizeof row.value - 1;
+  size_t n = std::strlen(row.value);
+  if (value.size() > held && n == held) return value.compare(0, n, row.value) == 0;
+  return value == row.value;
 }
 
 static bool is_header(const std::string &line, std::string *name) {
@@ -272,8 +295,13 @@ bool WriteConfigFile(const char *path) {
       if (!line_names_key(line, rows[r].key, &commented, &value)) continue;
       if (commented ? (active_seen[r] || rows[r].done) : (rows[r].done && !placed[r])) continue;
       end_open_line(&out);
-      if (!commented && value == rows[r].value) {
+      std::string comment = inline_comment(value);
+      if (!commented && value_unchanged(rows[r], value)) {
         out.text += line.substr(0, cr ? line.size() - 1 : line.size());  // already right: keep it as written
+        out.text += eol;
+      } else if (!commented && !comment.empty()) {
+        CfgBuf_EmitKV(&out, rows[r], "");
+        out.text += " " + comment;  // the user's note on the line stays with it
         out.text += eol;
       } else {
         CfgBuf_EmitKV(&out, rows[r], eol);

@@ -15,6 +15,7 @@ struct CfgRow {
   const char *key;
   char value[600];
   bool done;
+  size_t held;  // longest value the setting holds in memory (0: the value's room)
 };
 constexpr int kCfgRowCount = 38;
 

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/host_report.h"
 #include "host/config.h"
 #include "host/config_writer.h"
 #include "host/desktop_game.h"
 #include "host/host_events.h"
 #include "host/host_main.h"
-#include "host/host_report.h"
 #include "host/opengl.h"
 #include "host/present.h"
 #include "host/sdl_renderer.h"

@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/digest.h"
+#include "base/host_report.h"
 #include "host/config.h"
 #include "host/desktop_game.h"
-#include "host/digest.h"
 #include "host/gamepads.h"
 #include "host/host_events.h"
-#include "host/host_report.h"
 #include "host/keymap.h"
 #include "host/present.h"
 #include "host/sdl3_compat.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/host_report.h"
 #include "host/audio_stream.h"
 #include "host/config.h"
 #include "host/desktop_game.h"
@@ -12,7 +13,6 @@
 #include "host/host_clock.h"
 #include "host/host_control.h"
 #include "host/host_main.h"
-#include "host/host_report.h"
 #include "host/keymap.h"
 #include "host/opengl.h"
 #include "host/present.h"
@@ -332,7 +332,8 @@ void HandleCommand(uint16_t command, bool pressed) {
       FrameBlendConfigure();
       break;
     case kCmdToggleRunAhead:
-      g_config.run_ahead = g_config.run_ahead + 1 < 0 ? 0 : g_config.run_ahead + 1;
+      // Cycles 0, 1 .. 4, 0: the stored value stays one the run-ahead accepts.
+      g_config.run_ahead = snes_runahead_next_setting(g_config.run_ahead);
       g_config_dirty = true;
       snes_runahead_set_frames(g_config.run_ahead);
       break;

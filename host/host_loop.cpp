@@ -6,9 +6,10 @@
 
 #include <cmath>
 
+#include "base/apu_lock.h"
+#include "base/host_report.h"
 #include "console/ppu.h"
 #include "console/snes.h"
-#include "host/apu_lock.h"
 #include "host/audio_stream.h"
 #include "host/config.h"
 #include "host/desktop_game.h"
@@ -16,7 +17,6 @@
 #include "host/host_diag.h"
 #include "host/host_events.h"
 #include "host/host_main.h"
-#include "host/host_report.h"
 #include "host/input_script.h"
 #include "host/keybinds.h"
 #include "host/launcher_bridge.h"

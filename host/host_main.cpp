@@ -11,23 +11,26 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/host_report.h"
+#include "base/text_util.h"
 #include "console/cart.h"
 #include "console/msu1.h"
 #include "console/snes.h"
+#include "console/snes_other.h"
 #include "host/audio_stream.h"
 #include "host/config.h"
 #include "host/config_writer.h"
+#include "base/digest.h"
 #include "host/exe_paths.h"
 #include "host/framedump.h"
 #include "host/gamepads.h"
 #include "host/host_args.h"
 #include "host/host_diag.h"
 #include "host/host_events.h"
+#include "host/host_hooks.h"
 #include "host/host_loop.h"
 #include "host/host_relaunch.h"
-#include "host/host_report.h"
 #include "host/input_script.h"
-#include "host/k3_spc_player.h"
 #include "host/keybinds.h"
 #include "host/keymap.h"
 #include "host/launcher_bridge.h"
@@ -42,12 +45,12 @@
 #include "host/snes_rewind.h"
 #include "host/snes_runahead.h"
 #include "host/snes_savestate_menu.h"
-#include "host/text_util.h"
 #include "launcher/frame_blend.h"
 #include "launcher/launcher_imgui.h"
 #include "launcher/launcher_model.h"
 #include "mods/mod_runtime.h"
 #include "runtime/common_rtl.h"
+#include "runtime/k3_spc_player.h"
 #include "runtime/program_module.h"
 #include "runtime/rtl_audio.h"
 #include "runtime/rtl_game.h"
@@ -72,9 +75,6 @@ int g_mods_ready;
 char g_mod_state_path[1100];
 const char *g_rom_path = nullptr;
 uint64_t g_state_generation;
-
-// The game's sound player, null when the game has none; the console reset initialises it.
-SpcPlayer *g_spc_player;
 
 namespace {
 
@@ -266,18 +266,17 @@ int ResolveRom(const DesktopGameDescriptor *game, const HostArgs &args, const ch
   return ResolveWithoutLauncher(game, candidate) ? -1 : 1;
 }
 
-// The translated code runs only for the cartridge it was translated from; any other
-// image runs in the interpreter alone.
+// The translated code runs only for the supported image the build names; any other
+// image, and every image when the build names none, runs in the interpreter alone.
 void SelectProgram(const char *path) {
   ProgramModule *module = snes_program_module_find("main");
   const Cart *cart = g_snes ? g_snes->cart : nullptr;
-  if (module && cart && snes_program_module_rom_matches(module, cart->rom, cart->rom_real_size)) {
-    snes_program_module_select(module);
+  if (cart && snes_program_module_select_for_rom(module, cart->rom, cart->rom_real_size)) {
     host_report_breadcrumb("program: translated module '%s'", module->id);
     return;
   }
-  cpu_select_interpreted_program();
-  host_report_breadcrumb("program: interpreter only ('%s' is not the cartridge this build was translated from)", path);
+  if (!cart) cpu_select_interpreted_program();
+  host_report_breadcrumb("program: interpreter only ('%s' is not the supported image of this build)", path);
 }
 
 // A video driver that SDL fell back to by itself without showing anything (no
@@ -360,6 +359,41 @@ void Shutdown(HostLoop *loop, int *result) {
 
 }  // namespace
 
+// From SDL's start to the main loop a termination signal ends the program: SDL's own
+// handler only queues a quit event, which nothing reads while a start-up step waits.
+static struct sigaction s_sdl_term, s_sdl_int;
+
+static void end_start_up(int signal_number) {
+  static const char kText[] = "Stopped by a signal during start-up.\n";
+  ssize_t ignored = write(2, kText, sizeof kText - 1);
+  (void)ignored;
+  std::signal(signal_number, SIG_DFL);
+  std::raise(signal_number);
+}
+
+static void start_up_signals(bool during) {
+  if (!during) {
+    sigaction(SIGTERM, &s_sdl_term, nullptr);
+    sigaction(SIGINT, &s_sdl_int, nullptr);
+    return;
+  }
+  struct sigaction sa = {};
+  sa.sa_handler = end_start_up;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGTERM, &sa, &s_sdl_term);
+  sigaction(SIGINT, &sa, &s_sdl_int);
+}
+
+// Names the cartridge to the battery-RAM files by the digest of its image (without a
+// copier header): the game keeps "save.srm", any other image a file of its own.
+static void NameCartridge(const uint8_t *image, size_t size) {
+  size_t skip = size % 1024 == 512 ? 512 : 0;
+  uint8_t digest[32];
+  sha256_compute(image + skip, size - skip, digest);
+  bool game = !g_rom_identity_ok || std::memcmp(digest, g_rom_sha256, sizeof digest) == 0;
+  RtlSetCartridgeDigest(digest, game);
+}
+
 int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **argv) {
   // The descriptor, the titles and the frame geometry.
   if (!game || !game->game_info || !game->display_name) {
@@ -387,6 +421,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   std::atexit(post_mortem_atexit);
   std::setvbuf(stdout, s_stdout_buffer, _IOFBF, sizeof s_stdout_buffer);
   std::setvbuf(stderr, s_stderr_buffer, _IOFBF, sizeof s_stderr_buffer);
+  host_install_hooks();
   host_report_init(game->display_name, game->version ? game->version : "dev");
   g_program_path = argc >= 1 ? argv[0] : nullptr;
 
@@ -504,20 +539,17 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
     std::printf("Failed to init SDL: %s\n", SDL_GetError());
     return 1;
   }
+  start_up_signals(true);
   const char *vd = SDL_GetCurrentVideoDriver(), *ad = SDL_GetCurrentAudioDriver();
   host_report_breadcrumb("SDL init ok: video=%s audio=%s", vd ? vd : "(none)", ad ? ad : "(none)");
   if (!WindowCanBeSeen(vd)) return 1;
   keybinds_init(g_program_path);
-  int width, height;
-  if (g_config.window_width && g_config.window_height) {
-    width = g_config.window_width;
-    height = g_config.window_height;
-  } else {
-    int base_w = game->window_base_width ? game->window_base_width(g_snes_width) : (g_snes_width * 5 + 2) / 4;
-    int base_h = game->window_base_height ? game->window_base_height() : 240;
-    width = g_current_window_scale * base_w;
-    height = g_current_window_scale * base_h;
-  }
+  int base_w = game->window_base_width ? game->window_base_width(g_snes_width) : (g_snes_width * 5 + 2) / 4;
+  int base_h = game->window_base_height ? game->window_base_height() : 240;
+  int default_width = g_current_window_scale * base_w, default_height = g_current_window_scale * base_h;
+  bool sized = g_config.window_width && g_config.window_height;
+  int width = sized ? g_config.window_width : default_width;
+  int height = sized ? g_config.window_height : default_height;
   RendererApply(RendererChoice());
   if (g_config.output_method == 2) {
     g_win_flags |= SDL_WINDOW_OPENGL;
@@ -535,6 +567,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   if (game->rom_loaded) game->rom_loaded(reinterpret_cast<const uint8_t *>(rom), (uint32_t)rom_size);
   RtlRegisterGame(game->game_info);
   msu1_set_rom_path(s_rom_path_buf);
+  snes_set_rom_path(argv[0]);
   if (!SnesInit(reinterpret_cast<const uint8_t *>(rom), (uint32_t)rom_size)) {
     host_report_breadcrumb("SnesInit: %s", "FAILED");
     char text[1400];
@@ -543,6 +576,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
     Die(text);
   }
   host_report_breadcrumb("SnesInit: %s", "ok");
+  NameCartridge(reinterpret_cast<const uint8_t *>(rom), rom_size);
   SelectProgram(s_rom_path_buf);
   if (g_mods_ready) snes_mod_runtime_activate_plugins_c();
   FrameBlendConfigure();
@@ -551,6 +585,13 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
 
   // Window, renderer, sound player and audio.
   g_window = SDL_CreateWindow(g_window_title, width, height, g_win_flags);
+  if (!g_window && sized) {
+    std::fprintf(stderr, "[host] WindowSize = %dx%d cannot be opened (%s); the window opens at %dx%d.\n", width, height,
+                 SDL_GetError(), default_width, default_height);
+    width = default_width;
+    height = default_height;
+    g_window = SDL_CreateWindow(g_window_title, width, height, g_win_flags);
+  }
   if (!g_window) {
     host_report_breadcrumb("SDL_CreateWindow FAILED: %s", SDL_GetError());
     std::printf("Failed to create window: %s\n", SDL_GetError());
@@ -586,9 +627,14 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   RtlReadSram();
   host_diag_selftest_pad_init();
   OpenAllGamepads();
+  // A script that cannot be read ends the run before anything is loaded (the resume
+  // state is deleted once loaded).
+  if (args.script_path && !LoadScript(args.script_path)) {
+    std::fprintf(stderr, "The input script cannot be used; the run ends here.\n");
+    return 1;
+  }
   if (g_config.autosave) HandleCommand(kCmdLoad, true);
   if (args.resume_state_path) LoadResumeState(args.resume_state_path);
-  if (args.script_path) LoadScript(args.script_path);
   if (args.framedump_dir) FrameDump_Init(args.framedump_dir);
   if (game->rewind_keys)
     snes_rewind_set_defaults(g_config.rewind_enabled, g_config.rewind_depth, g_config.rewind_interval);
@@ -605,6 +651,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   g_state_generation = RtlStateGeneration();
   snes_savestate_menu_set_compose(ComposeStateThumbnail);
   host_report_breadcrumb("entering main loop");
+  start_up_signals(false);
   host_loop_run(&loop);
 
   int result = 0;

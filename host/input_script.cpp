@@ -2,13 +2,15 @@
 // TickScript and the force pokes around every simulated frame.
 #include "host/input_script.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "base/host_report.h"
 #include "host/desktop_game.h"
 #include "host/host_events.h"
-#include "host/host_report.h"
 #include "host/keymap.h"
 #include "host/present.h"
 #include "host/state_dump.h"
@@ -22,7 +24,32 @@ InputScript g_script;
 namespace {
 
 constexpr uint32_t kWorkRamSize = 0x20000;
+constexpr int32_t kMaxFrames = 100000000;  // a count in one line: about 19 days of frames
+constexpr long kMaxScriptBytes = 1L << 20;
 int32_t s_pending_wait;
+
+// The count word `index` (0 = the command word) of the line, digits only and at most
+// kMaxFrames. Returns 1 when read, 0 when the line has no such word, -1 when it is bad.
+int Count(const char *line, int index, int32_t *out) {
+  const char *p = line;
+  for (int i = 0; i <= index; i++) {
+    while (*p == ' ' || *p == '\t') p++;
+    if (i < index)
+      while (*p && *p != ' ' && *p != '\t') p++;
+  }
+  if (!*p) return 0;
+  int64_t n = 0;
+  bool digits = false;
+  for (; *p && *p != ' ' && *p != '\t'; p++) {
+    if (*p < '0' || *p > '9') return -1;
+    digits = true;
+    n = n * 10 + (*p - '0');
+    if (n > kMaxFrames) return -1;
+  }
+  if (!digits) return -1;
+  *out = (int32_t)n;
+  return 1;
+}
 
 bool AppendEntry(const ScriptEntry &e) {
   InputScript &s = g_script;
@@ -69,10 +96,10 @@ void Fail(const char *format, const char *word, const char *line) {
 void ParsePoke(const char *line, const char *word, uint32_t kind, bool counted) {
   unsigned address = 0;
   char hex[256];
-  int frames = 1;
-  int n = counted ? std::sscanf(line, "%*s %x %255s %d", &address, hex, &frames)
-                  : std::sscanf(line, "%*s %x %255s", &address, hex);
-  if (n < 2) {
+  int32_t frames = 1;
+  int n = std::sscanf(line, "%*s %x %255s", &address, hex);
+  if (counted && n == 2 && Count(line, 3, &frames) == 1) n = 3;
+  if (n < 2 || (counted && Count(line, 3, &frames) < 0)) {
     Fail("script: bad %s line: %s", word, line);
     return;
   }
@@ -94,10 +121,12 @@ void ParsePoke(const char *line, const char *word, uint32_t kind, bool counted) 
 void ParseUntil(const char *line, const char *word, uint8_t width) {
   unsigned address = 0, value = 0;
   char op[8] = "";
-  int timeout = 36000;
-  int n = std::sscanf(line, "%*s %x %7s %x %d", &address, op, &value, &timeout);
-  bool ok =
-      n >= 3 && (std::strcmp(op, "==") == 0 || std::strcmp(op, "!=") == 0) && (uint64_t)address + width <= kWorkRamSize;
+  int32_t timeout = 36000;
+  int n = std::sscanf(line, "%*s %x %7s %x", &address, op, &value);
+  int timed = Count(line, 4, &timeout);
+  if (timed == 1) n = 4;
+  bool ok = n >= 3 && timed >= 0 && (std::strcmp(op, "==") == 0 || std::strcmp(op, "!=") == 0) &&
+            (uint64_t)address + width <= kWorkRamSize;
   if (!ok) {
     Fail("script: bad %s line: %s", word, line);
     return;
@@ -122,13 +151,20 @@ void ParseLine(char *line) {
 
   ScriptEntry e = {};
   if (std::strcmp(word, "wait") == 0) {
-    int n = 0;
-    if (std::sscanf(line, "%*s %d", &n) == 1) s_pending_wait += n;
+    int32_t n = 0;
+    if (Count(line, 1, &n) != 1 || s_pending_wait > kMaxFrames - n) {
+      Fail("script: bad %s line: %s", word, line);
+      return;
+    }
+    s_pending_wait += n;
   } else if (std::strcmp(word, "press") == 0) {
     char buttons[64] = "";
     std::sscanf(line, "%*s %63s", buttons);
-    int frames = 1;
-    std::sscanf(line, "%*s %*s %d", &frames);
+    int32_t frames = 1;
+    if (Count(line, 2, &frames) < 0) {
+      Fail("script: bad %s line: %s", word, line);
+      return;
+    }
     e.kind = (uint32_t)ParseButtonMask(buttons);
     e.frames = frames;
     if (e.kind & 0xFFFu) g_script.controllers |= 1;
@@ -268,14 +304,27 @@ uint32_t RunTimed(ScriptEntry &e) {
 
 }  // namespace
 
-void LoadScript(const char *path) {
-  FILE *f = path ? std::fopen(path, "r") : nullptr;
-  if (!f) {
+bool LoadScript(const char *path) {
+  struct stat st;
+  if (!path || stat(path, &st) != 0) {
     std::fprintf(stderr, "script: cannot open '%s'\n", path ? path : "");
-    return;
+    return false;
+  }
+  if (!S_ISREG(st.st_mode) || st.st_size > kMaxScriptBytes) {
+    std::fprintf(stderr, "script: cannot open '%s': not a regular file of at most 1 MiB\n", path);
+    return false;
+  }
+  FILE *f = std::fopen(path, "r");
+  if (!f) {
+    std::fprintf(stderr, "script: cannot open '%s'\n", path);
+    return false;
   }
   char line[256];
-  while (std::fgets(line, sizeof line, f)) ParseLine(line);
+  long read = 0;
+  while (read <= kMaxScriptBytes && std::fgets(line, sizeof line, f)) {
+    read += (long)std::strlen(line);
+    ParseLine(line);
+  }
   std::fclose(f);
   if (g_script.count > 0) {
     g_script.index = 0;
@@ -283,6 +332,7 @@ void LoadScript(const char *path) {
     g_script.counter = g_script.entries[0].wait;
     std::fprintf(stderr, "script: loaded %d entries from '%s'\n", g_script.count, path);
   }
+  return true;
 }
 
 void ScriptApplyForcePokes() {

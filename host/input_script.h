@@ -58,8 +58,10 @@ struct InputScript {
 };
 extern InputScript g_script;
 
-// Parses the file; a file that cannot be opened prints one line and loads nothing.
-void LoadScript(const char *path);
+// Parses the file. False, with one line on standard error and nothing loaded, when it
+// cannot be opened or is not a regular file of at most 1 MiB. Counts above 100,000,000
+// frames, or waits adding up to more, are bad lines (reported and dropped).
+bool LoadScript(const char *path);
 // Pad bits of this frame (0 for everything but presses); runs the due entries.
 uint32_t TickScript();
 // Writes every force poke into work RAM (before and after each frame).

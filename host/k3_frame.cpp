@@ -1,30 +1,32 @@
 // The game's frame function and its record of hooks. Per host frame: the widescreen
 // glue (sprite-X observers, ROM patches), then the boot from the reset vector or the
 // NMI, scheduler slices with IRQs between them until the deadline, a WAI or the slice
-// cap, and an optional boot log. The snapshot extras are not in the record yet.
+// cap, and an optional boot log. Snapshots are guarded with the program module's
+// identity; the snapshot extras live in k3_snapshot.
 #include "host/k3_frame.h"
 
 #include <cstdio>
 
+#include "base/env_switch.h"
 #include "console/ppu.h"
 #include "console/snes.h"
+#include "host/k3_snapshot.h"
 #include "host/k3_widescreen_plugin.h"
 #include "host/k3_ws_patches.h"
 #include "host/krv_replay.h"
 #include "host/present.h"
 #include "runtime/cpu_state.h"
-#include "runtime/env_switch.h"
 #include "runtime/interp_bridge.h"
+#include "runtime/program_module.h"
 #include "runtime/recomp_hw.h"
 #include "runtime/rtl_game.h"
+#include "runtime/snapshot_guard.h"
 
 enum : uint16_t { kVectorReset = 0xFFFC, kVectorNmi = 0xFFEA, kVectorIrq = 0xFFEE };
 enum : uint64_t { kFrameBudget = 357368 };
 enum : int { kSliceCap = 8192, kReportCap = 8 };
 
-static bool s_lle_did_reset = false;
-static uint32_t s_lle_resume_pc = 0;
-static uint32_t s_lle_host_frames = 0;
+static K3Execution s_lle;
 static uint32_t s_nmi_bail_reports = 0;
 static uint32_t s_slice_cap_reports = 0;
 
@@ -35,24 +37,37 @@ RtlGameInfo kK3GameInfo = {
     K3DrawPpuFrame,      // draw_ppu_frame
     nullptr,             // reserved
     "save",              // save_prefix
-    nullptr,
-    nullptr,           // snapshot extras (not built yet)
-    nullptr,           // after_load
+    K3StateSaveExtra,    // snapshot extras: the execution chunk
+    K3StateLoadExtra,
+    K3OnStateLoaded,   // after_load: resume or cold boot
     nullptr,           // driver_reset
     K3ResetExecution,  // on_reset: a console reset restarts the game
     0,
     0,  // coverage_default, min_snapshot_version
     nullptr,
     nullptr,
-    nullptr,
-    nullptr,
+    nullptr,             // rollback extras
+    K3SnapshotIdentity,  // guard_identity: snapshots carry the guard and its checksum
     nullptr,
     nullptr,
     KrvReplayBegin,
     KrvReplayEnd,  // frame_begin, frame_end: the input replay
 };
 
-void K3ResetExecution() { s_lle_did_reset = false; }
+void K3ResetExecution() { s_lle.did_reset = false; }
+
+K3Execution *k3_execution() { return &s_lle; }
+
+// "k3:" and the start of the program module's identity (the selected module's, else
+// the built-in one's): a snapshot of another build of the game's code is refused.
+const char *K3SnapshotIdentity() {
+  static char s_identity[kSnapshotGuardIdentitySize];
+  const ProgramModule *m = snes_program_module_active();
+  if (!m || !m->identity || !*m->identity) m = &g_program_module;
+  const char *digest = m->identity && *m->identity ? m->identity : "";
+  std::snprintf(s_identity, sizeof s_identity, "k3:%.28s", digest);
+  return s_identity;
+}
 
 static uint32_t read_vector(uint16_t addr) {
   uint8_t lo = cpu_read8(&g_cpu, 0, addr);
@@ -86,10 +101,10 @@ static void boot() {
   g_cpu.master_cycles = master;
   g_cpu.cpu_cycles = cycles;
   g_cpu.block_entry_master = block;
-  s_lle_resume_pc = read_vector(kVectorReset);
-  fprintf(stderr, "[k3_rtl] LLE boot from RESET vector $%06X\n", s_lle_resume_pc);
-  s_lle_did_reset = true;
-  s_lle_host_frames = 0;
+  s_lle.resume_pc = read_vector(kVectorReset);
+  fprintf(stderr, "[k3_rtl] LLE boot from RESET vector $%06X\n", s_lle.resume_pc);
+  s_lle.did_reset = true;
+  s_lle.host_frames = 0;
 }
 
 static void deliver_nmi(uint64_t deadline) {
@@ -107,12 +122,12 @@ static void deliver_nmi(uint64_t deadline) {
 static void boot_log(int slices) {
   static EnvSwitch s_bootlog("HALYARD_K3_BOOTLOG", EnvRule::kValue);
   if (!s_bootlog.on()) return;
-  if (s_lle_host_frames > 10 && s_lle_host_frames % 60 != 0) return;
+  if (s_lle.host_frames > 10 && s_lle.host_frames % 60 != 0) return;
   Snes *snes = g_snes;
   fprintf(stderr,
           "[k3_rtl] host_frame=%u resume=$%06X master=%llu slices=%d nmiEn=%d irqEn=%d/%d inidisp=$%02X "
           "hdmaen=$%02X\n",
-          s_lle_host_frames, s_lle_resume_pc, (unsigned long long)g_cpu.master_cycles, slices,
+          s_lle.host_frames, s_lle.resume_pc, (unsigned long long)g_cpu.master_cycles, slices,
           snes ? snes->nmi_enable : 0, snes ? snes->virq_enable : 0, snes ? snes->hirq_enable : 0,
           g_ppu ? g_ppu->inidisp : 0, g_halyard_last_hdmaen);
 }
@@ -122,17 +137,17 @@ void RunOneFrameOfGame() {
   K3WsRomPatchesFrame();
   if (!g_snes) return;
   uint64_t deadline = g_cpu.master_cycles + kFrameBudget;
-  if (!s_lle_did_reset)
+  if (!s_lle.did_reset)
     boot();
-  else if (s_lle_host_frames != 0 && g_snes->nmi_enable)
+  else if (s_lle.host_frames != 0 && g_snes->nmi_enable)
     deliver_nmi(deadline);
   int slices = 0;
   while (g_cpu.master_cycles < deadline) {
     slices++;
     interp_bridge_set_master_deadline(deadline);
-    interp_bridge_run_until_quiescent(&g_cpu, s_lle_resume_pc);
+    interp_bridge_run_until_quiescent(&g_cpu, s_lle.resume_pc);
     interp_bridge_set_master_deadline(0);
-    s_lle_resume_pc = interp_bridge_lle_resume_pc();
+    s_lle.resume_pc = interp_bridge_lle_resume_pc();
     if (g_snes->irq_flag && !g_cpu.i) {
       interp_bridge_lle_took_wai();  // the IRQ answers the wait
       deliver_interrupt(kVectorIrq, deadline);
@@ -148,6 +163,6 @@ void RunOneFrameOfGame() {
             kSliceCap, (unsigned long long)g_cpu.master_cycles,
             (unsigned long long)(g_cpu.master_cycles - deadline + kFrameBudget), (unsigned)kFrameBudget);
   }
-  s_lle_host_frames++;
+  s_lle.host_frames++;
   boot_log(slices);
 }

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "base/safe_file.h"
 #include "host/key_names.h"
-#include "host/safe_file.h"
 
 struct ButtonName {
   const char *name;

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/text_util.h"
 #include "host/config.h"
 #include "host/host_main.h"
 #include "host/key_names.h"
-#include "host/text_util.h"
 
 struct KeyNameId {
   const char *name;

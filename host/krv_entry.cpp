@@ -12,25 +12,17 @@
 #include "host/host_main.h"
 #include "host/k3_display.h"
 #include "host/k3_frame.h"
-#include "host/k3_spc_player.h"
 #include "host/k3_widescreen_plugin.h"
 #include "host/krv_replay.h"
 #include "host/krv_startup.h"
 #include "host/sdl3_compat.h"
+#include "runtime/k3_spc_player.h"
 #include "runtime/rtl_game.h"
 
 namespace {
 
-// The expected SHA-256 is the program module's, while the module carries a real one.
-char s_rom_sha256[65];
-
-const char *ModuleRomSha256() {
-  bool known = false;
-  for (uint8_t b : g_module_identity.rom_sha256) known = known || b != 0;
-  if (!known) return nullptr;
-  for (int i = 0; i < 32; i++) std::snprintf(s_rom_sha256 + 2 * i, 3, "%02x", g_module_identity.rom_sha256[i]);
-  return s_rom_sha256;
-}
+// The supported image's digests as the build names them, or null when it names none.
+const char *BuildDigest(const char *hex) { return hex && *hex ? hex : nullptr; }
 
 void PrepareFrameHook(int drawable_w, int drawable_h, int *frame_w, int *frame_h) {
   KrvPrepareFrame(drawable_w, drawable_h, frame_w, frame_h);
@@ -43,8 +35,8 @@ DesktopGameDescriptor MakeDescriptor() {
   d.launcher_title = "Korvane 3 \xE2\x80\x94 Launcher";
   d.region = "(USA)";
   d.default_rom_file = "krv3.sfc";
-  d.rom_sha256 = nullptr;  // filled from the program module at the entry
-  d.rom_crc32 = nullptr;   // no CRC-32 is recorded with the module yet
+  d.rom_sha256 = BuildDigest(g_module_identity.rom_sha256_hex);
+  d.rom_crc32 = BuildDigest(g_module_identity.rom_crc32_hex);
   d.variant_id = "korvane-3-us";
   d.version = "0.1.1";
   d.game_info = &kK3GameInfo;
@@ -126,7 +118,6 @@ int KrvDiagnosticDesktopMain(int argc, char **argv) {
   KrvStartupLogging();
   if (!KrvTakeReplayOptions(&argc, argv)) return 2;
   DesktopGameDescriptor copy = game;
-  copy.rom_sha256 = ModuleRomSha256();
   diagnostic_prepare = KrvPrepareFrame;
   copy.after_config = diagnostic_after_config;
   copy.prepare_frame = diagnostic_prepare_frame;

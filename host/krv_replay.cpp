@@ -19,3 +19,4 @@ void KrvReplayViewport(int *) {}
 void KrvReplayRomLoaded(const char *) {}
 bool KrvReplayBegin(uint32_t *) { return true; }
 void KrvReplayEnd() {}
+void KrvReplayStateLoaded() {}

@@ -23,3 +23,5 @@ void KrvReplayViewport(int *frame_width);
 void KrvReplayRomLoaded(const char *build_digest);
 bool KrvReplayBegin(uint32_t *input_word);
 void KrvReplayEnd();
+// A snapshot was loaded (the after-load hook).
+void KrvReplayStateLoaded();

@@ -11,8 +11,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "base/text_util.h"
 #include "host/exe_paths.h"
-#include "host/text_util.h"
 
 int krv_logging_console_setting(const char *dir) {
   char path[1100];

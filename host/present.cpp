@@ -7,16 +7,16 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/digest.h"
+#include "base/host_report.h"
 #include "console/dma.h"
 #include "console/ppu.h"
 #include "console/ppu_widescreen.h"
 #include "console/snes.h"
 #include "host/config.h"
 #include "host/desktop_game.h"
-#include "host/digest.h"
 #include "host/framedump.h"
 #include "host/host_main.h"
-#include "host/host_report.h"
 #include "host/sdl3_compat.h"
 #include "host/sdl_renderer.h"
 #include "host/snes_osd.h"

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "host/digest.h"
+#include "base/digest.h"
 
 static const uint32_t kBases[] = {0x7FC0, 0xFFC0, 0x40FFC0, 0x407FC0};
 static const char *const kRegions[] = {"Japan",   "North America", "Europe",      "Sweden",      "Finland",

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "base/safe_file.h"
 #include "host/exe_paths.h"
 #include "host/rom_picker.h"
-#include "host/safe_file.h"
 
 static void cache_path(char path[512]) {
   if (!halyard_exe_dir_path("rom.cfg", path, 512)) std::strcpy(path, "rom.cfg");
@@ -32,6 +32,11 @@ bool halyard_rom_cache_read(char *out, size_t size) {
 
 bool halyard_rom_cache_write(const char *path) {
   if (!path || !*path) return false;
+  // The cache holds one line: a path with a line break would come back cut.
+  if (std::strpbrk(path, "\r\n")) {
+    std::fprintf(stderr, "[Launcher] The ROM path holds a line break; it is not remembered for the next start.\n");
+    return false;
+  }
   char cfg[512];
   cache_path(cfg);
   std::string text = std::string(path) + "\n";

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/host_report.h"
 #include "host/config.h"
 #include "host/desktop_game.h"
 #include "host/host_main.h"
-#include "host/host_report.h"
 #include "host/present.h"
 
 RendererFuncs g_renderer_funcs;

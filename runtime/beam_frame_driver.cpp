@@ -6,13 +6,16 @@
 // translated code.
 #include "runtime/beam_frame_driver.h"
 
+#include <cstdio>
+
+#include "base/serializer.h"
 #include "console/cart.h"
 #include "console/cx4.h"
 #include "console/dma.h"
 #include "console/ppu.h"
 #include "console/ppu_raster.h"
-#include "console/serializer.h"
 #include "console/snes.h"
+#include "console/superfx.h"
 #include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
 #include "runtime/generic_frame_driver.h"
@@ -20,7 +23,7 @@
 
 enum : uint16_t { kVectorReset = 0xFFFC, kVectorNmi = 0xFFEA, kVectorIrq = 0xFFEE };
 enum : uint64_t { kFrameClocks = 357368 };
-enum : int { kFramePasses = 1024, kLinePasses = 64, kLastVisibleLine = 224 };
+enum : int { kFramePasses = 1024, kLinePasses = 64, kLastVisibleLine = 224, kLineRounds = 2 * kSnesLinesPerFrame };
 
 static uint32_t s_resume_pc = 0;
 static bool s_wai_halted = false;
@@ -37,9 +40,7 @@ void snes_beam_frame_driver_set_line_render(bool on) { s_line_render = on; }
 static bool irq_pending() {
   Snes *snes = g_snes;
   if (snes->irq_flag) return true;
-  Cart *cart = snes->cart;
-  // SuperFX and SA-1 cartridges are refused by this build; only the Cx4 can raise one.
-  return cart && cart->cx4 && cx4_irq_pending(cart->cx4);
+  return cart_irq_pending(snes->cart);
 }
 
 static void interrupt_with_deadline(uint16_t vector, uint64_t deadline) {
@@ -65,9 +66,29 @@ static void skip_to_next_irq_point(uint64_t deadline) {
   snes_refresh_exempt();
 }
 
+// The console follows the CPU's clock all the way: a sync stops at an IRQ point, and
+// a console left behind would make the line runner wait for a line already passed.
 static void sync_console() {
-  snes_sync_master_clock(g_snes, g_cpu.master_cycles);
+  snes_catch_up_master_clock(g_snes, g_cpu.master_cycles);
   cart_sync_coprocessors(g_snes->cart, g_cpu.master_cycles);
+}
+
+// A wait that ran out of its bound moves the CPU's clock to the time it waited for
+// (the first time in a run with one line on standard error).
+static void skip_to_bound(uint64_t until, const char *what) {
+  static bool s_reported = false;
+  if (!s_reported) {
+    s_reported = true;
+    fprintf(stderr,
+            "[beam_frame_driver] %s ran out of passes at line %u; time moves on to the frame's next point "
+            "(reported once)\n",
+            what, (unsigned)g_snes->vpos);
+  }
+  if (g_cpu.master_cycles < until) {
+    g_cpu.master_cycles = until;
+    snes_refresh_exempt();
+  }
+  sync_console();
 }
 
 // Runs the program until the master clock reaches `until` (at most `passes` passes):
@@ -100,11 +121,8 @@ static void run_until(uint64_t until, int passes) {
     if (waited) skip_to_next_irq_point(until);
     sync_console();
   }
-  if (pass >= passes && g_cpu.master_cycles < until) {
-    g_cpu.master_cycles = until;
-    snes_refresh_exempt();
-    sync_console();
-  }
+  if (pass >= passes && g_cpu.master_cycles < until) skip_to_bound(until, "the program");
+  sync_console();
 }
 
 // Line mode: draws every visible line the beam has entered since the last call
@@ -120,12 +138,19 @@ static void draw_lines_reached(int *next_line) {
 }
 
 // Line mode: the frame's lines, each drawn when the beam reaches it.
+// Each round ends a line at least, so a frame takes at most a frame's lines of them.
 static void run_lines(uint64_t deadline) {
   int next_line = -1;
+  sync_console();
   draw_lines_reached(&next_line);
-  while (g_cpu.master_cycles < deadline) {
+  int rounds = 0;
+  for (; rounds < kLineRounds && g_cpu.master_cycles < deadline; rounds++) {
     uint64_t line_end = g_snes->master_clock + (kSnesDotsPerLine - g_snes->hpos);
     run_until(line_end < deadline ? line_end : deadline, kLinePasses);
+    draw_lines_reached(&next_line);
+  }
+  if (rounds >= kLineRounds && g_cpu.master_cycles < deadline) {
+    skip_to_bound(deadline, "the line runner");
     draw_lines_reached(&next_line);
   }
 }

@@ -4,16 +4,16 @@
 // reaches it through runtime/recomp_frame.h; the bridge, start-up and the host's
 // crash reports call it directly.
 #include "runtime/common_rtl.h"
-#include "runtime/recomp_frame.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 
+#include "base/env_switch.h"
 #include "console/cart.h"
 #include "console/snes.h"
-#include "runtime/env_switch.h"
 #include "runtime/interp_bridge.h"
+#include "runtime/recomp_frame.h"
 
 // ================================================================================
 // Recomp call stack
@@ -297,6 +297,10 @@ int recomp_snap_lookup() { return 0; }
 uint64_t g_dispatch_found1 = 0;
 uint64_t g_dispatch_found0 = 0;
 
+static const DispatchEntry *s_builtin_dispatch = nullptr;
+static uint32_t s_builtin_dispatch_count = 0;
+static const RamRoutineGuard *s_builtin_guards = nullptr;
+static uint32_t s_builtin_guard_count = 0;
 static const DispatchEntry *s_program_dispatch = nullptr;
 static uint32_t s_program_dispatch_count = 0;
 static const RamRoutineGuard *s_program_guards = nullptr;
@@ -310,6 +314,14 @@ void cpu_select_program(const DispatchEntry *table, uint32_t rows, const RamRout
   s_program_guard_count = guard_count;
 }
 
+void cpu_set_builtin_program(const DispatchEntry *table, uint32_t rows, const RamRoutineGuard *guards,
+                             uint32_t guard_count) {
+  s_builtin_dispatch = table;
+  s_builtin_dispatch_count = rows;
+  s_builtin_guards = guards;
+  s_builtin_guard_count = guard_count;
+}
+
 const DispatchEntry *cpu_select_interpreted_program() {
   static const DispatchEntry kEmpty[1] = {};
   cpu_select_program(kEmpty, 0, nullptr, 0);
@@ -321,8 +333,8 @@ static const DispatchEntry *active_table(uint32_t *rows) {
     *rows = s_program_dispatch_count;
     return s_program_dispatch;
   }
-  *rows = g_dispatch_table_count;
-  return g_dispatch_table;
+  *rows = s_builtin_dispatch_count;
+  return s_builtin_dispatch;
 }
 
 static const RamRoutineGuard *active_guards(uint32_t *count) {
@@ -330,8 +342,8 @@ static const RamRoutineGuard *active_guards(uint32_t *count) {
     *count = s_program_guard_count;
     return s_program_guards;
   }
-  *count = g_ram_routine_guard_count;
-  return g_ram_routine_guards;
+  *count = s_builtin_guard_count;
+  return s_builtin_guards;
 }
 
 static const DispatchEntry *find_row(uint32_t pc24) {
@@ -730,7 +742,8 @@ void snes_refresh_state_set(uint64_t phase, uint64_t charged_upto) {
 
 void rtl_snes_charge_master_cycles(Snes *snes, uint64_t clocks) {
   g_cpu.master_cycles += clocks;
-  snes_sync_master_clock(snes, g_cpu.master_cycles);
+  // A long DMA may cross several IRQ points; the CPU is past them all when it ends.
+  snes_catch_up_master_clock(snes, g_cpu.master_cycles);
 }
 
 uint16_t snes_beam_probe_for_audio_trace(int16_t *line, uint16_t *dot) {

@@ -160,6 +160,10 @@ extern uint64_t g_dispatch_found1;
 extern uint64_t g_dispatch_found0;
 
 void cpu_select_program(const DispatchEntry *table, uint32_t rows, const RamRoutineGuard *guards, uint32_t guard_count);
+// The built-in program that serves while none is selected: the game library installs
+// its generated table during static initialisation. Empty (no rows) until then.
+void cpu_set_builtin_program(const DispatchEntry *table, uint32_t rows, const RamRoutineGuard *guards,
+                             uint32_t guard_count);
 const DispatchEntry *cpu_select_interpreted_program();
 RecompEntryFn _cpu_dispatch_lookup(CpuState *cpu, uint32_t pc24);
 int cpu_dispatch_has_entry(CpuState *cpu, uint32_t pc24);

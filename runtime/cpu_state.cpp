@@ -7,10 +7,10 @@
 
 #include <cstdio>
 
+#include "base/env_switch.h"
 #include "console/cart.h"
 #include "console/snes.h"
 #include "runtime/common_rtl.h"
-#include "runtime/env_switch.h"
 #include "runtime/interp816.h"
 #include "runtime/recomp_hw.h"
 #include "runtime/wlog.h"

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "runtime/env_switch.h"
+#include "base/env_switch.h"
 
 enum : uint32_t { kOptimizationCap = 32 };
 

@@ -97,7 +97,8 @@ void snes_generic_frame_driver_run_frame() {
     interrupt_with_deadline(kVectorNmi, deadline);
     snes->nmi_in_service = 0;
   }
-  for (int pass = 0; pass < 64 && g_cpu.master_cycles < deadline; pass++) {
+  int pass = 0;
+  for (; pass < 64 && g_cpu.master_cycles < deadline; pass++) {
     interp_bridge_set_master_deadline(deadline);
     interp_bridge_run_until_quiescent(&g_cpu, s_resume_pc);
     interp_bridge_set_master_deadline(0);
@@ -108,6 +109,13 @@ void snes_generic_frame_driver_run_frame() {
     } else if (interp_bridge_lle_took_wai()) {
       break;
     }
+  }
+  static bool s_reported = false;
+  if (pass >= 64 && g_cpu.master_cycles < deadline && !s_reported) {
+    s_reported = true;
+    fprintf(stderr,
+            "[frame-driver] the program did not reach the frame's end in 64 passes; the frame ends there "
+            "(reported once)\n");
   }
 }
 

@@ -11,9 +11,9 @@
 #include <cstring>
 #include <ctime>
 
-#include "console/serializer.h"
+#include "base/env_switch.h"
+#include "base/serializer.h"
 #include "runtime/alu816.h"
-#include "runtime/env_switch.h"
 
 #ifdef _WIN32
 #include <windows.h>

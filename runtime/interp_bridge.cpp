@@ -8,10 +8,10 @@
 
 #include <cstdio>
 
-#include "host/ppudma_trace.h"
+#include "base/env_switch.h"
+#include "base/ppudma_trace.h"
 #include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
-#include "runtime/env_switch.h"
 #include "runtime/interp_bridge_diag.h"
 #include "runtime/interp_bridge_internal.h"
 #include "runtime/rtl_audio.h"

@@ -9,12 +9,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/apu_lock.h"
+#include "base/env_switch.h"
 #include "console/apu.h"
 #include "console/cart.h"
 #include "console/snes.h"
-#include "host/apu_lock.h"
 #include "runtime/cpu_state.h"
-#include "runtime/env_switch.h"
 #include "runtime/interp_bridge_internal.h"
 #include "runtime/rtl_audio.h"
 
@@ -100,8 +100,9 @@ static inline bool is_sdd1() {
 }
 
 // The cartridge's ROM mapping resolved once per bank half (32 KiB): the host address of
-// the half's first byte when cart_getRomPtr maps the whole half to consecutive bytes,
-// else null (not ROM, or mapped piecewise: such halves ask cart_getRomPtr per access).
+// the half's first byte when cart_getRomPtr maps the whole half to consecutive bytes and
+// the mapping is fixed, else null (not ROM, mapped piecewise or switchable: such halves
+// ask cart_getRomPtr per access).
 // Rebuilt lazily, one bank at a time, whenever the cartridge or its mapping changes.
 struct RomHalves {
   const Cart *cart = nullptr;
@@ -113,7 +114,21 @@ struct RomHalves {
 };
 static RomHalves s_rom_halves;
 
+// Cartridges whose ROM mapping follows from the type and sizes alone; the mapping of
+// the others (SA-1, S-DD1 bank registers) changes at run time and is asked per access.
+static bool mapping_is_fixed(const Cart *cart) {
+  switch (cart->type) {
+    case kCartLorom:
+    case kCartHirom:
+    case kCartCx4:
+    case kCartDsp1:
+    case kCartDsp1Hirom: return true;
+    default: return false;
+  }
+}
+
 static const uint8_t *resolve_half(Cart *cart, uint8_t bank, uint16_t first) {
+  if (!mapping_is_fixed(cart)) return nullptr;
   const uint8_t *p0 = cart_getRomPtr(cart, bank, first);
   if (!p0) return nullptr;
   for (uint32_t page = 0; page < 0x8000; page += 0x100) {

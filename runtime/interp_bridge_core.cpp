@@ -10,13 +10,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/env_switch.h"
 #include "console/cart.h"
 #include "console/cx4.h"
 #include "console/dma.h"
 #include "console/snes.h"
+#include "console/superfx.h"
 #include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
-#include "runtime/env_switch.h"
 #include "runtime/interp816.h"
 #include "runtime/interp_bridge.h"
 #include "runtime/interp_bridge_bus.h"
@@ -348,9 +349,7 @@ static bool irq_pending() {
   Snes *snes = g_snes;
   if (!snes) return false;
   if (snes->irq_flag) return true;
-  Cart *cart = snes->cart;
-  // SuperFX and SA-1 cartridges are refused by this build; only the Cx4 can raise one.
-  return cart && cart->cx4 && cx4_irq_pending(cart->cx4);
+  return cart_irq_pending(snes->cart);
 }
 
 static inline bool deadline_passed(const CpuState *cpu) {
@@ -391,7 +390,19 @@ static int d9_path(RunCtx &r) {
     set_resume(site, ip_pc24(ip), ip.S);
     return exit_flushed(r, 1);
   };
-  for (;;) {
+  // Each round charges 36 clocks; without a deadline the wait still ends after two
+  // frames of them (reported once), as at a deadline.
+  for (long round = 0;; round++) {
+    if (round > 2 * (long)kSnesClocksPerFrame / 36) {
+      static bool s_reported = false;
+      if (!s_reported) {
+        s_reported = true;
+        fprintf(stderr, "[interp_bridge] the $D9 wait at $%06X waited two frames without an end; it stops there\n",
+                ip_pc24(ip));
+      }
+      set_resume(kResumeD9Deadline, ip_pc24(ip), ip.S);
+      return exit_flushed(r, 1);
+    }
     if (ip.PC == 0x84B2) {
       int s = stop_if_due(0x84B2);
       if (s >= 0) return s;
@@ -1113,7 +1124,9 @@ static int progress_and_wai(RunCtx &r) {
       if (ip.waiting) return wai_stop(r);
       r.snap_write = g_interp_bridge_write_epoch;
       r.snap_progress = g_interp_bus.dynamic_progress_epoch;
-      r.steps = -1;  // the step's increment restarts the count at 0
+      // The step's increment restarts the count at 0; a run without a deadline still
+      // ends after 16 caps of steps in all.
+      if (r.executed < 16 * step_cap()) r.steps = -1;
       return -1;
     }
     if (ip.waiting) return wai_stop(r);
@@ -1124,6 +1137,27 @@ static int progress_and_wai(RunCtx &r) {
     if (r.yield_loop) return wai_stop(r);
   }
   return -1;
+}
+
+// An interrupt handler may finish past the frame's deadline, but one still running a
+// whole frame later is off the rails: it stops there like one at the step cap, and a
+// frame driver that resumes at the resume address lets it go on in the next frame.
+static inline bool handler_overran(const CpuState *cpu) {
+  uint64_t d = g_interp_sched.lle_master_deadline;
+  return d != 0 && cpu->master_cycles >= d + kSnesClocksPerFrame;
+}
+
+static int handler_overrun_stop(RunCtx &r, uint32_t pc24) {
+  static bool s_reported = false;
+  if (!s_reported) {
+    s_reported = true;
+    fprintf(stderr,
+            "[interp_bridge] an interrupt handler ran a frame past the frame's end at $%06X; the frame ends there "
+            "(reported once)\n",
+            pc24);
+  }
+  set_resume(kResumeDeadline, pc24, r.ip.S);
+  return exit_flushed(r, 0);
 }
 
 int _interp_run_core(CpuState *cpu, uint32_t pc24, uint16_t entry_s, uint32_t *out_first_pc, uint32_t *out_return_pc,
@@ -1138,6 +1172,7 @@ int _interp_run_core(CpuState *cpu, uint32_t pc24, uint16_t entry_s, uint32_t *o
   const long pc_every = pctrace_every();
   for (;;) {
     uint32_t at = ip_pc24(ip);
+    if (rti_mode && handler_overran(cpu)) return handler_overrun_stop(r, at);
     refresh_charge();
     if (pc_every && r.executed % pc_every == 0)
       fprintf(stderr, "[pctrace] step=%ld pc=%06X op=%02X\n", r.executed, at, peek_code(r, at));

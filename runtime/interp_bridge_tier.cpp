@@ -7,9 +7,9 @@
 
 #include <cstdlib>
 
+#include "base/env_switch.h"
 #include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
-#include "runtime/env_switch.h"
 #include "runtime/interp_bridge.h"
 #include "runtime/interp_bridge_internal.h"
 #include "runtime/tier2_capture.h"

@@ -35,12 +35,14 @@ struct ProgramModule {
   const RamRoutineGuard *guards;
   uint32_t guard_count;
   uint32_t rom_size;  // 0 accepts any size
-  uint8_t rom_sha256[32];
-  const char *identity;  // 64 lowercase hex digits
-  const char *build;     // 64 lowercase hex digits
+  uint8_t rom_sha256[32];  // the supported image; all zero: the build names none
+  const char *identity;    // 64 lowercase hex digits
+  const char *build;       // 64 lowercase hex digits
+  uint32_t rom_crc32;      // the supported image's CRC-32 (0 with no image named)
 };
 
-// The built-in program (the game's generated table); serves while no module is selected.
+// The game's generated program, defined by the game library (which installs it as the
+// built-in program with cpu_set_builtin_program); the runtime itself never names these.
 extern const DispatchEntry g_dispatch_table[];
 extern const uint32_t g_dispatch_table_count;
 extern const RamRoutineGuard g_ram_routine_guards[];
@@ -51,6 +53,15 @@ int snes_program_module_register(ProgramModule *module);
 uint32_t snes_program_module_count();
 ProgramModule *snes_program_module_at(uint32_t index);
 ProgramModule *snes_program_module_find(const char *id);
+// Names the module's supported image by its digests in hex (64 and 8 digits, any
+// case); null or empty texts name none. Malformed text names none and returns 0.
+int snes_program_module_set_rom(ProgramModule *module, const char *sha256_hex, const char *crc32_hex);
+int snes_program_module_names_rom(const ProgramModule *module);
+// 1 when rom (size bytes) is the module's supported image; never for a module that names none.
 int snes_program_module_rom_matches(const ProgramModule *module, const uint8_t *rom, size_t size);
+// Start-up choice of the program for a loaded image: the module's translated code
+// when rom is its supported image, else the interpreter alone. A module that names no
+// image is reported once per process. Returns 1 when the translated code runs.
+int snes_program_module_select_for_rom(ProgramModule *module, const uint8_t *rom, size_t size);
 void snes_program_module_select(ProgramModule *module);
 ProgramModule *snes_program_module_active();

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/apu_lock.h"
+#include "base/env_switch.h"
 #include "console/apu.h"
 #include "console/cart.h"
 #include "console/cpu.h"
@@ -15,26 +17,48 @@
 #include "console/dma.h"
 #include "console/msu1.h"
 #include "console/ppu.h"
+#include "console/sa1.h"
+#include "console/sdd1.h"
 #include "console/snes.h"
 #include "console/ws_shadow.h"
-#include "host/apu_lock.h"
-#include "mods/mod_runtime.h"
 #include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
-#include "runtime/env_switch.h"
 #include "runtime/interp816.h"
 #include "runtime/rtl_audio.h"
+#include "runtime/runtime_hooks.h"
 
-uint8_t g_halyard_last_hdmaen;
 uint8_t g_fail;
 
 static EnvSwitch s_offrails_stderr("HALYARD_OFFRAILS_STDERR", EnvRule::kValue);
 static bool s_first_miss_seen;
 
+// The cartridge's register windows in the low banks: the SA-1's $2200-$23FF and I-RAM
+// $3000-$37FF, the SuperFX's $3000-$32FF and the S-DD1's $4800-$4807.
+static inline bool sa1_window(const Cart *cart, uint16_t addr) {
+  return cart && cart->type == kCartSa1 && cart->sa1 &&
+         ((addr >= 0x2200 && addr <= 0x23FF) || (addr >= 0x3000 && addr <= 0x37FF));
+}
+
+static inline bool cart_register_window(const Cart *cart, uint16_t addr) {
+  if (!cart) return false;
+  if (cart->type == kCartSuperfx) return addr >= 0x3000 && addr <= 0x32FF;
+  if (cart->type == kCartSdd1) return addr >= 0x4800 && addr <= 0x4807;
+  return false;
+}
+
 uint8_t ReadRegOpenBus(uint16_t addr, uint8_t open_bus) {
   Snes *snes = g_snes;
+  Cart *cart = snes ? snes->cart : nullptr;
+  if (sa1_window(cart, addr)) {
+    cart_sync_coprocessors(cart, g_cpu.master_cycles);
+    return sa1_cpu_read(cart->sa1, 0, addr, open_bus);
+  }
   if (addr >= 0x2000 && addr <= 0x2007) return msu1_enabled() ? msu1_read(addr) : open_bus;
   if (!snes) return open_bus;
+  if (cart_register_window(cart, addr)) {
+    cart_sync_coprocessors(cart, g_cpu.master_cycles);
+    return cart_read(cart, 0, addr);
+  }
   if (addr == 0x2137) {
     snes_sync_master_clock(snes, g_cpu.master_cycles);
     return ppu_read(snes->ppu, 0x37);
@@ -73,6 +97,12 @@ uint16_t ReadRegWord(uint16_t addr) {
 void WriteReg(uint16_t addr, uint8_t value) {
   Snes *snes = g_snes;
   if (snes) snes_sync_master_clock(snes, g_cpu.master_cycles);
+  Cart *cart = snes ? snes->cart : nullptr;
+  if (sa1_window(cart, addr) || cart_register_window(cart, addr)) {
+    cart_sync_coprocessors(cart, g_cpu.master_cycles);
+    cart_write(cart, 0, addr, value);
+    return;
+  }
   if (addr >= 0x2000 && addr <= 0x2007) {
     if (msu1_enabled()) msu1_write(addr, value);
     return;
@@ -81,7 +111,8 @@ void WriteReg(uint16_t addr, uint8_t value) {
   if (addr >= 0x2100 && addr <= 0x213F) {
     ppu_write(snes->ppu, (uint8_t)addr, value);
   } else if (addr >= 0x2140 && addr <= 0x217F) {
-    if (!snes_mod_runtime_filter_apu_write_c(addr, value)) RtlApuWrite(addr, value);
+    if (!g_rtl_host_hooks.mod_filter_apu_write || !g_rtl_host_hooks.mod_filter_apu_write(addr, value))
+      RtlApuWrite(addr, value);
   } else if (addr >= 0x2180 && addr <= 0x2183) {
     snes_writeBBus(snes, (uint8_t)addr, value);
   } else if (addr == 0x4016) {
@@ -92,6 +123,8 @@ void WriteReg(uint16_t addr, uint8_t value) {
     recomp_write_internal_reg(addr, value);
   } else if (addr >= 0x4300 && addr <= 0x437F) {
     dma_write(snes->dma, addr, value);
+    // The S-DD1 watches the channel registers, as it does on the console's own bus.
+    if (cart && cart->type == kCartSdd1 && cart->sdd1) sdd1_dma_channel_write(cart->sdd1, addr, value);
   }
 }
 

@@ -6,8 +6,6 @@
 
 #include <cstdint>
 
-// Last value the CPU wrote to HDMAEN ($420C).
-extern uint8_t g_halyard_last_hdmaen;
 // Set at the first address that maps to nothing; never cleared.
 extern uint8_t g_fail;
 

@@ -34,10 +34,21 @@ inline void cpu_write_a_m(CpuState *c, uint16_t value) {
 
 // ---- Bus by 24-bit effective address -----------------------------------------------
 
+// A 16-bit access whose low byte lies at $FFFF of a bank takes its high byte from $0000
+// of the next bank, as the 65816 does (in bank $00, whose $0000 the next bank mirrors,
+// this is also the wrap that direct-page and stack operands make).
 inline uint8_t recomp_rd8(CpuState *c, uint32_t ea) { return cpu_read8(c, (uint8_t)(ea >> 16), (uint16_t)ea); }
-inline uint16_t recomp_rd16(CpuState *c, uint32_t ea) { return cpu_read16(c, (uint8_t)(ea >> 16), (uint16_t)ea); }
+inline uint16_t recomp_rd16(CpuState *c, uint32_t ea) {
+  if ((uint16_t)ea != 0xFFFF) return cpu_read16(c, (uint8_t)(ea >> 16), (uint16_t)ea);
+  uint8_t lo = recomp_rd8(c, ea);
+  return (uint16_t)(lo | recomp_rd8(c, (ea + 1) & 0xFFFFFF) << 8);
+}
 inline void recomp_wr8(CpuState *c, uint32_t ea, uint8_t v) { cpu_write8(c, (uint8_t)(ea >> 16), (uint16_t)ea, v); }
-inline void recomp_wr16(CpuState *c, uint32_t ea, uint16_t v) { cpu_write16(c, (uint8_t)(ea >> 16), (uint16_t)ea, v); }
+inline void recomp_wr16(CpuState *c, uint32_t ea, uint16_t v) {
+  if ((uint16_t)ea != 0xFFFF) return cpu_write16(c, (uint8_t)(ea >> 16), (uint16_t)ea, v);
+  recomp_wr8(c, ea, (uint8_t)v);
+  recomp_wr8(c, (ea + 1) & 0xFFFFFF, (uint8_t)(v >> 8));
+}
 
 // ---- Addressing modes: each answers the 24-bit address the 65816 forms ----------------
 

@@ -8,21 +8,21 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/apu_lock.h"
+#include "base/serializer.h"
 #include "console/apu.h"
 #include "console/cart.h"
 #include "console/cx4.h"
 #include "console/dma.h"
 #include "console/dsp.h"
 #include "console/ppu.h"
-#include "console/serializer.h"
 #include "console/snes.h"
-#include "host/apu_lock.h"
 #include "runtime/common_rtl.h"
-#include "runtime/rtl_game.h"
 #include "runtime/cpu_state.h"
 #include "runtime/interp_bridge_diag.h"
 #include "runtime/recomp_hw.h"
 #include "runtime/rtl_audio.h"
+#include "runtime/rtl_game.h"
 #include "runtime/snapshot.h"
 
 // Offsets inside the residue.

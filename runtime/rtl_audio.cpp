@@ -10,22 +10,19 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/apu_lock.h"
+#include "base/audio_trace.h"
+#include "base/env_switch.h"
 #include "console/apu.h"
 #include "console/dsp.h"
 #include "console/msu1.h"
 #include "console/snes.h"
 #include "console/spc.h"
-#include "host/apu_lock.h"
-#include "host/audio_trace.h"
-#include "host/snes_runahead.h"
-#include "mods/mod_audio.h"
 #include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
-#include "runtime/env_switch.h"
 #include "runtime/interp816.h"
 #include "runtime/recomp_hw.h"
-
-
+#include "runtime/runtime_hooks.h"
 
 bool g_apu_frame_time_valid = false;
 uint64_t g_apu_frame_start_master = 0;
@@ -33,7 +30,6 @@ RtlApuFrameClock g_apu_frame_clock = {};
 bool g_extended_frame_timing = false;
 uint64_t g_apu_last_sync_cycles = 0;
 uint64_t g_apu_last_sync_master = 0;
-int g_interp_apu_driving = 0;
 
 static RtlApuPortObserver s_apu_port_observers[8];
 static int s_apu_port_observer_count = 0;
@@ -93,7 +89,7 @@ static void accumulate_catchup() {
   if (g_snes) g_snes->apu_catchup += (double)(uint64_t)((double)delta * touch_scale()) * 2.0 / 7.0;
   g_apu_last_sync_master = master_now();
   uint64_t now = audio_trace_wall_ms();
-  if (snes_runahead_active()) {
+  if (g_rtl_host_hooks.runahead_active && g_rtl_host_hooks.runahead_active()) {
     s_wall_last_ms = now;
     audio_trace_on_pace(true, 0);
     return;
@@ -493,8 +489,9 @@ static int render_from_ring(Dsp *dsp, int16_t *out, int frames, uint32_t held) {
 }
 
 static void mix_in(int16_t *out, int frames, int channels) {
-  msu1_mix(out, frames);
-  snes_mod_audio_mix(out, frames, (int)std::lround(s_render_output_rate), channels);
+  msu1_mix(out, frames, s_render_output_rate);
+  if (g_rtl_host_hooks.mod_audio_mix)
+    g_rtl_host_hooks.mod_audio_mix(out, frames, (int)std::lround(s_render_output_rate), channels);
 }
 
 void RtlRenderAudio(int16_t *out, int frames, int channels) {

@@ -28,7 +28,6 @@ extern RtlApuFrameClock g_apu_frame_clock;
 extern bool g_extended_frame_timing;
 extern uint64_t g_apu_last_sync_cycles;
 extern uint64_t g_apu_last_sync_master;
-extern int g_interp_apu_driving;
 
 // --- Sound-unit glue (main thread) ---
 void RtlApuWrite(uint16_t address, uint8_t value);

@@ -11,6 +11,11 @@
 #include <cstring>
 #include <ctime>
 
+#include "base/apu_lock.h"
+#include "base/audio_trace.h"
+#include "base/digest.h"
+#include "base/env_switch.h"
+#include "base/ppudma_trace.h"
 #include "console/apu.h"
 #include "console/cart.h"
 #include "console/cpu.h"
@@ -21,21 +26,17 @@
 #include "console/ppu.h"
 #include "console/snes.h"
 #include "console/snes_other.h"
-#include "host/k3_spc_player.h"
-#include "host/apu_lock.h"
-#include "host/audio_trace.h"
-#include "host/digest.h"
-#include "host/framedump.h"
-#include "host/ppudma_trace.h"
-#include "mods/mod_audio.h"
-#include "mods/mod_runtime.h"
+#include "runtime/runtime_hooks.h"
+#include "runtime/sa1_processor.h"
 #include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
-#include "runtime/env_switch.h"
 #include "runtime/interp816.h"
 #include "runtime/interp_bridge.h"
+#include "runtime/k3_spc_player.h"
 #include "runtime/program_module.h"
 #include "runtime/rtl_audio.h"
+#include "runtime/runtime_hooks.h"
+#include "runtime/sa1_processor.h"
 #include "runtime/tier2_capture.h"
 #include "runtime/wlog.h"
 
@@ -91,7 +92,7 @@ void rtl_reset_host_pacing() {
   g_main_cpu_cycles_estimate = 0;
   g_apu_pace_cycles_estimate = 0;
   g_apu_last_sync_cycles = 0;
-  snes_mod_audio_stop_all();
+  if (g_rtl_host_hooks.mod_audio_stop_all) g_rtl_host_hooks.mod_audio_stop_all();
   snes_refresh_state_set(0, master);
 }
 
@@ -120,8 +121,10 @@ Snes *SnesInit(const uint8_t *rom, uint32_t size) {
     g_rom = g_sram = nullptr;
     g_sram_size = 0;
   }
+  sa1_processor_install();
   g_snes = snes_init(g_ram);
   if (!g_snes) return nullptr;
+  rtl_install_console_hooks();
   snes_set_master_clock_charge_hook(rtl_snes_charge_master_cycles);
   snes_set_wram_write_log_hook(wlog_addr_note_direct);
   cpu_state_init(&g_cpu, g_ram);
@@ -388,7 +391,7 @@ int RtlRunFrame(uint32_t input) {
   Tier2CoverageTick();
   if (!speculative) {
     rtl_apu_frame_end();
-    snes_mod_runtime_frame_tick_c();
+    if (g_rtl_host_hooks.mod_frame_tick) g_rtl_host_hooks.mod_frame_tick();
   }
   fps_line();
   if (info && info->frame_end) info->frame_end();

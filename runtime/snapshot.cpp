@@ -5,26 +5,28 @@
 // cannot leave it half replaced).
 #include "runtime/snapshot.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "base/apu_lock.h"
+#include "base/safe_file.h"
+#include "base/serializer.h"
 #include "console/apu.h"
 #include "console/cart.h"
 #include "console/cpu.h"
 #include "console/dma.h"
 #include "console/dsp.h"
 #include "console/ppu.h"
-#include "console/serializer.h"
 #include "console/snes.h"
-#include "host/apu_lock.h"
-#include "host/safe_file.h"
-#include "mods/mod_audio.h"
 #include "runtime/common_rtl.h"
-#include "runtime/rtl_game.h"
 #include "runtime/cpu_state.h"
 #include "runtime/rollback.h"
 #include "runtime/rtl_audio.h"
+#include "runtime/rtl_game.h"
+#include "runtime/runtime_hooks.h"
 #include "runtime/snapshot_guard.h"
 
 static bool s_rollback_load;
@@ -60,13 +62,7 @@ static bool refuse(const char *why) {
 
 static bool is_memory_form(const serializer *s) { return s->copy == memory_sli_func || s->copy == snapshot_check_func; }
 
-void RtlStateStreamFail(serializer *s) {
-  if (!s) return;
-  if (is_memory_form(s))
-    reinterpret_cast<memory_serializer *>(s)->failed = 1;
-  else if (s->copy == file_sli_func)
-    reinterpret_cast<file_serializer *>(s)->failed = 1;
-}
+void RtlStateStreamFail(serializer *s) { serializer_fail(s); }
 
 int64_t RtlStateBytesRemaining(serializer *s) {
   if (!s) return -1;
@@ -339,7 +335,7 @@ static bool load_checked(const void *buffer, size_t size) {
   if (!ok) return refuse("the game's part of the snapshot could not be read; the game was left as it was");
 
   g_snes->master_clock = g_cpu.master_cycles;
-  if (!s_rollback_load) snes_mod_audio_stop_all();
+  if (!s_rollback_load && g_rtl_host_hooks.mod_audio_stop_all) g_rtl_host_hooks.mod_audio_stop_all();
   PpuResetWidescreenOamHistory(g_snes->ppu);
   if (g && g->after_load) g->after_load(p.version);
   if (!s_rollback_load) rtl_state_generation_bump();
@@ -358,6 +354,8 @@ bool rtl_snapshot_load_for_rollback(const void *buffer, size_t size) {
 
 bool RtlLoadSnapshot(const char *path) {
   if (!path || !*path || !permitted(path, 0)) return false;
+  struct stat st;
+  if (stat(path, &st) == 0 && !S_ISREG(st.st_mode)) return refuse("the snapshot is not a regular file");
   FILE *f = fopen(path, "rb");
   if (!f) {
     fprintf(stderr, "[snapshot] cannot open %s\n", path);

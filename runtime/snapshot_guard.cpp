@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "host/digest.h"
+#include "base/digest.h"
 
 static const uint8_t kGuardMagic[8] = {'R', 'S', 'G', 'U', 'A', 'R', 'D', 0x01};
 

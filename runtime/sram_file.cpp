@@ -10,9 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "base/host_report.h"
 #include "console/snes.h"
-#include "host/host_report.h"
+#include "base/safe_file.h"
 #include "runtime/common_rtl.h"
 #include "runtime/rtl_game.h"
 #include "runtime/snapshot.h"
@@ -91,7 +93,25 @@ bool RtlSaveLoad(int save, int slot) {
 
 // ---- Battery RAM --------------------------------------------------------------------
 
-int RtlSramFilePath(char *buffer, size_t size) { return snprintf(buffer, size, "%s/save.srm", s_save_root); }
+// The cartridge's own battery-RAM file name ("<digest>.srm"), empty until the host
+// names the cartridge; s_own_file: the cartridge keeps its battery RAM there.
+static char s_own_name[80] = "";
+static bool s_own_file = false;
+static bool s_sram_refused = false;  // a mismatched file and no file of its own: nothing is written
+
+void RtlSetCartridgeDigest(const uint8_t digest[32], bool supported_game) {
+  s_own_name[0] = '\0';
+  s_own_file = false;
+  s_sram_refused = false;
+  if (!digest) return;
+  for (int i = 0; i < 32; i++) snprintf(s_own_name + 2 * i, 3, "%02x", digest[i]);
+  strcat(s_own_name, ".srm");
+  s_own_file = !supported_game;
+}
+
+int RtlSramFilePath(char *buffer, size_t size) {
+  return snprintf(buffer, size, "%s/%s", s_save_root, s_own_file ? s_own_name : "save.srm");
+}
 
 // The battery-RAM path, or false when it does not fit.
 static bool sram_path(char *buffer, size_t size) {
@@ -99,6 +119,22 @@ static bool sram_path(char *buffer, size_t size) {
   if (n >= 0 && (size_t)n < size) return true;
   fprintf(stderr, "[saves] the battery-RAM file name is too long\n");
   return false;
+}
+
+// Size of a file, or -1 when there is none.
+static long file_size(const char *path) {
+  struct stat st;
+  return stat(path, &st) == 0 ? (long)st.st_size : -1;
+}
+
+// Whether the battery-RAM file (or its backup) belongs to a cartridge with another
+// battery-RAM size: a longer main file, or a main file or backup of another size
+// with no backup of the right size to recover from.
+static bool belongs_to_another_cartridge(const char *path, const char *backup) {
+  long main = file_size(path), bak = file_size(backup), want = (long)g_sram_size;
+  if (main > want) return true;
+  if (bak == want) return false;
+  return main >= 0 ? main != want : bak >= 0;
 }
 
 // Reads up to `length` bytes of a file; the count read, or -1 when it does not open.
@@ -155,10 +191,30 @@ void RtlMigrateLegacySram(const char *id) {
 void RtlReadSram() {
   if (!g_sram || (int32_t)g_sram_size <= 0) return;
   const RtlGameInfo *g = g_rtl_game_info;
-  if (g) RtlMigrateLegacySram(g->id);
-  char path[kPathChars + 16], backup[kPathChars + 32];
+  if (g && !s_own_file) RtlMigrateLegacySram(g->id);
+  char path[kPathChars + 96], backup[kPathChars + 128];
   if (!sram_path(path, sizeof(path))) return;
   snprintf(backup, sizeof(backup), "%s.bak", path);
+  if (belongs_to_another_cartridge(path, backup)) {
+    long size = file_size(path) >= 0 ? file_size(path) : file_size(backup);
+    if (s_own_file || !s_own_name[0]) {
+      fprintf(stderr,
+              "[saves] %s holds %ld bytes, not the %u of this cartridge's battery RAM: it is kept as it is, and "
+              "this run's battery RAM is not saved\n",
+              path, size, (unsigned)g_sram_size);
+      s_sram_refused = true;
+      return;
+    }
+    s_own_file = true;
+    char own[kPathChars + 96];
+    if (!sram_path(own, sizeof(own))) return;
+    fprintf(stderr,
+            "[saves] %s holds %ld bytes, not the %u of this cartridge's battery RAM: it is kept as it is, and this "
+            "cartridge uses %s\n",
+            path, size, (unsigned)g_sram_size, own);
+    RtlReadSram();
+    return;
+  }
   // The main file's bytes, then the backup's.
   uint8_t *image = static_cast<uint8_t *>(malloc(2 * (size_t)g_sram_size));
   if (!image) {
@@ -180,8 +236,12 @@ void RtlReadSram() {
   free(image);
 }
 
-bool RtlWriteSramImage(const char *path, const void *data, size_t length) {
-  if (!path || !*path || (!data && length)) return false;
+bool RtlWriteSramImage(const char *given, const void *data, size_t length) {
+  if (!given || !*given || (!data && length)) return false;
+  // A link is followed: its target (in its own folder) is what gets replaced.
+  std::string target;
+  if (!safe_file_target(given, &target)) return false;
+  const char *path = target.c_str();
   if (strlen(path) >= kPathChars) {
     fprintf(stderr, "[saves] the file name is too long: %s\n", path);
     return false;
@@ -216,14 +276,23 @@ bool RtlWriteSramImage(const char *path, const void *data, size_t length) {
     remove(tmp);
     return false;
   }
+  safe_file_sync_folder(target);
   return true;
 }
 
 bool RtlWriteSram() {
   RtlEnsureSaveDir();
   if (!g_sram || (int32_t)g_sram_size < 1) return true;
-  char path[kPathChars + 16];
+  if (s_sram_refused) return false;  // said at start-up
+  char path[kPathChars + 96], backup[kPathChars + 128];
   if (!sram_path(path, sizeof(path))) return false;
+  snprintf(backup, sizeof(backup), "%s.bak", path);
+  // A file that appeared since the start with another size is not this cartridge's.
+  if (belongs_to_another_cartridge(path, backup)) {
+    fprintf(stderr, "[saves] %s is not this cartridge's battery RAM (another size); it is kept, and not replaced\n",
+            path);
+    return false;
+  }
   return RtlWriteSramImage(path, g_sram, g_sram_size);
 }
 

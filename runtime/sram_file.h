@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 enum {
   kSaveSlotCount = 12,  // slots 0-11 are numbered save states
@@ -27,12 +28,19 @@ int RtlSaveSlotPath(int slot, char *buffer, size_t size);
 // save = 1 saves the slot, anything else loads it; the result of the snapshot call.
 bool RtlSaveLoad(int save, int slot);
 
-// Formats the battery-RAM file name ("<root>/save.srm").
+// Names the cartridge by the SHA-256 of its image. A cartridge that is not the
+// supported game keeps its battery RAM in "<root>/<digest>.srm", never in the game's
+// "save.srm"; the digest also names the file of its own that a cartridge uses when
+// the battery-RAM file holds another size (that file is kept, never cut).
+void RtlSetCartridgeDigest(const uint8_t digest[32], bool supported_game);
+// Formats the battery-RAM file name ("<root>/save.srm" or "<root>/<digest>.srm").
 int RtlSramFilePath(char *buffer, size_t size);
 // Copies "saves/<id>.srm" of older builds to the battery-RAM file once.
 void RtlMigrateLegacySram(const char *id);
 // Reads the battery-RAM file into the cartridge's battery RAM; a missing or short
-// file falls back to the backup; with neither the RAM is left as it is.
+// file falls back to a backup of the right size; with neither the RAM is left as it
+// is. A file (or backup) of another size is left alone: the cartridge switches to its
+// own file, or without a digest its battery RAM is not saved this run (said once).
 void RtlReadSram();
 // Writes the cartridge's battery RAM to its file (true when there is none).
 bool RtlWriteSram();

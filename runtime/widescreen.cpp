@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/env_switch.h"
 #include "console/cart.h"
 #include "console/dma.h"
 #include "console/ppu.h"
 #include "console/ppu_wlog.h"
 #include "console/snes.h"
 #include "runtime/common_rtl.h"
-#include "runtime/env_switch.h"
 #include "runtime/recomp_hw.h"
 
 // ---- Software HDMA ------------------------------------------------------------------------

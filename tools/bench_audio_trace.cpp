@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "host/audio_trace.h"
+#include "base/audio_trace.h"
 
 int main() {
   const int kSamples = 20000000;

@@ -7,9 +7,11 @@
 
 #include "console/dma.h"
 #include "console/snes.h"
+#include "runtime/runtime_hooks.h"
 
 int main() {
   std::vector<uint8_t> wram(0x20000, 0);
+  rtl_install_console_hooks();  // the runtime's sound-port glue, as SnesInit installs it
   Snes *snes = snes_init(wram.data());
   snes_reset(snes, true);
   wram[0x1000] = 0xFF;  // one HDMA channel writing the work-RAM port every line

@@ -9,10 +9,12 @@
 #include "console/cart.h"
 #include "console/snes.h"
 #include "runtime/cpu_state.h"
+#include "runtime/runtime_hooks.h"
 
 int main() {
   std::vector<uint8_t> wram(0x20000);
   std::vector<uint8_t> rom(0x80000, 0xEA);
+  rtl_install_console_hooks();  // the runtime's sound-port glue, as SnesInit installs it
   Snes *snes = snes_init(wram.data());
   if (!snes || !cart_load(snes->cart, kCartLorom, rom.data(), (int)rom.size(), 0)) return 1;
   g_snes = snes;

@@ -9,6 +9,7 @@
 
 #include "console/snes.h"
 #include "runtime/recomp_frame.h"
+#include "runtime/runtime_hooks.h"
 
 using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYields>;
 
@@ -51,6 +52,7 @@ RECOMP_ENTRY(bank_00_9100_M1X1, 0x9100, body_00_9100_M1X1)
 
 int main() {
   std::vector<uint8_t> wram(0x20000);
+  rtl_install_console_hooks();  // the runtime's sound-port glue, as SnesInit installs it
   Snes *snes = snes_init(wram.data());
   g_snes = snes;
   cpu_state_init(&g_cpu, wram.data());

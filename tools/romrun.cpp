@@ -12,7 +12,12 @@
 // The input script holds lines "wait N" (N frames without input) and
 // "press BUTTONS [N]" (hold the buttons for N frames, default 1), BUTTONS being names
 // joined by '+': B Y Select Start Up Down Left Right A X L R, or P2 followed by a name
-// for the second pad (P2A, P2Start). '#' starts a comment.
+// for the second pad (P2A, P2Start). '#' starts a comment. Counts are at most
+// 100,000,000; a line that is not understood or longer than 255 bytes stops romrun.
+#include <sys/stat.h>
+
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,10 +28,11 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
+#include "base/digest.h"
+#include "base/serializer.h"
 #include "console/ppu.h"
-#include "console/serializer.h"
 #include "console/snes.h"
-#include "host/digest.h"
+#include "console/snes_other.h"
 #include "runtime/beam_frame_driver.h"
 #include "runtime/common_rtl.h"
 #include "runtime/rollback.h"
@@ -38,6 +44,9 @@ namespace {
 constexpr long kMaxImageBytes = 16L * 1024 * 1024;
 constexpr int kWidth = 256;
 constexpr int kRows = 240;
+constexpr long kMaxCount = 100000000;          // frames in one script line
+constexpr long kMaxScriptFrames = 1000000000;  // frames a whole script may cover
+constexpr size_t kMaxLineBytes = 255;
 
 struct Options {
   long frames = 300;
@@ -124,41 +133,99 @@ uint32_t button_bits(const std::string &name) {
   return 0;
 }
 
-bool load_script(const char *path, std::vector<Press> *out) {
-  FILE *f = fopen(path, "r");
-  if (!f) {
-    fprintf(stderr, "romrun: cannot open input script '%s'\n", path);
+// A count of frames: digits only, at most kMaxCount.
+bool parse_count(const char *text, long *out) {
+  if (!*text) return false;
+  long n = 0;
+  for (const char *c = text; *c; c++) {
+    if (*c < '0' || *c > '9') return false;
+    n = n * 10 + (*c - '0');
+    if (n > kMaxCount) return false;
+  }
+  *out = n;
+  return true;
+}
+
+// Pad bits of "A+B+P2Start", or 0 when a name is empty or unknown.
+uint32_t buttons_bits(const std::string &names) {
+  uint32_t bits = 0;
+  size_t at = 0;
+  for (;;) {
+    size_t plus = names.find('+', at);
+    uint32_t b = button_bits(names.substr(at, plus == std::string::npos ? std::string::npos : plus - at));
+    if (b == 0) return 0;
+    bits |= b;
+    if (plus == std::string::npos) return bits;
+    at = plus + 1;
+  }
+}
+
+// One script line (comment removed) into the presses; false when it is not understood.
+bool script_line(const std::string &text, long *at, std::vector<Press> *out) {
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && isspace((unsigned char)text[i])) i++;
+    size_t start = i;
+    while (i < text.size() && !isspace((unsigned char)text[i])) i++;
+    if (i > start) words.push_back(text.substr(start, i - start));
+  }
+  if (words.empty()) return true;
+  long n = 1;
+  if (words[0] == "wait" && words.size() == 2) {
+    if (!parse_count(words[1].c_str(), &n)) return false;
+  } else if (words[0] == "press" && (words.size() == 2 || words.size() == 3)) {
+    uint32_t bits = buttons_bits(words[1]);
+    if (bits == 0 || (words.size() == 3 && (!parse_count(words[2].c_str(), &n) || n < 1))) return false;
+    out->push_back(Press{*at, *at + n, bits});
+  } else {
     return false;
   }
-  char line[256];
+  if (*at + n > kMaxScriptFrames) return false;
+  *at += n;
+  return true;
+}
+
+bool regular_file(const char *path, const char *what) {
+  struct stat st;
+  if (stat(path, &st) != 0) {
+    fprintf(stderr, "romrun: cannot open %s '%s': %s\n", what, path, strerror(errno));
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    fprintf(stderr, "romrun: cannot open %s '%s': not a regular file\n", what, path);
+    return false;
+  }
+  return true;
+}
+
+bool load_script(const char *path, std::vector<Press> *out) {
+  if (!regular_file(path, "input script")) return false;
+  FILE *f = fopen(path, "r");
+  if (!f) {
+    fprintf(stderr, "romrun: cannot open input script '%s': %s\n", path, strerror(errno));
+    return false;
+  }
   long at = 0;
   int number = 0;
   bool ok = true;
-  while (ok && fgets(line, sizeof line, f)) {
+  std::string line;
+  int c = 0;
+  while (ok && c != EOF) {
+    line.clear();
+    while ((c = fgetc(f)) != EOF && c != '\n' && line.size() <= kMaxLineBytes) line.push_back((char)c);
+    if (c == EOF && line.empty()) break;
     number++;
-    if (char *hash = strchr(line, '#')) *hash = '\0';
-    char word[64] = "", arg[128] = "";
-    long n = 1;
-    int fields = sscanf(line, "%63s %127s %ld", word, arg, &n);
-    if (fields < 1) continue;
-    if (!strcmp(word, "wait") && fields >= 2) {
-      n = strtol(arg, nullptr, 10);
-      if (n < 0) ok = false;
-      at += n;
-    } else if (!strcmp(word, "press") && fields >= 2) {
-      uint32_t bits = 0;
-      for (char *name = strtok(arg, "+"); name && ok; name = strtok(nullptr, "+")) {
-        uint32_t b = button_bits(name);
-        ok = b != 0;
-        bits |= b;
-      }
-      if (n < 1) ok = false;
-      if (ok) out->push_back(Press{at, at + n, bits});
-      at += n;
-    } else {
+    if (line.size() > kMaxLineBytes) {
+      fprintf(stderr, "romrun: %s:%d: line longer than %d bytes\n", path, number, (int)kMaxLineBytes);
+      ok = false;
+      break;
+    }
+    size_t hash = line.find('#');
+    if (!script_line(line.substr(0, hash), &at, out)) {
+      fprintf(stderr, "romrun: %s:%d: not understood: %s\n", path, number, line.c_str());
       ok = false;
     }
-    if (!ok) fprintf(stderr, "romrun: %s:%d: not understood: %s", path, number, line);
   }
   fclose(f);
   return ok;
@@ -172,9 +239,10 @@ uint32_t input_for(const std::vector<Press> &script, long frame) {
 }
 
 bool read_image(const char *path, std::vector<uint8_t> *out) {
+  if (!regular_file(path, "cartridge image")) return false;
   FILE *f = fopen(path, "rb");
   if (!f) {
-    fprintf(stderr, "romrun: cannot open cartridge image '%s'\n", path);
+    fprintf(stderr, "romrun: cannot open cartridge image '%s': %s\n", path, strerror(errno));
     return false;
   }
   uint8_t buf[65536];
@@ -283,6 +351,7 @@ int main(int argc, char **argv) {
   set_identity(image);
   snes_beam_frame_driver_set_line_render(true);
   RtlRegisterGame(&info);
+  snes_set_rom_path(o.cartridge);
   if (!SnesInit(image.data(), (uint32_t)image.size())) {
     fprintf(stderr, "romrun: '%s' cannot be run: the image was refused (see the message above)\n", o.cartridge);
     return 1;

@@ -1,3437 +1,2789 @@
-; The 65816 code of the translated routines of $00:A800-$00:CFFF and the jump tables
-; they read, at their ROM addresses, as the game's program holds them. The game tests
-; load it into a synthetic cartridge image, let a native routine yield at one of its
-; blocks and finish the routine in the interpreter, and compare both runs.
-; Each label asserts the address of its block; $DB (STP) fills what lies between.
+; The game's bank-00 routines of $A800-$D0A4 as the game's documentation lists
+; them, placed at their ROM addresses: the interpreter runs them for the tests,
+; from the start or from a block where native code yielded, and its end state is
+; compared with the native run. Every block starts with BLK, which stops the
+; assembly when an instruction length puts a block off its address; gaps between
+; routines (and the bytes no listed routine runs) are left as $DB (STP).
 .p816
-.smart off
-
+.smart -
 .segment "CODE"
-        .org $8000
-        .res $AC70 - *, $DB
-L_AC70:
-        .assert * = $AC70, error
-        dec z:$DE
-        bne L_AC78
-L_AC74:
-        .assert * = $AC74, error
-        inc z:$D4
-        inc z:$D4
-L_AC78:
-        .assert * = $AC78, error
-        rts
-L_AC79:
-        .assert * = $AC79, error
-        lda a:$09CB
-        .a8
-        and #$03
-        bne L_AC9E
-L_AC80:
-        .assert * = $AC80, error
-        inc a:$00CB
-        inc a:$00CC
-        inc a:$00CD
-        lda a:$00CB
-        .a8
-        and #$1F
-        .a8
-        cmp #$1F
-        bne L_AC9E
-L_AC92:
-        .assert * = $AC92, error
-        inc z:$D4
-        inc z:$D4
-        rep #$20
-        .a16
-        lda #$FEC8
-        sta a:$00B5
-L_AC9E:
-        .assert * = $AC9E, error
-        rts
-L_AC9F:
-        .assert * = $AC9F, error
-        lda a:$09CB
-        .a8
-        and #$03
-        bne L_ACB7
-L_ACA6:
-        .assert * = $ACA6, error
-        dec a:$00CC
-        dec a:$00CD
-        lda a:$00CC
-        .a8
-        and #$1F
-        bne L_ACB7
-L_ACB3:
-        .assert * = $ACB3, error
-        inc z:$D4
-        inc z:$D4
-L_ACB7:
-        .assert * = $ACB7, error
-        rts
-L_ACB8:
-        .assert * = $ACB8, error
-        lda a:$09CB
-        .a8
-        and #$07
-        bne L_ACD1
-L_ACBF:
-        .assert * = $ACBF, error
-        dec a:$00CB
-        lda a:$00CB
-        .a8
-        and #$1F
-        bne L_ACD1
-L_ACC9:
-        .assert * = $ACC9, error
-        inc z:$D4
-        inc z:$D4
-        .a8
-        lda #$78
-        sta z:$DE
-L_ACD1:
-        .assert * = $ACD1, error
-        rts
-        .res $AD57 - *, $DB
-L_AD57:
-        .assert * = $AD57, error
-        dec z:$DE
-        bne L_AD72
-L_AD5B:
-        .assert * = $AD5B, error
-        .a8
-        lda #$40
-        sta a:$1F5E
-        .a8
-        lda #$52
-        jsl $00E97B
-L_AD66:
-        .assert * = $AD66, error
-        .a8
-        lda #$01
-        sta a:$1F48
-        sta a:$1F4B
-        inc z:$D4
-        inc z:$D4
-L_AD72:
-        .assert * = $AD72, error
-        rts
-L_AD73:
-        .assert * = $AD73, error
-        lda a:$0060
-        bne L_AD8C
-L_AD78:
-        .assert * = $AD78, error
-        inc z:$D3
-        inc z:$D3
-        stz z:$D4
-        .a8
-        lda #$04
-        trb a:$00C1
-        .a8
-        lda #$B4
-        sta z:$DE
-        .i8
-        ldy #$02
-        jsr $8561
-L_AD8C:
-        .assert * = $AD8C, error
-        rts
-        .res $AEF4 - *, $DB
-L_AEF4:
-        .assert * = $AEF4, error
-        rep #$20
-        lda a:$09E0
-        sec
-        .a16
-        sbc #$0008
-        sta a:$0CD0
-        lda z:$D6
-        sec
-        .a16
-        sbc #$0008
-        sta z:$D6
-        bpl L_AF1D
-L_AF0A:
-        .assert * = $AF0A, error
-        sep #$20
-        inc z:$D4
-        inc z:$D4
-        .a8
-        lda #$40
-        sta a:$1F5E
-        stz z:$DE
-        .a8
-        lda #$92
-        jsl $00E97B
-L_AF1D:
-        .assert * = $AF1D, error
-        phd
-        pea $00D6
-        pld
-        jsl $03B97C
-L_AF26:
-        .assert * = $AF26, error
-        pld
-        sep #$20
-        rtl
-        .res $AF4A - *, $DB
-L_AF4A:
-        .assert * = $AF4A, error
-        rep #$30
-        phb
-        .i16
-        ldx #$8972
-        .i16
-        ldy #$08D1
-        .a16
-        lda #$000D
-        mvn #$06,#$00
-        .i16
-        ldx #$8980
-        .i16
-        ldy #$0952
-        .a16
-        lda #$000A
-        mvn #$06,#$00
-        plb
-        sep #$30
-        .a8
-        lda #$02
-        sta a:$00C9
-        stz a:$00C5
-        stz a:$00C6
-        .a8
-        lda #$03
-        sta a:$00C8
-        .a8
-        lda #$03
-        sta a:$00CA
-        inc z:$D4
-        inc z:$D4
-        .a8
-        lda #$78
-        sta z:$E0
-        stz z:$E1
-        .a8
-        lda #$13
-        sta a:$1F18
-        .a8
-        lda #$69
-        sta z:$DF
-        rts
-L_AF91:
-        .assert * = $AF91, error
-        dec z:$E0
-        bne L_AFA8
-L_AF95:
-        .assert * = $AF95, error
-        lda a:$1F18
-        .a8
-        cmp #$22
-        bpl L_AFA0
-L_AF9C:
-        .assert * = $AF9C, error
-        jsl $00B1DC
-L_AFA0:
-        .assert * = $AFA0, error
-        inc z:$D4
-        inc z:$D4
-        .a8
-        lda #$3C
-        sta z:$E0
-L_AFA8:
-        .assert * = $AFA8, error
-        rts
-L_AFA9:
-        .assert * = $AFA9, error
-        lda a:$0040
-        bne L_AFCF
-L_AFAE:
-        .assert * = $AFAE, error
-        dec z:$E0
-        bne L_AFCF
-L_AFB2:
-        .assert * = $AFB2, error
-        inc z:$D4
-        inc z:$D4
-        jsr $B1A9
-L_AFB9:
-        .assert * = $AFB9, error
-        .a8
-        lda #$40
-        sta a:$1F5E
-        lda z:$DF
-        .a8
-        ora #$80
-        jsl $00E97B
-L_AFC6:
-        .assert * = $AFC6, error
-        inc a:$1F18
-        inc z:$DF
-        .a8
-        lda #$F0
-        sta z:$E0
-L_AFCF:
-        .assert * = $AFCF, error
-        rts
-L_AFD0:
-        .assert * = $AFD0, error
-        lda a:$0060
-        bne L_AFE2
-L_AFD5:
-        .assert * = $AFD5, error
-        inc z:$D4
-        inc z:$D4
-        lda z:$E1
-        jsr $B12E
-L_AFDE:
-        .assert * = $AFDE, error
-        inc z:$E1
-        inc z:$E1
-L_AFE2:
-        .assert * = $AFE2, error
-        rts
-L_AFE3:
-        .assert * = $AFE3, error
-        rep #$10
-        .i16
-        ldx #$0180
-        .a8
-        lda #$10
-        sta a:$0008
-        stz a:$0009
-        jsl $02E016
-L_AFF4:
-        .assert * = $AFF4, error
-        bcs L_AFFA
-L_AFF6:
-        .assert * = $AFF6, error
-        inc z:$D4
-        inc z:$D4
-L_AFFA:
-        .assert * = $AFFA, error
-        rts
-        .res $B00F - *, $DB
-L_B00F:
-        .assert * = $B00F, error
-        rep #$10
-        .i16
-        ldx #$0180
-        .a8
-        lda #$10
-        sta a:$0008
-        stz a:$0009
-        jsl $02E016
-L_B020:
-        .assert * = $B020, error
-        bcs L_B03E
-L_B022:
-        .assert * = $B022, error
-        stz z:$DE
-        .a8
-        lda #$78
-        sta z:$E0
-        lda z:$DF
-        .a8
-        cmp #$7A
-        bcc L_B03A
-L_B02E:
-        .assert * = $B02E, error
-        stz a:$08D1
-        stz a:$00C9
-        .a8
-        lda #$12
-        sta z:$D4
-        bra L_B03E
-L_B03A:
-        .assert * = $B03A, error
-        .a8
-        lda #$06
-        sta z:$D4
-L_B03E:
-        .assert * = $B03E, error
-        rts
-L_B03F:
-        .assert * = $B03F, error
-        dec z:$E0
-        bne L_B04F
-L_B043:
-        .assert * = $B043, error
-        inc z:$D4
-        inc z:$D4
-        stz a:$08D8
-        jsr $9571
-L_B04D:
-        .assert * = $B04D, error
-        bra L_B050
-L_B04F:
-        .assert * = $B04F, error
-        rts
-L_B050:
-        .assert * = $B050, error
-        rep #$20
-        lda z:$DA
-        clc
-        .a16
-        adc #$0004
-        sta z:$DA
-        lda z:$DC
-        sec
-        .a16
-        sbc #$0004
-        sta z:$DC
-        cmp z:$DA
-        bmi L_B069
-L_B066:
-        .assert * = $B066, error
-        jmp $AF1D
-L_B069:
-        .assert * = $B069, error
-        sep #$20
-        .a8
-        lda #$FF
-        sta a:$1F36
-        rts
-        .res $B0CA - *, $DB
-L_B0CA:
-        .assert * = $B0CA, error
-        dec z:$E0
-        bne L_B0D4
-L_B0CE:
-        .assert * = $B0CE, error
-        .a8
-        lda #$04
-        sta z:$D4
-        stz z:$D5
-L_B0D4:
-        .assert * = $B0D4, error
-        rts
-        .res $B0EC - *, $DB
-L_B0EC:
-        .assert * = $B0EC, error
-        .a8
-        lda #$48
-        jsr $8691
-L_B0F1:
-        .assert * = $B0F1, error
-        .a8
-        lda #$02
-        sta z:$D5
-        rts
-L_B0F6:
-        .assert * = $B0F6, error
-        .a8
-        lda #$49
-        jsr $8691
-L_B0FB:
-        .assert * = $B0FB, error
-        .a8
-        lda #$04
-        sta z:$D5
-        rts
-L_B100:
-        .assert * = $B100, error
-        .a8
-        lda #$4A
-        jsr $8691
-L_B105:
-        .assert * = $B105, error
-        stz a:$1F55
-        .a8
-        lda #$4B
-        sta a:$1F56
-        .a8
-        lda #$06
-        sta z:$D5
-        rts
-L_B112:
-        .assert * = $B112, error
-        jsl $07FBDB
-L_B116:
-        .assert * = $B116, error
-        beq L_B11C
-L_B118:
-        .assert * = $B118, error
-        .a8
-        lda #$08
-        sta z:$D5
-L_B11C:
-        .assert * = $B11C, error
-        rts
-        .res $B12E - *, $DB
-L_B12E:
-        .assert * = $B12E, error
-        sep #$30
-        sta a:$0000
-        tay
-        lsr a
-        sta a:$0002
-        lda z:$DF
-        .a8
-        cmp #$79
-        bpl L_B15A
-L_B13E:
-        .assert * = $B13E, error
-        inc z:$DE
-        rep #$20
-        lda a:$898B,y
-        .a16
-        cmp #$FFFF
-        beq L_B15A
-L_B14A:
-        .assert * = $B14A, error
-        jsr $B15D
-L_B14D:
-        .assert * = $B14D, error
-        lda a:$0000
-        bne L_B15A
-L_B152:
-        .assert * = $B152, error
-        .a8
-        lda #$0F
-        sta a:$0002
-        jsr $B15D
-L_B15A:
-        .assert * = $B15A, error
-        sep #$30
-L_B15C:
-        .assert * = $B15C, error
-        rts
-L_B15D:
-        .assert * = $B15D, error
-        sep #$30
-        jsl $02D8A7
-L_B163:
-        .assert * = $B163, error
-        bne L_B1A6
-L_B165:
-        .assert * = $B165, error
-        inc a:$0000,x
-        .a8
-        lda #$66
-        sta a:$000A,x
-        .a8
-        lda #$00
-        xba
-        lda a:$0000
-        tay
-        lda a:$0002
-        clc
-        .a8
-        adc #$2F
-        sta a:$000B,x
-        .a8
-        lda #$60
-        sta a:$0011,x
-        .a8
-        lda #$FF
-        sta a:$0010,x
-        .a8
-        lda #$20
-        sta a:$0002,x
-        rep #$20
-        .a16
-        lda #$0038
-        sta a:$0005,x
-        .a16
-        lda #$0740
-        sta a:$0008,x
-        lda a:$898B,y
-        sta a:$0031,x
-        .a16
-        lda #$00DE
-        sta a:$000C,x
-L_B1A6:
-        .assert * = $B1A6, error
-        sep #$30
-L_B1A8:
-        .assert * = $B1A8, error
-        rts
-L_B1A9:
-        .assert * = $B1A9, error
-        rep #$30
-        phb
-        .i16
-        ldy #$CAC0
-        .i16
-        ldx #$0480
-        .a16
-        lda #$001F
-        mvn #$00,#$7F
-        plb
-        .i16
-        ldx #$0020
-        .a16
-        lda #$0000
-L_B1BF:
-        .assert * = $B1BF, error
-        sta a:$0480,x
-        dex
-        dex
-        bpl L_B1BF
-L_B1C6:
-        .assert * = $B1C6, error
-        sep #$30
-        rts
-        .res $B1DC - *, $DB
-L_B1DC:
-        .assert * = $B1DC, error
-        jsr $B1E0
-L_B1DF:
-        .assert * = $B1DF, error
-        rtl
-L_B1E0:
-        .assert * = $B1E0, error
-        phx
-        phy
-        php
-        phd
-        rep #$20
-        .a16
-        lda #$0000
-        tcd
-        sep #$10
-        .a16
-        lda #$B1FC
-        .i8
-        ldx #$10
-        stx a:$0040
-        jsr $81A3
-L_B1F7:
-        .assert * = $B1F7, error
-        pld
-        plp
-        ply
-        plx
-        rts
-        .res $B297 - *, $DB
-L_B297:
-        .assert * = $B297, error
-        php
-        rep #$30
-        .i16
-        ldx #$03FE
-        .a16
-        lda #$0000
-L_B2A0:
-        .assert * = $B2A0, error
-        sta f:$7F8000,x
-        dex
-        dex
-        bpl L_B2A0
-L_B2A8:
-        .assert * = $B2A8, error
-        plp
-        rts
-        .res $B4FF - *, $DB
-L_B4FF:
-        .assert * = $B4FF, error
-        jsr $B503
-L_B502:
-        .assert * = $B502, error
-        rtl
-L_B503:
-        .assert * = $B503, error
-        phx
-        phy
-        php
-        phd
-        rep #$20
-        .a16
-        lda #$0000
-        tcd
-        sep #$10
-        .a16
-        lda #$B51C
-        .i8
-        ldx #$10
-        jsr $81A3
-L_B517:
-        .assert * = $B517, error
-        pld
-        plp
-        ply
-        plx
-        rts
-        .res $B5A5 - *, $DB
-L_B5A5:
-        .assert * = $B5A5, error
-        jsr $B5A9
-L_B5A8:
-        .assert * = $B5A8, error
-        rtl
-L_B5A9:
-        .assert * = $B5A9, error
-        phx
-        phy
-        php
-        phd
-        sep #$20
-        .a8
-        lda #$04
-        tsb a:$1F5D
-        rep #$20
-        .a16
-        lda #$0000
-        tcd
-        sep #$10
-        .a16
-        lda #$B5CC
-        .i8
-        ldx #$20
-        stx a:$0050
-        jsr $81A3
-L_B5C7:
-        .assert * = $B5C7, error
-        pld
-        plp
-        ply
-        plx
-        rts
-        .res $B67A - *, $DB
-L_B67A:
-        .assert * = $B67A, error
-        phd
-        pea $0000
-        pld
-        jsr $B684
-L_B682:
-        .assert * = $B682, error
-        pld
-        rtl
-L_B684:
-        .assert * = $B684, error
-        php
-        rep #$30
-        stz z:$02
-        jmp L_B6B1
-        .res $B6B1 - *, $DB
-L_B6B1:
-        .assert * = $B6B1, error
-        lda a:$1F1A
-        .a16
-        and #$00FF
-        asl a
-        clc
-        adc z:$02
-        sta z:$00
-        lda a:$1FAE
-        .a16
-        and #$00FF
-        asl a
-        tay
-        lda a:$A172,y
-        clc
-        adc z:$00
-        tay
-        lda a:$A172,y
-        tay
-L_B6D0:
-        .assert * = $B6D0, error
-        lda a:$A172,y
-        .a16
-        cmp #$FFFF
-        beq L_B708
-L_B6D8:
-        .assert * = $B6D8, error
-        sta z:$10
-        .a16
-        lda #$000C
-        sta z:$12
-        lda a:$A174,y
-        .a16
-        and #$00FF
-        asl a
-        tax
-        pea $060C
-        plb
-        phy
-        .a16
-        lda #$0010
-        sta z:$02
-        .i16
-        ldy #$0000
-L_B6F4:
-        .assert * = $B6F4, error
-        lda ($10),y
-        sta a:$0300,x
-        inx
-        inx
-        iny
-        iny
-        dec z:$02
-        bne L_B6F4
-L_B701:
-        .assert * = $B701, error
-        ply
-        iny
-        iny
-        iny
-        plb
-        bra L_B6D0
-L_B708:
-        .assert * = $B708, error
-        inc a:$00A1
-        plp
-        rts
-        .res $B711 - *, $DB   ; GAP
-L_B711:
-        .assert * = $B711, error
-        phx
-        phy
-        php
-        phd
-        rep #$20
-        .a16
-        lda #$0000
-        tcd
-        sep #$10
-        .a16
-        lda #$B730
-        .i8
-        ldx #$60
-        jsr $81A3
-L_B725:
-        .assert * = $B725, error
-        sep #$20
-        .a8
-        lda #$01
-        sta z:$F5
-        pld
-        plp
-        ply
-        plx
-        rts
-        .res $B840 - *, $DB
-L_B840:
-        .assert * = $B840, error
-        pha
-        clc
-        adc a:$1FE6
-        sta z:$02
-        lda a:$1FE4
-        sta z:$00
-        jsr $B913
-L_B84F:
-        .assert * = $B84F, error
-        pla
-        sec
-        .a16
-        sbc #$0010
-        rts
-L_B855:
-        .assert * = $B855, error
-        phb
-        phd
-        php
-        rep #$30
-        .a16
-        lda #$0000
-        tcd
-        jsr $BCD5
-L_B861:
-        .assert * = $B861, error
-        jsr $B913
-L_B864:
-        .assert * = $B864, error
-        plp
-        pld
-        plb
-        rts
-        .res $B87B - *, $DB
-L_B87B:
-        .assert * = $B87B, error
-        php
-        phd
-        phb
-        rep #$30
-        .a16
-        lda #$0000
-        tcd
-        jsr $BC9E
-L_B887:
-        .assert * = $B887, error
-        bra L_B895
-L_B889:
-        .assert * = $B889, error
-        php
-        phd
-        phb
-        rep #$30
-        .a16
-        lda #$0000
-        tcd
-        jsr $BCD5
-L_B895:
-        .assert * = $B895, error
-        jsr $B8A9
-L_B898:
-        .assert * = $B898, error
-        beq L_B89D
-L_B89A:
-        .assert * = $B89A, error
-        jsr $B8CB
-L_B89D:
-        .assert * = $B89D, error
-        jsr $B8BA
-L_B8A0:
-        .assert * = $B8A0, error
-        beq L_B8A5
-L_B8A2:
-        .assert * = $B8A2, error
-        jsr $B8EB
-L_B8A5:
-        .assert * = $B8A5, error
-        plb
-        pld
-        plp
-        rts
-L_B8A9:
-        .assert * = $B8A9, error
-        lda a:$1FE4
-        .a16
-        and #$FFF8
-        sta z:$00
-        lda a:$1FE8
-        .a16
-        and #$FFF8
-        cmp z:$00
-        rts
-L_B8BA:
-        .assert * = $B8BA, error
-        lda a:$1FE6
-        .a16
-        and #$FFF8
-        sta z:$00
-        lda a:$1FEA
-        .a16
-        and #$FFF8
-        cmp z:$00
-        rts
-L_B8CB:
-        .assert * = $B8CB, error
-        bmi L_B8DA
-L_B8CD:
-        .assert * = $B8CD, error
-        lda a:$1FE4
-        sta z:$00
-        lda a:$1FE6
-        sta z:$02
-        jmp $B90B
-L_B8DA:
-        .assert * = $B8DA, error
-        lda a:$1FE4
-        clc
-        .a16
-        adc #$0100
-        sta z:$00
-        lda a:$1FE6
-        sta z:$02
-        jmp $B90B
-L_B8EB:
-        .assert * = $B8EB, error
-        bmi L_B8FA
-L_B8ED:
-        .assert * = $B8ED, error
-        lda a:$1FE6
-        sta z:$02
-        lda a:$1FE4
-        sta z:$00
-        jmp $B913
-L_B8FA:
-        .assert * = $B8FA, error
-        lda a:$1FE6
-        clc
-        .a16
-        adc #$00E8
-        sta z:$02
-        lda a:$1FE4
-        sta z:$00
-        jmp $B913
-L_B90B:
-        .assert * = $B90B, error
-        php
-        rep #$30
-        jsr $B91B
-L_B911:
-        .assert * = $B911, error
-        plp
-        rts
-L_B913:
-        .assert * = $B913, error
-        php
-        rep #$30
-        jsr $BA32
-L_B919:
-        .assert * = $B919, error
-        plp
-        rts
-L_B91B:
-        .assert * = $B91B, error
-        jsr $BC60
-L_B91E:
-        .assert * = $B91E, error
-        lda z:$10
-        .a16
-        and #$FC1F
-        sep #$20
-        rep #$10
-        ldx a:$00A6
-        sta f:$7EF001,x
-        inc a
-        sta f:$7EF045,x
-        xba
-        sta f:$7EF002,x
-        sta f:$7EF046,x
-        .a8
-        lda #$81
-        sta f:$7EF000,x
-        sta f:$7EF044,x
-        .a8
-        lda #$40
-        sta f:$7EF003,x
-        sta f:$7EF047,x
-        inx
-        inx
-        inx
-        inx
-        rep #$30
-        lda z:$02
-        .a16
-        and #$00F0
-        lsr a
-        lsr a
-        pha
-        sta z:$0E
-        txa
-        clc
-        adc z:$0E
-        tax
-        pla
-        lsr a
-        lsr a
-        sta z:$04
-        .a16
-        lda #$0010
-        sta z:$06
-        sec
-        sbc z:$04
-        sta z:$04
-L_B974:
-        .assert * = $B974, error
-        sep #$20
-        .a8
-        lda #$7E
-        pha
-        plb
-        lda ($14)
-        rep #$20
-        .a16
-        and #$00FF
-        xba
-        asl a
-        clc
-        adc f:$001FEC
-        sta z:$0E
-        lda z:$00
-        .a16
-        and #$00F0
-        lsr a
-        lsr a
-        lsr a
-        clc
-        adc z:$0E
-        sta z:$0E
-        lda z:$02
-        .a16
-        and #$00F0
-        asl a
-        clc
-        adc z:$0E
-        sta z:$18
-L_B9A2:
-        .assert * = $B9A2, error
-        sep #$20
-        .a8
-        lda #$7E
-        pha
-        plb
-        rep #$20
-        lda ($18)
-        asl a
-        asl a
-        asl a
-        clc
-        adc f:$001FEE
-        sta z:$1C
-        sep #$20
-        lda f:$001FF0
-        pha
-        plb
-        rep #$20
-        lda ($1C)
-        inc z:$1C
-        inc z:$1C
-        sta f:$7EF000,x
-        lda ($1C)
-        inc z:$1C
-        inc z:$1C
-        sta f:$7EF044,x
-        inx
-        inx
-        lda ($1C)
-        inc z:$1C
-        inc z:$1C
-        sta f:$7EF000,x
-        lda ($1C)
-        inc z:$1C
-        inc z:$1C
-        sta f:$7EF044,x
-        inx
-        inx
-        lda z:$18
-        clc
-        .a16
-        adc #$0020
-        sta z:$18
-        dec z:$06
-        beq L_BA23
-L_B9F8:
-        .assert * = $B9F8, error
-        dec z:$04
-        bne L_B9A2
-L_B9FC:
-        .assert * = $B9FC, error
-        txa
-        sec
-        .a16
-        sbc #$0040
-        tax
-        lda z:$14
-        sec
-        sbc a:$1FF1
-        clc
-        .a16
-        adc #$0020
-        .a16
-        and #$03FF
-        clc
-        adc a:$1FF1
-        sta z:$14
-        lda z:$02
-        .a16
-        and #$FF00
-        clc
-        .a16
-        adc #$0100
-        sta z:$02
-        jmp L_B974
-L_BA23:
-        .assert * = $BA23, error
-        rep #$20
-        lda a:$00A6
-        clc
-        .a16
-        adc #$0088
-        sta a:$00A6
-        rep #$20
-        rts
-L_BA32:
-        .assert * = $BA32, error
-        jsr $BC60
-L_BA35:
-        .assert * = $BA35, error
-        lda z:$00
-        .a16
-        and #$00F0
-        lsr a
-        lsr a
-        lsr a
-        lsr a
-        sta z:$04
-        .a16
-        lda #$0010
-        sec
-        sbc z:$04
-        sta z:$04
-        .a16
-        lda #$0012
-        sec
-        sbc z:$04
-        sta z:$06
-        lda a:$00A6
-        .a16
-        and #$07FF
-        clc
-        .a16
-        adc #$F000
-        sta z:$20
-        lda z:$04
-        asl a
-        asl a
-        .a16
-        adc #$0004
-        adc z:$20
-        sta z:$24
-        .a16
-        lda #$007E
-        sta z:$22
-        sta z:$26
-L_BA6E:
-        .assert * = $BA6E, error
-        sep #$30
-L_BA70:
-        .assert * = $BA70, error
-        .i8
-        ldy #$00
-        .a8
-        lda #$80
-        sta [$20],y
-        sta [$24],y
-        iny
-        rep #$20
-        lda z:$10
-        sta [$20],y
-        clc
-        .a16
-        adc #$0020
-        sta [$24],y
-        iny
-        iny
-        sep #$20
-        lda z:$04
-        asl a
-        asl a
-        sta [$20],y
-        sta [$24],y
-        iny
-        sep #$20
-        .a8
-        lda #$7E
-        pha
-        plb
-        lda ($14)
-        rep #$20
-        .a16
-        and #$00FF
-        xba
-        asl a
-        clc
-        adc f:$001FEC
-        sta z:$0E
-        lda z:$00
-        .a16
-        and #$00F0
-        lsr a
-        lsr a
-        lsr a
-        clc
-        adc z:$0E
-        sta z:$0E
-        lda z:$02
-        .a16
-        and #$00F0
-        asl a
-        clc
-        adc z:$0E
-        sta z:$18
-L_BAC0:
-        .assert * = $BAC0, error
-        sep #$20
-        .a8
-        lda #$7E
-        pha
-        plb
-        rep #$20
-        lda ($18)
-        asl a
-        asl a
-        asl a
-        clc
-        adc f:$001FEE
-        sta z:$1C
-        sep #$20
-        lda f:$001FF0
-        pha
-        plb
-        rep #$20
-        lda ($1C)
-        inc z:$1C
-        inc z:$1C
-        sta [$20],y
-        iny
-        iny
-        lda ($1C)
-        inc z:$1C
-        inc z:$1C
-        sta [$20],y
-        dey
-        dey
-        lda ($1C)
-        inc z:$1C
-        inc z:$1C
-        sta [$24],y
-        iny
-        iny
-        lda ($1C)
-        inc z:$1C
-        inc z:$1C
-        sta [$24],y
-        iny
-        iny
-        inc z:$18
-        inc z:$18
-        dec z:$04
-        bne L_BAC0
-L_BB0E:
-        .assert * = $BB0E, error
-        lda z:$06
-        beq L_BB60
-L_BB12:
-        .assert * = $BB12, error
-        tya
-        clc
-        adc z:$24
-        sta z:$20
-        lda z:$06
-        .a16
-        cmp #$0010
-        bcc L_BB2C
-L_BB1F:
-        .assert * = $BB1F, error
-        sec
-        .a16
-        sbc #$0010
-        sta z:$06
-        .a16
-        lda #$0010
-        sta z:$04
-        bra L_BB30
-L_BB2C:
-        .assert * = $BB2C, error
-        sta z:$04
-        stz z:$06
-L_BB30:
-        .assert * = $BB30, error
-        asl a
-        asl a
-        clc
-        .a16
-        adc #$0004
-        adc z:$20
-        sta z:$24
-        lda z:$14
-        inc a
-        .a16
-        and #$001F
-        sta z:$0E
-        lda z:$14
-        .a16
-        and #$FFE0
-        ora z:$0E
-        sta z:$14
-        lda z:$00
-        .a16
-        ora #$00FF
-        inc a
-        sta z:$00
-        lda z:$10
-        .a16
-        eor #$0400
-        .a16
-        and #$FFE0
-        sta z:$10
-        jmp L_BA6E
-L_BB60:
-        .assert * = $BB60, error
-        tya
-        clc
-        adc z:$24
-        sec
-        .a16
-        sbc #$F000
-        sta a:$00A6
-        rts
-L_BB6C:
-        .assert * = $BB6C, error
-        jsr $BB70
-L_BB6F:
-        .assert * = $BB6F, error
-        rtl
-L_BB70:
-        .assert * = $BB70, error
-        phb
-        phd
-        php
-        rep #$30
-        .a16
-        lda #$0000
-        tcd
-        jsr $BC9E
-L_BB7C:
-        .assert * = $BB7C, error
-        lda z:$00
-        sec
-        sbc a:$1FE4
-        clc
-        .a16
-        adc #$0010
-        bpl L_BB8B
-L_BB88:
-        .assert * = $BB88, error
-        jmp L_BC5C
-L_BB8B:
-        .assert * = $BB8B, error
-        .a16
-        cmp #$0120
-        bmi L_BB93
-L_BB90:
-        .assert * = $BB90, error
-        jmp L_BC5C
-L_BB93:
-        .assert * = $BB93, error
-        lda z:$02
-        sec
-        sbc a:$1FE6
-        clc
-        .a16
-        adc #$0010
-        bpl L_BBA2
-L_BB9F:
-        .assert * = $BB9F, error
-        jmp L_BC5C
-L_BBA2:
-        .assert * = $BBA2, error
-        .a16
-        cmp #$0100
-        bmi L_BBAA
-L_BBA7:
-        .assert * = $BBA7, error
-        jmp L_BC5C
-L_BBAA:
-        .assert * = $BBAA, error
-        jsr $BC60
-L_BBAD:
-        .assert * = $BBAD, error
-        sep #$20
-        rep #$10
-        ldx a:$00A6
-        .a8
-        lda #$80
-        sta f:$7EF000,x
-        sta f:$7EF008,x
-        inx
-        rep #$20
-        lda z:$10
-        sta f:$7EF000,x
-        clc
-        .a16
-        adc #$0020
-        sta f:$7EF008,x
-        inx
-        inx
-        sep #$20
-        .a8
-        lda #$04
-        sta f:$7EF000,x
-        sta f:$7EF008,x
-        inx
-        sep #$20
-        .a8
-        lda #$7E
-        pha
-        plb
-        lda ($14)
-        rep #$20
-        .a16
-        and #$00FF
-        xba
-        asl a
-        clc
-        adc f:$001FEC
-        sta z:$0E
-        lda z:$00
-        .a16
-        and #$00F0
-        lsr a
-        lsr a
-        lsr a
-        clc
-        adc z:$0E
-        sta z:$0E
-        lda z:$02
-        .a16
-        and #$00F0
-        asl a
-        clc
-        adc z:$0E
-        sta z:$18
-        sep #$20
-        .a8
-        lda #$7E
-        pha
-        plb
-        rep #$20
-        lda ($18)
-        asl a
-        asl a
-        asl a
-        clc
-        adc f:$001FEE
-        sta z:$1C
-        sep #$20
-        lda f:$001FF0
-        pha
-        plb
-        rep #$20
-        lda ($1C)
-        inc z:$1C
-        inc z:$1C
-        sta f:$7EF000,x
-        lda ($1C)
-        inc z:$1C
-        inc z:$1C
-        sta f:$7EF002,x
-        lda ($1C)
-        inc z:$1C
-        inc z:$1C
-        sta f:$7EF008,x
-        lda ($1C)
-        inc z:$1C
-        inc z:$1C
-        sta f:$7EF00A,x
-        lda a:$00A6
-        clc
-        .a16
-        adc #$0010
-        sta a:$00A6
-L_BC5C:
-        .assert * = $BC5C, error
-        plp
-        pld
-        plb
-        rts
-L_BC60:
-        .assert * = $BC60, error
-        lda z:$00
-        .a16
-        and #$0100
-        asl a
-        asl a
-        clc
-        adc a:$1FE2
-        sta z:$10
-        lda z:$00
-        .a16
-        and #$00F0
-        lsr a
-        lsr a
-        lsr a
-        sta z:$0E
-        lda z:$02
-        asl a
-        .a16
-        and #$01E0
-        asl a
-        clc
-        adc z:$0E
-        adc z:$10
-        sta z:$10
-        lda z:$00
-        xba
-        .a16
-        and #$001F
-        sta z:$0E
-        lda z:$02
-        .a16
-        and #$1F00
-        lsr a
-        lsr a
-        lsr a
-        clc
-        adc z:$0E
-        adc a:$1FF1
-        sta z:$14
-        rts
-L_BC9E:
-        .assert * = $BC9E, error
-        .a16
-        lda #$5000
-        sta a:$1FE2
-        lda a:$1E5D
-        sta a:$1FE4
-        lda a:$1E60
-        sta a:$1FE6
-        lda a:$1E7A
-        sta a:$1FE8
-        lda a:$1E7C
-        sta a:$1FEA
-        .a16
-        lda #$E800
-        sta a:$1FF1
-        .a16
-        lda #$2800
-        sta a:$1FEC
-        lda a:$09C5
-        sta a:$1FEE
-        lda a:$09C6
-        sta a:$1FEF
-        rts
-L_BCD5:
-        .assert * = $BCD5, error
-        .a16
-        lda #$5800
-        sta a:$1FE2
-        lda a:$1E9D
-        sta a:$1FE4
-        lda a:$1EA0
-        sta a:$1FE6
-        lda a:$1EBA
-        sta a:$1FE8
-        lda a:$1EBC
-        sta a:$1FEA
-        .a16
-        lda #$EC00
-        sta a:$1FF1
-        .a16
-        lda #$A600
-        sta a:$1FEC
-        lda a:$09C8
-        sta a:$1FEE
-        lda a:$09C9
-        sta a:$1FEF
-        rts
-L_BD0C:
-        .assert * = $BD0C, error
-        php
-        sep #$30
-        jsr $BE81
-L_BD12:
-        .assert * = $BD12, error
-        jsr $BE98
-L_BD15:
-        .assert * = $BD15, error
-        rep #$20
-        stz z:$D6
-        lda a:$89B3,x
-        sta z:$10
-        lda a:$89B5,x
-        sta z:$12
-        lda a:$8A22,x
-        sta z:$18
-        lda a:$8A24,x
-        sta z:$1A
-        lda a:$8A91,x
-        sta z:$20
-        lda a:$8A93,x
-        sta z:$22
-        lda a:$8B00,x
-        sta a:$09C5
-        lda a:$8B6F,x
-        sta a:$09C2
-        sep #$20
-        lda a:$8B02,x
-        sta a:$09C7
-        lda a:$8B71,x
-        sta a:$09C4
-        jsr $BD90
-L_BD54:
-        .assert * = $BD54, error
-        sep #$30
-        jsr $BE98
-L_BD59:
-        .assert * = $BD59, error
-        rep #$20
-        inc z:$D6
-        inc z:$D6
-        lda a:$8BDE,x
-        sta z:$10
-        lda a:$8BE0,x
-        sta z:$12
-        lda a:$8C4D,x
-        sta z:$18
-        lda a:$8C4F,x
-        sta z:$1A
-        lda a:$8CBC,x
-        sta z:$20
-        lda a:$8CBE,x
-        sta z:$22
-        lda a:$8D2B,x
-        sta a:$09C8
-        sep #$20
-        lda a:$8D2D,x
-        sta a:$09CA
-        jsr $BD90
-L_BD8E:
-        .assert * = $BD8E, error
-        plp
-        rts
-L_BD90:
-        .assert * = $BD90, error
-        rep #$10
-        jsr $BE3B
-L_BD95:
-        .assert * = $BD95, error
-        .i16
-        ldy #$0000
-        lda [$10],y
-        sta z:$00
-        iny
-        lda [$10],y
-        sta z:$01
-        iny
-        iny
-        .a8
-        lda #$00
-        xba
-        lda z:$D6
-        tax
-        lda a:$89AB,x
-        sta z:$04
-        lda a:$89AC,x
-        sta z:$05
-L_BDB3:
-        .assert * = $BDB3, error
-        ldx z:$04
-        lda z:$00
-        sta z:$02
-L_BDB9:
-        .assert * = $BDB9, error
-        lda [$10],y
-        sta f:$7EE800,x
-        iny
-        inx
-        dec z:$02
-        bne L_BDB9
-L_BDC5:
-        .assert * = $BDC5, error
-        lda z:$04
-        clc
-        .a8
-        adc #$20
-        sta z:$04
-        lda z:$05
-        .a8
-        adc #$00
-        sta z:$05
-        dec z:$01
-        bne L_BDB3
-L_BDD6:
-        .assert * = $BDD6, error
-        rep #$30
-        .i16
-        ldy #$0002
-        lda [$10],y
-        .a16
-        and #$00FF
-        sta z:$00
-        lda z:$D6
-        tax
-        lda a:$89AF,x
-        tax
-        .i16
-        ldy #$0000
-L_BDEC:
-        .assert * = $BDEC, error
-        phy
-        .a16
-        lda #$0008
-        sta z:$02
-L_BDF2:
-        .assert * = $BDF2, error
-        .a16
-        lda #$0008
-        sta z:$04
-L_BDF7:
-        .assert * = $BDF7, error
-        phy
-        lda [$18],y
-        asl a
-        asl a
-        asl a
-        tay
-        lda [$20],y
-        sta f:$7E2800,x
-        iny
-        iny
-        lda [$20],y
-        sta f:$7E2802,x
-        iny
-        iny
-        lda [$20],y
-        sta f:$7E2820,x
-        iny
-        iny
-        lda [$20],y
-        sta f:$7E2822,x
-        ply
-        iny
-        iny
-        inx
-        inx
-        inx
-        inx
-        dec z:$04
-        bne L_BDF7
-L_BE27:
-        .assert * = $BE27, error
-        txa
-        clc
-        .a16
-        adc #$0020
-        tax
-        dec z:$02
-        bne L_BDF2
-L_BE31:
-        .assert * = $BE31, error
-        pla
-        .a16
-        adc #$0080
-        tay
-        dec z:$00
-        bne L_BDEC
-L_BE3A:
-        .assert * = $BE3A, error
-        rts
-L_BE3B:
-        .assert * = $BE3B, error
-        .i16
-        ldx #$0000
-        txy
-        lda [$10],y
-        sta f:$7EF000
-        iny
-        lda [$10],y
-        sta f:$7EF001
-        iny
-        lda [$10],y
-        sta f:$7EF002
-        iny
-L_BE54:
-        .assert * = $BE54, error
-        lda [$10],y
-        .a8
-        cmp #$FF
-        beq L_BE74
-L_BE5A:
-        .assert * = $BE5A, error
-        sta z:$01
-        .a8
-        and #$7F
-        sta z:$00
-        iny
-        lda [$10],y
-        iny
-L_BE64:
-        .assert * = $BE64, error
-        sta f:$7EF003,x
-        bit z:$01
-        bmi L_BE6D
-L_BE6C:
-        .assert * = $BE6C, error
-        inc a
-L_BE6D:
-        .assert * = $BE6D, error
-        inx
-        dec z:$00
-        bne L_BE64
-L_BE72:
-        .assert * = $BE72, error
-        bra L_BE54
-L_BE74:
-        .assert * = $BE74, error
-        .a8
-        lda #$00
-        sta z:$10
-        .a8
-        lda #$F0
-        sta z:$11
-        .a8
-        lda #$7E
-        sta z:$12
-        rts
-L_BE81:
-        .assert * = $BE81, error
-        rep #$30
-        .a16
-        lda #$0000
-        .i16
-        ldx #$03FE
-L_BE89:
-        .assert * = $BE89, error
-        sta f:$7EE800,x
-        sta f:$7EEC00,x
-        dex
-        dex
-        bpl L_BE89
-L_BE95:
-        .assert * = $BE95, error
-        sep #$30
-        rts
-L_BE98:
-        .assert * = $BE98, error
-        lda a:$1FAE
-        .a8
-        cmp #$03
-        beq L_BEB2
-L_BE9F:
-        .assert * = $BE9F, error
-        .a8
-        cmp #$0E
-        beq L_BEBD
-L_BEA3:
-        .assert * = $BEA3, error
-        .a8
-        cmp #$02
-        bne L_BEC4
-L_BEA7:
-        .assert * = $BEA7, error
-        bit a:$1FC0
-        bvc L_BEC1
-L_BEAC:
-        .assert * = $BEAC, error
-        .a8
-        lda #$0E
-        bra L_BEC4
-        .res $BEB2 - *, $DB   ; GAP
-L_BEB2:
-        .assert * = $BEB2, error
-        bit a:$1FBE
-        bvc L_BEC1
-L_BEB7:
-        .assert * = $BEB7, error
-        .a8
-        lda #$0F
-        bra L_BEC4
-        .res $BEBD - *, $DB   ; GAP
-L_BEBD:
-        .assert * = $BEBD, error
-        .a8
-        lda #$10
-        bra L_BEC4
-L_BEC1:
-        .assert * = $BEC1, error
-        lda a:$1FAE
-L_BEC4:
-        .assert * = $BEC4, error
-        sta a:$0000
-        asl a
-        clc
-        adc a:$0000
-        tax
-        rts
-        .res $BFAD - *, $DB
-L_BFAD:
-        .assert * = $BFAD, error
-        lda z:$35
-        .a8
-        cmp #$20
-        bcs L_BFBA
-L_BFB3:
-        .assert * = $BFB3, error
-        lsr a
-        sta a:$00B4
-        inc z:$35
-        rts
-L_BFBA:
-        .assert * = $BFBA, error
-        .a8
-        lda #$18
-        sta z:$35
-        .a8
-        lda #$6F
-        sta z:$29
-        stz z:$2A
-        .a8
-        lda #$03
-        sta a:$0000
-        .a8
-        lda #$05
-        sta a:$0001
-        jsl $018129
-L_BFD2:
-        .assert * = $BFD2, error
-        .a8
-        lda #$04
-        sta a:$00D3
-        rts
-L_BFD8:
-        .assert * = $BFD8, error
-        dec z:$35
-        beq L_BFF1
-L_BFDC:
-        .assert * = $BFDC, error
-        lda z:$35
-        .a8
-        cmp #$04
-        bne L_BFF0
-L_BFE2:
-        .assert * = $BFE2, error
-        .a8
-        lda #$05
-        sta a:$0000
-        .a8
-        lda #$09
-        sta a:$0001
-        jsl $018129
-L_BFF0:
-        .assert * = $BFF0, error
-        rts
-L_BFF1:
-        .assert * = $BFF1, error
-        phb
-        rep #$30
-        .i16
-        ldx #$9B6A
-        .i16
-        ldy #$08D1
-        .a16
-        lda #$0006
-        mvn #$06,#$00
-        sep #$30
-        plb
-        jsl $0180B8
-L_C007:
-        .assert * = $C007, error
-        .a8
-        lda #$60
-        sta z:$35
-        .a8
-        lda #$06
-        sta a:$00D3
-        rts
-        .res $C052 - *, $DB
-L_C052:
-        .assert * = $C052, error
-        lda z:$35
-        bmi L_C05D
-L_C056:
-        .assert * = $C056, error
-        jsl $01819A
-L_C05A:
-        .assert * = $C05A, error
-        dec z:$35
-        rts
-L_C05D:
-        .assert * = $C05D, error
-        .a8
-        lda #$30
-        sta z:$35
-        .a8
-        lda #$FF
-        sta z:$35
-        .a8
-        lda #$0A
-        sta a:$00D3
-        rts
-L_C06B:
-        .assert * = $C06B, error
-        dec z:$35
-        beq L_C08B
-L_C06F:
-        .assert * = $C06F, error
-        lda z:$35
-        .a8
-        cmp #$18
-        bne L_C0A7
-L_C075:
-        .assert * = $C075, error
-        .a8
-        lda #$00
-        sta a:$0000
-        .a8
-        lda #$03
-        sta a:$0001
-        jsl $018129
-L_C083:
-        .assert * = $C083, error
-        .a8
-        lda #$2B
-        jsl $01802B
-L_C089:
-        .assert * = $C089, error
-        bra L_C0A7
-L_C08B:
-        .assert * = $C08B, error
-        .a8
-        lda #$3F
-        sta a:$00CA
-        .a8
-        lda #$1F
-        sta z:$35
-        jsl $01819A
-L_C098:
-        .assert * = $C098, error
-        jsl $0181BC
-L_C09C:
-        .assert * = $C09C, error
-        .a8
-        lda #$01
-        jsl $0181D3
-L_C0A2:
-        .assert * = $C0A2, error
-        .a8
-        lda #$0C
-        sta a:$00D3
-L_C0A7:
-        .assert * = $C0A7, error
-        rts
-L_C0A8:
-        .assert * = $C0A8, error
-        lda z:$35
-        bmi L_C0B3
-L_C0AC:
-        .assert * = $C0AC, error
-        jsl $01819A
-L_C0B0:
-        .assert * = $C0B0, error
-        dec z:$35
-        rts
-L_C0B3:
-        .assert * = $C0B3, error
-        .a8
-        lda #$0E
-        sta a:$00D3
-        rts
-        .res $C0C7 - *, $DB   ; GAP
-L_C0C7:
-        .assert * = $C0C7, error
-        stz z:$18
-        .a8
-        lda #$FF
-        sta z:$10
-        .a8
-        lda #$39
-        sta z:$11
-        lda a:$1F18
-        tax
-        lda a:$9BDB,x
-        sta z:$16
-        lda a:$1F18
-        asl a
-        tax
-        rep #$20
-        lda a:$9BCB,x
-        sta z:$31
-        lda a:$9BE3,x
-        sta z:$0C
-        .a16
-        lda #$0080
-        sta z:$05
-        .a16
-        lda #$0070
-        sta z:$08
-        sep #$20
-        lda ($0C)
-        .a8
-        and #$3F
-        jsl $04B967
-L_C0FF:
-        .assert * = $C0FF, error
-        lda z:$31
-        ora z:$32
-        beq L_C109
-L_C105:
-        .assert * = $C105, error
-        jsl $04BCA2
-L_C109:
-        .assert * = $C109, error
-        .a8
-        lda #$02
-        sta z:$12
-        .a8
-        lda #$17
-        sta a:$00C1
-        stz a:$00C9
-        .a8
-        lda #$90
-        sta a:$00CA
-        .a8
-        lda #$1F
-        sta z:$35
-        jsl $01819A
-L_C122:
-        .assert * = $C122, error
-        .a8
-        lda #$02
-        sta a:$00D4
-        lda a:$1F18
-        bne L_C130
-L_C12C:
-        .assert * = $C12C, error
-        jsl $018156
-L_C130:
-        .assert * = $C130, error
-        rts
-L_C131:
-        .assert * = $C131, error
-        lda z:$35
-        bmi L_C13D
-L_C135:
-        .assert * = $C135, error
-        jsl $01819A
-L_C139:
-        .assert * = $C139, error
-        dec z:$35
-        bra L_C147
-L_C13D:
-        .assert * = $C13D, error
-        .a8
-        lda #$3F
-        sta a:$00CA
-        .a8
-        lda #$04
-        sta a:$00D4
-L_C147:
-        .assert * = $C147, error
-        jsl $02D636
-L_C14B:
-        .assert * = $C14B, error
-        rts
-L_C14C:
-        .assert * = $C14C, error
-        lda z:$0F
-        bpl L_C162
-L_C150:
-        .assert * = $C150, error
-        rep #$20
-        inc z:$0C
-        sep #$20
-        lda ($0C)
-        bmi L_C175
-L_C15A:
-        .assert * = $C15A, error
-        lda ($0C)
-        .a8
-        and #$3F
-        jsl $04B967
-L_C162:
-        .assert * = $C162, error
-        jsl $02D636
-L_C166:
-        .assert * = $C166, error
-        jsl $04B94A
-L_C16A:
-        .assert * = $C16A, error
-        lda z:$31
-        ora z:$32
-        beq L_C174
-L_C170:
-        .assert * = $C170, error
-        jsl $04BCA2
-L_C174:
-        .assert * = $C174, error
-        rts
-L_C175:
-        .assert * = $C175, error
-        .a8
-        lda #$14
-        sta z:$35
-        .a8
-        lda #$06
-        sta a:$00D4
-        jsl $02D636
-L_C182:
-        .assert * = $C182, error
-        rts
-        .res $C1BC - *, $DB
-L_C1BC:
-        .assert * = $C1BC, error
-        lda z:$35
-        bmi L_C1C8
-L_C1C0:
-        .assert * = $C1C0, error
-        jsl $01819A
-L_C1C4:
-        .assert * = $C1C4, error
-        dec z:$35
-        bra L_C1D1
-L_C1C8:
-        .assert * = $C1C8, error
-        .a8
-        lda #$5A
-        sta z:$35
-        .a8
-        lda #$12
-        sta a:$00D3
-L_C1D1:
-        .assert * = $C1D1, error
-        jsl $02D636
-L_C1D5:
-        .assert * = $C1D5, error
-        rts
-        .res $C304 - *, $DB
-L_C304:
-        .assert * = $C304, error
-        lda z:$2C
-        .a8
-        cmp #$08
-        bcc L_C315
-L_C30A:
-        .assert * = $C30A, error
-        jsr $C41D
-L_C30D:
-        .assert * = $C30D, error
-        bcs L_C315
-L_C30F:
-        .assert * = $C30F, error
-        .a8
-        lda #$00
-        jsl $03807D
-L_C315:
-        .assert * = $C315, error
-        .a8
-        lda #$02
-        sta z:$02
-        rts
-        .res $C343 - *, $DB
-L_C343:
-        .assert * = $C343, error
-        ldx z:$02
-        jmp ($C348,x)
-L_C348:
-        .assert * = $C348, error
-        .word L_C34C, L_C359
-L_C34C:
-        .assert * = $C34C, error
-        .a8
-        lda #$01
-        sta z:$28
-        .a8
-        lda #$02
-        sta z:$26
-        .a8
-        lda #$02
-        sta z:$02
-        rts
-L_C359:
-        .assert * = $C359, error
-        dec z:$26
-        beq L_C35E
-L_C35D:
-        .assert * = $C35D, error
-        rts
-L_C35E:
-        .assert * = $C35E, error
-        .a8
-        lda #$02
-        sta z:$26
-        lda z:$28
-        sta a:$00B4
-        inc a
-        sta z:$28
-        .a8
-        cmp #$10
-        bcs L_C36F
-L_C36E:
-        .assert * = $C36E, error
-        rts
-L_C36F:
-        .assert * = $C36F, error
-        phd
-        pea $0D98
-        pld
-        stz z:$34
-        .a8
-        lda #$FF
-        sta z:$35
-        pld
-        stz z:$26
-        jsr $C41D
-L_C380:
-        .assert * = $C380, error
-        bcc L_C386
-L_C382:
-        .assert * = $C382, error
-        .a8
-        lda #$06
-        bra L_C388
-L_C386:
-        .assert * = $C386, error
-        .a8
-        lda #$0A
-L_C388:
-        .assert * = $C388, error
-        sta z:$01
-        stz z:$02
-        stz z:$03
-        rts
-L_C38F:
-        .assert * = $C38F, error
-        ldx z:$02
-        jmp ($C394,x)
-L_C394:
-        .assert * = $C394, error
-        .word L_C39E, L_C3AC, L_C3BF, L_C3F7, L_C410
-L_C39E:
-        .assert * = $C39E, error
-        .a8
-        lda #$20
-        tsb a:$1FB2
-        .a8
-        lda #$50
-        sta z:$26
-        .a8
-        lda #$02
-        sta z:$02
-        rts
-L_C3AC:
-        .assert * = $C3AC, error
-        dec z:$26
-        bne L_C3BE
-L_C3B0:
-        .assert * = $C3B0, error
-        .a8
-        lda #$48
-        jsl $01802B
-L_C3B6:
-        .assert * = $C3B6, error
-        .a8
-        lda #$3C
-        sta z:$26
-        .a8
-        lda #$04
-        sta z:$02
-L_C3BE:
-        .assert * = $C3BE, error
-        rts
-L_C3BF:
-        .assert * = $C3BF, error
-        lda z:$26
-        .a8
-        bit #$02
-        rep #$20
-        beq L_C3D2
-L_C3C7:
-        .assert * = $C3C7, error
-        .a16
-        lda #$0002
-        sta a:$00B7
-        sta a:$00BB
-        bra L_C3D8
-L_C3D2:
-        .assert * = $C3D2, error
-        stz a:$00B7
-        stz a:$00BB
-L_C3D8:
-        .assert * = $C3D8, error
-        sep #$20
-        lda z:$26
-        .a8
-        and #$01
-        bne L_C3EA
-L_C3E0:
-        .assert * = $C3E0, error
-        .a8
-        lda #$23
-        jsl $01802B
-L_C3E6:
-        .assert * = $C3E6, error
-        jsl $0386E9
-L_C3EA:
-        .assert * = $C3EA, error
-        dec z:$26
-        bne L_C3F6
-L_C3EE:
-        .assert * = $C3EE, error
-        .a8
-        lda #$78
-        sta z:$26
-        .a8
-        lda #$06
-        sta z:$02
-L_C3F6:
-        .assert * = $C3F6, error
-        rts
-L_C3F7:
-        .assert * = $C3F7, error
-        lda z:$26
-        .a8
-        cmp #$74
-        bne L_C403
-L_C3FD:
-        .assert * = $C3FD, error
-        .a8
-        lda #$00
-        jsl $03807D
-L_C403:
-        .assert * = $C403, error
-        dec z:$26
-        bne L_C40F
-L_C407:
-        .assert * = $C407, error
-        .a8
-        lda #$50
-        sta z:$26
-        .a8
-        lda #$08
-        sta z:$02
-L_C40F:
-        .assert * = $C40F, error
-        rts
-L_C410:
-        .assert * = $C410, error
-        dec z:$26
-        bne L_C41C
-L_C414:
-        .assert * = $C414, error
-        .a8
-        lda #$0A
-        sta z:$01
-        stz z:$02
-        stz z:$03
-L_C41C:
-        .assert * = $C41C, error
-        rts
-L_C41D:
-        .assert * = $C41D, error
-        lda z:$2C
-        .a8
-        cmp #$08
-        bne L_C431
-L_C423:
-        .assert * = $C423, error
-        lda a:$1FAF
-        bne L_C431
-L_C428:
-        .assert * = $C428, error
-        lda a:$1FB2
-        .a8
-        bit #$20
-        bne L_C431
-L_C42F:
-        .assert * = $C42F, error
-        sec
-        rts
-L_C431:
-        .assert * = $C431, error
-        clc
-        rts
-L_C433:
-        .assert * = $C433, error
-        rts
-        .res $C52D - *, $DB
-L_C52D:
-        .assert * = $C52D, error
-        sep #$30
-        .a8
-        lda #$02
-        sta z:$26
-        .a8
-        lda #$0E
-        sta z:$28
-        .a8
-        lda #$08
-        sta z:$27
-        .a8
-        lda #$17
-        sta a:$00C1
-        stz a:$00C9
-        .a8
-        lda #$3F
-        sta a:$00CA
-        .a8
-        lda #$02
-        sta z:$02
-        stz z:$03
-        rts
-L_C54F:
-        .assert * = $C54F, error
-        .a8
-        lda #$1F
-        sta a:$00CB
-        sta a:$00CC
-        sta a:$00CD
-        .a8
-        lda #$04
-        sta z:$02
-        rts
-L_C55F:
-        .assert * = $C55F, error
-        stz a:$00CB
-        stz a:$00CC
-        stz a:$00CD
-        dec z:$27
-        beq L_C571
-L_C56C:
-        .assert * = $C56C, error
-        .a8
-        lda #$02
-        sta z:$02
-        rts
-L_C571:
-        .assert * = $C571, error
-        stz a:$00C9
-        stz a:$00CA
-        pea $0000
-        pld
-        .a8
-        lda #$08
-        jsr $81C0
-L_C580:
-        .assert * = $C580, error
-        pea $1E58
-        pld
-        .i8
-        ldy #$04
-        jsr $8561
-L_C589:
-        .assert * = $C589, error
-        .a8
-        lda #$06
-        sta z:$02
-        rts
-L_C58E:
-        .assert * = $C58E, error
-        dec z:$26
-        beq L_C593
-L_C592:
-        .assert * = $C592, error
-        rts
-L_C593:
-        .assert * = $C593, error
-        .a8
-        lda #$02
-        sta z:$26
-        lda z:$28
-        sta a:$00B4
-        dec a
-        sta z:$28
-        bmi L_C5A2
-L_C5A1:
-        .assert * = $C5A1, error
-        rts
-L_C5A2:
-        .assert * = $C5A2, error
-        sep #$30
-        inc a:$00D1
-        inc a:$00D1
-        stz a:$00D2
-        stz a:$00D3
-        stz a:$00D4
-        stz a:$00D5
-        .a8
-        lda #$51
-        sta a:$2107
-        rts
-        .res $C72B - *, $DB
-L_C72B:
-        .assert * = $C72B, error
-        lda z:$02
-        .a8
-        cmp #$06
-        bpl L_C74A
-L_C731:
-        .assert * = $C731, error
-        lda a:$0A12
-        .a8
-        bit #$10
-        beq L_C74A
-L_C738:
-        .assert * = $C738, error
-        lda z:$02
-        sta z:$37
-        lda z:$03
-        sta z:$38
-        inc z:$34
-        .a8
-        lda #$06
-        sta z:$02
-        stz z:$03
-        bra L_C75D
-L_C74A:
-        .assert * = $C74A, error
-        .a8
-        cmp #$08
-        bne L_C75D
-L_C74E:
-        .assert * = $C74E, error
-        lda a:$0A12
-        .a8
-        bit #$20
-        beq L_C75D
-L_C755:
-        .assert * = $C755, error
-        inc z:$34
-        .a8
-        lda #$0E
-        sta z:$02
-        stz z:$03
-L_C75D:
-        .assert * = $C75D, error
-        rts
-        .res $C7E8 - *, $DB
-L_C7E8:
-        .assert * = $C7E8, error
-        lda z:$36
-L_C7EA:
-        .assert * = $C7EA, error
-        tay
-        lsr a
-        tax
-        bne L_C7F3
-L_C7EF:
-        .assert * = $C7EF, error
-        .i8
-        ldy #$1C
-        bra L_C7F9
-L_C7F3:
-        .assert * = $C7F3, error
-        lda a:$1FBA,y
-        .a8
-        and #$1F
-        tay
-L_C7F9:
-        .assert * = $C7F9, error
-        lda a:$9F65,x
-        tax
-        .a8
-        lda #$3C
-        jsr $D2D7
-L_C802:
-        .assert * = $C802, error
-        .a8
-        lda #$3C
-        jsr $D373
-L_C807:
-        .assert * = $C807, error
-        .a8
-        lda #$34
-        jmp $D3C9
-L_C80C:
-        .assert * = $C80C, error
-        lda z:$0A
-L_C80E:
-        .assert * = $C80E, error
-        tay
-        lsr a
-        tax
-        bne L_C817
-L_C813:
-        .assert * = $C813, error
-        .i8
-        ldy #$1C
-        bra L_C81D
-L_C817:
-        .assert * = $C817, error
-        lda a:$1FBA,y
-        .a8
-        and #$1F
-        tay
-L_C81D:
-        .assert * = $C81D, error
-        lda a:$9F65,x
-        tax
-        .a8
-        lda #$30
-        jsr $D2D7
-L_C826:
-        .assert * = $C826, error
-        .a8
-        lda #$30
-        jsr $D373
-L_C82B:
-        .assert * = $C82B, error
-        .a8
-        lda #$28
-        jmp $D3C9
-        .res $C8D3 - *, $DB
-L_C8D3:
-        .assert * = $C8D3, error
-        sec
-        .a8
-        sbc #$16
-        lsr a
-        tax
-        lda a:$1FB7,x
-        .a8
-        and #$0F
-        tay
-        .a8
-        cmp #$0F
-        bcc L_C8E4
-L_C8E2:
-        .assert * = $C8E2, error
-        .i8
-        ldy #$0E
-L_C8E4:
-        .assert * = $C8E4, error
-        .a8
-        lda #$38
-        jmp $D4AF
-        .res $C8EB - *, $DB   ; GAP
-L_C8EB:
-        .assert * = $C8EB, error
-        sec
-        .a8
-        sbc #$16
-        lsr a
-        tax
-        lda a:$1FB7,x
-        .a8
-        and #$0F
-        tay
-        .a8
-        cmp #$0F
-        bcc L_C8FC
-L_C8FA:
-        .assert * = $C8FA, error
-        .i8
-        ldy #$0E
-L_C8FC:
-        .assert * = $C8FC, error
-        .a8
-        lda #$2C
-        jmp $D4AF
-        .res $C978 - *, $DB
-L_C978:
-        .assert * = $C978, error
-        .i8
-        ldx #$16
-        .a8
-        lda #$3C
-        jsr $D373
-L_C97F:
-        .assert * = $C97F, error
-        .a8
-        lda #$34
-        jsr $D3C9
-L_C984:
-        .assert * = $C984, error
-        sep #$20
-        rts
-L_C987:
-        .assert * = $C987, error
-        .i8
-        ldx #$16
-        .a8
-        lda #$30
-        jsr $D373
-L_C98E:
-        .assert * = $C98E, error
-        .a8
-        lda #$28
-        jsr $D3C9
-L_C993:
-        .assert * = $C993, error
-        sep #$20
-        rts
-L_C996:
-        .assert * = $C996, error
-        lda z:$03
-        bne L_C99F
-L_C99A:
-        .assert * = $C99A, error
-        inc z:$03
-        jsr $CAA9
-L_C99F:
-        .assert * = $C99F, error
-        rep #$20
-        lda a:$00B5
-        sec
-        .a16
-        sbc #$0003
-        .a16
-        cmp #$FF8D
-        bpl L_C9C0
-L_C9AD:
-        .assert * = $C9AD, error
-        sep #$20
-        .a8
-        lda #$02
-        sta z:$38
-        .a8
-        lda #$08
-        sta z:$02
-        stz z:$03
-        stz z:$34
-        rep #$20
-        .a16
-        lda #$FF8D
-L_C9C0:
-        .assert * = $C9C0, error
-        sta a:$00B5
-        jmp $CF2E
-L_C9C6:
-        .assert * = $C9C6, error
-        lda z:$03
-        bne L_C9CE
-L_C9CA:
-        .assert * = $C9CA, error
-        inc z:$03
-        stz z:$38
-L_C9CE:
-        .assert * = $C9CE, error
-        rep #$20
-        lda a:$00B5
-        clc
-        .a16
-        adc #$0003
-        bmi L_C9E9
-L_C9D9:
-        .assert * = $C9D9, error
-        lda z:$37
-        sta z:$02
-        sep #$20
-        jsr $CA81
-L_C9E2:
-        .assert * = $C9E2, error
-        stz z:$34
-        rep #$20
-        .a16
-        lda #$0000
-L_C9E9:
-        .assert * = $C9E9, error
-        sta a:$00B5
-        jmp $CF2E
-L_C9EF:
-        .assert * = $C9EF, error
-        lda a:$0A13
-        .a8
-        and #$10
-        beq L_CA2B
-L_C9F6:
-        .assert * = $C9F6, error
-        lda z:$39
-        .a8
-        cmp #$04
-        beq L_CA2B
-L_C9FC:
-        .assert * = $C9FC, error
-        .a8
-        lda #$1D
-        jsl $01802B
-L_CA02:
-        .assert * = $CA02, error
-        .a8
-        lda #$40
-        tsb a:$1F5E
-        lda a:$0A8E
-        lsr a
-        clc
-        .a8
-        adc #$2D
-        jsl $00E97B
-L_CA12:
-        .assert * = $CA12, error
-        inc z:$02
-        inc z:$02
-        stz a:$0A0E
-        stz a:$0A0F
-        phd
-        pea $1898
-        pld
-        lda z:$0B
-        clc
-        .a8
-        adc #$02
-        jsl $04B967
-L_CA2A:
-        .assert * = $CA2A, error
-        pld
-L_CA2B:
-        .assert * = $CA2B, error
-        jmp $CF2E
-        .res $CA81 - *, $DB
-L_CA81:
-        .assert * = $CA81, error
-        sep #$30
-        ldx z:$0A
-        txa
-        jmp ($CA89,x)
-L_CA89:
-        .assert * = $CA89, error
-        .word L_C80E, L_C80E, L_C80E, L_C80E, L_C80E, L_C80E, L_C80E, L_C80E, L_C80E, L_C80E, L_C80E, L_C8EB, L_C8EB, L_C8EB, L_C8EB, L_C987
-L_CAA9:
-        .assert * = $CAA9, error
-        sep #$30
-        ldx z:$0A
-        txa
-        jmp ($CAB1,x)
-L_CAB1:
-        .assert * = $CAB1, error
-        .word L_C7EA, L_C7EA, L_C7EA, L_C7EA, L_C7EA, L_C7EA, L_C7EA, L_C7EA, L_C7EA, L_C7EA, L_C7EA, L_C8D3, L_C8D3, L_C8D3, L_C8D3, L_C978
-        .res $CD6E - *, $DB
-L_CD6E:
-        .assert * = $CD6E, error
-        php
-        phd
-        sep #$30
-        ldx a:$0A8E
-        jmp ($CD78,x)
-L_CD78:
-        .assert * = $CD78, error
-        .word L_CD7C, L_CDC2
-L_CD7C:
-        .assert * = $CD7C, error
-        pea $1818
-        pld
-        .i8
-        ldx #$04
-        lda a:$1FD1
-        .a8
-        and #$08
-        beq L_CD8E
-L_CD89:
-        .assert * = $CD89, error
-        stx z:$0B
-        jsr $CE33
-L_CD8E:
-        .assert * = $CD8E, error
-        pea $1838
-        pld
-        .i8
-        ldx #$03
-        lda a:$1FD1
-        .a8
-        and #$04
-        beq L_CDA0
-L_CD9B:
-        .assert * = $CD9B, error
-        stx z:$0B
-        jsr $CE33
-L_CDA0:
-        .assert * = $CDA0, error
-        pea $1858
-        pld
-        .i8
-        ldx #$02
-        lda a:$1FD1
-        .a8
-        and #$02
-        beq L_CDB2
-L_CDAD:
-        .assert * = $CDAD, error
-        stx z:$0B
-        jsr $CE33
-L_CDB2:
-        .assert * = $CDB2, error
-        pea $1878
-        pld
-        lda a:$1FD1
-        .a8
-        and #$01
-        sta z:$0B
-        jsr $CE33
-L_CDC0:
-        .assert * = $CDC0, error
-        bra L_CDCD
-L_CDC2:
-        .assert * = $CDC2, error
-        pea $1878
-        pld
-        .a8
-        lda #$05
-        sta z:$0B
-        jsr $CE33
-L_CDCD:
-        .assert * = $CDCD, error
-        pea $1898
-        pld
-        lda a:$1F11
-        beq L_CDFB
-L_CDD6:
-        .assert * = $CDD6, error
-        .a8
-        cmp #$04
-        beq L_CDFB
-L_CDDA:
-        .assert * = $CDDA, error
-        lda a:$1FD1
-        .a8
-        and #$05
-        .a8
-        cmp #$05
-        beq L_CDF7
-L_CDE3:
-        .assert * = $CDE3, error
-        .a8
-        cmp #$01
-        beq L_CDEF
-L_CDE7:
-        .assert * = $CDE7, error
-        .a8
-        cmp #$04
-        beq L_CDF3
-L_CDEB:
-        .assert * = $CDEB, error
-        .a8
-        lda #$00
-        bra L_CDFF
-L_CDEF:
-        .assert * = $CDEF, error
-        .a8
-        lda #$04
-        bra L_CDFF
-L_CDF3:
-        .assert * = $CDF3, error
-        .a8
-        lda #$08
-        bra L_CDFF
-L_CDF7:
-        .assert * = $CDF7, error
-        .a8
-        lda #$0C
-        bra L_CDFF
-L_CDFB:
-        .assert * = $CDFB, error
-        .a8
-        lda #$00
-L_CDFD:
-        .assert * = $CDFD, error
-        bra L_CDFF
-L_CDFF:
-        .assert * = $CDFF, error
-        sta z:$0B
-        jsr $CE61
-L_CE04:
-        .assert * = $CE04, error
-        pea $18B8
-        pld
-        lda z:$01
-        bne L_CE2C
-L_CE0C:
-        .assert * = $CE0C, error
-        .a8
-        lda #$20
-        sta z:$11
-        stz z:$12
-        stz z:$18
-        .a8
-        lda #$11
-        sta z:$16
-        .a8
-        lda #$00
-        jsl $04B967
-L_CE1E:
-        .assert * = $CE1E, error
-        rep #$20
-        .a16
-        lda #$009C
-        sta z:$05
-        .a16
-        lda #$002F
-        sta z:$08
-        sep #$20
-L_CE2C:
-        .assert * = $CE2C, error
-        jsl $02D636
-L_CE30:
-        .assert * = $CE30, error
-        pld
-        plp
-        rts
-L_CE33:
-        .assert * = $CE33, error
-        lda z:$01
-        bne L_CE5C
-L_CE37:
-        .assert * = $CE37, error
-        stz z:$06
-        stz z:$09
-        .a8
-        lda #$D0
-        sta z:$05
-        .a8
-        lda #$31
-        sta z:$08
-        ldx z:$0B
-        lda a:$9F59,x
-        sta z:$16
-        .a8
-        lda #$22
-        sta z:$11
-        stz z:$12
-        .a8
-        lda #$B0
-        sta z:$18
-        inc z:$01
-        .a8
-        lda #$50
-        jsl $04B967
-L_CE5C:
-        .assert * = $CE5C, error
-        jsl $02D636
-L_CE60:
-        .assert * = $CE60, error
-        rts
-L_CE61:
-        .assert * = $CE61, error
-        lda z:$01
-        bne L_CEA3
-L_CE65:
-        .assert * = $CE65, error
-        lda a:$1F11
-        lsr a
-        tay
-        lda a:$9F91,y
-        sta z:$16
-        rep #$30
-        lda a:$1F11
-        .a16
-        and #$00FF
-        tay
-        lda a:$9F94,y
-        tay
-        .i16
-        ldx #$0020
-        jsl $01804A
-L_CE83:
-        .assert * = $CE83, error
-        sep #$20
-        .a8
-        lda #$24
-        sta z:$11
-        stz z:$12
-        .a8
-        lda #$80
-        sta z:$18
-        stz z:$06
-        stz z:$09
-        .a8
-        lda #$44
-        sta z:$05
-        .a8
-        lda #$38
-        sta z:$08
-        inc z:$01
-        lda z:$0B
-        jsl $04B967
-L_CEA3:
-        .assert * = $CEA3, error
-        jsl $04B94A
-L_CEA7:
-        .assert * = $CEA7, error
-        jsl $02D636
-L_CEAB:
-        .assert * = $CEAB, error
-        rts
-        .res $CF1D - *, $DB
-L_CF1D:
-        .assert * = $CF1D, error
-        rep #$30
-        .a16
-        lda #$C640
-        jsr $CF67
-L_CF25:
-        .assert * = $CF25, error
-        .a16
-        lda #$C740
-        jsr $CF67
-L_CF2B:
-        .assert * = $CF2B, error
-        sep #$30
-        rts
-L_CF2E:
-        .assert * = $CF2E, error
-        lda z:$2E
-        rep #$30
-        bne L_CF4A
-L_CF34:
-        .assert * = $CF34, error
-        phb
-        .i16
-        ldx #$C640
-        .i16
-        ldy #$0952
-        .a16
-        lda #$000C
-        mvn #$7F,#$00
-        plb
-        .a16
-        lda #$C740
-        jsr $CF67
-L_CF48:
-        .assert * = $CF48, error
-        bra L_CF5E
-L_CF4A:
-        .assert * = $CF4A, error
-        phb
-        .i16
-        ldx #$C740
-        .i16
-        ldy #$0952
-        .a16
-        lda #$000C
-        mvn #$7F,#$00
-        plb
-        .a16
-        lda #$C640
-        jsr $CF67
-L_CF5E:
-        .assert * = $CF5E, error
-        sep #$30
-        lda z:$2E
-        .a8
-        eor #$01
-        sta z:$2E
-        rts
-L_CF67:
-        .assert * = $CF67, error
-        sta a:$0014
-        lda z:$38
-        .a16
-        and #$00FF
-        sta a:$0000
-        phd
-        .a16
-        lda #$0000
-        tcd
-        ldx a:$0000
-        lda a:$9F70,x
-        sta a:$0010
-        .a16
-        lda #$007F
-        sta a:$0016
-        .i16
-        ldy #$000F
-L_CF89:
-        .assert * = $CF89, error
-        lda ($10),y
-        sta [$14],y
-        dey
-        bpl L_CF89
-L_CF90:
-        .assert * = $CF90, error
-        pld
-        rts
-L_CF92:
-        .assert * = $CF92, error
-        php
-        rep #$30
-        phb
-        .i16
-        ldx #$08D1
-        .i16
-        ldy #$B600
-        .a16
-        lda #$0030
-        mvn #$00,#$7F
-        .i16
-        ldx #$0952
-        .i16
-        ldy #$B680
-        .a16
-        lda #$004F
-        mvn #$00,#$7F
-        plb
-        stz a:$08D1
-        stz a:$08D8
-        stz a:$08DF
-        stz a:$08E6
-        stz a:$08ED
-        stz a:$08F4
-        stz a:$08FB
-        sep #$20
-        stz a:$420C
-        plp
-        rts
-L_CFCB:
-        .assert * = $CFCB, error
-        php
-        rep #$30
-        phb
-        .i16
-        ldx #$B600
-        .i16
-        ldy #$08D1
-        .a16
-        lda #$0030
-        mvn #$7F,#$00
-        .i16
-        ldx #$B680
-        .i16
-        ldy #$0952
-        .a16
-        lda #$004F
-        mvn #$7F,#$00
-        plb
-        plp
-        rts
-L_CFEA:
-        .assert * = $CFEA, error
-        lda a:$00B4
-        sta z:$14
-        lda a:$00C1
-        sta z:$15
-        lda a:$00C2
-        sta z:$16
-        lda a:$1FAD
-        sta z:$2F
-        lda a:$00C5
-        sta z:$19
-        lda a:$00C6
-        sta z:$1A
-        lda a:$00C8
-        sta z:$1B
-        lda a:$00C9
-        sta z:$1C
-        lda a:$00CA
-        sta z:$1D
-        lda a:$00CF
-        sta z:$1E
-        lda a:$00CB
-        sta z:$1F
-        lda a:$00CC
-        sta z:$20
-        lda a:$00CD
-        sta z:$21
-        lda a:$09D1
-        sta z:$26
-        .a8
-        lda #$13
-        bit a:$1F5D
-        bvc L_D039
-L_D037:
-        .assert * = $D037, error
-        .a8
-        lda #$12
-L_D039:
-        .assert * = $D039, error
-        sta a:$00C1
-        stz a:$00C2
-        .a8
-        lda #$09
-        sta a:$00CF
-        .a8
-        lda #$0C
-        sta a:$00CB
-        sta a:$00CC
-        sta a:$00CD
-        stz a:$09D1
-        stz a:$212E
-        stz a:$212F
-        stz a:$1FAD
-        stz a:$00C5
-        stz a:$00C6
-        .a8
-        lda #$20
-        sta a:$00C8
-        .a8
-        lda #$10
-        sta a:$00C9
-        .a8
-        lda #$82
-        sta a:$00CA
-        stz a:$2126
-        stz a:$2128
-        .a8
-        lda #$FF
-        sta a:$2127
-        sta a:$2129
-        stz a:$212A
-        stz a:$212B
-        lda a:$09E6
-        sta z:$22
-        lda a:$0AF6
-        sta z:$23
-        lda a:$0B16
-        sta z:$24
-        lda a:$0B36
-        sta z:$25
-        stz a:$09E6
-        stz a:$0AF6
-        stz a:$0B16
-        stz a:$0B36
-        rts
+.org $8000
+
+.macro at addr
+  .res addr - *, $DB
+.endmacro
+.macro BLK addr
+  .assert * = addr, error, "block address"
+.endmacro
+
+at $AC70
+; ---- Steps of the $00D4 sequence ------------------------------------------------------
+.a8
+.i8
+BLK $AC70                       ; step timer
+  dec $DE
+  bne $AC78
+BLK $AC74
+  inc $D4
+  inc $D4
+BLK $AC78
+  rts
+
+BLK $AC79                       ; fixed colour up
+  lda a:$09CB
+  and #$03
+  bne $AC9E
+BLK $AC80
+  inc a:$00CB
+  inc a:$00CC
+  inc a:$00CD
+  lda a:$00CB
+  and #$1F
+  cmp #$1F
+  bne $AC9E
+BLK $AC92
+  inc $D4
+  inc $D4
+  rep #$20
+.a16
+  lda #$FEC8
+  sta a:$00B5
+.a8
+BLK $AC9E
+  rts
+
+BLK $AC9F                       ; fixed colour green/blue down
+  lda a:$09CB
+  and #$03
+  bne $ACB7
+BLK $ACA6
+  dec a:$00CC
+  dec a:$00CD
+  lda a:$00CC
+  and #$1F
+  bne $ACB7
+BLK $ACB3
+  inc $D4
+  inc $D4
+BLK $ACB7
+  rts
+
+BLK $ACB8                       ; fixed colour red down, then a wait
+  lda a:$09CB
+  and #$07
+  bne $ACD1
+BLK $ACBF
+  dec a:$00CB
+  lda a:$00CB
+  and #$1F
+  bne $ACD1
+BLK $ACC9
+  inc $D4
+  inc $D4
+  lda #$78
+  sta $DE
+BLK $ACD1
+  rts
+
+at $AD57                        ; timer, then the task $52
+BLK $AD57
+  dec $DE
+  bne $AD72
+BLK $AD5B
+  lda #$40
+  sta a:$1F5E
+  lda #$52
+  .assert * = $AD62, error, "call site"
+  jsl $00E97B
+BLK $AD66
+  lda #$01
+  sta a:$1F48
+  sta a:$1F4B
+  inc $D4
+  inc $D4
+BLK $AD72
+  rts
+
+BLK $AD73                       ; wait for slot $60, next phase
+  lda a:$0060
+  bne $AD8C
+BLK $AD78
+  inc $D3
+  inc $D3
+  stz $D4
+  lda #$04
+  trb a:$00C1
+  lda #$B4
+  sta $DE
+  ldy #$02
+  .assert * = $AD89, error, "call site"
+  jsr $8561
+BLK $AD8C
+  rts
+
+; ---- Bounds-block steps ---------------------------------------------------------------
+at $AEF4
+BLK $AEF4
+  rep #$20
+.a16
+  lda a:$09E0
+  sec
+  sbc #$0008
+  sta a:$0CD0
+  lda $D6
+  sec
+  sbc #$0008
+  sta $D6
+  bpl $AF1D
+BLK $AF0A
+  sep #$20
+.a8
+  inc $D4
+  inc $D4
+  lda #$40
+  sta a:$1F5E
+  stz $DE
+  lda #$92
+  .assert * = $AF19, error, "call site"
+  jsl $00E97B
+BLK $AF1D                       ; row table from the bounds block (D = $00D6)
+  phd
+  pea $00D6
+  pld
+  jsl $03B97C
+BLK $AF26
+  pld
+  sep #$20
+  .assert * = $AF29, error, "RTL"
+  rtl
+
+at $AF4A                        ; descriptor records, row table, shadows
+BLK $AF4A
+  rep #$30
+.a16
+.i16
+  phb
+  ldx #$8972
+  ldy #$08D1
+  lda #$000D
+  .assert * = $AF56, error, "MVN"
+  mvn #$06,#$00
+BLK $AF59
+  ldx #$8980
+  ldy #$0952
+  lda #$000A
+  .assert * = $AF62, error, "MVN"
+  mvn #$06,#$00
+  plb
+  sep #$30
+.a8
+.i8
+  lda #$02
+  sta a:$00C9
+  stz a:$00C5
+  stz a:$00C6
+  lda #$03
+  sta a:$00C8
+  lda #$03
+  sta a:$00CA
+  inc $D4
+  inc $D4
+  lda #$78
+  sta $E0
+  stz $E1
+  lda #$13
+  sta a:$1F18
+  lda #$69
+  sta $DF
+  .assert * = $AF90, error, "RTS"
+  rts
+
+BLK $AF91                       ; countdown, maybe the task of $B1DC
+  dec $E0
+  bne $AFA8
+BLK $AF95
+  lda a:$1F18
+  cmp #$22
+  bpl $AFA0
+BLK $AF9C
+  jsl $00B1DC
+BLK $AFA0
+  inc $D4
+  inc $D4
+  lda #$3C
+  sta $E0
+BLK $AFA8
+  rts
+
+BLK $AFA9                       ; colour save, task pass counter | $80
+  lda a:$0040
+  bne $AFCF
+BLK $AFAE
+  dec $E0
+  bne $AFCF
+BLK $AFB2
+  inc $D4
+  inc $D4
+  .assert * = $AFB6, error, "call site"
+  jsr $B1A9
+BLK $AFB9
+  lda #$40
+  sta a:$1F5E
+  lda $DF
+  ora #$80
+  .assert * = $AFC2, error, "call site"
+  jsl $00E97B
+BLK $AFC6
+  inc a:$1F18
+  inc $DF
+  lda #$F0
+  sta $E0
+BLK $AFCF
+  rts
+
+BLK $AFD0                       ; spawn step
+  lda a:$0060
+  bne $AFE2
+BLK $AFD5
+  inc $D4
+  inc $D4
+  lda $E1
+  .assert * = $AFDB, error, "call site"
+  jsr $B12E
+BLK $AFDE
+  inc $E1
+  inc $E1
+BLK $AFE2
+  rts
+
+BLK $AFE3                       ; fade step, then the next step
+  rep #$10
+.i16
+  ldx #$0180
+  lda #$10
+  sta a:$0008
+  stz a:$0009
+  .assert * = $AFF0, error, "call site"
+  jsl $02E016
+BLK $AFF4
+  bcs $AFFA
+BLK $AFF6
+  inc $D4
+  inc $D4
+BLK $AFFA
+  rts
+
+at $B00F                        ; fade step, then step 6 or $12
+BLK $B00F
+  rep #$10
+  ldx #$0180
+  lda #$10
+  sta a:$0008
+  stz a:$0009
+  .assert * = $B01C, error, "call site"
+  jsl $02E016
+BLK $B020
+  bcs $B03E
+BLK $B022
+  stz $DE
+  lda #$78
+  sta $E0
+  lda $DF
+  cmp #$7A
+  bcc $B03A
+BLK $B02E
+  stz a:$08D1
+  stz a:$00C9
+  lda #$12
+  sta $D4
+  bra $B03E
+BLK $B03A
+  lda #$06
+  sta $D4
+BLK $B03E
+  rts
+.i8
+
+BLK $B03F                       ; countdown, then BG3 set-up and the bounds close
+  dec $E0
+  bne $B04F
+BLK $B043
+  inc $D4
+  inc $D4
+  stz a:$08D8
+  .assert * = $B04A, error, "call site"
+  jsr $9571
+BLK $B04D
+  bra $B050
+BLK $B04F
+  rts
+
+BLK $B050                       ; close $DA/$DC by 4
+  rep #$20
+.a16
+  lda $DA
+  clc
+  adc #$0004
+  sta $DA
+  lda $DC
+  sec
+  sbc #$0004
+  sta $DC
+  cmp $DA
+  bmi $B069
+BLK $B066
+  jmp $AF1D
+BLK $B069
+  sep #$20
+.a8
+  lda #$FF
+  sta a:$1F36
+  .assert * = $B070, error, "RTS"
+  rts
+
+at $B0CA
+BLK $B0CA                       ; countdown, then step 4 / sub-step 0
+  dec $E0
+  bne $B0D4
+BLK $B0CE
+  lda #$04
+  sta $D4
+  stz $D5
+BLK $B0D4
+  rts
+
+; ---- Sub-steps ------------------------------------------------------------------------
+at $B0EC
+BLK $B0EC
+  lda #$48
+  jsr $8691
+BLK $B0F1
+  lda #$02
+  sta $D5
+  rts
+BLK $B0F6
+  lda #$49
+  jsr $8691
+BLK $B0FB
+  lda #$04
+  sta $D5
+  rts
+BLK $B100
+  lda #$4A
+  .assert * = $B102, error, "call site"
+  jsr $8691
+BLK $B105
+  stz a:$1F55
+  lda #$4B
+  sta a:$1F56
+  lda #$06
+  sta $D5
+  .assert * = $B111, error, "RTS"
+  rts
+BLK $B112
+  jsl $07FBDB
+BLK $B116
+  beq $B11C
+BLK $B118
+  lda #$08
+  sta $D5
+BLK $B11C
+  rts
+
+; ---- Record spawner -------------------------------------------------------------------
+at $B12E
+BLK $B12E
+  sep #$30
+  sta a:$0000
+  tay
+  lsr a
+  sta a:$0002
+  lda $DF
+  cmp #$79
+  bpl $B15A
+BLK $B13E
+  inc $DE
+  rep #$20
+.a16
+  lda $898B,y
+  cmp #$FFFF
+  beq $B15A
+BLK $B14A
+  jsr $B15D
+.a8
+BLK $B14D
+  lda a:$0000
+  bne $B15A
+BLK $B152
+  lda #$0F
+  sta a:$0002
+  jsr $B15D
+BLK $B15A
+  sep #$30
+BLK $B15C
+  rts
+
+BLK $B15D
+  sep #$30
+  .assert * = $B15F, error, "call site"
+  jsl $02D8A7
+.i16
+BLK $B163
+  bne $B1A6
+BLK $B165
+  inc a:$0000,x
+  lda #$66
+  sta a:$000A,x
+  lda #$00
+  xba
+  lda a:$0000
+  tay
+  lda a:$0002
+  clc
+  adc #$2F
+  sta a:$000B,x
+  lda #$60
+  sta a:$0011,x
+  lda #$FF
+  sta a:$0010,x
+  lda #$20
+  sta a:$0002,x
+  rep #$20
+.a16
+  lda #$0038
+  sta a:$0005,x
+  lda #$0740
+  sta a:$0008,x
+  lda $898B,y
+  sta a:$0031,x
+  lda #$00DE
+  sta a:$000C,x
+.a8
+BLK $B1A6
+  sep #$30
+.i8
+BLK $B1A8
+  rts
+
+BLK $B1A9                       ; colours $0480-$049F to the fade targets, then clear
+  rep #$30
+.a16
+.i16
+  phb
+  ldy #$CAC0
+  ldx #$0480
+  lda #$001F
+  .assert * = $B1B5, error, "MVN"
+  mvn #$00,#$7F
+  plb
+  ldx #$0020
+  lda #$0000
+BLK $B1BF
+  sta $0480,x
+  dex
+  dex
+  bpl $B1BF
+BLK $B1C6
+  sep #$30
+.a8
+.i8
+  .assert * = $B1C8, error, "RTS"
+  rts
+
+; ---- Task starters --------------------------------------------------------------------
+; The common set-up: D = 0 through A, m = 0, x = 1, A = entry value, X = slot offset.
+.macro START_SETUP entry, slot
+  rep #$30
+.a16
+  lda #$0000
+  tcd
+  sep #$10
+.i8
+  lda #entry
+  ldx #slot
+.endmacro
+
+at $B1DC
+BLK $B1DC
+  jsr $B1E0
+BLK $B1DF
+  rtl
+BLK $B1E0
+  phx
+  phy
+  php
+  phd
+  START_SETUP $B1FC, $10
+  stx a:$0040
+  .assert * = $B1F4, error, "call site"
+  jsr $81A3
+BLK $B1F7
+  pld
+  plp
+  ply
+  plx
+  .assert * = $B1FB, error, "RTS"
+  rts
+.a8
+
+at $B297                        ; clear $7F:8000-$83FF
+BLK $B297
+  php
+  rep #$30
+.a16
+.i16
+  ldx #$03FE
+  lda #$0000
+BLK $B2A0
+  sta f:$7F8000,x
+  dex
+  dex
+  bpl $B2A0
+BLK $B2A8
+  plp
+  rts
+.a8
+.i8
+
+at $B4FF
+BLK $B4FF
+  jsr $B503
+BLK $B502
+  rtl
+BLK $B503
+  phx
+  phy
+  php
+  phd
+  START_SETUP $B51C, $10
+  .assert * = $B514, error, "call site"
+  jsr $81A3
+BLK $B517
+  pld
+  plp
+  ply
+  plx
+  .assert * = $B51B, error, "RTS"
+  rts
+.a8
+
+at $B5A5
+BLK $B5A5
+  jsr $B5A9
+BLK $B5A8
+  rtl
+BLK $B5A9
+  phx
+  phy
+  php
+  phd
+  sep #$20
+  lda #$04
+  tsb a:$1F5D
+  START_SETUP $B5CC, $20
+  stx a:$0050
+  .assert * = $B5C4, error, "call site"
+  jsr $81A3
+BLK $B5C7
+  pld
+  plp
+  ply
+  plx
+  .assert * = $B5CB, error, "RTS"
+  rts
+.a8
+
+; ---- Colour set loader ----------------------------------------------------------------
+at $B67A
+BLK $B67A
+  phd
+  pea $0000
+  pld
+  .assert * = $B67F, error, "call site"
+  jsr $B684
+BLK $B682
+  pld
+  rtl
+BLK $B684
+  php
+  rep #$30
+.a16
+.i16
+  stz $02
+  jmp $B6B1
+at $B6B1
+BLK $B6B1
+  lda a:$1F1A
+  and #$00FF
+  asl a
+  clc
+  adc $02
+  sta $00
+  lda a:$1FAE
+  and #$00FF
+  asl a
+  tay
+  lda $A172,y
+  clc
+  adc $00
+  tay
+  lda $A172,y
+  tay
+BLK $B6D0
+  lda $A172,y
+  cmp #$FFFF
+  beq $B708
+BLK $B6D8
+  sta $10
+  lda #$000C
+  sta $12
+  lda $A174,y
+  and #$00FF
+  asl a
+  tax
+  pea $060C
+  plb
+  phy
+  lda #$0010
+  sta $02
+  ldy #$0000
+BLK $B6F4
+  lda ($10),y
+  sta $0300,x
+  inx
+  inx
+  iny
+  iny
+  dec $02
+  bne $B6F4
+BLK $B701
+  ply
+  iny
+  iny
+  iny
+  plb
+  bra $B6D0
+BLK $B708
+  inc a:$00A1
+  plp
+  .assert * = $B70C, error, "RTS"
+  rts
+
+at $B711
+BLK $B711                       ; task starter of slot $60 (two entry widths)
+  phx
+  phy
+  php
+  phd
+  START_SETUP $B730, $60
+  .assert * = $B722, error, "call site"
+  jsr $81A3
+BLK $B725
+  sep #$20
+.a8
+  lda #$01
+  sta $F5
+  pld
+  plp
+  ply
+  plx
+  .assert * = $B72F, error, "RTS"
+  rts
+
+; ---- Background scroll edge update ----------------------------------------------------
+at $B840
+.a16
+.i16
+BLK $B840                       ; one row at an offset A
+  pha
+  clc
+  adc a:$1FE6
+  sta $02
+  lda a:$1FE4
+  sta $00
+  .assert * = $B84C, error, "call site"
+  jsr $B913
+BLK $B84F
+  pla
+  sec
+  sbc #$0010
+  .assert * = $B854, error, "RTS"
+  rts
+
+BLK $B855                       ; one row of the second layer
+  phb
+  phd
+  php
+  rep #$30
+  lda #$0000
+  tcd
+  .assert * = $B85E, error, "call site"
+  jsr $BCD5
+BLK $B861
+  jsr $B913
+BLK $B864
+  plp
+  pld
+  plb
+  rts
+
+; The tail that 00:9637 runs (no dispatch row): save P, D and DB, D = 0, parameter
+; block of the second layer, column step, restore.
+BLK $B868
+  php
+  phd
+  phb
+  rep #$30
+  lda #$0000
+  tcd
+  .assert * = $B871, error, "call site"
+  jsr $BCD5
+  .assert * = $B874, error, "call site"
+  jsr $B90B
+  plb
+  pld
+  plp
+  rts
+BLK $B87B                       ; frame entry, camera layer
+  php
+  phd
+  phb
+  rep #$30
+  lda #$0000
+  tcd
+  .assert * = $B884, error, "call site"
+  jsr $BC9E
+BLK $B887
+  bra $B895
+BLK $B889                       ; frame entry, second layer
+  php
+  phd
+  phb
+  rep #$30
+  lda #$0000
+  tcd
+  .assert * = $B892, error, "call site"
+  jsr $BCD5
+BLK $B895
+  jsr $B8A9
+BLK $B898
+  beq $B89D
+BLK $B89A
+  jsr $B8CB
+BLK $B89D
+  jsr $B8BA
+BLK $B8A0
+  beq $B8A5
+BLK $B8A2
+  jsr $B8EB
+BLK $B8A5
+  plb
+  pld
+  plp
+  rts
+
+BLK $B8A9                       ; column test
+  lda a:$1FE4
+  and #$FFF8
+  sta $00
+  lda a:$1FE8
+  and #$FFF8
+  cmp $00
+  rts
+BLK $B8BA                       ; row test
+  lda a:$1FE6
+  and #$FFF8
+  sta $00
+  lda a:$1FEA
+  and #$FFF8
+  cmp $00
+  rts
+
+BLK $B8CB                       ; column position
+  bmi $B8DA
+BLK $B8CD
+  lda a:$1FE4
+  sta $00
+  lda a:$1FE6
+  sta $02
+  jmp $B90B
+BLK $B8DA
+  lda a:$1FE4
+  clc
+  adc #$0100
+  sta $00
+  lda a:$1FE6
+  sta $02
+  jmp $B90B
+
+BLK $B8EB                       ; row position
+  bmi $B8FA
+BLK $B8ED
+  lda a:$1FE6
+  sta $02
+  lda a:$1FE4
+  sta $00
+  jmp $B913
+BLK $B8FA
+  lda a:$1FE6
+  clc
+  adc #$00E8
+  sta $02
+  lda a:$1FE4
+  sta $00
+  jmp $B913
+
+BLK $B90B                       ; column step
+  php
+  rep #$30
+  jsr $B91B
+BLK $B911
+  plp
+  rts
+BLK $B913                       ; row step
+  php
+  rep #$30
+  jsr $BA32
+BLK $B919
+  plp
+  rts
+
+; ---- Column writer --------------------------------------------------------------------
+BLK $B91B
+  jsr $BC60
+BLK $B91E
+  lda $10
+  and #$FC1F
+  sep #$20
+.a8
+  rep #$10
+  ldx a:$00A6
+  sta f:$7EF001,x
+  inc a
+  sta f:$7EF045,x
+  xba
+  sta f:$7EF002,x
+  sta f:$7EF046,x
+  lda #$81
+  sta f:$7EF000,x
+  sta f:$7EF044,x
+  lda #$40
+  sta f:$7EF003,x
+  sta f:$7EF047,x
+  inx
+  inx
+  inx
+  inx
+  rep #$30
+.a16
+  lda $02
+  and #$00F0
+  lsr a
+  lsr a
+  pha
+  sta $0E
+  txa
+  clc
+  adc $0E
+  tax
+  pla
+  lsr a
+  lsr a
+  sta $04
+  lda #$0010
+  sta $06
+  sec
+  sbc $04
+  sta $04
+
+; The block number's address in the block map: screen number x $200 from ($14),
+; plus the block column of DP $00 and the block row of DP $02 (16-bit A on exit).
+.macro BLOCK_ADDRESS
+  sep #$20
+.a8
+  lda #$7E
+  pha
+  plb
+  lda ($14)
+  rep #$20
+.a16
+  and #$00FF
+  xba
+  asl a
+  clc
+  adc f:$001FEC
+  sta $0E
+  lda $00
+  and #$00F0
+  lsr a
+  lsr a
+  lsr a
+  clc
+  adc $0E
+  sta $0E
+  lda $02
+  and #$00F0
+  asl a
+  clc
+  adc $0E
+  sta $18
+.endmacro
+; The definition's address from the block number at ($18), DB = the definition bank.
+.macro DEFINITION_ADDRESS
+  sep #$20
+.a8
+  lda #$7E
+  pha
+  plb
+  rep #$20
+.a16
+  lda ($18)
+  asl a
+  asl a
+  asl a
+  clc
+  adc f:$001FEE
+  sta $1C
+  sep #$20
+.a8
+  lda f:$001FF0
+  pha
+  plb
+  rep #$20
+.a16
+.endmacro
+.macro NEXT_WORD
+  lda ($1C)
+  inc $1C
+  inc $1C
+.endmacro
+
+BLK $B974
+  BLOCK_ADDRESS
+BLK $B9A2
+  DEFINITION_ADDRESS
+  NEXT_WORD
+  sta f:$7EF000,x
+  NEXT_WORD
+  sta f:$7EF044,x
+  inx
+  inx
+  NEXT_WORD
+  sta f:$7EF000,x
+  NEXT_WORD
+  sta f:$7EF044,x
+  inx
+  inx
+  lda $18
+  clc
+  adc #$0020
+  sta $18
+  dec $06
+  beq $BA23
+BLK $B9F8
+  dec $04
+  bne $B9A2
+BLK $B9FC
+  txa
+  sec
+  sbc #$0040
+  tax
+  lda $14
+  sec
+  sbc a:$1FF1
+  clc
+  adc #$0020
+  and #$03FF
+  clc
+  adc a:$1FF1
+  sta $14
+  lda $02
+  and #$FF00
+  clc
+  adc #$0100
+  sta $02
+  jmp $B974
+BLK $BA23
+  rep #$20
+  lda a:$00A6
+  clc
+  adc #$0088
+  sta a:$00A6
+  rep #$20
+  .assert * = $BA31, error, "RTS"
+  rts
+
+; ---- Row writer -----------------------------------------------------------------------
+BLK $BA32
+  jsr $BC60
+BLK $BA35
+  lda $00
+  and #$00F0
+  lsr a
+  lsr a
+  lsr a
+  lsr a
+  sta $04
+  lda #$0010
+  sec
+  sbc $04
+  sta $04
+  lda #$0012
+  sec
+  sbc $04
+  sta $06
+  lda a:$00A6
+  and #$07FF
+  clc
+  adc #$F000
+  sta $20
+  lda $04
+  asl a
+  asl a
+  adc #$0004
+  adc $20
+  sta $24
+  lda #$007E
+  sta $22
+  sta $26
+BLK $BA6E
+  sep #$30
+.a8
+.i8
+BLK $BA70
+  ldy #$00
+  lda #$80
+  sta [$20],y
+  sta [$24],y
+  iny
+  rep #$20
+.a16
+  lda $10
+  sta [$20],y
+  clc
+  adc #$0020
+  sta [$24],y
+  iny
+  iny
+  sep #$20
+.a8
+  lda $04
+  asl a
+  asl a
+  sta [$20],y
+  sta [$24],y
+  iny
+  BLOCK_ADDRESS
+BLK $BAC0
+  DEFINITION_ADDRESS
+  NEXT_WORD
+  sta [$20],y
+  iny
+  iny
+  NEXT_WORD
+  sta [$20],y
+  dey
+  dey
+  NEXT_WORD
+  sta [$24],y
+  iny
+  iny
+  NEXT_WORD
+  sta [$24],y
+  iny
+  iny
+  inc $18
+  inc $18
+  dec $04
+  bne $BAC0
+BLK $BB0E
+  lda $06
+  beq $BB60
+BLK $BB12
+  tya
+  clc
+  adc $24
+  sta $20
+  lda $06
+  cmp #$0010
+  bcc $BB2C
+BLK $BB1F
+  sec
+  sbc #$0010
+  sta $06
+  lda #$0010
+  sta $04
+  bra $BB30
+BLK $BB2C
+  sta $04
+  stz $06
+BLK $BB30
+  asl a
+  asl a
+  clc
+  adc #$0004
+  adc $20
+  sta $24
+  lda $14
+  inc a
+  and #$001F
+  sta $0E
+  lda $14
+  and #$FFE0
+  ora $0E
+  sta $14
+  lda $00
+  ora #$00FF
+  inc a
+  sta $00
+  lda $10
+  eor #$0400
+  and #$FFE0
+  sta $10
+  jmp $BA6E
+BLK $BB60
+  tya
+  clc
+  adc $24
+  sec
+  sbc #$F000
+  sta a:$00A6
+  .assert * = $BB6B, error, "RTS"
+  rts
+
+; ---- Single-block writer --------------------------------------------------------------
+BLK $BB6C
+  jsr $BB70
+BLK $BB6F
+  rtl
+BLK $BB70
+  phb
+  phd
+  php
+  rep #$30
+.a16
+.i16
+  lda #$0000
+  tcd
+  .assert * = $BB79, error, "call site"
+  jsr $BC9E
+BLK $BB7C
+  lda $00
+  sec
+  sbc a:$1FE4
+  clc
+  adc #$0010
+  bpl $BB8B
+BLK $BB88
+  jmp $BC5C
+BLK $BB8B
+  cmp #$0120
+  bmi $BB93
+BLK $BB90
+  jmp $BC5C
+BLK $BB93
+  lda $02
+  sec
+  sbc a:$1FE6
+  clc
+  adc #$0010
+  bpl $BBA2
+BLK $BB9F
+  jmp $BC5C
+BLK $BBA2
+  cmp #$0100
+  bmi $BBAA
+BLK $BBA7
+  jmp $BC5C
+BLK $BBAA
+  jsr $BC60
+BLK $BBAD
+  sep #$20
+.a8
+  rep #$10
+  ldx a:$00A6
+  lda #$80
+  sta f:$7EF000,x
+  sta f:$7EF008,x
+  inx
+  rep #$20
+.a16
+  lda $10
+  sta f:$7EF000,x
+  clc
+  adc #$0020
+  sta f:$7EF008,x
+  inx
+  inx
+  sep #$20
+.a8
+  lda #$04
+  sta f:$7EF000,x
+  sta f:$7EF008,x
+  inx
+  BLOCK_ADDRESS
+  DEFINITION_ADDRESS
+  NEXT_WORD
+  sta f:$7EF000,x
+  NEXT_WORD
+  sta f:$7EF002,x
+  NEXT_WORD
+  sta f:$7EF008,x
+  NEXT_WORD
+  sta f:$7EF00A,x
+  lda a:$00A6
+  clc
+  adc #$0010
+  sta a:$00A6
+BLK $BC5C
+  plp
+  pld
+  plb
+  rts
+
+; ---- Parameter block and map geometry -------------------------------------------------
+BLK $BC60
+  lda $00
+  and #$0100
+  asl a
+  asl a
+  clc
+  adc a:$1FE2
+  sta $10
+  lda $00
+  and #$00F0
+  lsr a
+  lsr a
+  lsr a
+  sta $0E
+  lda $02
+  asl a
+  and #$01E0
+  asl a
+  clc
+  adc $0E
+  adc $10
+  sta $10
+  lda $00
+  xba
+  and #$001F
+  sta $0E
+  lda $02
+  and #$1F00
+  lsr a
+  lsr a
+  lsr a
+  clc
+  adc $0E
+  adc a:$1FF1
+  sta $14
+  .assert * = $BC9D, error, "RTS"
+  rts
+
+.macro FILL_BLOCK map, xw, yw, pxw, pyw, blocks, screens, defs
+  lda #map
+  sta a:$1FE2
+  lda a:xw
+  sta a:$1FE4
+  lda a:yw
+  sta a:$1FE6
+  lda a:pxw
+  sta a:$1FE8
+  lda a:pyw
+  sta a:$1FEA
+  lda #screens
+  sta a:$1FF1
+  lda #blocks
+  sta a:$1FEC
+  lda a:defs
+  sta a:$1FEE
+  lda a:defs + 1
+  sta a:$1FEF
+  rts
+.endmacro
+BLK $BC9E
+  FILL_BLOCK $5000, $1E5D, $1E60, $1E7A, $1E7C, $2800, $E800, $09C5
+BLK $BCD5
+  FILL_BLOCK $5800, $1E9D, $1EA0, $1EBA, $1EBC, $A600, $EC00, $09C8
+
+; ---- Stage layout set-up --------------------------------------------------------------
+.a8
+.i8
+BLK $BD0C
+  php
+  sep #$30
+  jsr $BE81
+BLK $BD12
+  jsr $BE98
+BLK $BD15
+  rep #$20
+.a16
+  stz $D6
+  lda $89B3,x
+  sta $10
+  lda $89B5,x
+  sta $12
+  lda $8A22,x
+  sta $18
+  lda $8A24,x
+  sta $1A
+  lda $8A91,x
+  sta $20
+  lda $8A93,x
+  sta $22
+  lda $8B00,x
+  sta a:$09C5
+  lda $8B6F,x
+  sta a:$09C2
+  sep #$20
+.a8
+  lda $8B02,x
+  sta a:$09C7
+  lda $8B71,x
+  sta a:$09C4
+  .assert * = $BD51, error, "call site"
+  jsr $BD90
+BLK $BD54
+  sep #$30
+  .assert * = $BD56, error, "call site"
+  jsr $BE98
+BLK $BD59
+  rep #$20
+.a16
+  inc $D6
+  inc $D6
+  lda $8BDE,x
+  sta $10
+  lda $8BE0,x
+  sta $12
+  lda $8C4D,x
+  sta $18
+  lda $8C4F,x
+  sta $1A
+  lda $8CBC,x
+  sta $20
+  lda $8CBE,x
+  sta $22
+  lda $8D2B,x
+  sta a:$09C8
+  sep #$20
+.a8
+  lda $8D2D,x
+  sta a:$09CA
+  .assert * = $BD8B, error, "call site"
+  jsr $BD90
+BLK $BD8E
+  plp
+  rts
+
+; ---- Stage layout decoder -------------------------------------------------------------
+BLK $BD90                       ; layer builder
+  rep #$10
+.i16
+  jsr $BE3B
+BLK $BD95
+  ldy #$0000
+  lda [$10],y
+  sta $00
+  iny
+  lda [$10],y
+  sta $01
+  iny
+  iny
+  lda #$00
+  xba
+  lda $D6
+  tax
+  lda $89AB,x
+  sta $04
+  lda $89AC,x
+  sta $05
+BLK $BDB3
+  ldx $04
+  lda $00
+  sta $02
+BLK $BDB9
+  lda [$10],y
+  sta f:$7EE800,x
+  iny
+  inx
+  dec $02
+  bne $BDB9
+BLK $BDC5
+  lda $04
+  clc
+  adc #$20
+  sta $04
+  lda $05
+  adc #$00
+  sta $05
+  dec $01
+  bne $BDB3
+BLK $BDD6
+  rep #$30
+.a16
+  ldy #$0002
+  lda [$10],y
+  and #$00FF
+  sta $00
+  lda $D6
+  tax
+  lda $89AF,x
+  tax
+  ldy #$0000
+BLK $BDEC
+  phy
+  lda #$0008
+  sta $02
+BLK $BDF2
+  lda #$0008
+  sta $04
+BLK $BDF7
+  phy
+  lda [$18],y
+  asl a
+  asl a
+  asl a
+  tay
+  lda [$20],y
+  sta f:$7E2800,x
+  iny
+  iny
+  lda [$20],y
+  sta f:$7E2802,x
+  iny
+  iny
+  lda [$20],y
+  sta f:$7E2820,x
+  iny
+  iny
+  lda [$20],y
+  sta f:$7E2822,x
+  ply
+  iny
+  iny
+  inx
+  inx
+  inx
+  inx
+  dec $04
+  bne $BDF7
+BLK $BE27
+  txa
+  clc
+  adc #$0020
+  tax
+  dec $02
+  bne $BDF2
+BLK $BE31
+  pla
+  adc #$0080
+  tay
+  dec $00
+  bne $BDEC
+BLK $BE3A
+  rts
+
+.a8
+.i16
+BLK $BE3B                       ; run-length decoder
+  ldx #$0000
+  txy
+  lda [$10],y
+  sta f:$7EF000
+  iny
+  lda [$10],y
+  sta f:$7EF001
+  iny
+  lda [$10],y
+  sta f:$7EF002
+  iny
+BLK $BE54
+  lda [$10],y
+  cmp #$FF
+  beq $BE74
+BLK $BE5A
+  sta $01
+  and #$7F
+  sta $00
+  iny
+  lda [$10],y
+  iny
+BLK $BE64
+  sta f:$7EF003,x
+  bit $01
+  bmi $BE6D
+BLK $BE6C
+  inc a
+BLK $BE6D
+  inx
+  dec $00
+  bne $BE64
+BLK $BE72
+  bra $BE54
+BLK $BE74
+  lda #$00
+  sta $10
+  lda #$F0
+  sta $11
+  lda #$7E
+  sta $12
+  .assert * = $BE80, error, "RTS"
+  rts
+
+.i8
+BLK $BE81                       ; clear both screen maps
+  rep #$30
+.a16
+.i16
+  lda #$0000
+  ldx #$03FE
+BLK $BE89
+  sta f:$7EE800,x
+  sta f:$7EEC00,x
+  dex
+  dex
+  bpl $BE89
+BLK $BE95
+  sep #$30
+.a8
+.i8
+  rts
+
+BLK $BE98                       ; layout index
+  lda a:$1FAE
+  cmp #$03
+  beq $BEB2
+BLK $BE9F
+  cmp #$0E
+  beq $BEBD
+BLK $BEA3
+  cmp #$02
+  bne $BEC4
+BLK $BEA7
+  bit a:$1FC0
+  bvc $BEC1
+BLK $BEAC
+  lda #$0E
+  bra $BEC4
+at $BEB2
+BLK $BEB2
+  bit a:$1FBE
+  bvc $BEC1
+BLK $BEB7
+  lda #$0F
+  bra $BEC4
+at $BEBD
+BLK $BEBD
+  lda #$10
+  bra $BEC4
+BLK $BEC1
+  lda a:$1FAE
+BLK $BEC4
+  sta a:$0000
+  asl a
+  clc
+  adc a:$0000
+  tax
+  .assert * = $BECD, error, "RTS"
+  rts
+
+; ---- Timed steps with spawns (D = the record) -----------------------------------------
+at $BFAD
+BLK $BFAD
+  lda $35
+  cmp #$20
+  bcs $BFBA
+BLK $BFB3
+  lsr a
+  sta a:$00B4
+  inc $35
+  rts
+BLK $BFBA
+  lda #$18
+  sta $35
+  lda #$6F
+  sta $29
+  stz $2A
+  lda #$03
+  sta a:$0000
+  lda #$05
+  sta a:$0001
+  .assert * = $BFCE, error, "call site"
+  jsl $018129
+BLK $BFD2
+  lda #$04
+  sta a:$00D3
+  .assert * = $BFD7, error, "RTS"
+  rts
+
+BLK $BFD8
+  dec $35
+  beq $BFF1
+BLK $BFDC
+  lda $35
+  cmp #$04
+  bne $BFF0
+BLK $BFE2
+  lda #$05
+  sta a:$0000
+  lda #$09
+  sta a:$0001
+  .assert * = $BFEC, error, "call site"
+  jsl $018129
+BLK $BFF0
+  rts
+BLK $BFF1
+  phb
+  rep #$30
+.a16
+.i16
+  ldx #$9B6A
+  ldy #$08D1
+  lda #$0006
+  .assert * = $BFFD, error, "MVN"
+  mvn #$06,#$00
+  sep #$30
+.a8
+.i8
+  plb
+  .assert * = $C003, error, "call site"
+  jsl $0180B8
+BLK $C007
+  lda #$60
+  sta $35
+  lda #$06
+  sta a:$00D3
+  .assert * = $C010, error, "RTS"
+  rts
+
+; ---- Fixed-colour fades (D = the record) ----------------------------------------------
+at $C052
+BLK $C052
+  lda $35
+  bmi $C05D
+BLK $C056
+  jsl $01819A
+BLK $C05A
+  dec $35
+  rts
+BLK $C05D
+  lda #$30
+  sta $35
+  lda #$FF
+  sta $35
+  lda #$0A
+  sta a:$00D3
+  rts
+
+BLK $C06B
+  dec $35
+  beq $C08B
+BLK $C06F
+  lda $35
+  cmp #$18
+  bne $C0A7
+BLK $C075
+  lda #$00
+  sta a:$0000
+  lda #$03
+  sta a:$0001
+  .assert * = $C07F, error, "call site"
+  jsl $018129
+BLK $C083
+  lda #$2B
+  .assert * = $C085, error, "call site"
+  jsl $01802B
+BLK $C089
+  bra $C0A7
+BLK $C08B
+  lda #$3F
+  sta a:$00CA
+  lda #$1F
+  sta $35
+  .assert * = $C094, error, "call site"
+  jsl $01819A
+BLK $C098
+  jsl $0181BC
+BLK $C09C
+  lda #$01
+  .assert * = $C09E, error, "call site"
+  jsl $0181D3
+BLK $C0A2
+  lda #$0C
+  sta a:$00D3
+BLK $C0A7
+  rts
+
+BLK $C0A8
+  lda $35
+  bmi $C0B3
+BLK $C0AC
+  jsl $01819A
+BLK $C0B0
+  dec $35
+  rts
+BLK $C0B3
+  lda #$0E
+  sta a:$00D3
+  rts
+
+; ---- Sequence record set-up and animation list ----------------------------------------
+at $C0C7
+BLK $C0C7
+  stz $18
+  lda #$FF
+  sta $10
+  lda #$39
+  sta $11
+  lda a:$1F18
+  tax
+  lda $9BDB,x
+  sta $16
+  lda a:$1F18
+  asl a
+  tax
+  rep #$20
+.a16
+  lda $9BCB,x
+  sta $31
+  lda $9BE3,x
+  sta $0C
+  lda #$0080
+  sta $05
+  lda #$0070
+  sta $08
+  sep #$20
+.a8
+  lda ($0C)
+  and #$3F
+  .assert * = $C0FB, error, "call site"
+  jsl $04B967
+BLK $C0FF
+  lda $31
+  ora $32
+  beq $C109
+BLK $C105
+  jsl $04BCA2
+BLK $C109
+  lda #$02
+  sta $12
+  lda #$17
+  sta a:$00C1
+  stz a:$00C9
+  lda #$90
+  sta a:$00CA
+  lda #$1F
+  sta $35
+  .assert * = $C11E, error, "call site"
+  jsl $01819A
+BLK $C122
+  lda #$02
+  sta a:$00D4
+  lda a:$1F18
+  bne $C130
+BLK $C12C
+  jsl $018156
+BLK $C130
+  rts
+
+BLK $C131
+  lda $35
+  bmi $C13D
+BLK $C135
+  jsl $01819A
+BLK $C139
+  dec $35
+  bra $C147
+BLK $C13D
+  lda #$3F
+  sta a:$00CA
+  lda #$04
+  sta a:$00D4
+BLK $C147
+  jsl $02D636
+BLK $C14B
+  rts
+
+BLK $C14C
+  lda $0F
+  bpl $C162
+BLK $C150
+  rep #$20
+.a16
+  inc $0C
+  sep #$20
+.a8
+  lda ($0C)
+  bmi $C175
+BLK $C15A
+  lda ($0C)
+  and #$3F
+  jsl $04B967
+BLK $C162
+  jsl $02D636
+BLK $C166
+  jsl $04B94A
+BLK $C16A
+  lda $31
+  ora $32
+  beq $C174
+BLK $C170
+  jsl $04BCA2
+BLK $C174
+  rts
+BLK $C175
+  lda #$14
+  sta $35
+  lda #$06
+  sta a:$00D4
+  .assert * = $C17E, error, "call site"
+  jsl $02D636
+BLK $C182
+  rts
+
+at $C1BC
+BLK $C1BC
+  lda $35
+  bmi $C1C8
+BLK $C1C0
+  jsl $01819A
+BLK $C1C4
+  dec $35
+  bra $C1D1
+BLK $C1C8
+  lda #$5A
+  sta $35
+  lda #$12
+  sta a:$00D3
+BLK $C1D1
+  jsl $02D636
+BLK $C1D5
+  rts
+
+; ---- Brightness ramps and the exit test -----------------------------------------------
+at $C304
+BLK $C304
+  lda $2C
+  cmp #$08
+  bcc $C315
+BLK $C30A
+  jsr $C41D
+BLK $C30D
+  bcs $C315
+BLK $C30F
+  lda #$00
+  .assert * = $C311, error, "call site"
+  jsl $03807D
+BLK $C315
+  lda #$02
+  sta $02
+  .assert * = $C319, error, "RTS"
+  rts
+
+at $C343
+BLK $C343
+  ldx $02
+  .assert * = $C345, error, "jump site"
+  jmp ($C348,x)
+  .word $C34C, $C359
+BLK $C34C
+  lda #$01
+  sta $28
+  lda #$02
+  sta $26
+  lda #$02
+  sta $02
+  .assert * = $C358, error, "RTS"
+  rts
+
+BLK $C359
+  dec $26
+  beq $C35E
+BLK $C35D
+  rts
+BLK $C35E
+  lda #$02
+  sta $26
+  lda $28
+  sta a:$00B4
+  inc a
+  sta $28
+  cmp #$10
+  bcs $C36F
+BLK $C36E
+  rts
+BLK $C36F
+  phd
+  pea $0D98
+  pld
+  stz $34
+  lda #$FF
+  sta $35
+  pld
+  stz $26
+  .assert * = $C37D, error, "call site"
+  jsr $C41D
+BLK $C380
+  bcc $C386
+BLK $C382
+  lda #$06
+  bra $C388
+BLK $C386
+  lda #$0A
+BLK $C388
+  sta $01
+  stz $02
+  stz $03
+  .assert * = $C38E, error, "RTS"
+  rts
+
+; ---- Timed five-step sequence ---------------------------------------------------------
+BLK $C38F
+  ldx $02
+  .assert * = $C391, error, "jump site"
+  jmp ($C394,x)
+  .word $C39E, $C3AC, $C3BF, $C3F7, $C410
+BLK $C39E
+  lda #$20
+  tsb a:$1FB2
+  lda #$50
+  sta $26
+  lda #$02
+  sta $02
+  .assert * = $C3AB, error, "RTS"
+  rts
+
+BLK $C3AC
+  dec $26
+  bne $C3BE
+BLK $C3B0
+  lda #$48
+  .assert * = $C3B2, error, "call site"
+  jsl $01802B
+BLK $C3B6
+  lda #$3C
+  sta $26
+  lda #$04
+  sta $02
+BLK $C3BE
+  rts
+
+BLK $C3BF
+  lda $26
+  bit #$02
+  rep #$20
+.a16
+  beq $C3D2
+BLK $C3C7
+  lda #$0002
+  sta a:$00B7
+  sta a:$00BB
+  bra $C3D8
+BLK $C3D2
+  stz a:$00B7
+  stz a:$00BB
+BLK $C3D8
+  sep #$20
+.a8
+  lda $26
+  and #$01
+  bne $C3EA
+BLK $C3E0
+  lda #$23
+  .assert * = $C3E2, error, "call site"
+  jsl $01802B
+BLK $C3E6
+  jsl $0386E9
+BLK $C3EA
+  dec $26
+  bne $C3F6
+BLK $C3EE
+  lda #$78
+  sta $26
+  lda #$06
+  sta $02
+BLK $C3F6
+  rts
+
+BLK $C3F7
+  lda $26
+  cmp #$74
+  bne $C403
+BLK $C3FD
+  lda #$00
+  .assert * = $C3FF, error, "call site"
+  jsl $03807D
+BLK $C403
+  dec $26
+  bne $C40F
+BLK $C407
+  lda #$50
+  sta $26
+  lda #$08
+  sta $02
+BLK $C40F
+  rts
+
+BLK $C410
+  dec $26
+  bne $C41C
+BLK $C414
+  lda #$0A
+  sta $01
+  stz $02
+  stz $03
+BLK $C41C
+  rts
+
+BLK $C41D                       ; exit test
+  lda $2C
+  cmp #$08
+  bne $C431
+BLK $C423
+  lda a:$1FAF
+  bne $C431
+BLK $C428
+  lda a:$1FB2
+  bit #$20
+  bne $C431
+BLK $C42F
+  sec
+  rts
+BLK $C431
+  clc
+  rts
+BLK $C433                       ; the empty routine
+  rts
+
+; ---- Colour-math flash steps ----------------------------------------------------------
+at $C52D
+BLK $C52D
+  sep #$30
+  lda #$02
+  sta $26
+  lda #$0E
+  sta $28
+  lda #$08
+  sta $27
+  lda #$17
+  sta a:$00C1
+  stz a:$00C9
+  lda #$3F
+  sta a:$00CA
+  lda #$02
+  sta $02
+  stz $03
+  .assert * = $C54E, error, "RTS"
+  rts
+BLK $C54F
+  lda #$1F
+  sta a:$00CB
+  sta a:$00CC
+  sta a:$00CD
+  lda #$04
+  sta $02
+  .assert * = $C55E, error, "RTS"
+  rts
+BLK $C55F
+  stz a:$00CB
+  stz a:$00CC
+  stz a:$00CD
+  dec $27
+  beq $C571
+BLK $C56C
+  lda #$02
+  sta $02
+  rts
+BLK $C571
+  stz a:$00C9
+  stz a:$00CA
+  pea $0000
+  pld
+  lda #$08
+  .assert * = $C57D, error, "call site"
+  jsr $81C0
+BLK $C580
+  pea $1E58
+  pld
+  ldy #$04
+  .assert * = $C586, error, "call site"
+  jsr $8561
+BLK $C589
+  lda #$06
+  sta $02
+  .assert * = $C58D, error, "RTS"
+  rts
+
+BLK $C58E                       ; ramp down
+  dec $26
+  beq $C593
+BLK $C592
+  rts
+BLK $C593
+  lda #$02
+  sta $26
+  lda $28
+  sta a:$00B4
+  dec a
+  sta $28
+  bmi $C5A2
+BLK $C5A1
+  rts
+BLK $C5A2
+  sep #$30
+  inc a:$00D1
+  inc a:$00D1
+  stz a:$00D2
+  stz a:$00D3
+  stz a:$00D4
+  stz a:$00D5
+  lda #$51
+  sta $2107
+  .assert * = $C5BB, error, "RTS"
+  rts
+
+; ---- Sub-state interrupt on a player flag ---------------------------------------------
+at $C72B
+BLK $C72B
+  lda $02
+  cmp #$06
+  bpl $C74A
+BLK $C731
+  lda a:$0A12
+  bit #$10
+  beq $C74A
+BLK $C738
+  lda $02
+  sta $37
+  lda $03
+  sta $38
+  inc $34
+  lda #$06
+  sta $02
+  stz $03
+  bra $C75D
+BLK $C74A
+  cmp #$08
+  bne $C75D
+BLK $C74E
+  lda a:$0A12
+  bit #$20
+  beq $C75D
+BLK $C755
+  inc $34
+  lda #$0E
+  sta $02
+  stz $03
+BLK $C75D
+  rts
+
+; ---- Queued redraw of one list entry --------------------------------------------------
+; Row routine: A = v; gauge row, text string and 2 x 2 block of the entry's row.
+.macro ROW_ROUTINE here, gauge, block
+  tay
+  lsr a
+  tax
+  bne here + 9
+  ldy #$1C
+  bra here + 15
+  lda $1FBA,y
+  and #$1F
+  tay
+  lda $9F65,x
+  tax
+  lda #gauge
+  jsr $D2D7
+  lda #gauge
+  jsr $D373
+  lda #block
+  jmp $D3C9
+.endmacro
+at $C7E8
+BLK $C7E8
+  lda $36
+BLK $C7EA
+  ROW_ROUTINE $C7EA, $3C, $34
+BLK $C80C
+  lda $0A
+BLK $C80E
+  ROW_ROUTINE $C80E, $30, $28
+  .assert * = $C830, error, "row routine length"
+
+.macro LEVEL_ROUTINE here, attr
+  sec
+  sbc #$16
+  lsr a
+  tax
+  lda $1FB7,x
+  and #$0F
+  tay
+  cmp #$0F
+  bcc here + 17
+  ldy #$0E
+  lda #attr
+  jmp $D4AF
+.endmacro
+at $C8D3
+BLK $C8D3
+  LEVEL_ROUTINE $C8D3, $38
+  .assert * = $C8E9, error, "level routine length"
+at $C8EB
+BLK $C8EB
+  LEVEL_ROUTINE $C8EB, $2C
+
+.macro FIXED_ROW text, block
+  ldx #$16
+  lda #text
+  jsr $D373
+  lda #block
+  jsr $D3C9
+  sep #$20
+  rts
+.endmacro
+at $C978
+BLK $C978
+  FIXED_ROW $3C, $34
+BLK $C987
+  FIXED_ROW $30, $28
+
+; ---- Slide steps of $00B5 -------------------------------------------------------------
+BLK $C996
+  lda $03
+  bne $C99F
+BLK $C99A
+  inc $03
+  .assert * = $C99C, error, "call site"
+  jsr $CAA9
+BLK $C99F
+  rep #$20
+.a16
+  lda a:$00B5
+  sec
+  sbc #$0003
+  cmp #$FF8D
+  bpl $C9C0
+BLK $C9AD
+  sep #$20
+.a8
+  lda #$02
+  sta $38
+  lda #$08
+  sta $02
+  stz $03
+  stz $34
+  rep #$20
+.a16
+  lda #$FF8D
+BLK $C9C0
+  sta a:$00B5
+  .assert * = $C9C3, error, "jump site"
+  jmp $CF2E
+.a8
+BLK $C9C6
+  lda $03
+  bne $C9CE
+BLK $C9CA
+  inc $03
+  stz $38
+BLK $C9CE
+  rep #$20
+.a16
+  lda a:$00B5
+  clc
+  adc #$0003
+  bmi $C9E9
+BLK $C9D9
+  lda $37
+  sta $02
+  sep #$20
+.a8
+  .assert * = $C9DF, error, "call site"
+  jsr $CA81
+BLK $C9E2
+  stz $34
+  rep #$20
+.a16
+  lda #$0000
+BLK $C9E9
+  sta a:$00B5
+  .assert * = $C9EC, error, "jump site"
+  jmp $CF2E
+.a8
+
+; ---- Player-flag step -----------------------------------------------------------------
+BLK $C9EF
+  lda a:$0A13
+  and #$10
+  beq $CA2B
+BLK $C9F6
+  lda $39
+  cmp #$04
+  beq $CA2B
+BLK $C9FC
+  lda #$1D
+  .assert * = $C9FE, error, "call site"
+  jsl $01802B
+BLK $CA02
+  lda #$40
+  tsb a:$1F5E
+  lda a:$0A8E
+  lsr a
+  clc
+  adc #$2D
+  .assert * = $CA0E, error, "call site"
+  jsl $00E97B
+BLK $CA12
+  inc $02
+  inc $02
+  stz a:$0A0E
+  stz a:$0A0F
+  phd
+  pea $1898
+  pld
+  lda $0B
+  clc
+  adc #$02
+  .assert * = $CA26, error, "call site"
+  jsl $04B967
+BLK $CA2A
+  pld
+BLK $CA2B
+  jmp $CF2E
+
+; ---- Redraw dispatchers ---------------------------------------------------------------
+at $CA81
+BLK $CA81
+  sep #$30
+  ldx $0A
+  txa
+  .assert * = $CA86, error, "jump site"
+  jmp ($CA89,x)
+  .repeat 11
+  .word $C80E
+  .endrepeat
+  .repeat 4
+  .word $C8EB
+  .endrepeat
+  .word $C987
+BLK $CAA9
+  sep #$30
+  ldx $0A
+  txa
+  .assert * = $CAAE, error, "jump site"
+  jmp ($CAB1,x)
+  .repeat 11
+  .word $C7EA
+  .endrepeat
+  .repeat 4
+  .word $C8D3
+  .endrepeat
+  .word $C978
+  .assert * = $CAD1, error, "table end"
+
+; ---- Fixed records of object list 1818 ------------------------------------------------
+at $CD6E
+BLK $CD6E
+  php
+  phd
+  sep #$30
+  ldx a:$0A8E
+  .assert * = $CD75, error, "jump site"
+  jmp ($CD78,x)
+  .word $CD7C, $CDC2
+BLK $CD7C
+  pea $1818
+  pld
+  ldx #$04
+  lda a:$1FD1
+  and #$08
+  beq $CD8E
+BLK $CD89
+  stx $0B
+  jsr $CE33
+BLK $CD8E
+  pea $1838
+  pld
+  ldx #$03
+  lda a:$1FD1
+  and #$04
+  beq $CDA0
+BLK $CD9B
+  stx $0B
+  jsr $CE33
+BLK $CDA0
+  pea $1858
+  pld
+  ldx #$02
+  lda a:$1FD1
+  and #$02
+  beq $CDB2
+BLK $CDAD
+  stx $0B
+  jsr $CE33
+BLK $CDB2
+  pea $1878
+  pld
+  lda a:$1FD1
+  and #$01
+  sta $0B
+  .assert * = $CDBD, error, "call site"
+  jsr $CE33
+BLK $CDC0
+  bra $CDCD
+BLK $CDC2
+  pea $1878
+  pld
+  lda #$05
+  sta $0B
+  .assert * = $CDCA, error, "call site"
+  jsr $CE33
+BLK $CDCD
+  pea $1898
+  pld
+  lda a:$1F11
+  beq $CDFB
+BLK $CDD6
+  cmp #$04
+  beq $CDFB
+BLK $CDDA
+  lda a:$1FD1
+  and #$05
+  cmp #$05
+  beq $CDF7
+BLK $CDE3
+  cmp #$01
+  beq $CDEF
+BLK $CDE7
+  cmp #$04
+  beq $CDF3
+BLK $CDEB
+  lda #$00
+  bra $CDFF
+BLK $CDEF
+  lda #$04
+  bra $CDFF
+BLK $CDF3
+  lda #$08
+  bra $CDFF
+BLK $CDF7
+  lda #$0C
+  bra $CDFF
+BLK $CDFB
+  lda #$00
+  bra $CDFF
+BLK $CDFF
+  sta $0B
+  .assert * = $CE01, error, "call site"
+  jsr $CE61
+BLK $CE04
+  pea $18B8
+  pld
+  lda $01
+  bne $CE2C
+BLK $CE0C
+  lda #$20
+  sta $11
+  stz $12
+  stz $18
+  lda #$11
+  sta $16
+  lda #$00
+  .assert * = $CE1A, error, "call site"
+  jsl $04B967
+BLK $CE1E
+  rep #$20
+.a16
+  lda #$009C
+  sta $05
+  lda #$002F
+  sta $08
+  sep #$20
+.a8
+BLK $CE2C
+  jsl $02D636
+BLK $CE30
+  pld
+  plp
+  .assert * = $CE32, error, "RTS"
+  rts
+
+BLK $CE33                       ; records 0-3
+  lda $01
+  bne $CE5C
+BLK $CE37
+  stz $06
+  stz $09
+  lda #$D0
+  sta $05
+  lda #$31
+  sta $08
+  ldx $0B
+  lda $9F59,x
+  sta $16
+  lda #$22
+  sta $11
+  stz $12
+  lda #$B0
+  sta $18
+  inc $01
+  lda #$50
+  .assert * = $CE58, error, "call site"
+  jsl $04B967
+BLK $CE5C
+  jsl $02D636
+BLK $CE60
+  rts
+
+BLK $CE61                       ; record 4
+  lda $01
+  bne $CEA3
+BLK $CE65
+  lda a:$1F11
+  lsr a
+  tay
+  lda $9F91,y
+  sta $16
+  rep #$30
+.a16
+.i16
+  lda a:$1F11
+  and #$00FF
+  tay
+  lda $9F94,y
+  tay
+  ldx #$0020
+  .assert * = $CE7F, error, "call site"
+  jsl $01804A
+BLK $CE83
+  sep #$20
+.a8
+  lda #$24
+  sta $11
+  stz $12
+  lda #$80
+  sta $18
+  stz $06
+  stz $09
+  lda #$44
+  sta $05
+  lda #$38
+  sta $08
+  inc $01
+  lda $0B
+  .assert * = $CE9F, error, "call site"
+  jsl $04B967
+BLK $CEA3
+  jsl $04B94A
+BLK $CEA7
+  jsl $02D636
+BLK $CEAB
+  rts
+.i8
+
+; ---- Double-buffered row table --------------------------------------------------------
+at $CF1D
+BLK $CF1D
+  rep #$30
+.a16
+.i16
+  lda #$C640
+  .assert * = $CF22, error, "call site"
+  jsr $CF67
+BLK $CF25
+  lda #$C740
+  jsr $CF67
+BLK $CF2B
+  sep #$30
+.a8
+.i8
+  rts
+
+BLK $CF2E
+  lda $2E
+  rep #$30
+.a16
+.i16
+  bne $CF4A
+BLK $CF34
+  phb
+  ldx #$C640
+  ldy #$0952
+  lda #$000C
+  .assert * = $CF3E, error, "MVN"
+  mvn #$7F,#$00
+  plb
+  lda #$C740
+  .assert * = $CF45, error, "call site"
+  jsr $CF67
+BLK $CF48
+  bra $CF5E
+BLK $CF4A
+  phb
+  ldx #$C740
+  ldy #$0952
+  lda #$000C
+  .assert * = $CF54, error, "MVN"
+  mvn #$7F,#$00
+  plb
+  lda #$C640
+  .assert * = $CF5B, error, "call site"
+  jsr $CF67
+BLK $CF5E
+  sep #$30
+.a8
+.i8
+  lda $2E
+  eor #$01
+  sta $2E
+  .assert * = $CF66, error, "RTS"
+  rts
+
+.a16
+.i16
+BLK $CF67                       ; fill one row buffer: A = its address in bank $7F
+  sta a:$0014
+  lda $38
+  and #$00FF
+  sta a:$0000
+  phd
+  lda #$0000
+  tcd
+  ldx a:$0000
+  lda $9F70,x
+  sta a:$0010
+  lda #$007F
+  sta a:$0016
+  ldy #$000F
+BLK $CF89
+  lda ($10),y
+  sta [$14],y
+  dey
+  bpl $CF89
+BLK $CF90
+  pld
+  rts
+
+; ---- Screen state save ----------------------------------------------------------------
+.a8
+.i8
+BLK $CF92
+  php
+  rep #$30
+.a16
+.i16
+  phb
+  ldx #$08D1
+  ldy #$B600
+  lda #$0030
+  .assert * = $CF9F, error, "MVN"
+  mvn #$00,#$7F
+  ldx #$0952
+  ldy #$B680
+  lda #$004F
+  .assert * = $CFAB, error, "MVN"
+  mvn #$00,#$7F
+  plb
+  stz $08D1
+  stz $08D8
+  stz $08DF
+  stz $08E6
+  stz $08ED
+  stz $08F4
+  stz $08FB
+  sep #$20
+.a8
+  stz $420C
+  plp
+  .assert * = $CFCA, error, "RTS"
+  rts
+
+BLK $CFCB
+  php
+  rep #$30
+.a16
+.i16
+  phb
+  ldx #$B600
+  ldy #$08D1
+  lda #$0030
+  .assert * = $CFD8, error, "MVN"
+  mvn #$7F,#$00
+  ldx #$B680
+  ldy #$0952
+  lda #$004F
+  .assert * = $CFE4, error, "MVN"
+  mvn #$7F,#$00
+  plb
+  plp
+  .assert * = $CFE9, error, "RTS"
+  rts
+
+.a8
+.i8
+.macro SAVE_SHADOW cell, dp
+  lda a:cell
+  sta dp
+.endmacro
+BLK $CFEA
+  SAVE_SHADOW $00B4, $14
+  SAVE_SHADOW $00C1, $15
+  SAVE_SHADOW $00C2, $16
+  SAVE_SHADOW $1FAD, $2F
+  SAVE_SHADOW $00C5, $19
+  SAVE_SHADOW $00C6, $1A
+  SAVE_SHADOW $00C8, $1B
+  SAVE_SHADOW $00C9, $1C
+  SAVE_SHADOW $00CA, $1D
+  SAVE_SHADOW $00CF, $1E
+  SAVE_SHADOW $00CB, $1F
+  SAVE_SHADOW $00CC, $20
+  SAVE_SHADOW $00CD, $21
+  SAVE_SHADOW $09D1, $26
+  lda #$13
+  bit a:$1F5D
+  bvc $D039
+BLK $D037
+  lda #$12
+BLK $D039
+  sta a:$00C1
+  stz a:$00C2
+  lda #$09
+  sta a:$00CF
+  lda #$0C
+  sta a:$00CB
+  sta a:$00CC
+  sta a:$00CD
+  stz a:$09D1
+  stz a:$212E
+  stz a:$212F
+  stz a:$1FAD
+  stz a:$00C5
+  stz a:$00C6
+  lda #$20
+  sta a:$00C8
+  lda #$10
+  sta a:$00C9
+  lda #$82
+  sta a:$00CA
+  stz a:$2126
+  stz a:$2128
+  lda #$FF
+  sta a:$2127
+  sta a:$2129
+  stz a:$212A
+  stz a:$212B
+  lda a:$09E6
+  sta $22
+  lda a:$0AF6
+  sta $23
+  lda a:$0B16
+  sta $24
+  lda a:$0B36
+  sta $25
+  stz a:$09E6
+  stz a:$0AF6
+  stz a:$0B16
+  stz a:$0B36
+  .assert * = $D0A4, error, "RTS"
+  rts

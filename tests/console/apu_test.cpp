@@ -8,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "base/serializer.h"
 #include "console/dsp.h"
-#include "console/serializer.h"
 #include "console/spc.h"
 
 namespace {

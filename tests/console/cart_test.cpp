@@ -7,9 +7,9 @@
 
 #include <vector>
 
+#include "base/serializer.h"
 #include "console/cpu.h"
 #include "console/cx4.h"
-#include "console/serializer.h"
 
 namespace {
 
@@ -93,12 +93,11 @@ TEST(Cart, SaveloadCarriesBatteryRamAndTheCx4) {
   EXPECT_EQ(size.position, 2048u);
 }
 
-TEST(Cart, RefusesChipsThisBuildDoesNotEmulate) {
+TEST(Cart, NoCartridgeAndNullCallsAreHarmless) {
   Cart *cart = cart_init(nullptr);
-  std::vector<uint8_t> rom(0x8000);
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(cart_load(cart, kCartSa1, rom.data(), (int)rom.size(), 0));
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("[cart] this cartridge needs the SA-1"), std::string::npos);
+  EXPECT_FALSE(cart_load(cart, kCartLorom, nullptr, 0, 0));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("[cart] no cartridge image to load"), std::string::npos);
   EXPECT_EQ(cart->type, kCartUnknown);
   EXPECT_EQ(cart_read(cart, 0x00, 0x8000), 0);
   cart_free(cart);

@@ -10,9 +10,9 @@
 #include <cstring>
 #include <vector>
 
+#include "base/serializer.h"
 #include "console/cart.h"
 #include "console/cx4_internal.h"
-#include "console/serializer.h"
 #include "support/test_support.h"
 
 namespace {

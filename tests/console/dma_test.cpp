@@ -8,8 +8,8 @@
 
 #include <vector>
 
+#include "base/serializer.h"
 #include "console/ppu.h"
-#include "console/serializer.h"
 #include "console_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-#include "console/serializer.h"
+#include "base/serializer.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "console/serializer.h"
+#include "base/serializer.h"
 #include "console_fixture.h"
 
 namespace {

@@ -49,7 +49,7 @@ struct Msu1Test : testing::Test {
   }
   std::vector<int16_t> mix(int frames) {
     std::vector<int16_t> out(2 * frames, 0);
-    msu1_mix(out.data(), frames);
+    msu1_mix(out.data(), frames, RtlAudioOutputRate());
     return out;
   }
 };

@@ -8,6 +8,7 @@
 
 #include "console/cart.h"
 #include "console_fixture.h"
+#include "runtime/sa1_processor.h"
 
 namespace {
 
@@ -113,18 +114,56 @@ TEST_F(LoaderTest, Cx4CartridgeTypeAndNoBatteryRam) {
   EXPECT_NE(r.messages.find("-> cartType=4"), std::string::npos);
 }
 
-TEST_F(LoaderTest, UnbuiltCoprocessorsAndDspBoardsAreRefused) {
+TEST_F(LoaderTest, SaOneDspOneAndSddOneCartridgesLoadWithTheirChips) {
+  sa1_processor_install();
+  struct Case {
+    const char *name;
+    uint8_t map, type, maker;
+    const char *title;
+    uint8_t cart_type;
+  } cases[] = {
+      {"SA-1", 0x23, 0x35, 0x01, "TEST CARTRIDGE       ", kCartSa1},
+      {"DSP-1 LoROM", 0x20, 0x03, 0x01, "TEST CARTRIDGE       ", kCartDsp1},
+      {"S-DD1 by mark", 0x20, 0x43, 0x33, "TEST CARTRIDGE       ", kCartSdd1},
+      {"S-DD1 by title", 0x20, 0x00, 0x01, "STAR OCEAN           ", kCartSdd1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    RomSpec spec;
+    spec.map = c.map;
+    spec.type = c.type;
+    spec.maker = c.maker;
+    spec.title = c.title;
+    LoadResult r = load(snes, make_rom(spec));
+    ASSERT_TRUE(r.ok) << r.messages;
+    EXPECT_EQ(snes->cart->type, c.cart_type);
+    Cart *cart = snes->cart;
+    EXPECT_NE(c.cart_type == kCartSa1    ? (void *)cart->sa1
+              : c.cart_type == kCartDsp1 ? (void *)cart->dsp1
+                                         : (void *)cart->sdd1,
+              nullptr);
+    if (c.cart_type == kCartDsp1)
+      EXPECT_NE(r.messages.find("DSP-1 will not execute without firmware"), std::string::npos);
+  }
+}
+
+TEST_F(LoaderTest, SuperFxCartridgeLoadsWithItsChip) {
+  RomSpec spec;
+  spec.type = 0x13;  // SuperFX
+  LoadResult r = load(snes, make_rom(spec));
+  ASSERT_TRUE(r.ok) << r.messages;
+  EXPECT_EQ(snes->cart->type, kCartSuperfx);
+  EXPECT_NE(snes->cart->superfx, nullptr);
+  EXPECT_EQ(snes->cart->ram_size, 65536u);  // the header's small RAM size gives the board's 64 KiB
+}
+
+TEST_F(LoaderTest, OtherDspBoardsAreRefused) {
   struct Case {
     const char *name;
     uint8_t map, type, maker;
     const char *title;
     const char *message;
   } cases[] = {
-      {"SuperFX", 0x20, 0x13, 0x01, "TEST CARTRIDGE       ", "needs the SuperFX coprocessor"},
-      {"SA-1", 0x23, 0x35, 0x01, "TEST CARTRIDGE       ", "needs the SA-1 coprocessor"},
-      {"DSP-1 LoROM", 0x20, 0x03, 0x01, "TEST CARTRIDGE       ", "needs the DSP-1 coprocessor"},
-      {"S-DD1 by mark", 0x20, 0x43, 0x33, "TEST CARTRIDGE       ", "needs the S-DD1 coprocessor"},
-      {"S-DD1 by title", 0x20, 0x00, 0x01, "STAR OCEAN           ", "needs the S-DD1 coprocessor"},
       {"other DSP board", 0x31, 0x03, 0x01, "TEST CARTRIDGE       ",
        "Failed to load rom: unsupported NEC DSP board (map=31, cartridge type=03)"},
   };

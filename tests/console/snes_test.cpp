@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "base/serializer.h"
 #include "console/apu.h"
 #include "console/cpu.h"
 #include "console/dma.h"
 #include "console/joypad.h"
-#include "console/serializer.h"
 #include "console_fixture.h"
 
 namespace {
@@ -109,6 +109,28 @@ TEST(Beam, HorizontalTimerInterrupt) {
   s->irq_flag = 1;
   snes_writeReg(s, 0x4200, 0x81);
   EXPECT_EQ(s->irq_flag, 0);
+}
+
+// A long DMA crosses many H-IRQ points while IRQs are masked: the sync stops at the
+// first, the catch-up brings the beam to the CPU's clock with the IRQ line raised.
+TEST(Beam, CatchUpCrossesTheIrqPointsASyncStopsAt) {
+  Console c;
+  Snes *s = c.snes;
+  snes_writeReg(s, 0x4207, 10);
+  snes_writeReg(s, 0x4208, 0);
+  snes_writeReg(s, 0x4200, 0x10);
+  uint64_t t = 50 * 1364 + 700;
+  snes_sync_master_clock(s, t);
+  EXPECT_LT(s->master_clock, t);
+  snes_catch_up_master_clock(s, t);
+  EXPECT_EQ(s->master_clock, t);
+  EXPECT_EQ(s->vpos, 50);
+  EXPECT_EQ(s->hpos, 700);
+  EXPECT_EQ(s->irq_flag, 1);
+  snes_beam_hold(1);  // a held beam ends the catch-up at once
+  snes_catch_up_master_clock(s, t + 5000);
+  snes_beam_hold(0);
+  EXPECT_EQ(s->master_clock, t);
 }
 
 TEST(Beam, VerticalTimerAndTheClockHelpers) {
@@ -224,6 +246,42 @@ TEST(Registers, GeneralDmaChargesItsWholeDurationFirst) {
   uint64_t before = s->master_clock;
   snes_write(s, 0x00420B, 0x01);
   EXPECT_EQ(s->master_clock - before, 12u + 8 * 17);
+}
+
+TEST(Registers, GeneralDmaOnAnHdmaChannelEndsAtItsNextHdmaPoint) {
+  // Channel 0 copies work RAM to the work-RAM port with HDMA enabled on it. Its table
+  // finished this frame (terminated), so the frame's set-up at line 0 is its next point.
+  Console c;
+  Snes *s = c.snes;
+  snes_write(s, 0x004300, 0x00);
+  snes_write(s, 0x004301, 0x80);
+  snes_write(s, 0x004304, 0x7E);
+  snes_write(s, 0x004305, 0x00);  // 65,536 bytes asked for
+  snes_write(s, 0x004306, 0x00);
+  snes_write(s, 0x00420C, 0x01);
+  s->dma->channel[0].terminated = 1;
+  s->vpos = 261;
+  s->hpos = 0;
+  s_charged = 0;
+  snes_set_master_clock_charge_hook(capture_charge);
+  snes_write(s, 0x00420B, 0x01);
+  snes_set_master_clock_charge_hook(nullptr);
+  uint32_t fit = (kSnesDotsPerLine - 20) / 8;  // the line's clocks after the 12 + 8 overhead
+  EXPECT_EQ(s_charged, 20u + 8 * fit);
+  EXPECT_EQ(s->wram_port, fit);
+  EXPECT_EQ(s->dma->channel[0].size, (uint16_t)(65536 - fit));  // the rest stays counted
+
+  // Without HDMA on the channel the whole count moves.
+  snes_write(s, 0x00420C, 0x00);
+  snes_write(s, 0x004305, 0x00);
+  snes_write(s, 0x004306, 0x01);
+  s->vpos = 261;
+  s->hpos = 0;
+  s_charged = 0;
+  snes_set_master_clock_charge_hook(capture_charge);
+  snes_write(s, 0x00420B, 0x01);
+  snes_set_master_clock_charge_hook(nullptr);
+  EXPECT_EQ(s_charged, 12u + 8 * 257);
 }
 
 std::vector<std::string> s_log_sources;

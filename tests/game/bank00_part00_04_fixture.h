@@ -2,12 +2,15 @@
 // image that holds the game's code of these windows (assembled from
 // tests/asm/bank00_part00_04.s), RTL/RTS stubs at the far routines it calls and the
 // tables each test writes; calls of entry functions as JSR or JSL; an interpreter
-// that finishes a routine from where native code yielded; and a sweep that yields at
-// every block of a routine in turn and checks the end state against a native run.
+// that finishes a routine from where native code yielded; a sweep that yields at
+// every block of a routine in turn and checks the end state against a native run; and
+// lockstep checks that compare the native run's state and cycles at each block start
+// with one interpreted run of the same call.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstring>
 #include <functional>
@@ -173,10 +176,13 @@ class Bank00LowTest : public testing::Test {
   // Calls fn natively (as call() does) and lets it run until it returns or trips the
   // watchdog, whose frame clock is set long past: the way to stop native code that waits
   // in the scheduler for a frame flag that nothing sets. True when the watchdog stopped it.
-  bool call_until_watchdog(RecompEntryFn fn, bool jsl = false, uint16_t site = kCallSite) {
+  // With `block` > 0 the watchdog trips at the native code's block-th block start
+  // instead (every block start and routine entry calls it once), before that block runs.
+  bool call_until_watchdog(RecompEntryFn fn, bool jsl = false, uint16_t site = kCallSite, int block = 0) {
     snes_frame_counter = 1;
     WatchdogFrameStart();
     g_frame_start_clock -= 60000;
+    if (block > 0) g_watchdog_counter = kWatchdogCallsPerClockRead - block;
     bool tripped = false;
     testing::internal::CaptureStderr();
     if (setjmp(g_watchdog_jmp) == 0)
@@ -197,7 +203,7 @@ class Bank00LowTest : public testing::Test {
   // 46 clocks for a JSR, 62 for a JSL), so 0 yields at the routine's entry; kNoDeadline
   // runs without one. Afterwards interp_bridge_lle_resume_pc() tells where the game goes on.
   static constexpr int64_t kNoDeadline = -1;
-  int slice_call(uint32_t pc24, bool jsl, int64_t after) {
+  void write_slice_caller(uint32_t pc24, bool jsl) {
     uint8_t *w = wram();
     int n = kSliceCaller;
     w[n++] = jsl ? 0x22 : 0x20;
@@ -205,6 +211,9 @@ class Bank00LowTest : public testing::Test {
     w[n++] = (uint8_t)(pc24 >> 8);
     if (jsl) w[n++] = (uint8_t)(pc24 >> 16);
     w[n++] = 0xDB;  // STP: the slice ends when the routine has come back
+  }
+  int slice_call(uint32_t pc24, bool jsl, int64_t after) {
+    write_slice_caller(pc24, jsl);
     const uint64_t call = jsl ? 62 : 46;
     interp_bridge_set_master_deadline(after < 0 ? 0 : g_cpu.master_cycles + call + (uint64_t)after);
     int r = interp_bridge_run_until_quiescent(&g_cpu, kSliceCaller);
@@ -218,7 +227,7 @@ class Bank00LowTest : public testing::Test {
 
   // Runs the interpreter from pc24 until the code reaches ret24 (or max_steps pass);
   // charges its cycles to the master clock so that waits on the sound unit progress.
-  bool interpret_until(uint32_t pc24, uint32_t ret24, int max_steps = 4000000) {
+  static Interp816 *interp_from_cpu(uint32_t pc24) {
     Interp816 *ip = interp816_init(nullptr, interp_read, interp_write);
     interp816_set_brk_hook_enabled(ip, false);
     ip->A = g_cpu.A;
@@ -231,16 +240,9 @@ class Bank00LowTest : public testing::Test {
     ip->PC = (uint16_t)pc24;
     ip->e = 0;
     interp816_setFlags(ip, cpu_mirrors_to_p(&g_cpu));
-    bool reached = false;
-    for (int i = 0; i < max_steps; i++) {
-      if (((uint32_t)ip->PB << 16 | ip->PC) == ret24) {
-        reached = true;
-        break;
-      }
-      int cycles = interp816_runOpcode(ip);
-      g_cpu.cpu_cycles += (uint64_t)cycles;
-      g_cpu.master_cycles += (uint64_t)cycles * 8;
-    }
+    return ip;
+  }
+  static void interp_to_cpu(Interp816 *ip) {
     g_cpu.A = ip->A;
     g_cpu.X = ip->X;
     g_cpu.Y = ip->Y;
@@ -249,6 +251,25 @@ class Bank00LowTest : public testing::Test {
     g_cpu.DB = ip->DB;
     g_cpu.PB = ip->PB;
     cpu_unpack_p(&g_cpu, interp816_getFlags(ip));
+  }
+  static uint32_t interp_pc(const Interp816 *ip) { return (uint32_t)ip->PB << 16 | ip->PC; }
+  static void interp_step(Interp816 *ip) {
+    int cycles = interp816_runOpcode(ip);
+    g_cpu.cpu_cycles += (uint64_t)cycles;
+    g_cpu.master_cycles += (uint64_t)cycles * 8;
+  }
+
+  bool interpret_until(uint32_t pc24, uint32_t ret24, int max_steps = 4000000) {
+    Interp816 *ip = interp_from_cpu(pc24);
+    bool reached = false;
+    for (int i = 0; i < max_steps; i++) {
+      if (interp_pc(ip) == ret24) {
+        reached = true;
+        break;
+      }
+      interp_step(ip);
+    }
+    interp_to_cpu(ip);
     interp816_free(ip);
     return reached;
   }
@@ -285,7 +306,8 @@ class Bank00LowTest : public testing::Test {
     check(want.ppu_regs == got.ppu_regs, "the picture unit's register block");
     for (size_t i = 0; i < want.wram.size(); i++)
       if (want.wram[i] != got.wram[i]) {
-        ADD_FAILURE() << "work RAM differs first at $" << std::hex << i;
+        ADD_FAILURE() << "work RAM differs first at $" << std::hex << i << " want " << (int)want.wram[i] << " got "
+                      << (int)got.wram[i];
         same = false;
         break;
       }
@@ -298,13 +320,123 @@ class Bank00LowTest : public testing::Test {
     return same;
   }
 
+  // The machine state at one block start of a native run.
+  struct Stop {
+    uint32_t pc24;
+    State state;
+    uint64_t cycles;  // CPU cycles since the call
+  };
+
+  // Lockstep check: a fresh console, `setup`, the call run in the test's own
+  // interpreter from the slice's caller; each time it arrives at the next stop's
+  // address, its state must equal the native run's state there. The stops come from
+  // consecutive yields, so they are the native run's block starts in execution order.
+  void expect_lockstep(const std::function<void()> &setup, uint32_t pc24, bool jsl, const std::vector<Stop> &stops,
+                       bool cycles) {
+    boot();
+    setup();
+    write_slice_caller(pc24, jsl);
+    const uint64_t begin = g_cpu.cpu_cycles;
+    Interp816 *ip = interp_from_cpu(kSliceCaller);
+    size_t k = 0;
+    for (int i = 0; i < 4000000 && k < stops.size(); i++) {
+      if (interp_pc(ip) == stops[k].pc24) {
+        interp_to_cpu(ip);
+        SCOPED_TRACE(testing::Message() << "lockstep at block $" << std::hex << stops[k].pc24 << " (stop " << std::dec
+                                        << k << ")");
+        if (!expect_same(stops[k].state, state())) break;
+        if (cycles && g_cpu.cpu_cycles - begin != stops[k].cycles) {
+          ADD_FAILURE() << "cycles differ: native " << std::dec << stops[k].cycles << ", interpreter "
+                        << g_cpu.cpu_cycles - begin;
+          break;
+        }
+        k++;
+      }
+      interp_step(ip);
+    }
+    interp816_free(ip);
+    if (k < stops.size() && !HasFailure())
+      ADD_FAILURE() << "the interpreter never came to block $" << std::hex << stops[k].pc24;
+  }
+
+  // Lockstep for a native run that a scheduler slice cannot sweep (the reset and the
+  // sleeps, which end waiting in the scheduler for the frame flag): for sampled n the watchdog stops a fresh native run
+  // (`fn` called as call() does) at its n-th block start; one interpreted run of the same call from pc24 counts its
+  // arrivals at `blocks`, the block starts of the native code it passes, and its state at the n-th arrival must equal
+  // the native one. Returns the number of arrivals checked.
+  int expect_block_lockstep(const std::function<void()> &setup, RecompEntryFn fn, uint32_t pc24, bool jsl,
+                            const std::vector<uint32_t> &blocks, int arrivals) {
+    std::vector<int> sample;
+    for (int n = 1; n <= arrivals; n += n < 64 ? 1 : arrivals / 48) sample.push_back(n);
+    std::vector<State> native;
+    std::vector<uint64_t> cycles;
+    bool returned = false;
+    for (int n : sample) {
+      boot();
+      setup();
+      const uint64_t begin = g_cpu.cpu_cycles;
+      if (!call_until_watchdog(fn, jsl, kCallSite, n)) {
+        // It came back before the n-th block start: the blocks before count, and the
+        // state at the return as well.
+        returned = true;
+        native.push_back(state());
+        cycles.push_back(g_cpu.cpu_cycles - begin);
+        break;
+      }
+      native.push_back(state());
+      cycles.push_back(g_cpu.cpu_cycles - begin);
+    }
+    sample.resize(native.size());
+    const uint32_t back = (uint32_t)kCallSite + (jsl ? 4 : 3);
+    if (sample.empty()) {
+      ADD_FAILURE() << "the native run stopped at no block start";
+      return 0;
+    }
+    boot();
+    setup();
+    if (jsl) {
+      cpu_write8(&g_cpu, 0, g_cpu.S, 0x00);
+      g_cpu.S--;
+    }
+    const uint16_t pushed = (uint16_t)(kCallSite + (jsl ? 3 : 2));
+    cpu_write8(&g_cpu, 0, g_cpu.S--, (uint8_t)(pushed >> 8));
+    cpu_write8(&g_cpu, 0, g_cpu.S--, (uint8_t)pushed);
+    const uint64_t begin = g_cpu.cpu_cycles;
+    Interp816 *ip = interp_from_cpu(pc24);
+    size_t k = 0;
+    int count = 0;
+    for (int i = 0; i < 4000000 && k < sample.size(); i++) {
+      const uint32_t pc = interp_pc(ip);
+      const bool last = returned && k + 1 == sample.size();
+      if (last ? pc == back : std::find(blocks.begin(), blocks.end(), pc) != blocks.end() && ++count == sample[k]) {
+        interp_to_cpu(ip);
+        SCOPED_TRACE(testing::Message() << "block start " << count << " at $" << std::hex << pc);
+        if (!expect_same(native[k], state())) break;
+        if (g_cpu.cpu_cycles - begin != cycles[k]) {
+          ADD_FAILURE() << "cycles differ: native " << cycles[k] << ", interpreter " << g_cpu.cpu_cycles - begin;
+          break;
+        }
+        k++;
+      }
+      interp_step(ip);
+    }
+    interp816_free(ip);
+    if (k < sample.size() && !HasFailure()) ADD_FAILURE() << "the interpreter made only " << count << " block starts";
+    return (int)k;
+  }
+
   // For the routine's entry and each block start (up to max_points, the later ones
   // spread out): a fresh console, `setup`, the routine called through a scheduler slice
   // whose deadline makes it yield there, then the test's own interpreter from the
   // recorded address to the return; the end state must equal the routine's run through
   // a slice without a deadline. A yield at the entry has the interpreter run the whole
-  // routine. Returns the number of yield points checked.
-  int sweep_yields(const std::function<void()> &setup, uint32_t pc24, bool jsl = false, int max_points = 48) {
+  // routine. The yields at consecutive block starts are also checked in lockstep
+  // against one interpreted run (expect_lockstep), which sees registers and flags that
+  // the routine's later code overwrites, and the cycles unless `cycles` is false (waits
+  // on the sound unit, whose pace against the CPU's cycles differs between the two
+  // runs by the refresh time). Returns the number of yield points checked.
+  int sweep_yields(const std::function<void()> &setup, uint32_t pc24, bool jsl = false, int max_points = 48,
+                   bool cycles = true) {
     const uint32_t ret = slice_return(jsl);
     boot();
     setup();
@@ -318,16 +450,25 @@ class Bank00LowTest : public testing::Test {
     const uint64_t span = g_cpu.master_cycles - begin;
     int points = 0;
     uint64_t offset = 0;
+    std::vector<Stop> stops;
+    bool consecutive = true;
     while (points < max_points) {
       boot();
       setup();
       const uint64_t start = g_cpu.master_cycles + (jsl ? 62 : 46);
+      const uint64_t start_cycles = g_cpu.cpu_cycles;
       slice_call(pc24, jsl, (int64_t)offset);
       uint32_t resume = interp_bridge_lle_resume_pc();
       if (resume == slice_done(jsl)) break;  // finished before the deadline: every block start is covered
       EXPECT_EQ(g_recomp_stack_top, 0);
       uint64_t reached = g_cpu.master_cycles - start;
       SCOPED_TRACE(testing::Message() << "yield at $" << std::hex << resume);
+      // A block move yields between its bytes at its own address, which no block starts
+      // at; a routine's entry can yield twice (entry steps, then body prologue after the
+      // refresh charge), and a one-block loop comes back to its own start.
+      const uint8_t op = cpu_read8(&g_cpu, (uint8_t)(resume >> 16), (uint16_t)resume);
+      if (consecutive && op != 0x54 && op != 0x44 && (stops.empty() || stops.back().pc24 != resume))
+        stops.push_back({resume, state(), g_cpu.cpu_cycles - start_cycles});
       if (!interpret_until(resume, ret)) {
         ADD_FAILURE() << "the interpreter did not reach the return";
         break;
@@ -335,9 +476,13 @@ class Bank00LowTest : public testing::Test {
       if (!expect_same(want, state())) break;
       points++;
       uint64_t next = reached + 1;
-      if (points > max_points / 2) next += span / (uint64_t)max_points;
+      if (points > max_points / 2) {
+        next += span / (uint64_t)max_points;
+        consecutive = false;
+      }
       offset = next > offset ? next : offset + 1;
     }
+    if (!HasFailure()) expect_lockstep(setup, pc24, jsl, stops, cycles);
     return points;
   }
 };

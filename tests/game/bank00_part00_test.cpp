@@ -167,6 +167,39 @@ TEST_F(Bank00LowTest, ResetLoadsRegistersCopiesBootDataAndWaitsInTheScheduler) {
   EXPECT_EQ(cpu_read8(&g_cpu, 0x00, 0x7F50), 0x44);
 }
 
+// The reset's first blocks one by one: the native run stopped at a block start (the
+// watchdog trips there) against the interpreter stopped when it first comes to the same
+// address. The block at $801A hands $802B the data bank $08, A = X = $0622 with 16-bit
+// registers, carry set and overflow clear.
+TEST_F(Bank00LowTest, ResetBlocksMatchTheInterpreterOneByOne) {
+  const uint32_t blocks[] = {0x008000, 0x0080C1, 0x008016, 0x00801A, 0x00802B};
+  for (int n = 1; n <= (int)std::size(blocks); n++) {
+    SCOPED_TRACE(testing::Message() << "block $" << std::hex << blocks[n - 1]);
+    boot();
+    reset_tables(this);
+    EXPECT_TRUE(call_until_watchdog(I_RESET_M1X1, false, b00::kCallSite, n));
+    const b00::State native = state();
+    boot();
+    reset_tables(this);
+    const uint16_t pushed = b00::kCallSite + 2;
+    cpu_write8(&g_cpu, 0, g_cpu.S--, (uint8_t)(pushed >> 8));
+    cpu_write8(&g_cpu, 0, g_cpu.S--, (uint8_t)pushed);
+    EXPECT_TRUE(interpret_until(0x008000, blocks[n - 1]));
+    expect_same(native, state());
+    if (blocks[n - 1] == 0x00802B) {
+      EXPECT_EQ(g_cpu.DB, 0x08);
+      EXPECT_EQ(g_cpu.A, 0x0622);
+      EXPECT_EQ(g_cpu.X, 0x0622);
+      EXPECT_EQ(g_cpu.m, 0);
+      EXPECT_EQ(g_cpu.x, 0);
+      EXPECT_EQ(g_cpu.c, 1);
+      EXPECT_EQ(g_cpu.v, 0);
+      EXPECT_EQ(g_cpu.n, 0);
+      EXPECT_EQ(g_cpu.z, 0);
+    }
+  }
+}
+
 TEST_F(Bank00LowTest, ResetUnderTheSchedulerRunsInTheInterpreterToTheSameState) {
   // Native reset, stopped in the wait for the frame flag.
   reset_tables(this);
@@ -462,6 +495,88 @@ TEST_F(UploadTest, UnderTheSchedulerTheInterpreterRunsTheUpload) {
   EXPECT_EQ(sound_ram()[0x0600], 0x5A);
   EXPECT_EQ(sound_ram()[0x063F], 0x5A);
   EXPECT_EQ(wram()[0xFFFE], 0x01);
+}
+
+// The upload's effects as its description gives them, case by case: what the ports
+// hold once the boot ROM has taken the last header, the ring, the table's bit 15 and
+// the accumulator's high byte.
+TEST_F(UploadTest, UploadEffectsByCase) {
+  // Upload 0 (the accumulator's high byte does not count): a first block of length 0
+  // ends at once, $2141 gets 0 and the address goes to $2142-$2143; the ring and the
+  // port-2 handshake are left alone.
+  stream(0, 0x0A8000, {}, 0x0400);
+  rom_word(0x098000, 0x0000);  // bit 15 of the offset clear: the same source
+  wram()[0x09D3] = 0x0C;
+  wram()[0x09A2] = 0x77;
+  g_cpu.A = 0x5A00;
+  EXPECT_EQ(call(bank_00_83D5_M1X1), 0u);
+  const Apu *apu = con_->snes->apu;
+  EXPECT_EQ(apu->cpu_to_spc[0], 0xCC);
+  EXPECT_EQ(apu->cpu_to_spc[1], 0x00);
+  EXPECT_EQ(apu->cpu_to_spc[2], 0x00);
+  EXPECT_EQ(apu->cpu_to_spc[3], 0x04);
+  EXPECT_EQ(wram()[0x09D3], 0x0C);
+  EXPECT_EQ(wram()[0x09A2], 0x77);
+  EXPECT_EQ(wram()[0xFFFE], 0x01);
+  EXPECT_EQ(g_cpu.A & 0xFF, 0x01);
+  EXPECT_EQ(word(0x0000), 0x0000);  // the number, 16 bits
+  EXPECT_EQ(word(0x0010), 0x8000);  // the source address base
+  EXPECT_EQ(wram()[0x0012], 0x0A);  // the bank: base 1 + 9
+
+  // A block of 253 bytes ends on the counter $FC: the next kick value is $04, not 0,
+  // and the following block still arrives.
+  boot();
+  SetUp();
+  std::vector<uint8_t> odd(253);
+  for (size_t i = 0; i < odd.size(); i++) odd[i] = (uint8_t)(0xC3 ^ i);
+  stream(0, 0x0A8000, {{0x2000, odd}, {0x3000, {9, 8, 7}}}, 0x0400);
+  g_cpu.A = 0x00;
+  EXPECT_EQ(call(bank_00_83D5_M1X1), 0u);
+  EXPECT_EQ(memcmp(sound_ram() + 0x2000, odd.data(), odd.size()), 0);
+  EXPECT_EQ(sound_ram()[0x3002], 7);
+  EXPECT_EQ(con_->snes->apu->cpu_to_spc[0], 2 + 4);  // after the 3 bytes of the second block
+
+  // A later upload with a command other than $F9 or $FA empties the ring, passes the
+  // handshake and then goes into the loop that reads the coprocessor for good (the
+  // interpreter runs it, having no native routine there, until it gives up): nothing
+  // reaches the sound unit.
+  boot();
+  SetUp();
+  stream(1, 0x0B8000, {{0x5000, {1}}}, 0x0400);
+  for (int i = 0; i < 32; i++) wram()[0x09A2 + i] = 0xEE;
+  wram()[0x09D3] = 0x08;
+  wram()[0x09D4] = 0x06;
+  wram()[0xFFFE] = 0x00;  // what port 2 reads while the boot ROM waits
+  g_cpu.A = 0x01;
+  g_cpu.Y = 0x55;
+  call_until_watchdog(bank_00_83D5_M1X1);
+  for (int i = 0; i < 32; i++) EXPECT_EQ(wram()[0x09A2 + i], 0) << i;
+  EXPECT_EQ(wram()[0x09D3], 0);
+  EXPECT_EQ(wram()[0x09D4], 0);
+  EXPECT_NE(con_->snes->apu->cpu_to_spc[0], 0x55);
+  EXPECT_EQ(sound_ram()[0x5000], 0x00);
+}
+
+// The far entry of the upload by table: the direct page is 0 while it runs (the
+// upload's scratch lands at $0000-$0012), and the caller's D and P come back.
+TEST_F(UploadTest, FarUploadByTableRunsOnDirectPageZero) {
+  stream(1, 0x0B8000, {{0x5000, {1, 2, 3}}}, 0x0400);
+  rom(0x008077 + 4, {0x06});  // number 4: list index 6
+  rom(0x008087 + 6, {0x01});  // final number 1
+  rom(0x008088 + 6, {0xFF});  // nothing before it
+  wram()[0xFFFE] = 0x00;
+  g_cpu.D = 0x1234;
+  g_cpu.c = 1;
+  const uint8_t p = cpu_mirrors_to_p(&g_cpu);
+  g_cpu.A = 0x0004;
+  EXPECT_EQ(call(bank_00_84BC_M1X1, true), 0u);
+  EXPECT_EQ(g_cpu.D, 0x1234);
+  EXPECT_EQ(cpu_mirrors_to_p(&g_cpu), p);
+  EXPECT_EQ(wram()[0xFFFD], 0x01);
+  EXPECT_EQ(word(0x0000), 0x0001);
+  EXPECT_EQ(wram()[0x0002], 0xFA);
+  EXPECT_EQ(wram()[0x1234 + 2], 0x00);
+  EXPECT_EQ(sound_ram()[0x5002], 3);
 }
 
 TEST_F(Bank00LowTest, UploadByTableSkipsLockedAndRepeatedNumbers) {

@@ -8,6 +8,7 @@
 // cycles not after a yield inside a block move, whose block was charged whole).
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -15,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "console/dma.h"
+#include "console/ppu.h"
+#include "runtime/recomp_hw.h"
 #include "support/test_support.h"
 #include "tests/game/bank00_part05_09_fixture.h"
 
@@ -27,16 +31,39 @@ using krvtest::Bank00HighTest;
 constexpr uint16_t kCallPc = 0x0800;
 constexpr uint16_t kCallerS = 0x01F0;
 
+// The picture unit's register block (INIDISP to CGWSEL) and the HDMA enables: the
+// routines that write I/O registers write these.
+constexpr size_t kPpuRegisterBytes = 64;
+struct IoState {
+  uint8_t ppu[kPpuRegisterBytes];
+  uint8_t hdmaen, hdma_active;
+};
+
+IoState io_state() {
+  IoState io{};
+  memcpy(io.ppu, g_snes->ppu, kPpuRegisterBytes);
+  io.hdmaen = g_halyard_last_hdmaen;
+  for (int c = 0; c < 8; c++) io.hdma_active |= (uint8_t)((g_snes->dma->channel[c].hdmaActive ? 1 : 0) << c);
+  return io;
+}
+void set_io_state(const IoState &io) {
+  memcpy(g_snes->ppu, io.ppu, kPpuRegisterBytes);
+  g_halyard_last_hdmaen = io.hdmaen;
+  for (int c = 0; c < 8; c++) g_snes->dma->channel[c].hdmaActive = (io.hdma_active >> c) & 1;
+}
+
 struct Snapshot {
   std::vector<uint8_t> wram;
   CpuState cpu;
   uint64_t refresh_phase, refresh_upto;
+  IoState io;
 };
 
 struct Result {
   CpuState cpu;
   std::vector<uint8_t> wram;
   uint64_t cycles;
+  IoState io;
 };
 
 class ResumeTest : public Bank00HighTest {
@@ -66,7 +93,7 @@ class ResumeTest : public Bank00HighTest {
   }
 
   Snapshot take() {
-    Snapshot s{console->wram, g_cpu, 0, 0};
+    Snapshot s{console->wram, g_cpu, 0, 0, io_state()};
     snes_refresh_state_get(&s.refresh_phase, &s.refresh_upto);
     return s;
   }
@@ -75,12 +102,17 @@ class ResumeTest : public Bank00HighTest {
     g_cpu = s.cpu;
     g_cpu.wram = console->wram.data();
     snes_refresh_state_set(s.refresh_phase, s.refresh_upto);
+    set_io_state(s.io);
     g_recomp_stack_top = 0;
     g_recomp_stack_overflow = 0;
     g_tailcall_context_valid = 0;
   }
-  Result result(uint64_t cycles) { return Result{g_cpu, console->wram, cycles}; }
+  Result result(uint64_t cycles) { return Result{g_cpu, console->wram, cycles, io_state()}; }
 };
+
+// Each scenario runs over this many work RAM fillings; the fillings choose the paths
+// that the scenario's own cells leave open.
+constexpr uint32_t kSeeds = 6;
 
 struct Scenario {
   const char *name;
@@ -89,6 +121,7 @@ struct Scenario {
   bool long_call;  // entered by JSL: the routine ends in RTL
   uint16_t d;
   std::function<void(ResumeTest &)> setup;
+  uint32_t seeds = kSeeds;  // one for the long runs that work RAM does not steer
 };
 
 // Registers, flags and work RAM of two runs; the first difference is reported.
@@ -110,6 +143,19 @@ void expect_same(const Result &got, const Result &want, const std::string &what,
       break;
     }
   }
+  // The registers that routines of this range write: BG1SC, WH0-WH3, WBGLOG, WOBJLOG,
+  // TMW and TSW (the others the slice's own frame work may touch).
+  for (size_t i : {offsetof(Ppu, bgsc), offsetof(Ppu, window) + 0, offsetof(Ppu, window) + 1, offsetof(Ppu, window) + 2,
+                   offsetof(Ppu, window) + 3, offsetof(Ppu, wbglog), offsetof(Ppu, wobjlog), offsetof(Ppu, tmw),
+                   offsetof(Ppu, tsw)}) {
+    if (got.io.ppu[i] != want.io.ppu[i]) {
+      ADD_FAILURE() << "PPU register block differs first at byte " << i << ": " << (int)got.io.ppu[i] << " vs "
+                    << (int)want.io.ppu[i];
+      break;
+    }
+  }
+  EXPECT_EQ(got.io.hdmaen, want.io.hdmaen);
+  EXPECT_EQ(got.io.hdma_active, want.io.hdma_active);
   if (cycles) {
     EXPECT_EQ(got.cycles, want.cycles);
   }
@@ -121,6 +167,11 @@ void run_scenario(ResumeTest &t, const Scenario &sc, uint32_t seed) {
   t.install_callees();
   std::mt19937 rng(seed);
   for (auto &b : t.console->wram) b = (uint8_t)rng();
+  IoState io{};
+  for (uint8_t &b : io.ppu) b = (uint8_t)rng();
+  io.hdmaen = (uint8_t)rng();
+  io.hdma_active = io.hdmaen;
+  set_io_state(io);
   t.widths(sc.m, sc.x);
   g_cpu.A = (uint16_t)rng();
   g_cpu.X = sc.x ? (uint8_t)rng() : (uint16_t)rng();
@@ -182,7 +233,7 @@ void run_scenario(ResumeTest &t, const Scenario &sc, uint32_t seed) {
     snprintf(what, sizeof what, "resumed at $%06X", pc);
     // A block is charged when it starts; a yield inside its block move leaves the rest
     // of the block charged, and the interpreter charges it again.
-    uint8_t op = t.rom_at(pc);
+    uint8_t op = (pc & 0xFFFF) >= 0x8000 ? t.rom_at(pc) : t.ram(pc & 0xFFFF);
     expect_same(t.result(before + after), native, what, op != 0x54 && op != 0x44);
     if (testing::Test::HasFailure()) return;
   }
@@ -402,14 +453,226 @@ std::vector<Scenario> scenarios() {
       {"CF92", 0xCF92, 1, 1, false, 0, {}},
       {"CFCB", 0xCFCB, 1, 1, false, 0, {}},
       {"CFEA", 0xCFEA, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x1F5D) = 0x40; }},
+      // Further paths and edge cases: direct page off a page start, decimal mode, other
+      // data banks, the far ends of the tables and the counters.
+      {"AC70 direct page $0101", 0xAC70, 1, 1, false, 0x0101, [](T &t) { t.ram(0x0101 + 0xDE) = 1; }},
+      {"AC9F wrap", 0xAC9F, 1, 1, false, 0, [](T &t) { t.ram(0x09CB) = 4, t.ram(0xCC) = 0xE0; }},
+      {"ACB8 wait", 0xACB8, 1, 1, false, 0, [](T &t) { t.ram(0x09CB) = 4; }},
+      {"AD57 timer 0", 0xAD57, 1, 1, false, 0, [](T &t) { t.ram(0xDE) = 0; }},
+      {"AD73 busy", 0xAD73, 1, 1, false, 0, [](T &t) { t.ram(0x60) = 3; }},
+      {"AEF4 decimal", 0xAEF4, 1, 1, true, 0, [](T &t) { t.set_word(0xD6, 0x0012), g_cpu.d = 1; }},
+      {"AF4A data bank $7E", 0xAF4A, 1, 1, false, 0, [](T &) { g_cpu.DB = 0x7E; }},
+      {"AF91 $21", 0xAF91, 1, 1, false, 0, [](T &t) { t.ram(0xE0) = 1, t.ram(0x1F18) = 0x21; }},
+      {"AF91 $22", 0xAF91, 1, 1, false, 0, [](T &t) { t.ram(0xE0) = 1, t.ram(0x1F18) = 0x22; }},
+      {"AF91 $A2", 0xAF91, 1, 1, false, 0, [](T &t) { t.ram(0xE0) = 1, t.ram(0x1F18) = 0xA2; }},
+      {"AFA9 busy", 0xAFA9, 1, 1, false, 0, [](T &t) { t.ram(0x40) = 1; }},
+      {"AFE3 carry clear", 0xAFE3, 1, 1, false, 0, [](T &) { g_cpu.c = 0; }},
+      {"B00F $79", 0xB00F, 1, 1, false, 0, [](T &t) { t.ram(0xDF) = 0x79, g_cpu.c = 0; }},
+      {"B00F $7A", 0xB00F, 1, 1, false, 0, [](T &t) { t.ram(0xDF) = 0x7A, g_cpu.c = 0; }},
+      {"B050 passed", 0xB050, 1, 1, true, 0, [](T &t) { t.set_word(0xDA, 0x80), t.set_word(0xDC, 0x7C); }},
+      {"B050 decimal", 0xB050, 1, 1, true, 0,
+       [](T &t) { t.set_word(0xDA, 0x0128), t.set_word(0xDC, 0x0432), g_cpu.d = 1; }},
+      {"B12E one free, page cross", 0xB12E, 1, 1, false, 0,
+       [](T &t) {
+         g_cpu.A = 0x76, t.ram(0xDF) = 0x10;
+         for (int r = 0; r < 15; r++) t.set_word(0x0D18 + 0x40 * r, r != 7 ? 1 : 0);
+       }},
+      {"B12E end of table", 0xB12E, 1, 1, false, 0,
+       [](T &t) { g_cpu.A = 4, t.ram(0xDF) = 0x10, t.set_rom_word(0x00898F, 0xFFFF); }},
+      {"B12E pass $79", 0xB12E, 1, 1, false, 0, [](T &t) { g_cpu.A = 2, t.ram(0xDF) = 0x79; }},
+      {"B12E decimal", 0xB12E, 1, 1, false, 0,
+       [](T &t) {
+         g_cpu.A = 0x16, t.ram(0xDF) = 0x10, g_cpu.d = 1;
+         t.set_word(0x0D18, 0);
+       }},
+      {"B1E0 data bank $7F", 0xB1E0, 1, 1, false, 0x1234, [](T &) { g_cpu.DB = 0x7F; }},
+      {"B503", 0xB503, 1, 1, false, 0x0101, {}},
+      {"B5A9", 0xB5A9, 1, 1, false, 0x0101, {}},
+      {"B684 decimal", 0xB684, 1, 1, false, 0,
+       [](T &t) {
+         g_cpu.d = 1;
+         t.ram(0x1FAE) = 1, t.ram(0x1F1A) = 2;
+         t.set_rom_word(0x00A174, 0x0010);
+         t.set_rom_word(0x00A186, 0x0020);
+         for (uint32_t bank : {0x000000u, 0x060000u})
+           t.set_rom(bank | 0xA192, {0x00, 0x80, 0xF8, 0x20, 0x80, 0x10, 0xFF, 0xFF});
+       }},
+      {"B684 empty set", 0xB684, 1, 1, false, 0,
+       [](T &t) {
+         t.ram(0x1FAE) = 0, t.ram(0x1F1A) = 0, t.set_word(0x00A1, 0x00FF);
+         t.set_rom_word(0x00A172, 0x0002);
+         t.set_rom_word(0x00A174, 0x0004);
+         t.set_rom_word(0x00A176, 0xFFFF);
+       }},
+      {"B840 direct page $0101", 0xB840, 0, 0, false, 0x0101, [](T &t) { param_banks(t), g_cpu.A = 0; }},
+      {"B87B both edges", 0xB87B, 0, 1, false, 0x1E58,
+       [](T &t) {
+         param_banks(t);
+         t.set_word(0x1E5D, 0x0135), t.set_word(0x1E7A, 0x0120);
+         t.set_word(0x1E60, 0x0047), t.set_word(0x1E7C, 0x0030);
+       }},
+      {"B87B back", 0xB87B, 0, 1, false, 0x1E58,
+       [](T &t) {
+         param_banks(t);
+         t.set_word(0x1E5D, 0xFFF8), t.set_word(0x1E7A, 0x0000);
+         t.set_word(0x1E60, 0x0100), t.set_word(0x1E7C, 0x0110);
+       }},
+      {"B87B still", 0xB87B, 0, 1, false, 0x1E58,
+       [](T &t) {
+         param_banks(t);
+         t.set_word(0x1E5D, 0x0107), t.set_word(0x1E7A, 0x0100);
+         t.set_word(0x1E60, 0x0047), t.set_word(0x1E7C, 0x0040);
+       }},
+      {"B91B r = 0", 0xB91B, 0, 0, false, 0, [](T &t) { param_banks(t), t.set_word(0x02, 0x0105); }},
+      {"BA32 j = 0", 0xBA32, 0, 0, false, 0, [](T &t) { param_banks(t), t.set_word(0x00, 0x0300); }},
+      {"BA32 j = 14, offset $0805", 0xBA32, 0, 0, false, 0,
+       [](T &t) { param_banks(t), t.set_word(0x00, 0x03E0), t.set_word(0x00A6, 0x0805); }},
+      {"BB6C 8-bit A", 0xBB6C, 1, 1, true, 0,
+       [](T &t) {
+         param_banks(t);
+         t.set_word(0x00, 0xFFF8), t.set_word(0x02, 0x0080), t.set_word(0x1E5D, 0x0000), t.set_word(0x1E60, 0x0070);
+       }},
+      {"BB70 below", 0xBB70, 0, 1, false, 0,
+       [](T &t) {
+         param_banks(t);
+         t.set_word(0x00, 0x0100), t.set_word(0x02, 0x01F0), t.set_word(0x1E5D, 0x0100), t.set_word(0x1E60, 0x0100);
+       }},
+      {"BC60 decimal", 0xBC60, 0, 0, false, 0,
+       [](T &t) { t.set_word(0x00, 0x0135), t.set_word(0x02, 0x0047), g_cpu.d = 1; }},
+      {"BE98 3 bit 6", 0xBE98, 1, 1, false, 0, [](T &t) { t.ram(0x1FAE) = 3, t.ram(0x1FBE) = 0x40; }},
+      {"BE98 2 bit 6", 0xBE98, 1, 1, false, 0, [](T &t) { t.ram(0x1FAE) = 2, t.ram(0x1FC0) = 0xFF; }},
+      {"BE98 $56", 0xBE98, 1, 1, false, 0, [](T &t) { t.ram(0x1FAE) = 0x56; }},
+      {"BFAD zero", 0xBFAD, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x35) = 0; }},
+      {"C052 zero", 0xC052, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x35) = 0; }},
+      {"C0A8 fade", 0xC0A8, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x35) = 0x25; }},
+      {"C131 end", 0xC131, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x35) = 0x80; }},
+      {"C1BC fade", 0xC1BC, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x35) = 0x7F; }},
+      {"C304 test", 0xC304, 1, 1, false, 0x0D58,
+       [](T &t) { t.ram(0x0D58 + 0x2C) = 8, t.ram(0x1FAF) = 0, t.ram(0x1FB2) = 0xDF; }},
+      {"C304 small", 0xC304, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x2C) = 7; }},
+      {"C359 wrap", 0xC359, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x26) = 1, t.ram(0x0D58 + 0x28) = 0xFF; }},
+      {"C359 end", 0xC359, 1, 1, false, 0x0D58,
+       [](T &t) { t.ram(0x0D58 + 0x26) = 1, t.ram(0x0D58 + 0x28) = 0x0F, t.ram(0x0D58 + 0x2C) = 9; }},
+      {"C38F step 4 odd", 0xC38F, 1, 1, false, 0x0D58,
+       [](T &t) { t.ram(0x0D58 + 0x02) = 4, t.ram(0x0D58 + 0x26) = 0x3B; }},
+      {"C41D $20", 0xC41D, 1, 1, false, 0, [](T &t) { t.ram(0x2C) = 8, t.ram(0x1FAF) = 0, t.ram(0x1FB2) = 0x20; }},
+      {"C55F wrap", 0xC55F, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x27) = 0; }},
+      {"C58E negative", 0xC58E, 1, 1, false, 0x0D58,
+       [](T &t) { t.ram(0x0D58 + 0x26) = 1, t.ram(0x0D58 + 0x28) = 0x80; }},
+      {"C72B $90", 0xC72B, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 2) = 0x90, t.ram(0x0A12) = 0x10; }},
+      {"C72B held", 0xC72B, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 2) = 4, t.ram(0x0A12) = 0x08; }},
+      {"CAA9 level", 0xCAA9, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x0A) = 0x16, t.ram(0x1FB7) = 0x3F; }},
+      {"CAA9 fixed row", 0xCAA9, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x0A) = 0x1E; }},
+      {"CAA9 entry 0", 0xCAA9, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x0A) = 0; }},
+      {"CA81 level", 0xCA81, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x0A) = 0x1C, t.ram(0x1FBA) = 0xF5; }},
+      {"CA81 fixed row", 0xCA81, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x0A) = 0x1E; }},
+      {"C80E odd", 0xC80E, 1, 1, false, 0, [](T &) { g_cpu.A = 0x15; }},
+      {"C8EB decimal", 0xC8EB, 1, 1, false, 0, [](T &) { g_cpu.A = 0x22, g_cpu.d = 1; }},
+      {"C978", 0xC978, 1, 1, false, 0, {}},
+      {"C987", 0xC987, 1, 1, false, 0, {}},
+      {"C996 clamp", 0xC996, 1, 1, false, 0x0D58,
+       [](T &t) {
+         t.ram(0x0D58 + 3) = 1, t.set_word(0x00B5, 0x8002);
+         row_pointers(t);
+       }},
+      {"C996 first call", 0xC996, 1, 1, false, 0x0D58,
+       [](T &t) {
+         t.ram(0x0D58 + 3) = 0, t.ram(0x0D58 + 0x0A) = 0x16, t.set_word(0x00B5, 0xFF90);
+         row_pointers(t);
+       }},
+      {"C9C6 climbing", 0xC9C6, 1, 1, false, 0x0D58,
+       [](T &t) {
+         t.ram(0x0D58 + 3) = 1, t.set_word(0x00B5, 0x7FFE);
+         row_pointers(t);
+       }},
+      {"C9EF fires", 0xC9EF, 1, 1, false, 0x0D58,
+       [](T &t) {
+         t.ram(0x0A13) = 0x10, t.ram(0x0D58 + 0x39) = 0x84, t.ram(0x0A8E) = 0xFF, t.ram(0x18A3) = 0xFE;
+         row_pointers(t);
+       }},
+      {"C9EF held", 0xC9EF, 1, 1, false, 0x0D58,
+       [](T &t) {
+         t.ram(0x0A13) = 0x10, t.ram(0x0D58 + 0x39) = 4;
+         row_pointers(t);
+       }},
+      {"CD6E record 4 set up", 0xCD6E, 1, 1, false, 0,
+       [](T &t) {
+         t.ram(0x0A8E) = 2, t.ram(0x1F11) = 2, t.ram(0x1FD1) = 0x05;
+         for (uint32_t r = 0x1818; r <= 0x18B8; r += 0x20) t.ram(r + 1) = 0;
+       }},
+      {"CD6E $1F11 = 4", 0xCD6E, 1, 1, false, 0,
+       [](T &t) { t.ram(0x0A8E) = 0, t.ram(0x1F11) = 4, t.ram(0x1FD1) = 0x0F, t.ram(0x1898 + 1) = 1; }},
+      {"CD6E variants", 0xCD6E, 1, 1, false, 0,
+       [](T &t) {
+         t.ram(0x0A8E) = 0, t.ram(0x1F11) = 1, t.ram(0x1898 + 1) = 1;
+         t.ram(0x1FD1) = (uint8_t)(std::mt19937(t.ram(0x1FD1))() & 0x05);
+       }},
+      {"CF67", 0xCF67, 0, 0, false, 0x0D58, [](T &t) { row_pointers(t), g_cpu.A = 0xC640; }},
+      {"CF2E 2", 0xCF2E, 1, 1, false, 0x0D58,
+       [](T &t) {
+         t.ram(0x0D58 + 0x2E) = 2;
+         row_pointers(t);
+       }},
+      {"CF2E odd offset", 0xCF2E, 1, 1, false, 0x0D58,
+       [](T &t) {
+         t.ram(0x0D58 + 0x2E) = 0, t.set_word(0x0D58 + 0x38, 0x1233);
+         row_pointers(t);
+       }},
+      {"BB70 above", 0xBB70, 1, 1, false, 0,
+       [](T &t) {
+         param_banks(t);
+         t.set_word(0x00, 0x0100), t.set_word(0x02, 0x0010), t.set_word(0x1E5D, 0x0100), t.set_word(0x1E60, 0x0100);
+       }},
+      {"C359 wait", 0xC359, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x26) = 2; }},
+      {"C359 end, test passed", 0xC359, 1, 1, false, 0x0D58,
+       [](T &t) {
+         t.ram(0x0D58 + 0x26) = 1, t.ram(0x0D58 + 0x28) = 0x0F, t.ram(0x0D58 + 0x2C) = 8;
+         t.ram(0x1FAF) = 0, t.ram(0x1FB2) = 0;
+       }},
+      {"C3BF last", 0xC3BF, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x26) = 1; }},
+      {"C3F7 last", 0xC3F7, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x26) = 1; }},
+      {"C58E wait", 0xC58E, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x0D58 + 0x26) = 2; }},
+      // Table jumps with an index beyond the known entries: the word read from the table
+      // is the target (an RTS, or PLD PLP RTS for the set-up choice, placed there).
+      {"C343 beyond the table", 0xC343, 1, 1, false, 0x0D58,
+       [](T &t) { t.ram(0x0D58 + 0x02) = 4, t.ram(0x01A9) = 0x60; }},
+      {"CAA9 odd entry value", 0xCAA9, 1, 1, false, 0x0D58,
+       [](T &t) { t.ram(0x0D58 + 0x0A) = 1, t.set_rom(0x00EAC7, {0x60}); }},
+      {"CD6E beyond the table", 0xCD6E, 1, 1, false, 0,
+       [](T &t) {
+         t.ram(0x0A8E) = 4, t.set_ram(0x18F4, {0x2B, 0x28, 0x60});
+       }},
+      {"BE3B past the bank", 0xBE3B, 1, 0, false, 0,
+       [](T &t) {
+         t.set_long(0x10, 0x058000);
+         std::vector<uint8_t> stream = {4, 4, 1};
+         for (int run = 0; run < 17; run++) stream.insert(stream.end(), {(uint8_t)(run & 1 ? 0x80 : 0x00), 0xFE});
+         stream.push_back(0xFF);
+         for (size_t i = 0; i < stream.size(); i++) t.rom_at(0x058000 + (uint32_t)i) = stream[i];
+       },
+       1},
+      {"CF67 near the bank end", 0xCF67, 0, 0, false, 0x0D58,
+       [](T &t) {
+         for (uint32_t a = 0x9F70; a < 0xA080; a += 2) t.set_rom_word(a, 0xFFF8);
+         g_cpu.A = 0xFFF8;
+       }},
+      {"B684 past the colour buffer", 0xB684, 1, 1, false, 0,
+       [](T &t) {
+         t.ram(0x1FAE) = 0, t.ram(0x1F1A) = 0;
+         t.set_rom_word(0x00A172, 0x0002);
+         t.set_rom_word(0x00A174, 0x0004);
+         t.set_rom(0x00A176, {0x00, 0x90, 0xF8});
+         t.set_rom(0x06A179, {0xFF, 0xFF});
+       }},
+      {"CFEA bit 6 clear", 0xCFEA, 1, 1, false, 0x0D58, [](T &t) { t.ram(0x1F5D) = 0x80; }},
+      {"CF92 data bank $7E", 0xCF92, 1, 1, false, 0, [](T &) { g_cpu.DB = 0x7E; }},
   };
 }
 
 TEST_F(ResumeTest, EveryRoutineEndsAsItsCodeWhetherNativeInterpretedOrResumed) {
   ASSERT_EQ(image.size(), 0x8000u) << "the assembled routines are missing";
   for (const Scenario &sc : scenarios()) {
-    for (uint32_t seed : {1u, 2u}) run_scenario(*this, sc, seed);
-    if (HasFailure()) break;
+    for (uint32_t seed = 1; seed <= sc.seeds; seed++) run_scenario(*this, sc, seed);
   }
 }
 

@@ -1,14 +1,17 @@
 // Tests of the game's program module: the shape of the declared dispatch table
 // (rows, order, banks, declared widths), the module record and its registration,
 // and lookups through the engine's dispatch functions on the generated rows.
+#include "game/module_v2.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "game/module_v2.h"
+#include "base/digest.h"
 #include "runtime/cpu_state.h"
 #include "support/test_support.h"
 
@@ -166,12 +169,12 @@ TEST(ModuleTable, WrappersWithTheGameLabels) {
     const char *line;
   };
   const Case kCases[] = {
-      {"bank00_part00.rows", "00:8000 M1X1=I_RESET_M1X1"},
-      {"bank01_part00.rows", "01:8000 M1X0=diz_Emulation_RESET_M1X0 M1X1=diz_Emulation_RESET_M1X1"},
+      {"bank00/bank00_part00.rows", "00:8000 M1X1=I_RESET_M1X1"},
+      {"bank01/bank01_part00.rows", "01:8000 M1X0=diz_Emulation_RESET_M1X0 M1X1=diz_Emulation_RESET_M1X1"},
   };
   for (const Case &c : kCases) {
     SCOPED_TRACE(c.file);
-    std::vector<uint8_t> bytes = krvtest::read_file(std::string(KRV_SOURCE_DIR) + "/game/dispatch/" + c.file);
+    std::vector<uint8_t> bytes = krvtest::read_file(std::string(KRV_SOURCE_DIR) + "/game/" + c.file);
     std::string text;
     for (uint8_t b : bytes)
       if (b != '*') text += (char)b;  // built or not, the labels stand
@@ -212,6 +215,66 @@ TEST(ModuleRecord, RomOfAnotherDigestOrSizeIsRefused) {
   EXPECT_EQ(snes_program_module_rom_matches(&g_program_module, image.data(), image.size()), 0);
   image.resize(0x100000);
   EXPECT_EQ(snes_program_module_rom_matches(&g_program_module, image.data(), image.size()), 0);
+}
+
+// The build names the supported image by its digests; a record named at run time
+// with a synthetic image's digests runs translated code for that image alone, and a
+// record that names none runs every image in the interpreter and says so once.
+TEST(ModuleRecord, SupportedImageFromItsDigests) {
+  std::vector<uint8_t> image(0x200000);
+  for (size_t i = 0; i < image.size(); i++) image[i] = (uint8_t)(i * 7 + (i >> 11));
+  uint8_t sha[32];
+  sha256_compute(image.data(), image.size(), sha);
+  char sha_hex[65], crc_hex[9];
+  for (int i = 0; i < 32; i++) std::snprintf(sha_hex + 2 * i, 3, "%02X", sha[i]);
+  std::snprintf(crc_hex, sizeof crc_hex, "%08X", crc32_compute(image.data(), image.size()));
+  std::vector<uint8_t> other = image;
+  other[0x7FDC] ^= 1;
+
+  ProgramModule m = g_program_module;
+  m.id = "main-digests";
+  ASSERT_EQ(snes_program_module_set_rom(&m, sha_hex, crc_hex), 1);
+  EXPECT_EQ(snes_program_module_names_rom(&m), 1);
+  EXPECT_EQ(m.rom_crc32, crc32_compute(image.data(), image.size()));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(snes_program_module_select_for_rom(&m, image.data(), image.size()), 1);
+  EXPECT_EQ(snes_program_module_active(), &m);
+  EXPECT_EQ(snes_program_module_select_for_rom(&m, other.data(), other.size()), 0);
+  EXPECT_EQ(snes_program_module_active(), nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // a named image is no news
+
+  struct Case {
+    const char *name, *sha256, *crc32;
+    int result;
+  };
+  const Case kNone[] = {
+      {"empty", "", "", 1},
+      {"null", nullptr, nullptr, 1},
+      {"short digest", "1234", crc_hex, 0},
+      {"SHA-256 without CRC-32", sha_hex, "", 0},
+      {"not hex", sha_hex, "0000000G", 0},
+  };
+  for (const Case &c : kNone) {
+    SCOPED_TRACE(c.name);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(snes_program_module_set_rom(&m, c.sha256, c.crc32), c.result);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.empty(), c.result == 1) << err;
+    EXPECT_EQ(snes_program_module_names_rom(&m), 0);
+    EXPECT_EQ(snes_program_module_rom_matches(&m, image.data(), image.size()), 0);
+  }
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(snes_program_module_select_for_rom(&m, image.data(), image.size()), 0);
+  EXPECT_EQ(snes_program_module_select_for_rom(&m, image.data(), image.size()), 0);
+  std::string err = testing::internal::GetCapturedStderr();
+  const std::string kOff = "[program-module] translated code is off: this build names no supported image";
+  EXPECT_EQ(err.find(kOff), 0u) << err;
+  EXPECT_EQ(err.find(kOff, 1), std::string::npos) << "said once";
+  EXPECT_EQ(snes_program_module_active(), nullptr);
+  cpu_select_program(nullptr, 0, nullptr, 0);
+
+  // The built-in record carries what the build settings name (nothing by default).
+  EXPECT_EQ(snes_program_module_names_rom(&g_program_module), g_module_identity.rom_sha256_hex[0] != 0);
 }
 
 // Lookups go through the engine on a copy of the generated rows whose declared

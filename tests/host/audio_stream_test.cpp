@@ -11,10 +11,10 @@
 #include <cstring>
 #include <vector>
 
+#include "base/apu_lock.h"
 #include "console/apu.h"
 #include "console/dsp.h"
 #include "console/snes.h"
-#include "host/apu_lock.h"
 #include "runtime/rtl_audio.h"
 
 namespace {

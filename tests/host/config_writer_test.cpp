@@ -100,6 +100,48 @@ TEST_F(ConfigWriterTest, NothingChangedMeansByteIdentical) {
   EXPECT_EQ(write(), first);
 }
 
+// Values longer than the settings hold, and comments after managed values, come back
+// byte for byte while the value is unchanged; a changed value keeps its comment.
+TEST_F(ConfigWriterTest, LongValuesAndInlineCommentsAreNeverCut) {
+  const std::string name(80, 'n'), renderer(40, 'r'), shader = "/s/" + std::string(700, 'x') + ".glsl";
+  const std::string text =
+      "[Graphics]\n"
+      "Renderer = " +
+      renderer +
+      "\n"
+      "Shader = " +
+      shader +
+      "\n"
+      "VSync = 1   # tear-free\n"
+      "Fullscreen = 0 # windowed\n"
+      "[Netplay]\n"
+      "PlayerName = " +
+      name + "\n";
+  parse(text);
+  std::string out = write();
+  for (const std::string &line : {"Renderer = " + renderer + "\n", "Shader = " + shader + "\n",
+                                  std::string("VSync = 1   # tear-free\n"), "PlayerName = " + name + "\n"}) {
+    SCOPED_TRACE(line.substr(0, 30));
+    EXPECT_NE(out.find(line), std::string::npos) << out;
+  }
+  EXPECT_NE(out.find("Fullscreen = 0 # windowed\n"), std::string::npos) << out;
+  // A changed value is written in place with the line's comment; a shorter name is a change.
+  config_reset_for_test();
+  parse(text);
+  g_config.fullscreen = 1;
+  std::strcpy(g_config.player_name, "Ann");
+  out = write();
+  EXPECT_NE(out.find("Fullscreen = 1 # windowed\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("PlayerName = Ann\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("Shader = " + shader + "\n"), std::string::npos) << out;
+  // A shader path too long for the writer and no line to hold it: nothing cut is added.
+  config_reset_for_test();
+  parse("[Graphics]\nShader = " + shader + "\n");
+  write_file(path, "[Graphics]\n");
+  out = write();
+  EXPECT_EQ(out.find("Shader ="), std::string::npos) << out;
+}
+
 TEST_F(ConfigWriterTest, ManagedKeysInPlaceAppendedOrInNewSections) {
   parse(
       "[Graphics]\n"

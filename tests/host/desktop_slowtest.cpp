@@ -1,11 +1,16 @@
 // The desktop program as a player and a test harness run it: what it says without a
-// cartridge or with a wrong file; the pictures of public test cartridges after 300
-// paced frames in a real window (Xvfb) against their reference pictures; sound through SDL's disk audio driver; an input script whose presses a pad
-// test cartridge reads back; and a virtual gamepad seated and read the same way.
+// cartridge or with a wrong file; damaged images that once hung or crawled; an input
+// script it cannot use; a termination signal during start-up; a window size no
+// window can have; the pictures of public test cartridges after 300 paced frames in a
+// real window (Xvfb) against their reference pictures; sound through SDL's disk audio
+// driver; an input script whose presses a pad test cartridge reads back; and a
+// virtual gamepad seated and read the same way; a scripted save and load, a resumed
+// snapshot's first picture and the save-state browser driven from the self-test pad.
 // Each run uses a copy of the program in a scratch folder, so that its configuration,
 // key bindings and ROM cache stay there.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +18,8 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,7 +30,6 @@
 
 #include "host/desktop_harness.h"
 #include "support/test_support.h"
-
 
 namespace {
 
@@ -100,6 +106,99 @@ TEST(Desktop, WithoutADisplayOrSoundItSaysSo) {
       << out;
   EXPECT_NE(out.find("Sound is off for this run"), std::string::npos) << out;
   EXPECT_NE(out.find("RUN_FRAMES reached after 30 frames"), std::string::npos) << out;
+}
+
+// Damaged images that once hung a frame or ran every frame to the step cap: 60 frames
+// under a frame limit end cleanly, well inside a minute.
+TEST(Desktop, DamagedImagesRunSixtyFramesWellInsideAMinute) {
+  for (const char *name : {"hang-beam-driver", "slow-brk-loop", "slow-step-cap"}) {
+    SCOPED_TRACE(name);
+    std::string image = krvtest::testroms_dir() + "/../fuzz/" + name + ".sfc";
+    if (access(image.c_str(), R_OK) != 0) GTEST_SKIP() << "no " << image;
+    Sandbox box;
+    std::string log = box.dir.file("run.log");
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid =
+        Start(box, {image}, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "HALYARD_RUN_FRAMES=60"}, log, false);
+    int status = 0;
+    double seconds = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0 && seconds < 60.0) {
+      usleep(20000);
+      seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (seconds >= 60.0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+    }
+    std::string out = ReadText(log);
+    EXPECT_LT(seconds, 15.0) << out;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    EXPECT_NE(out.find("RUN_FRAMES reached after 60 frames"), std::string::npos) << out;
+  }
+}
+
+// A script that cannot be read ends the run with a failure before the game starts.
+TEST(Desktop, UnusableScriptEndsTheRunBeforeTheGame) {
+  Sandbox box;
+  std::string fifo = box.dir.file("script.fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (std::string script : {box.dir.file("missing.txt"), std::string("/dev/zero"), fifo}) {
+    SCOPED_TRACE(script);
+    std::string out;
+    EXPECT_EQ(RunProgram(box, {"--script", script, krvtest::asm_program("pad_echo")},
+                         {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "HALYARD_RUN_FRAMES=30"}, &out),
+              1)
+        << out;
+    EXPECT_NE(out.find("script: cannot open"), std::string::npos) << out;
+    EXPECT_EQ(out.find("RUN_FRAMES reached"), std::string::npos) << out;
+  }
+}
+
+// A start-up step that waits (here on a FIFO where the key bindings belong) is ended
+// by a termination signal; a FIFO given as the resume state is refused, not waited on.
+TEST(Desktop, StartUpThatWaitsEndsOnATerminationSignal) {
+  Sandbox box;
+  ASSERT_EQ(mkfifo(box.dir.file("keybinds.ini").c_str(), 0600), 0);
+  std::string log = box.dir.file("run.log");
+  pid_t pid =
+      Start(box, {krvtest::asm_program("pad_echo")}, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, log, false);
+  usleep(500000);
+  kill(pid, SIGTERM);
+  int status = 0;
+  bool ended = false;
+  for (int i = 0; i < 250 && !ended; i++) {
+    ended = waitpid(pid, &status, WNOHANG) == pid;
+    if (!ended) usleep(20000);
+  }
+  if (!ended) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+  }
+  EXPECT_TRUE(ended) << ReadText(log);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status << "\n" << ReadText(log);
+
+  Sandbox other;
+  std::string fifo = other.dir.file("resume.fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::string out;
+  EXPECT_EQ(RunProgram(other, {"--resume-state", fifo, krvtest::asm_program("pad_echo")},
+                       {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "HALYARD_RUN_FRAMES=5"}, &out),
+            0)
+      << out;
+  EXPECT_NE(out.find("the snapshot is not a regular file"), std::string::npos) << out;
+}
+
+// A WindowSize no window can have falls back to the default size, naming the setting.
+TEST(Desktop, WindowSizeTooLargeFallsBackToTheDefault) {
+  Sandbox box;
+  WriteText(box.dir.file("config.ini"), "[Graphics]\nWindowSize = 100000x100000\n");
+  std::string out;
+  EXPECT_EQ(RunProgram(box, {krvtest::asm_program("pad_echo")},
+                       {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "HALYARD_RUN_FRAMES=5"}, &out),
+            0)
+      << out;
+  EXPECT_NE(out.find("WindowSize = 100000x100000 cannot be opened"), std::string::npos) << out;
+  EXPECT_NE(out.find("RUN_FRAMES reached after 5 frames"), std::string::npos) << out;
 }
 
 TEST(Desktop, TestCartridgesInARealWindowMatchTheirPictures) {
@@ -207,15 +306,97 @@ TEST(Desktop, ResumeStateDeletesOnlyTheProgramsOwnFile) {
 TEST(Desktop, AVirtualGamepadIsSeatedAndItsButtonsArrive) {
   std::string program = krvtest::asm_program("pad_echo");
   Sandbox box;
-  // The self-test pad holds Back and the right shoulder (Select and R) at frame 20:
-  // Select is $4219 bit 5, R $4218 bit 4.
-  WriteText(box.dir.file("script.txt"), "until16 0102 == 2010 100\nquit\n");
+  // The self-test pad holds Select+R at frame 20 (the save-state browser's chord), then
+  // Down and B inside it; at frame 80 Select+R3 (the rewind gesture), then Left and B.
   std::string out;
-  EXPECT_EQ(RunProgram(box, {"--script", box.dir.file("script.txt"), program},
-                       {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "HALYARD_OVERLAY_SELFTEST_PAD=20"}, &out),
+  EXPECT_EQ(RunProgram(box, {program},
+                       {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "HALYARD_OVERLAY_SELFTEST_PAD=20",
+                        "HALYARD_RUN_FRAMES=100"},
+                       &out),
             0)
       << out;
   EXPECT_NE(out.find("assigning to player 1"), std::string::npos) << out;
+  EXPECT_NE(out.find("save-state browser CLOSED"), std::string::npos) << out;
+  EXPECT_NE(out.find("rewind filmstrip CLOSED"), std::string::npos) << out;
+  EXPECT_EQ(out.find("FAIL"), std::string::npos) << out;
+}
+
+// The state trace's lines without their frame numbers.
+std::vector<std::string> TraceStates(const std::string &path) {
+  std::vector<std::string> states;
+  std::istringstream in(ReadText(path));
+  for (std::string line; std::getline(in, line);) states.push_back(line.substr(line.find(',') + 1));
+  return states;
+}
+
+TEST(Desktop, AScriptedSaveAndLoadResumesTheSavedGame) {
+  std::string program = krvtest::asm_program("field_echo");
+  Sandbox box;
+  WriteText(box.dir.file("script.txt"), "wait 120\nsavestate 1\nwait 60\nloadstate 1\nwait 5\nquit\n");
+  std::string out, trace = box.dir.file("trace.csv");
+  EXPECT_EQ(RunProgram(box, {"--script", box.dir.file("script.txt"), program},
+                       {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "HALYARD_STATE_TRACE=" + trace,
+                        "HALYARD_STATE_TRACE_START_FRAME=1"},
+                       &out),
+            0)
+      << out;
+  EXPECT_EQ(out.find("cold booting"), std::string::npos) << out;
+  EXPECT_EQ(out.find("LLE boot from RESET vector"), out.rfind("LLE boot from RESET vector")) << out;
+  // The frames after the load repeat the frames after the save, state for state.
+  std::vector<std::string> states = TraceStates(trace);
+  ASSERT_GT(states.size(), 180u);
+  std::vector<std::string> after_load(states.end() - 5, states.end());
+  auto at = std::search(states.begin(), states.end() - 5, after_load.begin(), after_load.end());
+  ASSERT_NE(at, states.end() - 5) << "the loaded game did not go on from the saved state";
+  EXPECT_GT(at - states.begin(), 100);
+}
+
+TEST(Desktop, AResumedSnapshotShowsTheGameFromItsFirstFrame) {
+  if (access(kXvfbRun, X_OK) != 0) GTEST_SKIP() << "no " << kXvfbRun;
+  std::string rom = Rom("HelloWorld/HelloWorld.sfc");
+  if (!krvtest::file_exists(rom)) GTEST_SKIP() << "no test cartridges";
+  Sandbox box;
+  WriteText(box.dir.file("script.txt"), "wait 120\nsavestate 3\nquit\n");
+  std::string out;
+  ASSERT_EQ(RunProgram(box, {"--no-launcher", "--script", box.dir.file("script.txt"), rom},
+                       {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, &out),
+            0)
+      << out;
+  std::string saved = box.dir.file("saves/save3.sav");
+  ASSERT_TRUE(krvtest::file_exists(saved)) << out;
+  std::string shot = box.dir.file("resumed.ppm");
+  EXPECT_EQ(
+      Wait(Start(box, {"--no-launcher", "--resume-state", saved, rom},
+                 {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "HALYARD_RUN_FRAMES=1", "HALYARD_SCREENSHOT=" + shot},
+                 box.dir.file("run.log"), true)),
+      0);
+  out = ReadText(box.dir.file("run.log"));
+  EXPECT_NE(out.find("LLE load extra"), std::string::npos) << out;
+  EXPECT_EQ(out.find("LLE boot from RESET vector"), std::string::npos) << out;
+  EXPECT_EQ(Mismatch(shot, Rom("HelloWorld/HelloWorld.png")), 0) << out;
+}
+
+TEST(Desktop, TheSaveStateBrowserOpensSavesAndClosesFromThePad) {
+  if (access(kXvfbRun, X_OK) != 0) GTEST_SKIP() << "no " << kXvfbRun;
+  std::string rom = Rom("HelloWorld/HelloWorld.sfc");
+  if (!krvtest::file_exists(rom)) GTEST_SKIP() << "no test cartridges";
+  Sandbox box;
+  std::string dump = box.dir.file("browser.ppm");
+  EXPECT_EQ(
+      Wait(Start(box, {"--no-launcher", rom},
+                 {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "HALYARD_RUN_FRAMES=120",
+                  "HALYARD_OVERLAY_SELFTEST=60", "HALYARD_OVERLAY_SELFTEST_SAVEONLY=1", "HALYARD_OVERLAY_DUMP=" + dump},
+                 box.dir.file("run.log"), true)),
+      0);
+  std::string out = ReadText(box.dir.file("run.log"));
+  EXPECT_NE(out.find("[overlay_dump] wrote"), std::string::npos) << out;
+  EXPECT_NE(out.find("closed: ok"), std::string::npos) << out;
+  // The slot selected at start (SLOT 01) was saved with its thumbnail beside it.
+  std::vector<uint8_t> thumb = krvtest::read_file(box.dir.file("saves/save0.sav.thumb"));
+  ASSERT_EQ(thumb.size(), 57356u) << out;
+  EXPECT_EQ(std::string(thumb.begin(), thumb.begin() + 4), "STHB");
+  EXPECT_EQ(thumb[4] | thumb[5] << 8, 128);
+  EXPECT_EQ(thumb[8] | thumb[9] << 8, 112);
 }
 
 }  // namespace

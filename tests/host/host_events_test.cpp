@@ -187,14 +187,18 @@ TEST_F(HostEventsTest, SettingCommands) {
   EXPECT_EQ(err.find("Screenshots require"), err.rfind("Screenshots require"));
   EXPECT_NE(err.find("Screenshots require"), std::string::npos);
 
-  // Run-ahead: the stored value keeps rising, the frames in force stop at 4.
-  g_config.run_ahead = 4;
-  snes_runahead_set_frames(4);
+  // Run-ahead: the command cycles 3, 4, 0, 1 and the stored value never leaves 0..4.
+  g_config.run_ahead = 3;
   testing::internal::CaptureStderr();
+  for (int want : {4, 0, 1}) {
+    HandleCommand(kCmdToggleRunAhead, true);
+    EXPECT_EQ(g_config.run_ahead, want);
+    EXPECT_EQ(snes_runahead_frames(), want);
+  }
+  g_config.run_ahead = 57;  // a hand-edited file
   HandleCommand(kCmdToggleRunAhead, true);
   testing::internal::GetCapturedStderr();
-  EXPECT_EQ(g_config.run_ahead, 5);
-  EXPECT_EQ(snes_runahead_frames(), 4);
+  EXPECT_EQ(g_config.run_ahead, 0);
   snes_runahead_set_frames(0);
 
   // Commands act on press only, except turbo.

@@ -140,12 +140,49 @@ TEST_F(InputScriptTest, PokesAndForcePokes) {
   EXPECT_EQ(wram[0x20], 0);  // an ordinary poke does not come back
 }
 
-TEST_F(InputScriptTest, MissingFile) {
-  testing::internal::CaptureStderr();
-  LoadScript(dir.file("nothing.txt").c_str());
-  std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("script: cannot open"), std::string::npos);
-  EXPECT_EQ(TickScript(), 0u);
+TEST_F(InputScriptTest, MissingOrIrregularFileIsRefused) {
+  std::string big = dir.file("big.txt");
+  {
+    std::string text(2 << 20, '#');
+    FILE *f = std::fopen(big.c_str(), "w");
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+  }
+  for (std::string path : {dir.file("nothing.txt"), std::string("/dev/zero"), dir.path(), big}) {
+    SCOPED_TRACE(path);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(LoadScript(path.c_str()));
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("script: cannot open"), std::string::npos);
+    EXPECT_EQ(TickScript(), 0u);
+  }
+}
+
+// Counts are digits only and range-checked; waits may not add up past the range.
+TEST_F(InputScriptTest, CountsOutsideTheRangeAreBadLines) {
+  struct Case {
+    const char *name;
+    const char *text;
+    int32_t entries;
+    int32_t first_wait;
+  } cases[] = {
+      {"largest wait", "wait 100000000\nquit\n", 1, 100000000},
+      {"wait past the range", "wait 2147483647\nquit\n", 1, 0},
+      {"waits adding up past the range", "wait 60000000\nwait 60000000\nquit\n", 1, 60000000},
+      {"wait not a number", "wait abc\nwait 5x\nwait -3\nquit\n", 1, 0},
+      {"press count past the range", "press a 2147483648\nquit\n", 1, 0},
+      {"pokefor count past the range", "pokefor 10 FF 99999999999\nquit\n", 1, 0},
+      {"until timeout past the range", "until 10 == 1 4294967296\nquit\n", 1, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptFree();
+    std::string err = Load(c.text);
+    EXPECT_EQ(g_script.count, c.entries) << err;
+    ASSERT_GT(g_script.count, 0);
+    EXPECT_EQ(g_script.entries[0].wait, c.first_wait);
+    if (c.entries == 1 && c.first_wait == 0) EXPECT_NE(err.find("script: bad"), std::string::npos) << err;
+  }
 }
 
 }  // namespace

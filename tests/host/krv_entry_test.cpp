@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "game/module_v2.h"
 #include "host/config.h"
 #include "runtime/rtl_game.h"
 
@@ -29,6 +30,18 @@ TEST(KrvEntry, Descriptor) {
   EXPECT_NE(d->sound_player_factory, nullptr);
   EXPECT_EQ(d->window_base_width(256), 320);
   EXPECT_EQ(d->window_base_height(), 240);
+}
+
+TEST(KrvEntry, DescriptorNamesTheSupportedImageOfTheBuild) {
+  // The build settings KRV_ROM_SHA256 and KRV_ROM_CRC32, or null when the build names none.
+  const DesktopGameDescriptor *d = KrvGameDescriptor();
+  bool named = g_module_identity.rom_sha256_hex[0] != 0;
+  EXPECT_EQ(d->rom_sha256 != nullptr, named);
+  EXPECT_EQ(d->rom_crc32 != nullptr, named);
+  if (named) {
+    EXPECT_STREQ(d->rom_sha256, g_module_identity.rom_sha256_hex);
+    EXPECT_STREQ(d->rom_crc32, g_module_identity.rom_crc32_hex);
+  }
 }
 
 TEST(KrvEntry, NativeFrameWithoutWidescreen) {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "base/digest.h"
 #include "console/ppu.h"
 #include "host/config.h"
 #include "host/desktop_game.h"
-#include "host/digest.h"
 #include "host/sdl_renderer.h"
 #include "support/test_support.h"
 

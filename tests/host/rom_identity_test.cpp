@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "host/digest.h"
+#include "base/digest.h"
 #include "support/test_support.h"
 
 namespace {

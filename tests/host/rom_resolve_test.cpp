@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/digest.h"
+#include "base/digest.h"
 #include "host/exe_paths.h"
 #include "host/rom_picker.h"
 #include "support/test_support.h"
@@ -166,6 +166,14 @@ TEST_F(RomResolveTest, CacheFile) {
   EXPECT_FALSE(halyard_rom_cache_write(""));
   EXPECT_TRUE(halyard_rom_cache_write("/x y/z.sfc"));
   EXPECT_EQ(cache(), "/x y/z.sfc\n");
+  // A path with a line break is not cached: the next start would open a cut path.
+  for (const char *bad : {"/x\ny/z.sfc", "/x/z.sfc\r", "/x\r\n/z.sfc"}) {
+    SCOPED_TRACE(bad);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(halyard_rom_cache_write(bad));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("line break"), std::string::npos);
+    EXPECT_EQ(cache(), "/x y/z.sfc\n");
+  }
 }
 
 TEST_F(RomResolveTest, OlderResolvers) {

@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "console/serializer.h"
+#include "base/serializer.h"
 
 namespace {
 

@@ -182,6 +182,23 @@ TEST_F(SchedulerTest, DeadlineCountsOnlyInsideAScheduledBounce) {
   EXPECT_EQ(s_deadline_seen, 1);
 }
 
+// A handler that never reaches its RTI stops a frame past the deadline (not at the
+// step cap, many frames later) and names where it stopped as the resume address.
+TEST_F(SchedulerTest, HandlerStillRunningAFramePastTheDeadlineStops) {
+  code(0x0D00, {0xEA, 0x80, 0xFD});  // NOP / BRA $0D00
+  for (uint8_t b : {0x00, 0x08, 0x00, 0x34}) g_ram[g_cpu.S--] = b;
+  uint64_t deadline = g_cpu.master_cycles + 1000;
+  interp_bridge_set_master_deadline(deadline);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(interp_bridge_run_interrupt(&g_cpu, 0x000D00), 0);
+  std::string err = testing::internal::GetCapturedStderr();
+  interp_bridge_set_master_deadline(0);
+  EXPECT_GE(g_cpu.master_cycles, deadline + kSnesClocksPerFrame);
+  EXPECT_LT(g_cpu.master_cycles, deadline + kSnesClocksPerFrame + 100);
+  uint32_t resume = interp_bridge_lle_resume_pc();
+  EXPECT_TRUE(resume == 0x000D00u || resume == 0x000D01u) << std::hex << resume;
+}
+
 TEST_F(SchedulerTest, InterruptHandlerRunsWithIrqsMaskedOutsideDecimalMode) {
   code(0x0C00, {0x08, 0x68, 0x85, 0x40, 0x40});  // PHP / PLA / STA $40 / RTI
   cpu_unpack_p(&g_cpu, 0x38);                    // decimal mode, IRQs open, 8-bit registers

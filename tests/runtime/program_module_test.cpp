@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "host/digest.h"
+#include "base/digest.h"
 #include "runtime/common_rtl.h"
 
 namespace {

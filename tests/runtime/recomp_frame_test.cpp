@@ -953,4 +953,36 @@ TEST_F(InsnTest, AddressingModesFormTheProcessorsAddresses) {
   EXPECT_EQ(cpu->A & 0xFF, 0x66);
 }
 
+TEST_F(InsnTest, SixteenBitAccessAtTheEndOfABankGoesOnInTheNextBank) {
+  CpuState *cpu = &g_cpu;
+  cpu_unpack_p(cpu, 0x10);  // 16-bit A
+  cpu->DB = 0x7E;
+  wram[0x0FFFF] = 0x34;  // $7E:FFFF
+  wram[0x10000] = 0x12;  // $7F:0000
+  wram[0x00000] = 0xEE;  // $7E:0000, which a wrap inside the bank would read
+  cpu->D = 0;
+  wram[0x0010] = 0xFF, wram[0x0011] = 0xFF;  // pointer $FFFF at direct page $10
+  LDA16(DPIND, 0x10);
+  EXPECT_EQ(cpu->A, 0x1234);
+  LDA16(ABS, 0xFFFF);
+  EXPECT_EQ(cpu->A, 0x1234);
+  LDA16(LONG, 0x7EFFFF);
+  EXPECT_EQ(cpu->A, 0x1234);
+  LDA16(IMM, 0xBEEF);
+  STA16(ABS, 0xFFFF);
+  EXPECT_EQ(wram[0x0FFFF], 0xEF);
+  EXPECT_EQ(wram[0x10000], 0xBE);
+  EXPECT_EQ(wram[0x00000], 0xEE);
+  INC16(ABS, 0xFFFF);  // read-modify-write crosses the same way
+  EXPECT_EQ(wram[0x0FFFF], 0xF0);
+  EXPECT_EQ(wram[0x10000], 0xBE);
+  // Direct page at $FFFF wraps to $0000 of bank $00 (the next bank mirrors it).
+  cpu->D = 0xFF00;
+  wram[0x0000] = 0x56;
+  wram[0xFFFF] = 0x78;  // bank $00 $FFFF is not work RAM: the word is read from ROM
+  cpu->DB = 0x00;
+  LDA16(DP, 0xFF);
+  EXPECT_EQ(cpu->A >> 8, 0x56);
+}
+
 }  // namespace frame_test

@@ -16,8 +16,11 @@
 #include "console/cx4.h"
 #include "console/dma.h"
 #include "console/ppu.h"
+#include "console/sa1.h"
+#include "console/sdd1.h"
 #include "runtime/cpu_state.h"
 #include "runtime/rtl_audio.h"
+#include "runtime/sa1_processor.h"
 
 namespace {
 
@@ -156,6 +159,45 @@ TEST(RecompHw, PointerHelpers) {
   EXPECT_EQ(Unreachable(), 0);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Unreachable!\n");
   EXPECT_EQ(wram[0x1FFFF], 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The cartridge's register windows: the SA-1's registers and I-RAM, the S-DD1's
+// registers and its view of the DMA channel registers; other cartridges leave them
+// to open bus.
+TEST(RecompHw, CoprocessorRegisterWindows) {
+  sa1_processor_install();
+  {
+    krvtest::RomSpec spec;
+    spec.map = 0x23;
+    spec.type = 0x35;
+    Current cur(krvtest::make_rom(spec));
+    ASSERT_NE(cur.c.snes->cart->sa1, nullptr);
+    WriteReg(0x3005, 0x42);
+    EXPECT_EQ(ReadRegOpenBus(0x3005, 0x77), 0x00) << "CPU I-RAM writes start disabled";
+    WriteReg(0x2229, 0xFF);
+    WriteReg(0x3005, 0x42);
+    EXPECT_EQ(ReadRegOpenBus(0x3005, 0x77), 0x42);
+    EXPECT_EQ(cur.c.snes->cart->sa1->iram[5], 0x42);
+    EXPECT_EQ(ReadRegOpenBus(0x2301, 0x77), 0x77) << "only $2300 answers the CPU";
+  }
+  {
+    krvtest::RomSpec spec;
+    spec.title = "STAR OCEAN           ";
+    Current cur(krvtest::make_rom(spec));
+    ASSERT_NE(cur.c.snes->cart->sdd1, nullptr);
+    WriteReg(0x4804, 0xFF);
+    EXPECT_EQ(ReadRegOpenBus(0x4804, 0x77), 0x8F);
+    WriteReg(0x4374, 0xC4);
+    EXPECT_EQ(cur.c.snes->cart->sdd1->cpu[7].addr >> 16, 0xC4u);
+  }
+  Current plain;
+  WriteReg(0x3005, 0x42);
+  EXPECT_EQ(ReadRegOpenBus(0x3005, 0x77), 0x77);
+  EXPECT_EQ(ReadRegOpenBus(0x4804, 0x77), 0x77);
 }
 
 }  // namespace

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "base/apu_lock.h"
 #include "console/apu.h"
 #include "console/console_fixture.h"
 #include "console/dsp.h"
 #include "console/snes.h"
 #include "console/spc.h"
-#include "host/apu_lock.h"
 #include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
 

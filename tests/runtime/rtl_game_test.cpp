@@ -10,9 +10,9 @@
 #include "bridge_fixture.h"
 #include "console/joypad.h"
 #include "console/snes.h"
-#include "host/k3_spc_player.h"
 #include "runtime/common_rtl.h"
 #include "runtime/interp_bridge_internal.h"
+#include "runtime/k3_spc_player.h"
 #include "runtime/rtl_audio.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/serializer.h"
 #include "console/apu.h"
 #include "console/cart.h"
 #include "console/console_fixture.h"
@@ -15,11 +16,10 @@
 #include "console/dma.h"
 #include "console/dsp.h"
 #include "console/ppu.h"
-#include "console/serializer.h"
 #include "console/snes.h"
 #include "runtime/common_rtl.h"
-#include "runtime/rtl_game.h"
 #include "runtime/cpu_state.h"
+#include "runtime/rtl_game.h"
 #include "runtime/snapshot.h"
 
 namespace krvtest {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/digest.h"
+#include "base/digest.h"
 
 namespace {
 

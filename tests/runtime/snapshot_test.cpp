@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/apu_lock.h"
 #include "console/cx4.h"
-#include "host/apu_lock.h"
 #include "runtime/snapshot_fixture.h"
 #include "support/test_support.h"
 

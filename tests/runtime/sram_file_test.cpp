@@ -26,11 +26,13 @@ struct InScratch {
     fs::current_path(dir.path());
     RtlSetSaveRoot(nullptr);
     RtlSetQuickSaveRoot(nullptr);
+    RtlSetCartridgeDigest(nullptr, true);
   }
   ~InScratch() {
     fs::current_path(previous);
     RtlSetSaveRoot(nullptr);
     RtlSetQuickSaveRoot(nullptr);
+    RtlSetCartridgeDigest(nullptr, true);
   }
 };
 
@@ -224,14 +226,72 @@ TEST(SramRead, WrittenOnExitAndReadOnTheNextStart) {
   EXPECT_EQ(g_sram[10], 0x5A);
   EXPECT_EQ(g_sram[8191], 0xA5);
 
-  // A short file keeps the bytes read when there is no backup to fall back on.
+  // A short file with no backup of the right size is another cartridge's: not read.
   fs::remove("saves/save.srm.bak");
   write_file("saves/save.srm", std::vector<uint8_t>(4, 0x77));
   testing::internal::CaptureStderr();
   RtlReadSram();
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error reading saves/save.srm\n");
-  EXPECT_EQ(g_sram[3], 0x77);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("holds 4 bytes"), std::string::npos);
+  EXPECT_EQ(g_sram[3], 0x00);
   EXPECT_EQ(g_sram[10], 0x5A);
+}
+
+// One save.srm served every cartridge: a cartridge with another battery-RAM size read
+// the start of it and wrote back its own size. Such a file is never cut or replaced;
+// the cartridge runs with a file of its own, named after its digest, as does every
+// image that is not the supported game.
+TEST(SramRead, ASaveOfAnotherSizeIsKeptAndTheCartridgeUsesItsOwnFile) {
+  const uint8_t digest[32] = {0xAB, 0xCD};
+  const std::string own = "saves/abcd" + std::string(60, '0') + ".srm";
+  struct Case {
+    const char *name;
+    int ram_exp;      // the cartridge's battery RAM: 1 KiB << ram_exp
+    size_t existing;  // bytes of the save.srm already there (0: none)
+    bool has_digest;
+    bool supported;    // the image is the supported game
+    const char *used;  // the file the cartridge reads and writes; null: none
+  } cases[] = {
+      {"smaller cartridge, game's 8 KiB save", 1, 8192, true, true, nullptr},
+      {"larger cartridge, 2 KiB save", 3, 2048, true, true, nullptr},
+      {"another image, game's save", 3, 8192, true, false, nullptr},
+      {"another image, no save yet", 1, 0, true, false, nullptr},
+      {"longer save and no digest", 1, 8192, false, true, ""},
+      {"right size", 3, 8192, true, true, "saves/save.srm"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    InScratch scratch;
+    fs::create_directory("saves");
+    const std::vector<uint8_t> game(c.existing, 0x5A);
+    if (c.existing) {
+      write_file("saves/save.srm", game);
+      write_file("saves/save.srm.bak", game);
+    }
+    krvtest::RomSpec spec;
+    spec.type = 0x02;
+    spec.ram_exp = (uint8_t)c.ram_exp;
+    for (int run = 0; run < 2; run++) {
+      krvtest::RuntimeConsole rc(krvtest::make_rom(spec));
+      if (c.has_digest) RtlSetCartridgeDigest(digest, c.supported);
+      testing::internal::CaptureStderr();
+      RtlReadSram();
+      std::string err = testing::internal::GetCapturedStderr();
+      if (run == 0 && c.existing && c.existing != g_sram_size)
+        EXPECT_NE(err.find("it is kept as it is"), std::string::npos);
+      std::string used = c.used ? c.used : own;
+      if (run == 1 && !used.empty()) EXPECT_EQ(g_sram[0], 0x10);  // the first run's write came back
+      g_sram[0] = (uint8_t)(0x10 + run);
+      testing::internal::CaptureStderr();
+      bool wrote = RtlWriteSram();
+      testing::internal::GetCapturedStderr();
+      EXPECT_EQ(wrote, !used.empty());
+      if (!used.empty()) EXPECT_EQ(krvtest::read_file(used).size(), g_sram_size);
+    }
+    if (c.used && std::string(c.used) == "saves/save.srm") continue;
+    // The save of another size, and its backup, are exactly as they were.
+    EXPECT_EQ(krvtest::read_file("saves/save.srm"), game);
+    EXPECT_EQ(krvtest::read_file("saves/save.srm.bak"), game);
+  }
 }
 
 TEST(SramRead, NoBatteryRamWritesNothing) {

@@ -5,6 +5,15 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "host/host_hooks.h"
+#include "runtime/runtime_hooks.h"
+
+// Every test program runs with the layers wired the way the desktop program wires them:
+// the runtime's hooks in the console, the host's services in the runtime and console.
+namespace {
+const bool s_layers_wired = (rtl_install_console_hooks(), host_install_hooks(), true);
+}  // namespace
+
 namespace krvtest {
 
 std::string testroms_dir() {

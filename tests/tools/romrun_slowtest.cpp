@@ -2,10 +2,13 @@
 // and exits cleanly, every program with a reference picture matches it (within 8 per
 // channel on at least 99% of the pixels), and the CPU and SPC700 instruction tests show
 // PASS on every result line. Programs this build cannot run are listed with the reason.
+// Damaged images that once hung or crawled run their frames well inside a minute.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,8 +19,10 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include "console/cart.h"
 #include "console/ppu.h"
 #include "console/snes.h"
+#include "console/superfx.h"
 #include "runtime/beam_frame_driver.h"
 #include "runtime/common_rtl.h"
 #include "runtime/rtl_game.h"
@@ -43,7 +48,12 @@ struct KnownFailure {
   const char *reason;
 };
 const KnownFailure kKnownFailures[] = {
-    {"CHIP/GSU/", true, "needs the SuperFX (GSU) coprocessor, which this build refuses to load"},
+    // These three store their raster-compare value $B1 into $420B, starting three stray 64 KiB
+    // transfers that stall the CPU for nearly five frames; the frame driver runs no HDMA while a
+    // $420B write stalls, so the top lines keep the last brightness the transfers wrote.
+    {"CHIP/GSU/4BPP/FillPoly/256x128/", false, "stray general DMA stall: HDMA does not run through it"},
+    {"CHIP/GSU/4BPP/PlotLine/256x128/", false, "stray general DMA stall: HDMA does not run through it"},
+    {"CHIP/GSU/4BPP/PlotPixel/256x128/", false, "stray general DMA stall: HDMA does not run through it"},
     {"PPU/Mode7/RotZoom/", false,
      "rotation, zoom and scroll follow the pad; its reference shows the result of presses nobody recorded"},
 };
@@ -229,11 +239,64 @@ TEST_P(InstructionTest, EveryResultLineReadsPass) {
 std::vector<Program> instruction_tests() {
   std::vector<Program> out;
   for (const Program &p : find_programs())
-    if (p.rel.compare(0, 8, "CPUTest/") == 0) out.push_back(p);
+    if (p.rel.compare(0, 8, "CPUTest/") == 0 || p.rel.compare(0, 17, "CHIP/GSU/GSUTest/") == 0) out.push_back(p);
   return out;
+}
+
+// ---- A snapshot taken while the SuperFX is mid-job ------------------------------------------
+
+int run_command(const std::string &cmd) {
+  int status = std::system((cmd + " >/dev/null 2>&1").c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(SuperFxSnapshot, TakenMidJobLoadsInAFreshProcessAndEndsIdentically) {
+  const std::string cart = krvtest::testroms_dir() + "/CHIP/GSU/4BPP/FillPoly/256x192/GSU4BPP256x192FillPoly.sfc";
+  std::vector<uint8_t> rom = krvtest::read_file(cart);
+  if (rom.empty()) GTEST_SKIP() << "no test program " << cart;
+  // The first frame at whose end the chip is still running its job.
+  ASSERT_TRUE(run_in_process(rom, 0));
+  long at = 0;
+  for (long f = 1; f <= 120 && !at; f++) {
+    RtlRunFrame(0);
+    if (superfx_is_running(g_snes->cart->superfx)) at = f;
+  }
+  ASSERT_GT(at, 0) << "the chip never ran across a frame end";
+  const long frames = at + 40;
+  krvtest::ScratchDir dir;
+  const std::string romrun = "timeout 120 '" + romrun_path() + "'";
+  ASSERT_EQ(run_command(romrun + " --frames " + std::to_string(frames) + " --ppm '" + dir.file("whole.ppm") +
+                        "' --wram '" + dir.file("whole.bin") + "' '" + cart + "'"),
+            0);
+  ASSERT_EQ(run_command(romrun + " --frames " + std::to_string(at) + " --save-at " + std::to_string(at) + " '" +
+                        dir.file("mid.snap") + "' '" + cart + "'"),
+            0);
+  ASSERT_EQ(run_command(romrun + " --frames 40 --load '" + dir.file("mid.snap") + "' --ppm '" + dir.file("split.ppm") +
+                        "' --wram '" + dir.file("split.bin") + "' '" + cart + "'"),
+            0);
+  std::vector<uint8_t> whole = krvtest::read_file(dir.file("whole.bin"));
+  ASSERT_EQ(whole.size(), 131072u);
+  EXPECT_TRUE(whole == krvtest::read_file(dir.file("split.bin")));
+  EXPECT_TRUE(krvtest::read_file(dir.file("whole.ppm")) == krvtest::read_file(dir.file("split.ppm")));
 }
 
 INSTANTIATE_TEST_SUITE_P(TestRoms, InstructionTest, testing::ValuesIn(instruction_tests()), program_name);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(InstructionTest);
+
+// Damaged images that once hung the line runner or ran every frame to the step cap:
+// 60 frames each end cleanly, well inside a minute.
+TEST(DamagedImage, SixtyFramesEndWellInsideAMinute) {
+  for (const char *name : {"hang-beam-driver", "slow-brk-loop", "slow-step-cap"}) {
+    SCOPED_TRACE(name);
+    std::string image = krvtest::testroms_dir() + "/../fuzz/" + name + ".sfc";
+    if (access(image.c_str(), R_OK) != 0) GTEST_SKIP() << "no " << image;
+    std::string cmd = "timeout 60 '" + romrun_path() + "' --frames 60 '" + image + "' >/dev/null 2>&1";
+    auto start = std::chrono::steady_clock::now();
+    int status = std::system(cmd.c_str());
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << " (124: it hung)";
+    EXPECT_LT(seconds, 15.0);
+  }
+}
 
 }  // namespace

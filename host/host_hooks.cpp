@@ -1,0 +1,22 @@
+// The host's hook installation (see host_hooks.h).
+#include "host/host_hooks.h"
+
+#include "base/host_report.h"
+#include "console/console_hooks.h"
+#include "host/host_main.h"
+#include "host/snes_runahead.h"
+#include "mods/mod_audio.h"
+#include "mods/mod_runtime.h"
+#include "mods/snes_text_xlate.h"
+#include "runtime/runtime_hooks.h"
+
+void host_install_hooks() {
+  host_report_set_die(Die);
+  g_console_hooks.vram_word_written = snes_text_xlate_on_vram_write_c;
+  g_console_hooks.synthetic_sram_size = snes_mod_runtime_synthetic_sram_size_c;
+  g_rtl_host_hooks.runahead_active = snes_runahead_active;
+  g_rtl_host_hooks.mod_audio_mix = snes_mod_audio_mix;
+  g_rtl_host_hooks.mod_audio_stop_all = snes_mod_audio_stop_all;
+  g_rtl_host_hooks.mod_frame_tick = snes_mod_runtime_frame_tick_c;
+  g_rtl_host_hooks.mod_filter_apu_write = snes_mod_runtime_filter_apu_write_c;
+}

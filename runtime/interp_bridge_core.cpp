@@ -1209,8 +1209,7 @@ int _interp_run_core(CpuState *cpu, uint32_t pc24, uint16_t entry_s, uint32_t *o
     if (r.trace) r.trace_ring[r.executed & 255] = InterpTracePair{at, op};
     interp_step_note(at, snes_frame_counter, ip.S, op);
     if (r.opcode_watch) trace_opcode(r, at, op);
-    if (r.have_prev && at != r.expected_next)
-      note_edge(r.prev_pc24, at, edge_kind_of(r.prev_op), r.prev_op, ip.S);
+    if (r.have_prev && at != r.expected_next) note_edge(r.prev_pc24, at, edge_kind_of(r.prev_op), r.prev_op, ip.S);
     r.expected_next = (at & 0xFF0000) | (uint16_t)(at + op_length(op, ip));
     uint32_t call_length = (op == 0x20 || op == 0xFC) ? 3 : op == 0x22 ? 4 : 0;
 

@@ -100,9 +100,8 @@ TEST_F(BridgeBusTest, RomReadsFollowTheLoadedCartridge) {
   hirom.size = 0x44800;  // an odd size: the loader mirrors it up to 512 KiB
   hirom.header = 0xFFC0;
   hirom.map = 0x21;
-  const uint32_t probes[] = {0x008000, 0x00FFFF, 0x018123, 0x07FFFF, 0x3F9000, 0x40ABCD, 0x7D0001, 0x808000,
-                             0x9FC000, 0xC01234, 0xC44900, 0xC4C000, 0x44F000, 0xC5F00F, 0xF00100, 0xFF7FFF,
-                             0xFFFFFF, 0x004000};
+  const uint32_t probes[] = {0x008000, 0x00FFFF, 0x018123, 0x07FFFF, 0x3F9000, 0x40ABCD, 0x7D0001, 0x808000, 0x9FC000,
+                             0xC01234, 0xC44900, 0xC4C000, 0x44F000, 0xC5F00F, 0xF00100, 0xFF7FFF, 0xFFFFFF, 0x004000};
   for (const krvtest::RomSpec &spec : {lorom, hirom}) {
     SCOPED_TRACE(spec.map == 0x21 ? "HiROM" : "LoROM");
     std::vector<uint8_t> image = krvtest::make_rom(spec);

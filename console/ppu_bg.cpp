@@ -82,7 +82,20 @@ void draw_span_plain(const Ppu *ppu, const BgLayer &L, uint16_t *dst, int x0, in
     uint16_t base = group_base(L, g.word);
     uint16_t *d = dst + kPpuLineOrigin + x;
     uint64_t pix = g.pixels >> (8 * fine);
-    if (pix) {
+    if (pix && n == 8) {
+      // A whole group at once: lanes of eight pixels.
+      typedef uint8_t V8u8 __attribute__((vector_size(8)));
+      typedef uint16_t V8u16 __attribute__((vector_size(16)));
+      V8u8 p8;
+      V8u16 cur;
+      memcpy(&p8, &pix, 8);
+      memcpy(&cur, d, 16);
+      V8u16 p = __builtin_convertvector(p8, V8u16);
+      V8u16 zero = {};
+      V8u16 take = (p != zero) & (cur < base);
+      cur = ((p + base) & take) | (cur & ~take);
+      memcpy(d, &cur, 16);
+    } else if (pix) {
       // Branch-free per pixel: real pictures mix transparent and opaque pixels freely.
       for (int i = 0; i < n; i++, pix >>= 8) {
         unsigned p = (unsigned)pix & 0xFF;

@@ -60,6 +60,9 @@ struct LineCtx {
   // Per screen: the layers whose window holds x, and (modes 0-6) the front pixel at x
   // with its rank: valid (bit 15), layer (bits 11-13), palette (8-10), pixel (0-7).
   uint8_t blocked[2][kPpuLineWords];
+  // Mode 7: the plane's pixel of BG1 / BG2 at every x, filled on first use.
+  bool m7_filled[2];
+  uint8_t m7_pixels[2][kPpuLineWords];
   uint8_t best[2][kPpuLineWords];
   uint16_t front[2][kPpuLineWords];
 };
@@ -82,6 +85,7 @@ LineCtx &make_ctx(Ppu *ppu, int line) {
   memset(c.rank, 0, sizeof(c.rank));
   const Row &row = kLayersPerMode[c.row];
   for (int i = 0; i < row.count; i++) c.rank[row.entries[i].layer][row.entries[i].prio] = (uint8_t)(row.count - i);
+  c.m7_filled[0] = c.m7_filled[1] = false;
   for (int screen = 0; screen < 2; screen++) {
     c.prepared[screen] = false;
     for (int layer = 0; layer < 4; layer++) c.cache[screen][layer] = GroupCache();
@@ -116,6 +120,17 @@ unsigned m7_entry_pixel(const LineCtx &c, int layer, int x) {
     }
   }
   return ppu_m7_pixel(vram, (unsigned)(X >> 8) & 1023, (unsigned)(Y >> 8) & 1023);
+}
+
+// The line's mode-7 pixels of `layer` (indexed by x + kPpuLineOrigin).
+const uint8_t *m7_line(LineCtx &c, int layer) {
+  uint8_t *out = c.m7_pixels[layer];
+  if (!c.m7_filled[layer]) {
+    c.m7_filled[layer] = true;
+    const int x_begin = -c.ppu->extra_left, x_end = 256 + c.ppu->extra_right;
+    for (int x = x_begin; x < x_end; x++) out[x + kPpuLineOrigin] = (uint8_t)m7_entry_pixel(c, layer, x);
+  }
+  return out;
 }
 
 // Opaque pixel of a BG layer at priority `prio`, or false; index and palette through the pointers.
@@ -204,6 +219,57 @@ inline void offer(uint8_t *best, uint16_t *front, int x, unsigned rank, uint16_t
   front[x] = (uint16_t)((code & take) | (front[x] & ~take));
 }
 
+typedef uint8_t V8u8 __attribute__((vector_size(8)));
+typedef uint16_t V8u16 __attribute__((vector_size(16)));
+
+// The same offer for the 8 pixels of one tile row at x: bytes of `pixels` are the pixel
+// values (0 transparent), `layer_bit` the layer's bit in the window masks.
+inline void offer_group(uint8_t *best, uint16_t *front, const uint8_t *blocked, int x, uint64_t pixels,
+                        uint8_t layer_bit, uint8_t rank, uint16_t attr) {
+  V8u8 p, b, cur;
+  memcpy(&p, &pixels, 8);
+  memcpy(&b, blocked + x, 8);
+  memcpy(&cur, best + x, 8);
+  V8u8 zero = {};
+  V8u8 visible = (p != zero) & ((b & layer_bit) == zero);  // lanes all ones or zero
+  V8u8 r = visible & rank;
+  V8u8 take = r > cur;
+  cur = (r & take) | (cur & ~take);
+  memcpy(best + x, &cur, 8);
+  V8u16 f, code = __builtin_convertvector(p, V8u16) | attr;
+  V8u16 take16 = __builtin_convertvector(take, V8u16);
+  take16 |= take16 << 8;
+  memcpy(&f, front + x, 16);
+  f = (code & take16) | (f & ~take16);
+  memcpy(front + x, &f, 16);
+}
+
+// The sprite pixels' offer for 8 pixels at x: a sprite pixel (bits 12-13 = 2) outside
+// the sprite window offers its colour with the rank of its priority (bits 14-15).
+inline void offer_obj_group(const LineCtx &c, uint8_t *best, uint16_t *front, const uint8_t *blocked,
+                            const uint16_t *obj, int x) {
+  V8u16 w, cur16;
+  V8u8 b, cur;
+  memcpy(&w, obj + x, 16);
+  memcpy(&b, blocked + x, 8);
+  memcpy(&cur, best + x, 8);
+  V8u16 zero = {};
+  V8u16 open = __builtin_convertvector(b & 0x10, V8u16) == zero;
+  V8u16 shown = open & (((w >> 12) & 3) == 2);
+  V8u16 prio = w >> 14;
+  V8u16 rank = ((prio == 0) & c.rank[4][0]) | ((prio == 1) & c.rank[4][1]) | ((prio == 2) & c.rank[4][2]) |
+               ((prio == 3) & c.rank[4][3]);
+  V8u16 r = shown & rank;
+  cur16 = __builtin_convertvector(cur, V8u16);
+  V8u16 take = r > cur16;
+  cur = __builtin_convertvector((r & take) | (cur16 & ~take), V8u8);
+  memcpy(best + x, &cur, 8);
+  V8u16 f, code = (w & 0xFF) | (uint16_t)(kPixValid | 4 << 11);
+  memcpy(&f, front + x, 16);
+  f = (code & take) | (f & ~take);
+  memcpy(front + x, &f, 16);
+}
+
 // Window masks of one screen for the content extents and, in modes 0-6, the front
 // pixel of every x: each layer offers its pixels with the rank of its priority.
 void prepare_screen(LineCtx &c, int screen) {
@@ -214,7 +280,8 @@ void prepare_screen(LineCtx &c, int screen) {
   uint8_t enabled = (uint8_t)((screen ? ppu->ts : ppu->tm) & g_snes_ppu_dbg_layer_mask);
   uint8_t windowed = (uint8_t)((screen ? ppu->tsw : ppu->tmw) & enabled & 0x1F);
   uint8_t *blocked = c.blocked[screen] + kPpuLineOrigin;
-  for (int x = x_begin; x < x_end; x++) {
+  if (!windowed) memset(blocked + x_begin, 0, (size_t)(x_end - x_begin));
+  for (int x = x_begin; windowed && x < x_end; x++) {
     uint8_t b = 0;
     for (int layer = 0; windowed >> layer; layer++)
       if ((windowed >> layer) & 1 && ppu_window_contains(ppu, layer, x)) b |= (uint8_t)(1 << layer);
@@ -259,6 +326,11 @@ void prepare_screen(LineCtx &c, int screen) {
         uint64_t pix = ppu_decode_row(planes, bpp, (word & 0x4000) != 0) >> (8 * (sx & 7));
         unsigned rank = (word & 0x2000) ? rank_hi : rank_lo;
         uint16_t attr = (uint16_t)(kPixValid | tag | ((word >> 10) & 7) << 8);
+        if (n == 8) {
+          offer_group(best, front, blocked, x, pix, (uint8_t)(1 << layer), (uint8_t)rank, attr);
+          x += n;
+          continue;
+        }
         for (int i = 0; i < n; i++, pix >>= 8) {
           unsigned p = (unsigned)pix & 0xFF;
           unsigned r = (p && !((blocked[x + i] >> layer) & 1)) ? rank : 0;
@@ -270,7 +342,9 @@ void prepare_screen(LineCtx &c, int screen) {
   }
   if ((enabled >> 4) & 1) {
     const uint16_t *obj = ppu->obj_line + kPpuLineOrigin;
-    for (int x = x_begin; x < x_end; x++) {
+    int x = x_begin;
+    for (; x + 8 <= x_end; x += 8) offer_obj_group(c, best, front, blocked, obj, x);
+    for (; x < x_end; x++) {
       uint16_t w = obj[x];
       unsigned r = (((w >> 12) & 3) == 2 && !((blocked[x] >> 4) & 1)) ? c.rank[4][w >> 14] : 0;
       offer(best, front, x, r, (uint16_t)(kPixValid | 4 << 11 | (w & 0xFF)));
@@ -307,14 +381,51 @@ int front_colour(LineCtx &c, int x, uint16_t v, Rgb *out) {
   return layer;
 }
 
-int resolve(LineCtx &c, int x, int screen, Rgb *out) {
-  prepare_screen(c, screen);
-  if (c.mode != 7) return front_colour(c, x, c.front[screen][x + kPpuLineOrigin], out);
-  // Mode 7: the plane is sampled per pixel while walking the list.
-  Ppu *ppu = c.ppu;
+// Colours (as 15-bit values) and layer codes of a prepared screen's front pixels over
+// [x_begin, x_end), for modes 0-6: front_colour for a whole line.
+void front_colours(LineCtx &c, int screen, int x_begin, int x_end, uint16_t *colour, uint8_t *code) {
+  const uint16_t *front = c.front[screen] + kPpuLineOrigin;
+  const Ppu *ppu = c.ppu;
+  // Per BG layer: palette stride and base of its colours, or direct colour (stride 0, base -1).
+  unsigned stride[4];
+  int base[4];
+  for (int layer = 0; layer < 4; layer++) {
+    int bpp = kBitDepthsPerMode[c.row][layer];
+    stride[layer] = bpp == 2 ? 4 : bpp == 4 ? 16 : 0;
+    base[layer] = c.mode == 0 ? layer * 32 : 0;
+    if (bpp == 8 && (ppu->cgwsel & 1)) base[layer] = -1;
+  }
+  const bool extra_objects = ppu->extra_object_count != 0;
+  for (int x = x_begin; x < x_end; x++) {
+    uint16_t v = front[x];
+    unsigned p = v & 0xFF, pal = (v >> 8) & 7;
+    int layer = (v >> 11) & 7;
+    if (!v) {
+      colour[x] = ppu->cgram[0] & 0x7FFF;
+      code[x] = 5;
+    } else if (layer == 4) {
+      uint16_t col = ppu->cgram[p];
+      if (extra_objects && (ppu->extra_object_color[x + kPpuLineOrigin] & 0x8000))
+        col = ppu->extra_object_color[x + kPpuLineOrigin];
+      colour[x] = col & 0x7FFF;
+      code[x] = p < 192 ? 6 : 4;
+    } else if (base[layer] < 0) {
+      unsigned r = (p & 7) << 2 | (pal & 1) << 1, g = ((p >> 3) & 7) << 2 | ((pal >> 1) & 1) << 1,
+               b = ((p >> 6) & 3) << 3 | ((pal >> 2) & 1) << 2;
+      colour[x] = (uint16_t)(r | g << 5 | b << 10);
+      code[x] = (uint8_t)layer;
+    } else {
+      colour[x] = ppu->cgram[(p + pal * stride[layer] + (unsigned)base[layer]) & 0xFF] & 0x7FFF;
+      code[x] = (uint8_t)layer;
+    }
+  }
+}
+
+// Front pixel of a mode-7 line at x among the `enabled` layers (window masks applied):
+// its colour as a 15-bit value and its layer code. The plane is sampled once per line.
+inline int m7_front(LineCtx &c, uint8_t enabled, int x, uint16_t *colour) {
+  const Ppu *ppu = c.ppu;
   const Row &row = kLayersPerMode[c.row];
-  uint8_t enabled = (uint8_t)((screen ? ppu->ts : ppu->tm) & g_snes_ppu_dbg_layer_mask);
-  enabled &= (uint8_t)~c.blocked[screen][x + kPpuLineOrigin];
   for (int i = 0; i < row.count; i++) {
     int layer = row.entries[i].layer, prio = row.entries[i].prio;
     if (!((enabled >> layer) & 1)) continue;
@@ -324,37 +435,78 @@ int resolve(LineCtx &c, int x, int screen, Rgb *out) {
       unsigned index = w & 0xFF;
       uint16_t col = ppu->cgram[index];
       if (ppu->extra_object_count && (ppu->extra_object_color[x + kPpuLineOrigin] & 0x8000))
-        col = ppu->extra_object_color[x + kPpuLineOrigin] & 0x7FFF;
-      *out = rgb_of(col);
+        col = ppu->extra_object_color[x + kPpuLineOrigin];
+      *colour = col & 0x7FFF;
       return index < 192 ? 6 : 4;
     }
-    unsigned p, pal = 0;
-    int bpp;
-    if (c.mode == 7) {
-      p = m7_entry_pixel(c, layer, x);
-      if (layer == 1) {
-        if (((p >> 7) & 1) != (unsigned)prio || !(p & 0x7F)) continue;
-        *out = rgb_of(ppu->cgram[p & 0x7F]);
-        return layer;
-      }
-      if (!p) continue;
-      bpp = 8;
-    } else {
-      continue;
-    }
-    if (bpp == 8 && (ppu->cgwsel & 1)) {
-      out->r = (int)((p & 7) << 2 | (pal & 1) << 1);
-      out->g = (int)(((p >> 3) & 7) << 2 | ((pal >> 1) & 1) << 1);
-      out->b = (int)(((p >> 6) & 3) << 3 | ((pal >> 2) & 1) << 2);
+    unsigned p = m7_line(c, layer)[x + kPpuLineOrigin];
+    if (layer == 1) {
+      if (((p >> 7) & 1) != (unsigned)prio || !(p & 0x7F)) continue;
+      *colour = ppu->cgram[p & 0x7F] & 0x7FFF;
       return layer;
     }
-    unsigned index = p + (bpp == 2 ? pal * 4 : bpp == 4 ? pal * 16 : 0);
-    if (c.mode == 0) index += (unsigned)layer * 32;
-    *out = rgb_of(ppu->cgram[index & 0xFF]);
+    if (!p) continue;
+    if (ppu->cgwsel & 1) {  // direct colour
+      *colour = (uint16_t)((p & 7) << 2 | ((p >> 3) & 7) << 7 | ((p >> 6) & 3) << 13);
+      return layer;
+    }
+    *colour = ppu->cgram[p & 0xFF] & 0x7FFF;
     return layer;
   }
-  *out = rgb_of(ppu->cgram[0]);
+  *colour = ppu->cgram[0] & 0x7FFF;
   return 5;
+}
+
+// The enabled layers of a screen at x: the screen's designation less the windowed ones.
+inline uint8_t enabled_at(const LineCtx &c, int screen, int x) {
+  const Ppu *ppu = c.ppu;
+  uint8_t enabled = (uint8_t)((screen ? ppu->ts : ppu->tm) & g_snes_ppu_dbg_layer_mask);
+  return (uint8_t)(enabled & ~c.blocked[screen][x + kPpuLineOrigin]);
+}
+
+// Colours and layer codes of a mode-7 screen over [x_begin, x_end).
+void m7_colours(LineCtx &c, int screen, int x_begin, int x_end, uint16_t *colour, uint8_t *code) {
+  prepare_screen(c, screen);
+  if (c.row != 7) {
+    for (int x = x_begin; x < x_end; x++) code[x] = (uint8_t)m7_front(c, enabled_at(c, screen, x), x, &colour[x]);
+    return;
+  }
+  // Plain mode 7, the list walked in closed form: sprites of priority 3 to 1, the
+  // plane, sprites of priority 0, the backdrop.
+  const Ppu *ppu = c.ppu;
+  const uint8_t *plane = m7_line(c, 0) + kPpuLineOrigin;
+  const uint16_t *obj = ppu->obj_line + kPpuLineOrigin;
+  const bool direct = (ppu->cgwsel & 1) != 0, extra_objects = ppu->extra_object_count != 0;
+  for (int x = x_begin; x < x_end; x++) {
+    uint8_t enabled = enabled_at(c, screen, x);
+    uint16_t w = obj[x];
+    bool sprite = (enabled & 0x10) && ((w >> 12) & 3) == 2;
+    unsigned p = plane[x];
+    if (sprite && ((w >> 14) != 0 || !(enabled & 1) || !p)) {
+      unsigned index = w & 0xFF;
+      uint16_t col = ppu->cgram[index];
+      if (extra_objects && (ppu->extra_object_color[x + kPpuLineOrigin] & 0x8000))
+        col = ppu->extra_object_color[x + kPpuLineOrigin];
+      colour[x] = col & 0x7FFF;
+      code[x] = index < 192 ? 6 : 4;
+    } else if ((enabled & 1) && p) {
+      colour[x] = direct ? (uint16_t)((p & 7) << 2 | ((p >> 3) & 7) << 7 | ((p >> 6) & 3) << 13)
+                         : (uint16_t)(ppu->cgram[p] & 0x7FFF);
+      code[x] = 0;
+    } else {
+      colour[x] = ppu->cgram[0] & 0x7FFF;
+      code[x] = 5;
+    }
+  }
+}
+
+int resolve(LineCtx &c, int x, int screen, Rgb *out) {
+  prepare_screen(c, screen);
+  if (c.mode != 7) return front_colour(c, x, c.front[screen][x + kPpuLineOrigin], out);
+  uint16_t colour;
+  int code = m7_front(c, enabled_at(c, screen, x), x, &colour);
+  *out = rgb_of(colour);
+  return code;
 }
 
 }  // namespace
@@ -433,21 +585,60 @@ void ppu_draw_whole_line_legacy(Ppu *ppu, int line) {
   PpuWindows cw;
   PpuWindows_CalcWithExtra(&cw, ppu, kPpuSlotColor, line, 0, 0);
   int span = 0;
-  for (int x = x_begin; x < x_end; x++) {
-    Rgb m;
-    int code = resolve(c, x, 0, &m);
-    while (span + 1 < cw.count && x >= cw.edges[span + 1]) span++;
-    bool inside = (x >= 0 && x < 256) ? ((cw.mask >> span) & 1) != 0 : ppu_window_contains(ppu, kPpuSlotColor, x);
-    bool clip = clip_mode == 3 || (clip_mode == 1 && !inside) || (clip_mode == 2 && inside);
-    if (clip) m = Rgb{0, 0, 0};
-    bool math = code <= 5 && ((math_layers >> code) & 1) && region != 3 &&
-                (region == 0 || (region == 1 && inside) || (region == 2 && !inside));
-    if (math) {
+  // The main screen's colours for the whole line first, the sub screen's too when
+  // colour math may ask for them.
+  static uint16_t s_colour[2][kPpuLineWords];
+  static uint8_t s_code[2][kPpuLineWords];
+  uint16_t *colour = s_colour[0] + kPpuLineOrigin, *sub_colour = s_colour[1] + kPpuLineOrigin;
+  uint8_t *codes = s_code[0] + kPpuLineOrigin, *sub_codes = s_code[1] + kPpuLineOrigin;
+  const bool sub_lined = math_layers && region != 3 && (add_sub || sub_always);
+  for (int screen = 0; screen < (sub_lined ? 2 : 1); screen++) {
+    uint16_t *col = screen ? sub_colour : colour;
+    uint8_t *code = screen ? sub_codes : codes;
+    if (c.mode == 7) {
+      m7_colours(c, screen, x_begin, x_end, col, code);
+    } else {
+      prepare_screen(c, screen);
+      front_colours(c, screen, x_begin, x_end, col, code);
+    }
+  }
+  if (clip_mode == 0 && (math_layers == 0 || region == 3)) {  // no clipping and no colour math on this line
+    for (int x = x_begin; x < x_end; x++) {
+      Rgb m = rgb_of(colour[x]);
+      row[x] = (uint32_t)bt[m.r] << 16 | (uint32_t)bt[m.g] << 8 | bt[m.b];
+    }
+    return;
+  }
+  // Runs of x with one colour-window verdict: a span of the window inside the picture,
+  // single pixels in the side margins.
+  for (int x = x_begin; x < x_end;) {
+    bool inside;
+    int run_end;
+    if (x >= 0 && x < 256) {
+      while (span + 1 < cw.count && x >= cw.edges[span + 1]) span++;
+      inside = ((cw.mask >> span) & 1) != 0;
+      run_end = span + 1 < cw.count ? cw.edges[span + 1] : 256;
+      if (run_end > 256) run_end = 256;
+      if (run_end > x_end) run_end = x_end;
+      if (run_end <= x) run_end = x + 1;
+    } else {
+      inside = ppu_window_contains(ppu, kPpuSlotColor, x);
+      run_end = x + 1;
+    }
+    const bool clip = clip_mode == 3 || (clip_mode == 1 && !inside) || (clip_mode == 2 && inside);
+    const bool math_here = region != 3 && (region == 0 || (region == 1 && inside) || (region == 2 && !inside));
+    const uint8_t math_codes = math_here ? math_layers : 0;  // layer codes 0-5 that take colour math
+    for (; x < run_end; x++) {
+      Rgb m = clip ? Rgb{0, 0, 0} : rgb_of(colour[x]);
+      if (!((math_codes >> codes[x]) & 1)) {
+        row[x] = (uint32_t)bt[m.r] << 16 | (uint32_t)bt[m.g] << 8 | bt[m.b];
+        continue;
+      }
       Rgb s = fixed;
       bool halve = half;
       if (add_sub || sub_always) {
-        Rgb sc;
-        int scode = resolve(c, x, 1, &sc);
+        Rgb sc = rgb_of(sub_colour[x]);  // sub_lined holds here
+        int scode = sub_codes[x];
         if (add_sub) {
           if (scode == 5)
             halve = false;
@@ -464,7 +655,7 @@ void ppu_draw_whole_line_legacy(Ppu *ppu, int line) {
       m.r = m.r < 0 ? 0 : m.r > 31 ? 31 : m.r;
       m.g = m.g < 0 ? 0 : m.g > 31 ? 31 : m.g;
       m.b = m.b < 0 ? 0 : m.b > 31 ? 31 : m.b;
+      row[x] = (uint32_t)bt[m.r] << 16 | (uint32_t)bt[m.g] << 8 | bt[m.b];
     }
-    row[x] = (uint32_t)bt[m.r] << 16 | (uint32_t)bt[m.g] << 8 | bt[m.b];
   }
 }

@@ -14,7 +14,10 @@ static const uint8_t kCwBitsMod[8] = {0x00, 0xFF, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 
 void ppu_clear_range(const Ppu *ppu, uint16_t *buf) {
   int begin, end;
   ppu_render_range(ppu, &begin, &end);
-  for (int i = begin; i < end; i++) buf[i] = kPpuLineEmpty;
+  const uint64_t four = 0x0001000100010001ull * kPpuLineEmpty;
+  int i = begin;
+  for (; i + 4 <= end; i += 4) memcpy(buf + i, &four, sizeof four);
+  for (; i < end; i++) buf[i] = kPpuLineEmpty;
 }
 
 static inline uint8_t level(int v, int b) { return (uint8_t)((((v << 3) | (v >> 2)) * b) / 15); }

@@ -187,6 +187,22 @@ bool PpuEvaluateSprites(Ppu *ppu, int y) {
       int i0 = -sxp - 544 > 0 ? -sxp - 544 : 0;
       int i1 = 800 - sxp < 8 ? 800 - sxp : 8;
       if (clip_left && i0 < -sxp) i0 = -sxp;
+      if (i0 == 0 && i1 == 8 && !captured && !keys) {
+        // The whole sliver at once: opaque lanes take the sprite's word plus the pixel.
+        typedef uint8_t V8u8 __attribute__((vector_size(8)));
+        typedef uint16_t V8u16 __attribute__((vector_size(16)));
+        V8u8 p8;
+        V8u16 cur;
+        memcpy(&p8, &pixels, 8);
+        uint16_t *d = ppu->obj_line + sxp + kPpuLineOrigin;
+        memcpy(&cur, d, 16);
+        V8u16 p16 = __builtin_convertvector(p8, V8u16);
+        V8u16 zero = {};
+        V8u16 take = p16 != zero;
+        cur = ((p16 + word) & take) | (cur & ~take);
+        memcpy(d, &cur, 16);
+        continue;
+      }
       for (int i = i0; i < i1; i++) {
         unsigned p = (unsigned)(pixels >> (8 * i)) & 0xFF;
         if (!p) continue;

@@ -291,19 +291,6 @@ void cpu_write16(CpuState *cpu, uint8_t bank, uint16_t addr, uint16_t value) {
   write16_cart(cpu, bank, addr, value);
 }
 
-uint32_t cpu_region_speed(uint32_t addr24) {
-  uint8_t bank = (uint8_t)(addr24 >> 16);
-  uint16_t addr = (uint16_t)addr24;
-  if (bank >= 0x40 && bank <= 0x7F) return 8;
-  if (bank >= 0xC0) return g_memsel ? 6 : 8;
-  if (addr >= 0x8000) return ((bank & 0x80) && g_memsel) ? 6 : 8;
-  if (addr < 0x2000) return 8;
-  if (addr < 0x4000) return 6;
-  if (addr < 0x4200) return 12;
-  if (addr < 0x6000) return 6;
-  return 8;
-}
-
 // Paced forms: charge the access cost first, optionally log it, then access.
 static void pace_log(const EnvSwitch &sw, const char *kind, uint8_t bank, uint16_t addr, uint32_t cost) {
   if (sw.on())

@@ -95,7 +95,19 @@ uint16_t cpu_read16_paced(CpuState *cpu, uint8_t bank, uint16_t addr);
 void cpu_write8_paced(CpuState *cpu, uint8_t bank, uint16_t addr, uint8_t value);
 void cpu_write16_paced(CpuState *cpu, uint8_t bank, uint16_t addr, uint16_t value);
 
-uint32_t cpu_region_speed(uint32_t addr24);
+// Master clocks of one bus access at the address (FastROM when MEMSEL is set).
+inline uint32_t cpu_region_speed(uint32_t addr24) {
+  uint8_t bank = (uint8_t)(addr24 >> 16);
+  uint16_t addr = (uint16_t)addr24;
+  if (bank >= 0x40 && bank <= 0x7F) return 8;
+  if (bank >= 0xC0) return g_memsel ? 6 : 8;
+  if (addr >= 0x8000) return ((bank & 0x80) && g_memsel) ? 6 : 8;
+  if (addr < 0x2000) return 8;
+  if (addr < 0x4000) return 6;
+  if (addr < 0x4200) return 12;
+  if (addr < 0x6000) return 6;
+  return 8;
+}
 int cpu_sram_offset(uint8_t bank, uint16_t addr);
 void cpu_set_stage_window_store_hook(CpuStageWindowStoreHook hook);
 void cpu_dbg_funcname(const char *routine_name);

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/apu_lock.h"
 #include "base/env_switch.h"
@@ -98,26 +99,102 @@ static inline bool is_sdd1() {
   return cart && cart->type == kCartSdd1;
 }
 
+// The cartridge's ROM mapping resolved once per bank half (32 KiB): the host address of
+// the half's first byte when cart_getRomPtr maps the whole half to consecutive bytes and
+// the mapping is fixed, else null (not ROM, mapped piecewise or switchable: such halves
+// ask cart_getRomPtr per access).
+// Rebuilt lazily, one bank at a time, whenever the cartridge or its mapping changes.
+struct RomHalves {
+  const Cart *cart = nullptr;
+  const uint8_t *rom = nullptr;
+  uint32_t rom_size = 0, ram_size = 0;
+  int type = -1;
+  bool bank_done[256] = {};
+  const uint8_t *base[512] = {};
+};
+static RomHalves s_rom_halves;
+
+// Cartridges whose ROM mapping follows from the type and sizes alone; the mapping of
+// the others (SA-1, S-DD1 bank registers) changes at run time and is asked per access.
+static bool mapping_is_fixed(const Cart *cart) {
+  switch (cart->type) {
+    case kCartLorom:
+    case kCartHirom:
+    case kCartCx4:
+    case kCartDsp1:
+    case kCartDsp1Hirom: return true;
+    default: return false;
+  }
+}
+
+static const uint8_t *resolve_half(Cart *cart, uint8_t bank, uint16_t first) {
+  if (!mapping_is_fixed(cart)) return nullptr;
+  const uint8_t *p0 = cart_getRomPtr(cart, bank, first);
+  if (!p0) return nullptr;
+  for (uint32_t page = 0; page < 0x8000; page += 0x100) {
+    if (cart_getRomPtr(cart, bank, (uint16_t)(first + page)) != p0 + page) return nullptr;
+    if (cart_getRomPtr(cart, bank, (uint16_t)(first + page + 0xFF)) != p0 + page + 0xFF) return nullptr;
+  }
+  return p0;
+}
+
+// Rebuilds the map when the cartridge or its mapping changed and resolves the bank on
+// its first use; then the host pointer as rom_ptr gives it.
+static __attribute__((noinline)) const uint8_t *rom_ptr_slow(Cart *cart, uint8_t bank, uint16_t offset) {
+  RomHalves &h = s_rom_halves;
+  if (h.cart != cart || h.rom != cart->rom || h.rom_size != cart->rom_size || h.type != cart->type ||
+      h.ram_size != cart->ram_size) {
+    h.cart = cart;
+    h.rom = cart->rom;
+    h.rom_size = cart->rom_size;
+    h.ram_size = cart->ram_size;
+    h.type = cart->type;
+    memset(h.bank_done, 0, sizeof h.bank_done);
+  }
+  if (!h.bank_done[bank]) {
+    h.base[bank * 2] = resolve_half(cart, bank, 0x0000);
+    h.base[bank * 2 + 1] = resolve_half(cart, bank, 0x8000);
+    h.bank_done[bank] = true;
+  }
+  const uint8_t *base = h.base[bank * 2 + (offset >> 15)];
+  if (base) return base + (offset & 0x7FFF);
+  return cart_getRomPtr(cart, bank, offset);
+}
+
+// Host pointer to the ROM byte at (bank, offset), or null when ROM does not answer there.
+static inline const uint8_t *rom_ptr(Cart *cart, uint8_t bank, uint16_t offset) {
+  const RomHalves &h = s_rom_halves;
+  if (h.cart == cart && h.rom == cart->rom && h.rom_size == cart->rom_size && h.type == cart->type &&
+      h.ram_size == cart->ram_size && h.bank_done[bank]) {
+    if (const uint8_t *base = h.base[bank * 2 + (offset >> 15)]) return base + (offset & 0x7FFF);
+  }
+  return rom_ptr_slow(cart, bank, offset);
+}
+
 // ROM answers at the address (or there is no console to ask).
 static inline bool rom_mapped(uint8_t bank, uint16_t offset) {
   Cart *cart = bus_cart();
   if (!g_snes) return true;
-  return cart && cart_getRomPtr(cart, bank, offset) != nullptr;
+  return cart && rom_ptr(cart, bank, offset) != nullptr;
 }
 
 // A read where ROM may answer: the ROM byte itself when the cartridge maps ROM there
 // (nothing else answers such an address, so this is the bus's own answer, read once),
 // else the volatile epoch moves and the bus answers.
+static __attribute__((noinline)) uint8_t not_rom_read(CpuState *cpu, uint8_t bank, uint16_t offset) {
+  if (!g_snes) return cpu_read8(cpu, bank, offset);
+  g_interp_bus.volatile_read_epoch++;
+  return cpu_read8(cpu, bank, offset);
+}
+
 static inline uint8_t rom_or_volatile_read(CpuState *cpu, uint8_t bank, uint16_t offset) {
   Cart *cart = bus_cart();
-  if (!g_snes) return cpu_read8(cpu, bank, offset);
-  if (const uint8_t *p = cart ? cart_getRomPtr(cart, bank, offset) : nullptr) {
+  if (const uint8_t *p = cart ? rom_ptr(cart, bank, offset) : nullptr) {
     cart_note_cpu_bus(cart, bank, offset);
     cpu->mdr = *p;
     return *p;
   }
-  g_interp_bus.volatile_read_epoch++;
-  return cpu_read8(cpu, bank, offset);
+  return not_rom_read(cpu, bank, offset);
 }
 
 // Registers whose value may change between two reads without a CPU write.
@@ -159,7 +236,48 @@ static uint8_t dynamic_read(CpuState *cpu, uint32_t addr24) {
 
 // ---- Callbacks -------------------------------------------------------------------------------
 
-uint8_t bridge_bus_read(CpuState *cpu, uint32_t addr24) {
+static inline uint8_t bus_read(CpuState *cpu, uint32_t addr24);
+
+uint8_t bridge_bus_read(CpuState *cpu, uint32_t addr24) { return bus_read(cpu, addr24); }
+uint8_t bridge_bus_read_user(void *cpu, uint32_t addr24) { return bus_read(static_cast<CpuState *>(cpu), addr24); }
+
+static __attribute__((noinline)) uint8_t bus_read_classified(CpuState *cpu, uint32_t addr24);
+
+// The common reads in line: ROM of a bank half already resolved, and work RAM of banks
+// $7E/$7F; the rest goes through the full classification.
+static inline uint8_t bus_read(CpuState *cpu, uint32_t addr24) {
+  uint8_t bank = (uint8_t)(addr24 >> 16);
+  uint16_t offset = (uint16_t)addr24;
+  Cart *cart = bus_cart();
+  if (cart) {
+    const RomHalves &h = s_rom_halves;
+    const uint8_t *base = h.base[bank * 2 + (offset >> 15)];
+    if (base && h.bank_done[bank] && h.cart == cart && h.rom == cart->rom && h.rom_size == cart->rom_size &&
+        h.type == cart->type && h.ram_size == cart->ram_size) {
+      if (g_interp_bus.timing_active) {  // cpu_region_speed of a ROM address
+        g_interp_bus.bus_cycles++;
+        g_interp_bus.bus_master += ((bank & 0x80) && g_memsel) ? 6 : 8;
+      }
+      cart_note_cpu_bus(cart, bank, offset);
+      uint8_t v = base[offset & 0x7FFF];
+      cpu->mdr = v;
+      return v;
+    }
+  }
+  if (!(cart && cart->type == kCartSdd1)) {
+    if ((bank & 0xFE) == 0x7E) {
+      timing_note(addr24);
+      return cpu_read8(cpu, bank, offset);
+    }
+    if (!(bank & 0x40) && offset < 0x2000) {
+      timing_note(addr24);
+      return dynamic_read(cpu, addr24);
+    }
+  }
+  return bus_read_classified(cpu, addr24);
+}
+
+static uint8_t bus_read_classified(CpuState *cpu, uint32_t addr24) {
   timing_note(addr24);
   uint8_t bank = (uint8_t)(addr24 >> 16);
   uint16_t offset = (uint16_t)addr24;
@@ -188,7 +306,14 @@ uint8_t bridge_bus_read(CpuState *cpu, uint32_t addr24) {
   return rom_or_volatile_read(cpu, bank, offset);
 }
 
-void bridge_bus_write(CpuState *cpu, uint32_t addr24, uint8_t value) {
+static inline void bus_write(CpuState *cpu, uint32_t addr24, uint8_t value);
+
+void bridge_bus_write(CpuState *cpu, uint32_t addr24, uint8_t value) { bus_write(cpu, addr24, value); }
+void bridge_bus_write_user(void *cpu, uint32_t addr24, uint8_t value) {
+  bus_write(static_cast<CpuState *>(cpu), addr24, value);
+}
+
+static inline void bus_write(CpuState *cpu, uint32_t addr24, uint8_t value) {
   uint8_t bank = (uint8_t)(addr24 >> 16);
   uint16_t offset = (uint16_t)addr24;
   bool reg_diag = offset >= 0x2100 && offset <= 0x43FF && s_regwrite_diag_before.on();

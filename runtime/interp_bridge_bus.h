@@ -16,6 +16,9 @@ void bridge_bus_write(CpuState *cpu, uint32_t addr24, uint8_t value);
 // back to the interpreter as two byte accesses.
 bool bridge_bus_read_word(CpuState *cpu, uint32_t lo24, uint32_t hi24, uint16_t *out);
 bool bridge_bus_write_word(CpuState *cpu, uint32_t lo24, uint32_t hi24, uint16_t value, bool reversed);
+// The byte callbacks in the interpreter record's own form (user pointer first).
+uint8_t bridge_bus_read_user(void *cpu, uint32_t addr24);
+void bridge_bus_write_user(void *cpu, uint32_t addr24, uint8_t value);
 
 // Gives the pending master clocks to the sound unit (or drops them under HALYARD_INTERP_NOAPU).
 void bridge_apu_flush(CpuState *cpu);

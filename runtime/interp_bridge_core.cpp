@@ -178,8 +178,6 @@ void interp_bridge_reload_regs(Interp816 *ip, const CpuState *cpu) {
   ip->e = cpu->e & 1;
 }
 
-static uint8_t tramp_read(void *user, uint32_t a) { return bridge_bus_read(static_cast<CpuState *>(user), a); }
-static void tramp_write(void *user, uint32_t a, uint8_t v) { bridge_bus_write(static_cast<CpuState *>(user), a, v); }
 static bool tramp_read_word(void *user, uint32_t lo, uint32_t hi, uint16_t *out) {
   return bridge_bus_read_word(static_cast<CpuState *>(user), lo, hi, out);
 }
@@ -187,18 +185,42 @@ static bool tramp_write_word(void *user, uint32_t lo, uint32_t hi, uint16_t v, b
   return bridge_bus_write_word(static_cast<CpuState *>(user), lo, hi, v, high_first);
 }
 
+// interp_edge_note with its most common case in line: the edge just noted repeats
+// (a loop taking the same branch), which only counts it.
+static inline void note_edge(uint32_t from, uint32_t to, uint8_t kind, uint8_t opcode, uint16_t s) {
+  uint64_t n = g_interp_edges_n;
+  for (uint64_t i = 1; i <= 2 && i <= n; i++) {
+    InterpEdgeRecord &e = g_interp_edges[(n - i) % kEdgeRingSize];
+    if (e.to == (to & 0xFFFFFF) && e.from == from && e.kind == kind) {
+      e.count++;
+      e.last_frame = snes_frame_counter;
+      return;
+    }
+  }
+  interp_edge_note(from, to, kind, opcode, s);
+}
+
 // ---- Per-run state ---------------------------------------------------------------------------
 
 // One entry of the state ring: the whole machine state at the top of a step.
+// The registers are kept packed in two words (built in registers, compared as words):
+// regs0 = pc24 | A << 24 | X << 40 | DB << 56, regs1 = Y | S << 16 | D << 32 | flags << 48
+// | PB << 57 (flags c z v n i d m x e, bits 0-8).
 struct QuiescentState {
-  uint32_t pc24;
-  uint16_t A, X, Y, S, D;
-  uint8_t DB, PB;
-  uint16_t flags;  // c z v n i d m x e, bits 0-8
+  uint64_t regs0, regs1;
   uint64_t write_epoch, continuous_epoch, idle_live_epoch, volatile_epoch;
   int32_t step;
   int32_t quiescent_count;
   int32_t idle_count;
+  uint32_t pc24() const { return (uint32_t)regs0 & 0xFFFFFF; }
+  uint16_t A() const { return (uint16_t)(regs0 >> 24); }
+  uint16_t X() const { return (uint16_t)(regs0 >> 40); }
+  uint8_t DB() const { return (uint8_t)(regs0 >> 56); }
+  uint16_t Y() const { return (uint16_t)regs1; }
+  uint16_t S() const { return (uint16_t)(regs1 >> 16); }
+  uint16_t D() const { return (uint16_t)(regs1 >> 32); }
+  uint16_t flags() const { return (uint16_t)((regs1 >> 48) & 0x1FF); }
+  uint8_t PB() const { return (uint8_t)(regs1 >> 57); }
 };
 
 struct CostEntry {
@@ -256,6 +278,7 @@ struct RunCtx {
   uint64_t snap_write, snap_progress;
   // State ring, its bucket index and the cost ring (quiescence form).
   QuiescentState ring[64];
+  uint32_t ring_tag[64];  // machine_tag of each ring entry
   uint64_t bucket_mask[64];
   uint8_t pos_bucket[64];
   CostEntry cost[64];
@@ -311,7 +334,13 @@ static inline void advance_console(CpuState *cpu) {
 // APU time is not accumulated here when an SA-1 drives the frame timeline itself.
 static inline bool apu_time_accumulates() {
   Cart *cart = g_snes ? g_snes->cart : nullptr;
-  return !(!rtl_apu_extended_frame_timing() && cart && cart->type == kCartSa1 && rtl_apu_frame_timeline_active());
+  return !(cart && cart->type == kCartSa1 && !rtl_apu_extended_frame_timing() && rtl_apu_frame_timeline_active());
+}
+
+// DRAM refresh up to the master clock; nothing to do when no clock passed since the last charge.
+static inline void refresh_charge() {
+  if (g_refresh_charged_upto != 0 && g_refresh_charged_upto == g_cpu.master_cycles) return;
+  snes_refresh_charge();
 }
 
 // ---- Scheduler stops: interrupts, the $D9 wait, the V-blank fast-forward ---------------------
@@ -484,15 +513,9 @@ static void vblank_fast_forward(RunCtx &r, uint32_t pc24) {
 static QuiescentState capture_state(const RunCtx &r, uint32_t pc24) {
   const Interp816 &ip = r.ip;
   QuiescentState q;
-  q.pc24 = pc24;
-  q.A = ip.A;
-  q.X = ip.X;
-  q.Y = ip.Y;
-  q.S = ip.S;
-  q.D = ip.D;
-  q.DB = ip.DB;
-  q.PB = ip.PB;
-  q.flags = pack_flags(ip);
+  q.regs0 = (uint64_t)(pc24 & 0xFFFFFF) | (uint64_t)ip.A << 24 | (uint64_t)ip.X << 40 | (uint64_t)ip.DB << 56;
+  q.regs1 = (uint64_t)ip.Y | (uint64_t)ip.S << 16 | (uint64_t)ip.D << 32 | (uint64_t)pack_flags(ip) << 48 |
+            (uint64_t)ip.PB << 57;
   q.write_epoch = g_interp_bridge_write_epoch;
   q.continuous_epoch = g_interp_bus.continuous_read_epoch;
   q.idle_live_epoch = g_interp_bus.idle_live_epoch;
@@ -505,25 +528,30 @@ static QuiescentState capture_state(const RunCtx &r, uint32_t pc24) {
 
 static uint8_t state_bucket(const QuiescentState &q) {
   const uint64_t k = 0x9E3779B97F4A7C15ull;
-  uint64_t h = q.pc24;
-  h = (h ^ ((uint64_t)q.A << 16 | q.X)) * k;
-  h = (h ^ ((uint64_t)q.Y << 32 | (uint64_t)q.S << 16 | q.D)) * k;
-  h = (h ^ ((uint64_t)q.DB << 24 | (uint64_t)q.PB << 16 | q.flags)) * k;
+  uint64_t h = q.pc24();
+  h = (h ^ ((uint64_t)q.A() << 16 | q.X())) * k;
+  h = (h ^ ((uint64_t)q.Y() << 32 | (uint64_t)q.S() << 16 | q.D())) * k;
+  h = (h ^ ((uint64_t)q.DB() << 24 | (uint64_t)q.PB() << 16 | q.flags())) * k;
   h = (h ^ q.write_epoch) * k;
   h = (h ^ q.idle_live_epoch) * k;
   return (uint8_t)(h >> 58);
 }
 
-static bool same_machine(const QuiescentState &a, const QuiescentState &b) {
-  return a.pc24 == b.pc24 && a.A == b.A && a.X == b.X && a.Y == b.Y && a.S == b.S && a.D == b.D && a.DB == b.DB &&
-         a.PB == b.PB && a.flags == b.flags && a.write_epoch == b.write_epoch;
+// A digest of exactly what same_machine compares: entries with another tag are other machines.
+static inline uint32_t machine_tag(const QuiescentState &q) {
+  return (uint32_t)(((q.regs0 * 0x9E3779B97F4A7C15ull) ^ q.regs1 ^ q.write_epoch) * 0xC2B2AE3D27D4EB4Full >> 32);
 }
 
-static void ring_store(RunCtx &r, const QuiescentState &q, uint8_t bucket) {
+static bool same_machine(const QuiescentState &a, const QuiescentState &b) {
+  return ((a.regs0 ^ b.regs0) | (a.regs1 ^ b.regs1) | (a.write_epoch ^ b.write_epoch)) == 0;
+}
+
+static void ring_store(RunCtx &r, const QuiescentState &q, uint8_t bucket, uint32_t tag) {
   int pos = (int)(q.step & 63);
   uint8_t old = r.pos_bucket[pos];
   if (old != 255) r.bucket_mask[old] &= ~(1ull << pos);
   r.ring[pos] = q;
+  r.ring_tag[pos] = tag;
   r.pos_bucket[pos] = bucket;
   r.bucket_mask[bucket] |= 1ull << pos;
 }
@@ -558,8 +586,8 @@ static int idle_fast_forward(RunCtx &r, const QuiescentState &cand, int d) {
   bool polls = false, irq_open = false;
   for (int k = 0; k < d; k++) {
     const QuiescentState &s = r.ring[(cand.step + k) & 63];
-    polls |= idle_poll_address(s.pc24);
-    irq_open |= !(s.flags & 0x10);
+    polls |= idle_poll_address(s.pc24());
+    irq_open |= !(s.flags() & 0x10);
   }
   if (!polls || (irq_open && (snes->hirq_enable || snes->virq_enable))) return -1;
   long cap = step_cap();
@@ -587,18 +615,18 @@ static int idle_fast_forward(RunCtx &r, const QuiescentState &cand, int d) {
   r.steps += i;
   const QuiescentState &at = r.ring[(cand.step + i % d) & 63];
   Interp816 &ip = r.ip;
-  ip.A = at.A;
-  ip.X = at.X;
-  ip.Y = at.Y;
-  ip.S = at.S;
-  ip.D = at.D;
-  ip.DB = at.DB;
-  set_pc24(ip, at.pc24);
-  unpack_flags(ip, at.flags);
+  ip.A = at.A();
+  ip.X = at.X();
+  ip.Y = at.Y();
+  ip.S = at.S();
+  ip.D = at.D();
+  ip.DB = at.DB();
+  set_pc24(ip, at.pc24());
+  unpack_flags(ip, at.flags());
   cpu->block_entry_master = cpu->master_cycles;
   advance_console(cpu);
   if (hit_deadline) {
-    set_resume(kResumeDeadline, at.pc24, ip.S);
+    set_resume(kResumeDeadline, at.pc24(), ip.S);
     return exit_flushed(r, 1);
   }
   return step_cap_exit(r, false);
@@ -608,11 +636,13 @@ static int idle_fast_forward(RunCtx &r, const QuiescentState &cand, int d) {
 static int state_ring_check(RunCtx &r, uint32_t pc24) {
   QuiescentState q = capture_state(r, pc24);
   uint8_t bucket = state_bucket(q);
+  uint32_t tag = machine_tag(q);
   uint64_t mask = r.bucket_mask[bucket];
   bool first = true;
   while (mask) {
     int pos = std::countr_zero(mask);
     mask &= mask - 1;
+    if (r.ring_tag[pos] != tag) continue;
     const QuiescentState &c = r.ring[pos];
     if (c.step == 0 || q.step - c.step > 256 || !same_machine(q, c)) continue;
     if (first) {
@@ -633,7 +663,7 @@ static int state_ring_check(RunCtx &r, uint32_t pc24) {
     q.quiescent_count = c.quiescent_count + 1;
     break;
   }
-  ring_store(r, q, bucket);
+  ring_store(r, q, bucket, tag);
   return -1;
 }
 
@@ -939,8 +969,8 @@ static void setup_run(RunCtx &r) {
   CpuState *cpu = r.a.cpu;
   memset(&ip, 0, sizeof ip);
   ip.user = cpu;
-  ip.read = tramp_read;
-  ip.write = tramp_write;
+  ip.read = bridge_bus_read_user;
+  ip.write = bridge_bus_write_user;
   ip.read_word = tramp_read_word;
   ip.write_word = tramp_write_word;
   ip.brk_hook_enabled = 1;
@@ -1143,7 +1173,7 @@ int _interp_run_core(CpuState *cpu, uint32_t pc24, uint16_t entry_s, uint32_t *o
   for (;;) {
     uint32_t at = ip_pc24(ip);
     if (rti_mode && handler_overran(cpu)) return handler_overrun_stop(r, at);
-    snes_refresh_charge();
+    refresh_charge();
     if (pc_every && r.executed % pc_every == 0)
       fprintf(stderr, "[pctrace] step=%ld pc=%06X op=%02X\n", r.executed, at, peek_code(r, at));
     if (r.quiescence) {
@@ -1179,8 +1209,7 @@ int _interp_run_core(CpuState *cpu, uint32_t pc24, uint16_t entry_s, uint32_t *o
     if (r.trace) r.trace_ring[r.executed & 255] = InterpTracePair{at, op};
     interp_step_note(at, snes_frame_counter, ip.S, op);
     if (r.opcode_watch) trace_opcode(r, at, op);
-    if (r.have_prev && at != r.expected_next)
-      interp_edge_note(r.prev_pc24, at, edge_kind_of(r.prev_op), r.prev_op, ip.S);
+    if (r.have_prev && at != r.expected_next) note_edge(r.prev_pc24, at, edge_kind_of(r.prev_op), r.prev_op, ip.S);
     r.expected_next = (at & 0xFF0000) | (uint16_t)(at + op_length(op, ip));
     uint32_t call_length = (op == 0x20 || op == 0xFC) ? 3 : op == 0x22 ? 4 : 0;
 

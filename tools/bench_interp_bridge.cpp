@@ -2,9 +2,12 @@
 // with its bus shims, clock and sound accounting, state ring and diagnostic rings) runs
 // a loop of work-RAM loads, arithmetic, stores, a subroutine call and branches in bank
 // $7E on a console without a cartridge, and prints interpreted instructions per second.
+// The same program then runs in a bare interpreter over a flat memory: the line
+// "ns/insn" gives both costs per instruction and their ratio.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "runtime/common_rtl.h"
 #include "runtime/cpu_state.h"
@@ -30,6 +33,31 @@ const uint8_t kSubroutine[] = {
     0x60,        // 0822 RTS
 };
 
+std::vector<uint8_t> s_flat(1 << 24);
+uint8_t flat_read(void *, uint32_t a) { return s_flat[a & 0xFFFFFF]; }
+void flat_write(void *, uint32_t a, uint8_t v) { s_flat[a & 0xFFFFFF] = v; }
+
+// Nanoseconds per instruction of the bare interpreter on the same program.
+double bare_ns_per_insn() {
+  for (size_t i = 0; i < sizeof kProgram; i++) s_flat[0x7E0800 + i] = kProgram[i];
+  for (size_t i = 0; i < sizeof kSubroutine; i++) s_flat[0x7E0820 + i] = kSubroutine[i];
+  Interp816 *ip = interp816_init(nullptr, flat_read, flat_write);
+  if (!ip) return 0;
+  interp816_reset(ip);
+  ip->e = 0;
+  interp816_setFlags(ip, 0x34);
+  ip->S = 0x1FFF;
+  ip->PB = 0x7E;
+  ip->PC = 0x0800;
+  const uint64_t steps = 50000000;
+  uint64_t cycles = 0;
+  auto start = std::chrono::steady_clock::now();
+  for (uint64_t i = 0; i < steps; i++) cycles += (uint64_t)interp816_runOpcode(ip);
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  interp816_free(ip);
+  return cycles ? seconds * 1e9 / (double)steps : 0;
+}
+
 }  // namespace
 
 int main() {
@@ -49,5 +77,7 @@ int main() {
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   double ran = (double)(interp816_insns_total() - insns);
   printf("interp bridge: %.2f M instructions/s\n", seconds > 0 ? ran / seconds / 1e6 : 0.0);
+  double bridge_ns = ran > 0 ? seconds * 1e9 / ran : 0, bare_ns = bare_ns_per_insn();
+  printf("ns/insn: bridge %.1f bare %.1f ratio %.2f\n", bridge_ns, bare_ns, bare_ns > 0 ? bridge_ns / bare_ns : 0.0);
   return 0;
 }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "../console/console_fixture.h"
 #include "bridge_fixture.h"
+#include "console/cart.h"
 #include "runtime/interp_bridge_internal.h"
 #include "support/test_support.h"
 
@@ -87,6 +89,45 @@ TEST_F(BridgeBusTest, PortWriteFlushesThePendingSoundTime) {
   g_interp_bus.apu_pending_master = 500;
   bridge_bus_write(&g_cpu, 0x002140, 0x12);
   EXPECT_EQ(g_interp_bus.apu_pending_master, 0u);
+}
+
+// ROM reads answer what the cartridge maps, with the access's clocks, after a new
+// cartridge of another mapping and size was loaded into the same console.
+TEST_F(BridgeBusTest, RomReadsFollowTheLoadedCartridge) {
+  krvtest::RomSpec lorom;
+  lorom.size = 0x40000;
+  krvtest::RomSpec hirom;
+  hirom.size = 0x44800;  // an odd size: the loader mirrors it up to 512 KiB
+  hirom.header = 0xFFC0;
+  hirom.map = 0x21;
+  const uint32_t probes[] = {0x008000, 0x00FFFF, 0x018123, 0x07FFFF, 0x3F9000, 0x40ABCD, 0x7D0001, 0x808000, 0x9FC000,
+                             0xC01234, 0xC44900, 0xC4C000, 0x44F000, 0xC5F00F, 0xF00100, 0xFF7FFF, 0xFFFFFF, 0x004000};
+  for (const krvtest::RomSpec &spec : {lorom, hirom}) {
+    SCOPED_TRACE(spec.map == 0x21 ? "HiROM" : "LoROM");
+    std::vector<uint8_t> image = krvtest::make_rom(spec);
+    for (size_t i = 0; i < image.size(); i++)
+      if (i < (size_t)spec.header || i >= (size_t)spec.header + 0x40) image[i] = (uint8_t)(i * 7 + (i >> 11));
+    testing::internal::CaptureStderr();
+    ASSERT_NE(SnesInit(image.data(), (uint32_t)image.size()), nullptr);
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(g_snes->cart->type, spec.map == 0x21 ? kCartHirom : kCartLorom);
+    for (uint8_t memsel : {0, 1}) {
+      g_memsel = memsel;
+      for (uint32_t a : probes) {
+        SCOPED_TRACE(testing::Message() << "$" << std::hex << a << " memsel " << (int)memsel);
+        const uint8_t *p = cart_getRomPtr(g_snes->cart, (uint8_t)(a >> 16), (uint16_t)a);
+        g_interp_bus.timing_active = true;
+        g_interp_bus.bus_cycles = 0;
+        g_interp_bus.bus_master = 0;
+        uint8_t v = bridge_bus_read(&g_cpu, a);
+        g_interp_bus.timing_active = false;
+        if (p) EXPECT_EQ(v, *p);
+        EXPECT_EQ(g_interp_bus.bus_cycles, 1u);
+        EXPECT_EQ(g_interp_bus.bus_master, cpu_region_speed(a));
+      }
+    }
+    g_memsel = 0;
+  }
 }
 
 TEST_F(BridgeBusTest, IdlePollListHoldsEightAddresses) {

@@ -699,3 +699,7 @@ void KrvReplayResetForTest() {
   s_config_path[0] = '\0';
   ReadSwitches();
 }
+
+void KrvReplayWaitForWriterForTest() {
+  if (s_rec.writer) SnesReplayWriterWaitForTest(s_rec.writer);
+}

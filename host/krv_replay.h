@@ -39,3 +39,5 @@ void KrvReplayStateLoaded();
 
 // Tests: ends everything and forgets all state and the environment switches.
 void KrvReplayResetForTest();
+// Tests: waits until the writer has consumed everything queued.
+void KrvReplayWaitForWriterForTest();

@@ -335,6 +335,12 @@ const char *SnesReplayWriterError(const SnesReplayWriter *w) {
 
 void SnesReplayWriterHoldForTest(SnesReplayWriter *w, bool held) { w->held.store(held ? 1 : 0); }
 
+bool SnesReplayWriterWaitForTest(SnesReplayWriter *w) {
+  for (int i = 0; i < 20000 && w && !w->ring.empty() && !w->ring.error.load(); i++)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return w && w->ring.empty();
+}
+
 const char *SnesReplayWriterDestroy(SnesReplayWriter *w) {
   if (!w) return nullptr;
   w->ring.stop.store(1);

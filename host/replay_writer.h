@@ -42,6 +42,8 @@ const char *SnesReplayWriterError(const SnesReplayWriter *w);
 const char *SnesReplayWriterDestroy(SnesReplayWriter *w);
 // Tests: while held, the thread consumes nothing (until Destroy).
 void SnesReplayWriterHoldForTest(SnesReplayWriter *w, bool held);
+// Tests: waits (up to 20 s) until the thread has consumed everything queued.
+bool SnesReplayWriterWaitForTest(SnesReplayWriter *w);
 
 // FNV-1a-32 over bytes, continuing from `hash` (start with kFnv1aBasis).
 enum : uint32_t { kFnv1aBasis = 0x811C9DC5u };

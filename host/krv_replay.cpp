@@ -197,7 +197,7 @@ void Fail(const char *reason);
 
 bool InitStem() {
   if (s_rec.stem[0]) return true;
-  char dir[kDirMax], absolute[kDirMax];
+  char dir[kDirMax] = "", absolute[kDirMax];
   if (!ReplayFolder(dir, sizeof dir) || !halyard_abspath(dir, absolute, sizeof absolute)) {
     std::fprintf(stderr, "[krv3-replay] %s: %s\n", dir, "cannot create replay directory");
     s_rec.failed = true;

@@ -7,7 +7,12 @@
 
 #include <chrono>
 
-void writer_thread_set_name(const char *name) { pthread_setname_np(pthread_self(), name); }
+void writer_thread_set_name(const char *name) {
+  // The system keeps 15 characters of a thread's name.
+  char shown[16];
+  std::snprintf(shown, sizeof shown, "%s", name);
+  pthread_setname_np(pthread_self(), shown);
+}
 
 uint64_t writer_clock_ms() {
   using namespace std::chrono;

@@ -250,6 +250,21 @@ TEST_F(KrvReplayTest, LoadingAStateMidSegmentWritesACheckpointAndPlaysBack) {
   EXPECT_TRUE(KrvReplayFinished()) << out;
 }
 
+TEST_F(KrvReplayTest, AConsoleResetStartsFromACheckpointThatPlaysBack) {
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(k3test::BootK3Console("pad_echo", &rom_));
+  for (int i = 0; i < 20; i++) RtlRunFrame(Input(i));
+  RtlReset(1);  // the next frame boots again: its checkpoint is a machine not yet booted
+  for (int i = 0; i < 20; i++) RtlRunFrame(Input(i + 7));
+  KrvReplayShutdown();
+  testing::internal::GetCapturedStderr();
+  std::vector<std::string> segs = Segments();
+  ASSERT_EQ(segs.size(), 1u);
+  EXPECT_EQ(Count(Text(segs[0]), "S "), 2);
+  std::string out = Play(segs[0]);
+  EXPECT_TRUE(KrvReplayFinished()) << out;
+}
+
 TEST_F(KrvReplayTest, RecordingSwitchedOffCreatesNothing) {
   setenv("KRV_REPLAY_RECORD", "0", 1);
   KrvReplayResetForTest();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "host/k3_console.h"
+#include "host/present.h"
 #include "host/replay_writer.h"
 #include "runtime/common_rtl.h"
 #include "runtime/rtl_game.h"
@@ -223,6 +224,26 @@ TEST_F(KrvReplayTest, DamagedSegmentsEndPlaybackWithAMessage) {
   }
   std::string out = Play(dir_.file("absent.replay"));
   EXPECT_NE(out.find(": cannot open replay"), std::string::npos) << out;
+}
+
+TEST_F(KrvReplayTest, PlaybackImposesTheRecordedFrameWidth) {
+  Record(3);
+  std::vector<std::string> segs = Segments();
+  ASSERT_EQ(segs.size(), 1u);
+  std::vector<std::string> lines = Lines(Text(segs[0]));
+  std::string &input = lines[5];
+  size_t width_at = input.rfind(' ', input.size() - 3);
+  input = input.substr(0, width_at) + " 800 0";
+  Write(segs[0], Join(lines));
+  Play(segs[0], 1);
+  int width = 0, extra = 0;
+  KrvReplayViewport(&width, &extra);
+  EXPECT_EQ(width, 800);
+  EXPECT_EQ(extra, 272);
+  EXPECT_EQ(g_ws_extra, 272);
+  EXPECT_TRUE(g_ws_active);
+  g_ws_extra = 0;
+  g_ws_active = false;
 }
 
 TEST_F(KrvReplayTest, LoadingAStateMidSegmentWritesACheckpointAndPlaysBack) {

@@ -54,7 +54,12 @@ RtlGameInfo kK3GameInfo = {
     KrvReplayEnd,  // frame_begin, frame_end: the input replay
 };
 
-void K3ResetExecution() { s_lle.did_reset = false; }
+// Until the next boot the game has run no frame: a snapshot taken now (the input
+// replay's checkpoint after a reset) must load as not yet booted.
+void K3ResetExecution() {
+  s_lle.did_reset = false;
+  s_lle.host_frames = 0;
+}
 
 K3Execution *k3_execution() { return &s_lle; }
 

@@ -9,6 +9,7 @@
 
 #include "game/module_v2.h"
 #include "host/config.h"
+#include "host/krv_replay.h"
 #include "runtime/rtl_game.h"
 
 namespace {
@@ -72,6 +73,7 @@ TEST(KrvEntry, ReplayOptions) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(KrvTakeReplayOptions(&refused_argc, refused));
   testing::internal::GetCapturedStderr();
+  KrvReplayResetForTest();
 }
 
 }  // namespace

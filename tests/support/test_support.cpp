@@ -49,3 +49,8 @@ ScratchDir::~ScratchDir() {
 }
 
 }  // namespace krvtest
+
+namespace {
+// Test programs record no input replays unless a test asks for one.
+const bool s_no_replays = setenv("KRV_REPLAY_RECORD", "0", 0) == 0;
+}  // namespace

@@ -1,0 +1,236 @@
+// Translated routines of $01:8000-$01:87FF: the request ring writers (the common sound
+// request and the positional one), the colour list loaders and the fixed palette copies.
+#include "game/bank01_part00.h"
+
+#include "runtime/recomp_calls.h"
+
+using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYields>;
+
+// ---- Request ring ------------------------------------------------------------------------
+
+// The code at $8032: the entry (code A, parameter Y) at the write index, the index
+// advanced by 2 within $00-$1E; P, Y and X pulled, RTL.
+static uint32_t tail_01_8032(CpuState *cpu, const RecompFrame &rf_) {
+  SEP(0x31);
+  LDX8(ABS, 0x09D3);
+  STA8(ABSX, 0x09A2);
+  TYA8();
+  STA8(ABSX, 0x09A3);
+  INX8();
+  INX8();
+  TXA8();
+  AND8(IMM, 0x1E);
+  STA8(ABS, 0x09D3);
+  PLP();
+  if (cpu->x) {
+    PLY8();
+    PLX8();
+  } else {
+    PLY16();
+    PLX16();
+  }
+  RTL(0x018049);
+}
+
+// Request A with parameter 0; X, Y and P kept. One body per index width (the pushes).
+static uint32_t request_802B(CpuState *cpu, const RecompFrame &rf_, bool wide_index) {
+  // 01:802B
+  BLOCK(0x802B, wide_index ? 67 : 63);
+  if (wide_index) {
+    PHX16();
+    PHY16();
+  } else {
+    PHX8();
+    PHY8();
+  }
+  PHP();
+  SEP(0x30);
+  LDY8(IMM, 0x00);
+  return tail_01_8032(cpu, rf_);
+}
+uint32_t body_01_802B_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  return request_802B(cpu, rf_, true);
+}
+uint32_t body_01_802B_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  return request_802B(cpu, rf_, false);
+}
+
+// Request A with the stereo position of the object at D: half its X distance to the
+// player, clamped to -127..+127. Runs into the code at $8032.
+static uint32_t request_8000(CpuState *cpu, const RecompFrame &rf_, bool wide_index) {
+  // 01:8000
+  BLOCK(0x8000, wide_index ? 34 : 32);
+  if (wide_index) {
+    PHX16();
+    PHY16();
+  } else {
+    PHX8();
+    PHY8();
+  }
+  PHP();
+  REP(0x20);
+  SEP(0x10);
+  PHA16();
+  SEC();
+  LDA16(DP, 0x05);
+  SBC16(ABS, 0x09DD);
+  BMI(L_801E);
+  // 01:8010
+  BLOCK(0x8010, 13);
+  LSR_A16();
+  CMP16(IMM, 0x007F);
+  BMI(L_8027);
+  LDA16(IMM, 0x007F);
+  BRA(L_8027);
+L_801E:  // 01:801E
+  BLOCK(0x801E, 13);
+  LSR_A16();
+  ORA16(IMM, 0x8000);
+  CMP16(IMM, 0xFF81);
+  BPL(L_8027);
+  LDA16(IMM, 0xFF81);
+L_8027:  // 01:8027
+  BLOCK(0x8027, 7);
+  TAY8();
+  PLA16();
+  // 01:8032
+  BLOCK(0x8032, wide_index ? 51 : 49);
+  return tail_01_8032(cpu, rf_);
+}
+uint32_t body_01_8000_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  return request_8000(cpu, rf_, true);
+}
+uint32_t body_01_8000_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  return request_8000(cpu, rf_, false);
+}
+
+// ---- Colour list loaders ----------------------------------------------------------------------
+
+// The code at $8067: list Y of the directory at $8180, its runs of colour words from bank
+// $0C copied to the colour buffer at $0300 + base offset; upload flag $00A1 = 1.
+static uint32_t tail_01_8067(CpuState *cpu, const RecompFrame &rf_) {
+  // 01:8067
+  BLOCK(0x8067, 34);
+  PEA(0x0000);
+  PLD();
+  LDA8(ABSY, 0x8180);
+  STA8(DP, 0x10);
+  LDA8(ABSY, 0x8181);
+  STA8(DP, 0x11);
+  LDA8(IMM, 0x0C);
+  STA8(DP, 0x16);
+  STZ8(DP, 0x01);
+L_807B:  // 01:807B
+  BLOCK(0x807B, 12);
+  SEP(0x30);
+  LDY8(IMM, 0x00);
+  LDA8(DPINDY, 0x10);
+  BEQ(L_80B0);
+  // 01:8083
+  BLOCK(0x8083, 55);
+  STA8(DP, 0x00);
+  INY8();
+  REP(0x31);
+  LDA16(DPINDY, 0x10);
+  STA16(DP, 0x14);
+  INY16();
+  INY16();
+  LDA16(DPINDY, 0x10);
+  AND16(IMM, 0x00FF);
+  ASL_A16();
+  ADC16(DP, 0x02);
+  TAX16();
+  LDA16(DP, 0x10);
+  ADC16(IMM, 0x0004);
+  STA16(DP, 0x10);
+  LDY16(IMM, 0x0000);
+L_80A1:  // 01:80A1
+  BLOCK(0x80A1, 32);
+  LDA16(DPINDLY, 0x14);
+  STA16(ABSX, 0x0300);
+  INY16();
+  INY16();
+  INX16();
+  INX16();
+  DEC16(DP, 0x00);
+  BNE(L_80A1);
+  // 01:80AE
+  BLOCK(0x80AE, 3);
+  BRA(L_807B);
+L_80B0:  // 01:80B0
+  BLOCK(0x80B0, 20);
+  LDA8(IMM, 0x01);
+  STA8(DP, 0xA1);
+  PLD();
+  PLP();
+  RTL(0x0180B6);
+}
+
+// Colour list Y at base colour X (bits 0-6).
+uint32_t body_01_804A_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:804A
+  BLOCK(0x804A, 31);
+  PHP();
+  PHD();
+  SEP(0x20);
+  REP(0x10);
+  STX16(ABS, 0x0002);
+  STZ8(ABS, 0x0003);
+  ASL8(ABS, 0x0002);
+  return tail_01_8067(cpu, rf_);  // BRA $8067
+}
+
+// Colour list Y at base colour 0.
+uint32_t body_01_805B_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:805B
+  BLOCK(0x805B, 21);
+  PHP();
+  PHD();
+  SEP(0x20);
+  REP(0x10);
+  STZ8(ABS, 0x0002);
+  STZ8(ABS, 0x0003);
+  return tail_01_8067(cpu, rf_);
+}
+
+// ---- Fixed palette copies ------------------------------------------------------------------------
+
+// Colours $10-$1F from $0C:B180; upload flag raised.
+uint32_t body_01_81A6_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:81A6
+  BLOCK(0x81A6, 41);
+  PHB();
+  REP(0x30);
+  LDX16(IMM, 0xB180);
+  LDY16(IMM, 0x0320);
+  LDA16(IMM, 0x001F);
+  MVN(0x81B2, 0x0C, 0x00);
+  SEP(0x30);
+  PLB();
+  INC8(ABS, 0x00A1);
+  RTL(0x0181BB);
+}
+
+// Colours $20-$2F from $0C:B1A0; upload flag raised.
+uint32_t body_01_81BC_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:81BC
+  BLOCK(0x81BC, 41);
+  PHB();
+  REP(0x30);
+  LDX16(IMM, 0xB1A0);
+  LDY16(IMM, 0x0340);
+  LDA16(IMM, 0x001F);
+  MVN(0x81C8, 0x0C, 0x00);
+  SEP(0x30);
+  PLB();
+  INC8(ABS, 0x00A1);
+  RTL(0x0181D1);
+}

@@ -1,0 +1,148 @@
+// Tests of the translated routines of $01:8000-$01:87FF: the request ring writers, the
+// colour list loaders and the fixed palette copies, by the effects their descriptions give.
+#include "game/bank01_part00.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/game/bank00_part05_09_fixture.h"
+
+namespace {
+
+using krvtest::Bank00HighTest;
+
+TEST_F(Bank00HighTest, CommonRequestInEveryWidthKeepsRegistersAndFlags) {
+  struct Case {
+    int m, x;
+    RecompEntryFn fn;
+    uint16_t xv, yv;
+  };
+  const Case cases[] = {
+      {0, 0, bank_01_802B_M0X0, 0x1234, 0x5678},
+      {0, 1, bank_01_802B_M0X1, 0x0034, 0x0078},
+      {1, 0, bank_01_802B_M1X0, 0x1234, 0x5678},
+      {1, 1, bank_01_802B_M1X1, 0x0034, 0x0078},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.m << c.x);
+    boot();
+    widths(c.m, c.x);
+    g_cpu.X = c.xv, g_cpu.Y = c.yv;
+    g_cpu.A = 0xAB42;
+    g_cpu.c = 1;
+    g_cpu.z = 1;
+    ram(0x09D3) = 0x1E;
+    EXPECT_EQ(jsl(c.fn), 0u);
+    EXPECT_EQ(ram(0x09C0), 0x42);
+    EXPECT_EQ(ram(0x09C1), 0x00);
+    EXPECT_EQ(ram(0x09D3), 0x00);
+    EXPECT_EQ(g_cpu.A, 0xAB00);
+    EXPECT_EQ(g_cpu.X, c.xv);
+    EXPECT_EQ(g_cpu.Y, c.yv);
+    EXPECT_EQ(g_cpu.m, c.m);
+    EXPECT_EQ(g_cpu.x, c.x);
+    EXPECT_EQ(g_cpu.c, 1);
+    EXPECT_EQ(g_cpu.z, 0);  // N and Z come from the X pulled last
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+TEST_F(Bank00HighTest, PositionalRequestHalvesAndClampsTheDistance) {
+  struct Case {
+    int d;
+    uint8_t want;
+  };
+  const Case cases[] = {{0, 0x00},   {3, 0x01},    {-1, 0xFF},   {-3, 0xFE},   {254, 0x7F},    {255, 0x7F},
+                        {300, 0x7F}, {-254, 0x81}, {-255, 0x81}, {-300, 0x81}, {0x7FFF, 0x7F}, {-0x8000, 0x81}};
+  for (int x : {0, 1}) {
+    for (const Case &c : cases) {
+      SCOPED_TRACE(testing::Message() << "x " << x << " d " << c.d);
+      boot();
+      widths(1, x);
+      g_cpu.D = 0x0D18;
+      set_ram_word(0x09DD, 0x4000);
+      set_ram_word(0x0D18 + 0x05, (uint16_t)(0x4000 + c.d));
+      g_cpu.A = 0x3377;
+      g_cpu.X = 0x0011, g_cpu.Y = 0x0022;
+      ram(0x09D3) = 0x04;
+      EXPECT_EQ(jsl(x ? diz_Emulation_RESET_M1X1 : diz_Emulation_RESET_M1X0), 0u);
+      EXPECT_EQ(ram(0x09A6), 0x77);
+      EXPECT_EQ(ram(0x09A7), c.want);
+      EXPECT_EQ(ram(0x09D3), 0x06);
+      EXPECT_EQ(g_cpu.A, 0x3306);
+      EXPECT_EQ(g_cpu.X, 0x0011);
+      EXPECT_EQ(g_cpu.Y, 0x0022);
+      EXPECT_EQ(g_cpu.m, 1);
+      EXPECT_EQ(g_cpu.x, x);
+      EXPECT_EQ(g_cpu.S, 0x01F0);
+    }
+  }
+}
+
+TEST_F(Bank00HighTest, ColourListLoadersCopyRunsFromBank0C) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    int m, x;
+    uint16_t base;
+    uint32_t first_colour_offset;
+  };
+  const Case cases[] = {
+      {"804A X $50", bank_01_804A_M1X1, 1, 1, 0x50, 0x03A6},
+      {"804A X $90 loses bit 7", bank_01_804A_M1X1, 1, 1, 0x90, 0x0326},
+      {"804A 16-bit", bank_01_804A_M0X0, 0, 0, 0x50, 0x03A6},
+      {"805B ignores X", bank_01_805B_M1X0, 1, 0, 0x50, 0x0306},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    boot();
+    set_rom_word(0x008180 + 4, 0x9000);  // list 2
+    set_rom(0x009000, {0x02, 0x00, 0x90, 0x03, 0x01, 0x10, 0x90, 0x00, 0x00});
+    set_rom(0x0C9000, {0x11, 0x22, 0x33, 0x44});
+    set_rom(0x0C9010, {0x55, 0x66});
+    widths(c.m, c.x);
+    g_cpu.X = c.base;
+    g_cpu.Y = 4;
+    g_cpu.D = 0x0600;
+    g_cpu.c = 1;
+    EXPECT_EQ(jsl(c.fn), 0u);
+    EXPECT_EQ(ram_word(c.first_colour_offset), 0x2211);
+    EXPECT_EQ(ram_word(c.first_colour_offset + 2), 0x4433);
+    uint32_t base_off = c.first_colour_offset - 6;
+    EXPECT_EQ(ram_word(base_off), 0x6655);  // second entry: colour +0
+    EXPECT_EQ(ram(0x00A1), 1);
+    EXPECT_EQ(g_cpu.D, 0x0600);
+    EXPECT_EQ(g_cpu.m, c.m);
+    EXPECT_EQ(g_cpu.x, c.x);
+    EXPECT_EQ(g_cpu.c, 1);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+TEST_F(Bank00HighTest, EmptyColourListOnlyRaisesTheFlag) {
+  set_rom_word(0x008180, 0x9100);
+  rom_at(0x009100) = 0;
+  set_ram_word(0x0300, 0x1234);
+  EXPECT_EQ(jsl(bank_01_805B_M1X1), 0u);
+  EXPECT_EQ(ram_word(0x0300), 0x1234);
+  EXPECT_EQ(ram(0x00A1), 1);
+}
+
+TEST_F(Bank00HighTest, FixedPaletteCopiesAddToTheFlag) {
+  for (int i = 0; i < 64; i++) rom_at(0x0CB180 + i) = (uint8_t)(i + 1);
+  ram(0x00A1) = 1;
+  g_cpu.DB = 0x00;
+  EXPECT_EQ(jsl(bank_01_81A6_M1X1), 0u);
+  EXPECT_EQ(ram(0x0320), 1);
+  EXPECT_EQ(ram(0x033F), 32);
+  EXPECT_EQ(ram(0x0340), 0);
+  EXPECT_EQ(ram(0x00A1), 2);
+  EXPECT_EQ(jsl(bank_01_81BC_M1X1), 0u);
+  EXPECT_EQ(ram(0x0340), 33);
+  EXPECT_EQ(ram(0x035F), 64);
+  EXPECT_EQ(ram(0x00A1), 3);
+  EXPECT_EQ(g_cpu.DB, 0x00);
+  EXPECT_EQ(g_cpu.m, 1);
+  EXPECT_EQ(g_cpu.x, 1);
+}
+
+}  // namespace

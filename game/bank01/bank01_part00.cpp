@@ -234,3 +234,181 @@ uint32_t body_01_81BC_M1X1(CpuState *cpu) {
   INC8(ABS, 0x00A1);
   RTL(0x0181D1);
 }
+
+// ---- Record services for bank 00 ------------------------------------------------------------
+
+// The byte-pair table at $0952 from the record's runs +$29 (decremented) and +$2A (up by 2).
+uint32_t body_01_80B8_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:80B8
+  BLOCK(0x80B8, 14);
+  LDX8(IMM, 0x00);
+  DEC8(DP, 0x29);
+  LDA8(DP, 0x29);
+  CMP8(IMM, 0x80);
+  BCC(L_80CA);
+  // 01:80C2
+  BLOCK(0x80C2, 12);
+  LDY8(IMM, 0x17);
+  STY8(ABS, 0x0000);
+  JSR(0x0180C7, 0x8114, kRoutine018114);
+L_80CA:  // 01:80CA
+  BLOCK(0x80CA, 33);
+  STA8(ABSX, 0x0952);
+  LDA8(IMM, 0x17);
+  STA8(ABSX, 0x0953);
+  INX8();
+  INX8();
+  INC8(DP, 0x2A);
+  INC8(DP, 0x2A);
+  LDA8(DP, 0x2A);
+  CMP8(IMM, 0x80);
+  BCC(L_80E6);
+  // 01:80DE
+  BLOCK(0x80DE, 12);
+  LDY8(IMM, 0x16);
+  STY8(ABS, 0x0000);
+  JSR(0x0180E3, 0x8114, kRoutine018114);
+L_80E6:  // 01:80E6
+  BLOCK(0x80E6, 32);
+  STA8(ABSX, 0x0952);
+  LDA8(IMM, 0x16);
+  STA8(ABSX, 0x0953);
+  INX8();
+  INX8();
+  LDA8(IMM, 0xE0);
+  SEC();
+  SBC8(DP, 0x29);
+  SEC();
+  SBC8(DP, 0x2A);
+  CMP8(IMM, 0x80);
+  BCC(L_8104);
+  // 01:80FC
+  BLOCK(0x80FC, 12);
+  LDY8(IMM, 0x17);
+  STY8(ABS, 0x0000);
+  JSR(0x018101, 0x8114, kRoutine018114);
+L_8104:  // 01:8104
+  BLOCK(0x8104, 30);
+  LDA8(DP, 0x29);
+  STA8(ABSX, 0x0952);
+  LDA8(IMM, 0x17);
+  STA8(ABSX, 0x0953);
+  INX8();
+  INX8();
+  STZ8(ABSX, 0x0952);
+  RTL(0x018113);
+}
+
+// One pair {$7F, byte $0000} at $0952 + X; A - $7F.
+uint32_t body_01_8114_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8114
+  BLOCK(0x8114, 37);
+  PHA8();
+  LDA8(IMM, 0x7F);
+  STA8(ABSX, 0x0952);
+  LDA8(ABS, 0x0000);
+  STA8(ABSX, 0x0953);
+  INX8();
+  INX8();
+  PLA8();
+  SEC();
+  SBC8(IMM, 0x7F);
+  RTS(0x018126);
+}
+
+// Main-object records of type $69 with sub-types byte $0001 - 1 down to byte $0000.
+uint32_t body_01_8129_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8129
+  BLOCK(0x8129, 6);
+  SEP(0x20);
+  REP(0x10);
+L_812D:  // 01:812D
+  BLOCK(0x812D, 14);
+  DEC8(ABS, 0x0001);
+  JSL_AT(0x018130, 0x02D8A7);
+  // 01:8134
+  BLOCK(0x8134, 48);
+  INC8(ABSX, 0x0000);
+  LDA8(IMM, 0x69);
+  STA8(ABSX, 0x000A);
+  LDA8(ABS, 0x0001);
+  STA8(ABSX, 0x000B);
+  STZ8(ABSX, 0x0001);
+  STZ8(ABSX, 0x0002);
+  STZ8(ABSX, 0x0003);
+  LDA8(ABS, 0x0001);
+  CMP8(ABS, 0x0000);
+  BNE(L_812D);
+  // 01:8153
+  BLOCK(0x8153, 9);
+  SEP(0x10);
+  RTL(0x018155);
+}
+
+// A small-object record of type $1D at the caller's position, the two linked by +$1E.
+uint32_t body_01_8156_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8156
+  BLOCK(0x8156, 14);
+  SEP(0x20);
+  REP(0x10);
+  JSL_AT(0x01815A, 0x02D859);
+  // 01:815E
+  BLOCK(0x815E, 83);
+  INC8(ABSX, 0x0000);
+  LDA8(IMM, 0x1D);
+  STA8(ABSX, 0x000A);
+  LDA8(DP, 0x11);
+  AND8(IMM, 0x31);
+  STA8(ABSX, 0x0011);
+  STZ8(ABSX, 0x0001);
+  STZ8(ABSX, 0x0002);
+  STZ8(ABSX, 0x0003);
+  REP(0x20);
+  LDA16(DP, 0x05);
+  STA16(ABSX, 0x0005);
+  LDA16(DP, 0x08);
+  STA16(ABSX, 0x0008);
+  TDC();
+  STA16(ABSX, 0x001E);
+  SEP(0x20);
+  STX16(DP, 0x1E);
+  RTL(0x01818A);
+}
+
+// The record's +$35 into $00CB, $00CC and $00CD.
+uint32_t body_01_819A_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:819A
+  BLOCK(0x819A, 21);
+  LDA8(DP, 0x35);
+  STA8(ABS, 0x00CB);
+  STA8(ABS, 0x00CC);
+  STA8(ABS, 0x00CD);
+  RTL(0x0181A5);
+}
+
+// The record at the right ($00FF, A not 0) or left edge, the player X at $0080, and the
+// positional request $2B.
+uint32_t body_01_81D3_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:81D3
+  BLOCK(0x81D3, 8);
+  REP(0x20);
+  AND16(IMM, 0x00FF);
+  BEQ(L_81DD);
+  // 01:81DA
+  BLOCK(0x81DA, 3);
+  LDA16(IMM, 0x00FF);
+L_81DD:  // 01:81DD
+  BLOCK(0x81DD, 20);
+  STA16(DP, 0x05);
+  LDA16(IMM, 0x0080);
+  STA16(ABS, 0x09DD);
+  SEP(0x20);
+  LDA8(IMM, 0x2B);
+  JMP(0x0181E9, 0x8000, kRoutine018000);
+}

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/game/bank00_part05_09_fixture.h"
 
 namespace {
@@ -143,6 +145,104 @@ TEST_F(Bank00HighTest, FixedPaletteCopiesAddToTheFlag) {
   EXPECT_EQ(g_cpu.DB, 0x00);
   EXPECT_EQ(g_cpu.m, 1);
   EXPECT_EQ(g_cpu.x, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using krvtest::Bank00HighTest;
+
+TEST_F(Bank00HighTest, PairTableFromTheRecordRuns) {
+  struct Case {
+    uint8_t r29, r2a;
+    std::vector<uint8_t> table;
+  };
+  const Case cases[] = {
+      {0x70, 0x00, {0x6F, 0x17, 0x02, 0x16, 0x6F, 0x17, 0x00}},
+      {0x10, 0x04, {0x0F, 0x17, 0x06, 0x16, 0x7F, 0x17, 0x0F, 0x17, 0x00}},
+      {0x00, 0x00, {0x7F, 0x17, 0x80, 0x17, 0x02, 0x16, 0x7F, 0x17, 0xFF, 0x17, 0x00}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE((int)c.r29);
+    boot();
+    g_cpu.D = 0x0D18;
+    ram(0x0D18 + 0x29) = c.r29;
+    ram(0x0D18 + 0x2A) = c.r2a;
+    EXPECT_EQ(jsl(bank_01_80B8_M1X1), 0u);
+    std::vector<uint8_t> got;
+    for (size_t i = 0; i < c.table.size(); i++) got.push_back(ram(0x0952 + i));
+    EXPECT_EQ(got, c.table);
+    EXPECT_EQ(ram(0x0D18 + 0x29), (uint8_t)(c.r29 - 1));
+    EXPECT_EQ(ram(0x0D18 + 0x2A), (uint8_t)(c.r2a + 2));
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+TEST_F(Bank00HighTest, Type69RecordsWithDescendingSubTypes) {
+  // The finder hands out $0D18, $0D58, $0D98 in turn.
+  uint16_t next = 0x0D18;
+  stub(0x02D8A7, 3, [&next](CpuState *c) {
+    c->X = next;
+    next = (uint16_t)(next + 0x40);
+  });
+  ram(0x0000) = 0;
+  ram(0x0001) = 3;
+  EXPECT_EQ(jsl(bank_01_8129_M1X1), 0u);
+  for (int k = 0; k < 3; k++) {
+    uint32_t r = 0x0D18 + 0x40 * k;
+    EXPECT_EQ(ram(r), 1);
+    EXPECT_EQ(ram(r + 0x0A), 0x69);
+    EXPECT_EQ(ram(r + 0x0B), 2 - k);
+  }
+  EXPECT_EQ(ram(0x0001), 0);
+  EXPECT_EQ(g_cpu.x, 1);
+}
+
+TEST_F(Bank00HighTest, LinkedSmallObjectAtTheCallersPosition) {
+  stub(0x02D859, 3, [](CpuState *c) { c->X = 0x1838; });
+  g_cpu.D = 0x0D58;
+  set_ram_word(0x0D58 + 0x05, 0x0123);
+  set_ram_word(0x0D58 + 0x08, 0x0456);
+  ram(0x0D58 + 0x11) = 0xFF;
+  ram(0x1838 + 0x01) = 9;
+  EXPECT_EQ(jsl(bank_01_8156_M1X1), 0u);
+  EXPECT_EQ(ram(0x1838), 1);
+  EXPECT_EQ(ram(0x1838 + 0x0A), 0x1D);
+  EXPECT_EQ(ram(0x1838 + 0x11), 0x31);
+  EXPECT_EQ(ram(0x1838 + 0x01), 0);
+  EXPECT_EQ(ram_word(0x1838 + 0x05), 0x0123);
+  EXPECT_EQ(ram_word(0x1838 + 0x08), 0x0456);
+  EXPECT_EQ(ram_word(0x1838 + 0x1E), 0x0D58);
+  EXPECT_EQ(ram_word(0x0D58 + 0x1E), 0x1838);
+  EXPECT_EQ(g_cpu.x, 0);  // left 16-bit
+}
+
+TEST_F(Bank00HighTest, ShadowBytesAndEdgePlacement) {
+  g_cpu.D = 0x0D18;
+  ram(0x0D18 + 0x35) = 0x5C;
+  EXPECT_EQ(jsl(bank_01_819A_M1X1), 0u);
+  EXPECT_EQ(ram(0x00CB), 0x5C);
+  EXPECT_EQ(ram(0x00CC), 0x5C);
+  EXPECT_EQ(ram(0x00CD), 0x5C);
+
+  struct Case {
+    uint8_t side;
+    uint16_t x;
+    uint8_t position;
+  };
+  for (Case c : {Case{0, 0x0000, 0xC0}, Case{1, 0x00FF, 0x3F}}) {
+    boot();
+    g_cpu.D = 0x0D18;
+    g_cpu.A = c.side;
+    ram(0x09D3) = 0;
+    EXPECT_EQ(jsl(bank_01_81D3_M1X1), 0u);
+    EXPECT_EQ(ram_word(0x0D18 + 0x05), c.x);
+    EXPECT_EQ(ram_word(0x09DD), 0x0080);
+    EXPECT_EQ(ram(0x09A2), 0x2B);
+    EXPECT_EQ(ram(0x09A3), c.position);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
 }
 
 }  // namespace

@@ -412,3 +412,131 @@ L_81DD:  // 01:81DD
   LDA8(IMM, 0x2B);
   JMP(0x0181E9, 0x8000, kRoutine018000);
 }
+
+// ---- Main-object type $69 ------------------------------------------------------------------------
+
+static const RecompRoutine *const kTable81FA[] = {&kRoutine0181FE, &kRoutine018239};
+static const RecompRoutine *const kTable823E[] = {&kRoutine018244, &kRoutine01825E, &kRoutine01826F};
+
+// Root: the state routine by +$01, then the on-screen test, which returns to the stub.
+uint32_t body_01_81F1_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:81F1
+  BLOCK(0x81F1, 11);
+  LDX8(DP, 0x01);
+  JSR_TABLE(0x0181F3, 0x81FA, kTable81FA);
+  // 01:81F6
+  BLOCK(0x81F6, 4);
+  JML(0x0181F6, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+}
+
+// State 0: position, speeds and lengths from the sub-type's rows; animation set $A9.
+uint32_t body_01_81FE_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:81FE
+  BLOCK(0x81FE, 86);
+  LDA8(IMM, 0x30);
+  STA8(DP, 0x11);
+  LDA8(DP, 0x0B);
+  ASL_A8();
+  ASL_A8();
+  TAX8();
+  REP(0x20);
+  LDA16(ABSX, 0x9B71);
+  STA16(DP, 0x05);
+  LDA16(ABSX, 0x9B73);
+  STA16(DP, 0x08);
+  LDA16(ABSX, 0x9B95);
+  STA16(DP, 0x1A);
+  LDA16(ABSX, 0x9B97);
+  STA16(DP, 0x1C);
+  SEP(0x20);
+  LDA8(IMM, 0xA9);
+  STA8(DP, 0x16);
+  LDA8(DP, 0x0B);
+  ASL_A8();
+  TAX8();
+  LDA8(ABSX, 0x9BB9);
+  STA8(DP, 0x34);
+  LDA8(DP, 0x0B);
+  JSL_AT(0x01822E, 0x04B967);
+  // 01:8232
+  BLOCK(0x8232, 14);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  STZ8(DP, 0x02);
+  RTS(0x018238);
+}
+
+// State 2: the sub-state routine by +$02.
+uint32_t body_01_8239_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8239
+  BLOCK(0x8239, 9);
+  LDX8(DP, 0x02);
+  JMP_TABLE(0x01823B, 0x823E, kTable823E);
+}
+
+// Wait: +$34 counted down with the animation stepping; at 0 the movement length and move.
+uint32_t body_01_8244_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8244
+  BLOCK(0x8244, 5);
+  LDA8(DP, 0x34);
+  BEQ(L_8250);
+  // 01:8248
+  BLOCK(0x8248, 13);
+  DEC_A8();
+  STA8(DP, 0x34);
+  JSL_AT(0x01824B, 0x04B94A);
+  // 01:824F
+  BLOCK(0x824F, 6);
+  RTS(0x01824F);
+L_8250:  // 01:8250
+  BLOCK(0x8250, 25);
+  LDA8(DP, 0x0B);
+  ASL_A8();
+  TAX8();
+  LDA8(ABSX, 0x9BBA);
+  STA8(DP, 0x34);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x02);
+  RTS(0x01825D);
+}
+
+// Move: one motion step and one animation step; after +$34 frames, finish.
+uint32_t body_01_825E_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:825E
+  BLOCK(0x825E, 8);
+  JSL_AT(0x01825E, 0x02D78E);
+  // 01:8262
+  BLOCK(0x8262, 8);
+  JSL_AT(0x018262, 0x04B94A);
+  // 01:8266
+  BLOCK(0x8266, 7);
+  DEC8(DP, 0x34);
+  BNE(L_826E);
+  // 01:826A
+  BLOCK(0x826A, 5);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x02);
+L_826E:  // 01:826E
+  BLOCK(0x826E, 6);
+  RTS(0x01826E);
+}
+
+// Finish: speeds cleared, the record deleted.
+uint32_t body_01_826F_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:826F
+  BLOCK(0x826F, 22);
+  REP(0x20);
+  STZ16(DP, 0x1A);
+  STZ16(DP, 0x1C);
+  SEP(0x20);
+  JSL_AT(0x018277, 0x02D928);
+  // 01:827B
+  BLOCK(0x827B, 6);
+  RTS(0x01827B);
+}

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 #include "tests/game/bank00_part05_09_fixture.h"
@@ -243,6 +244,66 @@ TEST_F(Bank00HighTest, ShadowBytesAndEdgePlacement) {
     EXPECT_EQ(ram(0x09A3), c.position);
     EXPECT_EQ(g_cpu.S, 0x01F0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+using krvtest::Bank00HighTest;
+
+TEST_F(Bank00HighTest, Type69WaitsMovesAndDeletesItself) {
+  stub(0x04B967, 3);
+  stub(0x04B94A, 3);
+  stub(0x02D78E, 3);
+  stub(0x02D928, 3, [](CpuState *c) {
+    c->wram[c->D] = 0;
+    c->wram[c->D + 1] = 0;
+  });
+  stub(0x02D636, 3);
+  // Sub-type 1: start $0120/$0080, speeds $0180/$FF00, wait 2, move 3.
+  set_rom(0x009B71 + 4, {0x20, 0x01, 0x80, 0x00});
+  set_rom(0x009B95 + 4, {0x80, 0x01, 0x00, 0xFF});
+  set_rom(0x009BB9 + 2, {0x02, 0x03});
+  const uint16_t d = 0x0D58;
+  ram(d) = 1;
+  ram(d + 0x0A) = 0x69;
+  ram(d + 0x0B) = 1;
+  struct Frame {
+    uint8_t state, sub, counter;
+    size_t anim_steps, moves;
+  };
+  const Frame frames[] = {
+      {2, 0, 2, 0, 0},                                    // initialised
+      {2, 0, 1, 1, 0}, {2, 0, 0, 2, 0}, {2, 2, 3, 2, 0},  // reload frame: no animation step
+      {2, 2, 2, 3, 1}, {2, 2, 1, 4, 2}, {2, 4, 0, 5, 3},
+  };
+  for (size_t f = 0; f < std::size(frames); f++) {
+    SCOPED_TRACE(f);
+    g_cpu.D = d;
+    EXPECT_EQ(jsl(bank_01_81F1_M1X1), 0u);
+    EXPECT_EQ(ram(d + 0x01), frames[f].state);
+    EXPECT_EQ(ram(d + 0x02), frames[f].sub);
+    EXPECT_EQ(ram(d + 0x34), frames[f].counter);
+    EXPECT_EQ(calls_to(0x04B94A).size(), frames[f].anim_steps);
+    EXPECT_EQ(calls_to(0x02D78E).size(), frames[f].moves);
+    EXPECT_EQ(calls_to(0x02D636).size(), f + 1);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+  EXPECT_EQ(ram_word(d + 0x05), 0x0120);
+  EXPECT_EQ(ram_word(d + 0x08), 0x0080);
+  EXPECT_EQ(ram(d + 0x11), 0x30);
+  EXPECT_EQ(ram(d + 0x16), 0xA9);
+  ASSERT_EQ(calls_to(0x04B967).size(), 1u);
+  EXPECT_EQ(calls_to(0x04B967)[0].a & 0xFF, 1);
+  EXPECT_EQ(ram_word(d + 0x1A), 0x0180);
+  g_cpu.D = d;
+  EXPECT_EQ(jsl(bank_01_81F1_M1X1), 0u);  // deletion frame
+  EXPECT_EQ(calls_to(0x02D928).size(), 1u);
+  EXPECT_EQ(ram_word(d + 0x1A), 0);
+  EXPECT_EQ(ram_word(d + 0x1C), 0);
+  EXPECT_EQ(ram(d), 0);
+  EXPECT_EQ(calls_to(0x02D636).size(), std::size(frames) + 1);
 }
 
 }  // namespace

@@ -540,3 +540,46 @@ uint32_t body_01_826F_M1X1(CpuState *cpu) {
   BLOCK(0x827B, 6);
   RTS(0x01827B);
 }
+
+// ---- Object list 0AE8 ------------------------------------------------------------------------------
+
+// The record follows the player: position, on-screen byte, attributes and two animation
+// bytes; state 0 sets its animation set up first; a negative state only hides it.
+uint32_t body_01_836B_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:836B
+  BLOCK(0x836B, 5);
+  LDX8(DP, 0x01);
+  BPL(L_8372);
+  // 01:836F
+  BLOCK(0x836F, 9);
+  STZ8(DP, 0x0E);
+  RTL(0x018371);
+L_8372:  // 01:8372
+  BLOCK(0x8372, 2);
+  BNE(L_837F);
+  // 01:8374
+  BLOCK(0x8374, 19);
+  INC8(DP, 0x01);
+  STZ8(DP, 0x18);
+  CLC();
+  LDA8(DP, 0x0B);
+  ADC8(DP, 0x10);
+  STA8(DP, 0x16);
+L_837F:  // 01:837F
+  BLOCK(0x837F, 55);
+  LDA8(ABS, 0x09E6);
+  STA8(DP, 0x0E);
+  LDA8(ABS, 0x09EF);
+  STA8(DP, 0x17);
+  LDA8(ABS, 0x09E9);
+  STA8(DP, 0x11);
+  LDA8(ABS, 0x09F1);
+  STA8(DP, 0x19);
+  REP(0x20);
+  LDA16(ABS, 0x09DD);
+  STA16(DP, 0x05);
+  LDA16(ABS, 0x09E0);
+  STA16(DP, 0x08);
+  RTL(0x01839F);
+}

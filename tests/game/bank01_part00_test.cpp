@@ -307,3 +307,49 @@ TEST_F(Bank00HighTest, Type69WaitsMovesAndDeletesItself) {
 }
 
 }  // namespace
+
+namespace {
+
+using krvtest::Bank00HighTest;
+
+TEST_F(Bank00HighTest, List0AE8RecordFollowsThePlayer) {
+  struct Case {
+    const char *name;
+    uint8_t state;
+    uint8_t want_state, want_set, want_onscreen;
+    bool follows;
+  };
+  const Case cases[] = {
+      {"set-up wraps the set", 0x00, 0x01, 0x10, 0x81, true},
+      {"following", 0x05, 0x05, 0x77, 0x81, true},
+      {"hidden", 0x80, 0x80, 0x77, 0x00, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    boot();
+    const uint16_t d = 0x0B08;
+    g_cpu.D = d;
+    ram(d + 0x01) = c.state;
+    ram(d + 0x0B) = 0xF0, ram(d + 0x10) = 0x20, ram(d + 0x16) = 0x77, ram(d + 0x18) = 9;
+    ram(d + 0x0E) = 0x55;
+    set_ram_word(d + 0x05, 0x1111);
+    set_ram_word(0x09DD, 0x0345);
+    set_ram_word(0x09E0, 0x0678);
+    ram(0x09E6) = 0x81, ram(0x09E9) = 0x70, ram(0x09EF) = 0x12, ram(0x09F1) = 0x34;
+    EXPECT_EQ(jsl(bank_01_836B_M1X1), 0u);
+    EXPECT_EQ(ram(d + 0x01), c.want_state);
+    EXPECT_EQ(ram(d + 0x16), c.want_set);
+    EXPECT_EQ(ram(d + 0x0E), c.want_onscreen);
+    EXPECT_EQ(ram_word(d + 0x05), c.follows ? 0x0345 : 0x1111);
+    if (c.follows) {
+      EXPECT_EQ(ram_word(d + 0x08), 0x0678);
+      EXPECT_EQ(ram(d + 0x11), 0x70);
+      EXPECT_EQ(ram(d + 0x17), 0x12);
+      EXPECT_EQ(ram(d + 0x19), 0x34);
+      EXPECT_EQ(g_cpu.m, 0);
+    }
+    EXPECT_EQ(ram(d + 0x18), c.state == 0 ? 0 : 9);
+  }
+}
+
+}  // namespace

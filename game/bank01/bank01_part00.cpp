@@ -583,3 +583,259 @@ L_837F:  // 01:837F
   STA16(DP, 0x08);
   RTL(0x01839F);
 }
+
+// ---- Object list 0B48 type 0 ------------------------------------------------------------------
+
+static const RecompRoutine *const kTable83AC[] = {&kRoutine0183B2, &kRoutine0183D8, &kRoutine01841E};
+static const RecompRoutine *const kTable83EB[] = {&kRoutine0183F1, &kRoutine0183FE, &kRoutine018411};
+static const RecompRoutine *const kTable8427[] = {&kRoutine01842D, &kRoutine01847D, &kRoutine01841E};
+
+// The code at $8422: the free form's state routine by +$01.
+static uint32_t tail_01_8422(CpuState *cpu, const RecompFrame &rf_) {
+  // 01:8422
+  BLOCK(0x8422, 9);
+  LDX8(DP, 0x01);
+  JMP_TABLE(0x018424, 0x8427, kTable8427);
+}
+
+// Root: the player-relative form (sub-type bit 7 clear) or the free form, by state.
+uint32_t body_01_83A0_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:83A0
+  BLOCK(0x83A0, 5);
+  LDA8(DP, 0x0B);
+  BPL(L_83A7);
+  // 01:83A4
+  BLOCK(0x83A4, 3);
+  return tail_01_8422(cpu, rf_);  // JMP $8422
+L_83A7:                           // 01:83A7
+  BLOCK(0x83A7, 9);
+  LDX8(DP, 0x01);
+  JMP_TABLE(0x0183A9, 0x83AC, kTable83AC);
+}
+
+// Player-relative form, set-up: shown under both runners, attributes, placement, 52 frames
+// of sequence 0 of set $83.
+uint32_t body_01_83B2_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:83B2
+  BLOCK(0x83B2, 47);
+  LDA8(IMM, 0x80);
+  TSB8(DP, 0x00);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  STZ8(DP, 0x12);
+  STZ8(DP, 0x18);
+  LDX8(DP, 0x0B);
+  LDA8(ABSX, 0xB7C6);
+  ORA8(IMM, 0x36);
+  STA8(DP, 0x11);
+  JSR(0x0183C7, 0x848D, kRoutine01848D);
+  // 01:83CA
+  BLOCK(0x83CA, 16);
+  LDA8(IMM, 0x34);
+  STA8(DP, 0x10);
+  LDA8(IMM, 0x83);
+  STA8(DP, 0x16);
+  LDA8(IMM, 0x00);
+  JML(0x0183D4, 0x04B967, recomp_routine_at(cpu, 0x04B967));
+}
+
+// Player-relative form, active: the sub-state step, the placement, and the wide on-screen
+// test on frames with bit 0 of $09CC set.
+uint32_t body_01_83D8_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:83D8
+  BLOCK(0x83D8, 11);
+  LDX8(DP, 0x02);
+  JSR_TABLE(0x0183DA, 0x83EB, kTable83EB);
+  // 01:83DD
+  BLOCK(0x83DD, 6);
+  JSR(0x0183DD, 0x848D, kRoutine01848D);
+  // 01:83E0
+  BLOCK(0x83E0, 8);
+  LDA8(ABS, 0x09CC);
+  LSR_A8();
+  BCS(L_83E7);
+  // 01:83E6
+  BLOCK(0x83E6, 6);
+  RTL(0x0183E6);
+L_83E7:  // 01:83E7
+  BLOCK(0x83E7, 4);
+  JML(0x0183E7, 0x02D611, recomp_routine_at(cpu, 0x02D611));
+}
+
+// Sub-state 0: 52 frames counted; the animation steps.
+uint32_t body_01_83F1_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:83F1
+  BLOCK(0x83F1, 7);
+  DEC8(DP, 0x10);
+  BNE(L_83F9);
+  // 01:83F5
+  BLOCK(0x83F5, 5);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x02);
+L_83F9:  // 01:83F9
+  BLOCK(0x83F9, 8);
+  JSL_AT(0x0183F9, 0x04B94A);
+  // 01:83FD
+  BLOCK(0x83FD, 6);
+  RTS(0x0183FD);
+}
+
+// Sub-state 2: at the end of sequence 0, sequence 1; the animation steps.
+uint32_t body_01_83FE_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:83FE
+  BLOCK(0x83FE, 5);
+  LDA8(DP, 0x0F);
+  BPL(L_840C);
+  // 01:8402
+  BLOCK(0x8402, 15);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x02);
+  LDA8(IMM, 0x01);
+  JSL_AT(0x018408, 0x04B967);
+L_840C:  // 01:840C
+  BLOCK(0x840C, 8);
+  JSL_AT(0x01840C, 0x04B94A);
+  // 01:8410
+  BLOCK(0x8410, 6);
+  RTS(0x018410);
+}
+
+// Sub-state 4: at the end of sequence 1, state 4; the animation steps.
+uint32_t body_01_8411_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8411
+  BLOCK(0x8411, 5);
+  LDA8(DP, 0x0F);
+  BPL(L_8419);
+  // 01:8415
+  BLOCK(0x8415, 5);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+L_8419:  // 01:8419
+  BLOCK(0x8419, 8);
+  JSL_AT(0x018419, 0x04B94A);
+  // 01:841D
+  BLOCK(0x841D, 6);
+  RTS(0x01841D);
+}
+
+// State 4 of both forms: the record deleted.
+uint32_t body_01_841E_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:841E
+  BLOCK(0x841E, 4);
+  JML(0x01841E, 0x02D928, recomp_routine_at(cpu, 0x02D928));
+}
+
+// Free form, set-up: a random point of the 256 x 256 square at the camera, the speed of
+// its row, sequence (sub-type & $7F) + 2; then the on-screen test.
+uint32_t body_01_842D_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:842D
+  BLOCK(0x842D, 54);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  STZ8(DP, 0x12);
+  STZ8(DP, 0x18);
+  LDA8(IMM, 0x36);
+  STA8(DP, 0x11);
+  REP(0x20);
+  LDA16(DP, 0x0B);
+  AND16(IMM, 0x00FF);
+  ASL_A16();
+  TAX8();
+  LDA16(ABSX, 0xB7D2);
+  STA16(DP, 0x1C);
+  STZ16(DP, 0x1A);
+  LDA16(IMM, 0x0020);
+  STA16(DP, 0x1E);
+  JSL_AT(0x01844E, 0x04BE35);
+  // 01:8452
+  BLOCK(0x8452, 23);
+  AND16(IMM, 0x00FF);
+  CLC();
+  ADC16(ABS, 0x1E5D);
+  STA16(DP, 0x05);
+  JSL_AT(0x01845B, 0x04BE35);
+  // 01:845F
+  BLOCK(0x845F, 15);
+  AND16(IMM, 0x00FF);
+  CLC();
+  ADC16(ABS, 0x1E60);
+  STA16(DP, 0x08);
+  // 01:8468
+  BLOCK(0x8468, 25);
+  SEP(0x20);
+  LDA8(IMM, 0x83);
+  STA8(DP, 0x16);
+  LDA8(DP, 0x0B);
+  AND8(IMM, 0x7F);
+  CLC();
+  ADC8(IMM, 0x02);
+  JSL_AT(0x018475, 0x04B967);
+  // 01:8479
+  BLOCK(0x8479, 4);
+  JML(0x018479, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+}
+
+// Free form, active: state 4 once outside the window; a motion step; the on-screen test.
+uint32_t body_01_847D_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:847D
+  BLOCK(0x847D, 5);
+  LDA8(DP, 0x0E);
+  BNE(L_8485);
+  // 01:8481
+  BLOCK(0x8481, 5);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+L_8485:  // 01:8485
+  BLOCK(0x8485, 8);
+  JSL_AT(0x018485, 0x02D736);
+  // 01:8489
+  BLOCK(0x8489, 4);
+  JML(0x018489, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+}
+
+// The record at the player's position plus the signed offsets of its row.
+uint32_t body_01_848D_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:848D
+  BLOCK(0x848D, 24);
+  REP(0x20);
+  LDA16(DP, 0x0B);
+  AND16(IMM, 0x00FF);
+  ASL_A16();
+  TAX8();
+  LDA16(ABSX, 0xB7CA);
+  AND16(IMM, 0x00FF);
+  BIT16(IMM, 0x0080);
+  BEQ(L_84A4);
+  // 01:84A1
+  BLOCK(0x84A1, 3);
+  ORA16(IMM, 0xFF00);
+L_84A4:  // 01:84A4
+  BLOCK(0x84A4, 22);
+  CLC();
+  ADC16(ABS, 0x09DD);
+  STA16(DP, 0x05);
+  LDA16(ABSX, 0xB7CB);
+  AND16(IMM, 0x00FF);
+  BIT16(IMM, 0x0080);
+  BEQ(L_84B8);
+  // 01:84B5
+  BLOCK(0x84B5, 3);
+  ORA16(IMM, 0xFF00);
+L_84B8:  // 01:84B8
+  BLOCK(0x84B8, 19);
+  CLC();
+  ADC16(ABS, 0x09E0);
+  STA16(DP, 0x08);
+  SEP(0x20);
+  RTS(0x0184C0);
+}

@@ -353,3 +353,89 @@ TEST_F(Bank00HighTest, List0AE8RecordFollowsThePlayer) {
 }
 
 }  // namespace
+
+namespace {
+
+using krvtest::Bank00HighTest;
+
+class Type0Test : public Bank00HighTest {
+ public:
+  static constexpr uint16_t kRecord = 0x0B68;
+  void SetUp() override {
+    Bank00HighTest::SetUp();
+    for (uint32_t pc : {0x04B967, 0x04B94A, 0x02D611, 0x02D928, 0x02D636, 0x02D736}) stub(pc, 3);
+    ram(kRecord) = 0x01;
+  }
+  uint32_t frame() {
+    g_cpu.D = kRecord;
+    return jsl(bank_01_83A0_M1X1);
+  }
+};
+
+TEST_F(Type0Test, PlayerRelativeFormFollowsAndRunsItsTwoSequences) {
+  rom_at(0x00B7C6 + 1) = 0x40;
+  set_rom(0x00B7CA + 2, {0xF0, 0x08});  // 16 left, 8 down
+  ram(kRecord + 0x0B) = 1;
+  set_ram_word(0x09DD, 0x0200);
+  set_ram_word(0x09E0, 0x0100);
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(ram(kRecord), 0x81);
+  EXPECT_EQ(ram(kRecord + 0x11), 0x76);
+  EXPECT_EQ(ram(kRecord + 0x16), 0x83);
+  EXPECT_EQ(ram(kRecord + 0x10), 52);
+  EXPECT_EQ(ram_word(kRecord + 0x05), 0x01F0);
+  EXPECT_EQ(ram_word(kRecord + 0x08), 0x0108);
+  EXPECT_TRUE(calls_to(0x02D611).empty());  // no test in the set-up frame
+  ram(kRecord + 0x0F) = 0x80;               // a marker during the counted frames is ignored
+  for (int f = 1; f <= 52; f++) {
+    ram(0x09CC) = (uint8_t)f;
+    EXPECT_EQ(frame(), 0u);
+  }
+  EXPECT_EQ(ram(kRecord + 0x02), 2);
+  EXPECT_EQ(calls_to(0x02D611).size(), 26u);
+  EXPECT_EQ(calls_to(0x04B94A).size(), 52u);
+  set_ram_word(0x09DD, 0x0300);
+  ram(kRecord + 0x0F) = 0x80;
+  EXPECT_EQ(frame(), 0u);  // end of sequence 0: sequence 1
+  EXPECT_EQ(ram(kRecord + 0x02), 4);
+  ASSERT_EQ(calls_to(0x04B967).size(), 2u);
+  EXPECT_EQ(calls_to(0x04B967)[1].a & 0xFF, 1);
+  EXPECT_EQ(ram_word(kRecord + 0x05), 0x02F0);
+  EXPECT_EQ(frame(), 0u);  // end of sequence 1: state 4
+  EXPECT_EQ(ram(kRecord + 0x01), 4);
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(calls_to(0x02D928).size(), 1u);
+  EXPECT_EQ(g_cpu.S, 0x01F0);
+}
+
+TEST_F(Type0Test, FreeFormStartsNearTheCameraAndLeavesOffScreen) {
+  uint8_t randoms[] = {0x34, 0xC2};
+  int next = 0;
+  stub(0x04BE35, 3, [&](CpuState *c) { c->A = (uint16_t)((c->A & 0xFF00) | randoms[next++]); });
+  set_rom_word(0x00B7D2 + 6, 0x0280);
+  ram(kRecord + 0x0B) = 0x83;
+  set_ram_word(0x1E5D, 0x1000);
+  set_ram_word(0x1E60, 0x0400);
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(ram(kRecord + 0x01), 2);
+  EXPECT_EQ(ram_word(kRecord + 0x05), 0x1034);
+  EXPECT_EQ(ram_word(kRecord + 0x08), 0x04C2);
+  EXPECT_EQ(ram_word(kRecord + 0x1C), 0x0280);
+  EXPECT_EQ(ram_word(kRecord + 0x1E), 0x0020);
+  EXPECT_EQ(ram(kRecord + 0x11), 0x36);
+  ASSERT_EQ(calls_to(0x04B967).size(), 1u);
+  EXPECT_EQ(calls_to(0x04B967)[0].a & 0xFF, 5);
+  EXPECT_EQ(calls_to(0x02D636).size(), 1u);
+  ram(kRecord + 0x0E) = 0x81;
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(ram(kRecord + 0x01), 2);
+  ram(kRecord + 0x0E) = 0x00;  // found outside
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(ram(kRecord + 0x01), 4);
+  EXPECT_EQ(calls_to(0x02D736).size(), 2u);  // it still moved
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(calls_to(0x02D928).size(), 1u);
+  EXPECT_EQ(g_cpu.S, 0x01F0);
+}
+
+}  // namespace

@@ -839,3 +839,139 @@ L_84B8:  // 01:84B8
   SEP(0x20);
   RTS(0x0184C0);
 }
+
+// ---- Object list 0B48 type 1 -------------------------------------------------------------------
+
+// Bound to the player: its position and facing every frame, the animation set and attribute
+// bits by the level byte from $0A2F; released (and bit 0 of $0A7D cleared) by the player's
+// hit points, $0A0B = $12 or $0A30.
+uint32_t body_01_84C1_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:84C1
+  BLOCK(0x84C1, 5);
+  LDA8(DP, 0x01);
+  BNE(L_84E0);
+  // 01:84C5
+  BLOCK(0x84C5, 41);
+  INC8(DP, 0x01);
+  STZ8(DP, 0x18);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x12);
+  LDA8(ABS, 0x0A0B);
+  STA8(DP, 0x33);
+  LDA8(IMM, 0x6F);
+  STA8(DP, 0x16);
+  STZ8(DP, 0x11);
+  STZ8(DP, 0x10);
+  LDA8(IMM, 0x00);
+  JSL_AT(0x0184DC, 0x04B967);
+L_84E0:  // 01:84E0
+  BLOCK(0x84E0, 15);
+  LDA8(ABS, 0x0A2F);
+  STA8(DP, 0x1E);
+  LDA8(ABS, 0x09FF);
+  AND8(IMM, 0x7F);
+  BEQ(L_856F);
+  // 01:84EC
+  BLOCK(0x84EC, 8);
+  LDA8(ABS, 0x0A0B);
+  CMP8(IMM, 0x12);
+  BEQ(L_856F);
+  // 01:84F3
+  BLOCK(0x84F3, 5);
+  CMP8(DP, 0x1F);
+  BEQ(L_8507);
+  // 01:84F7
+  BLOCK(0x84F7, 5);
+  ORA8(DP, 0x00);
+  BEQ(L_8507);
+  // 01:84FB
+  BLOCK(0x84FB, 7);
+  LDA8(DP, 0x1E);
+  CMP8(IMM, 0x8C);
+  BCC(L_8509);
+  // 01:8501
+  BLOCK(0x8501, 8);
+  LDA8(IMM, 0x8C);
+  STA8(DP, 0x1E);
+  BRA(L_8509);
+L_8507:  // 01:8507
+  BLOCK(0x8507, 5);
+  DEC8(DP, 0x1E);
+L_8509:  // 01:8509
+  BLOCK(0x8509, 8);
+  LDA8(ABS, 0x0A30);
+  CMP8(IMM, 0x0C);
+  BEQ(L_856F);
+  // 01:8510
+  BLOCK(0x8510, 4);
+  CMP8(IMM, 0x04);
+  BCC(L_856F);
+  // 01:8514
+  BLOCK(0x8514, 7);
+  LDA8(DP, 0x1E);
+  CMP8(IMM, 0x50);
+  BNE(L_8524);
+  // 01:851A
+  BLOCK(0x851A, 13);
+  LDA8(IMM, 0x70);
+  STA8(DP, 0x16);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x10);
+  BRA(L_854B);
+L_8524:  // 01:8524
+  BLOCK(0x8524, 6);
+  LDA8(ABS, 0x0A8E);
+  BNE(L_8530);
+  // 01:8529
+  BLOCK(0x8529, 8);
+  LDA8(ABS, 0x1FD1);
+  AND8(IMM, 0x02);
+  BEQ(L_854B);
+L_8530:  // 01:8530
+  BLOCK(0x8530, 7);
+  LDA8(DP, 0x1E);
+  CMP8(IMM, 0x8C);
+  BNE(L_8540);
+  // 01:8536
+  BLOCK(0x8536, 13);
+  LDA8(IMM, 0x71);
+  STA8(DP, 0x16);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x10);
+  BRA(L_854B);
+L_8540:  // 01:8540
+  BLOCK(0x8540, 4);
+  CMP8(IMM, 0xC8);
+  BNE(L_854B);
+  // 01:8544
+  BLOCK(0x8544, 6);
+  LDA8(ABS, 0x0A8F);
+  BEQ(L_854B);
+  // 01:8549
+  BLOCK(0x8549, 3);
+  STZ8(DP, 0x10);
+L_854B:  // 01:854B
+  BLOCK(0x854B, 51);
+  REP(0x20);
+  LDA16(ABS, 0x09DD);
+  STA16(DP, 0x05);
+  LDA16(ABS, 0x09E0);
+  STA16(DP, 0x08);
+  SEP(0x20);
+  LDA8(ABS, 0x0A0B);
+  STA8(DP, 0x1F);
+  LDA8(ABS, 0x09E9);
+  AND8(IMM, 0x70);
+  ORA8(DP, 0x10);
+  STA8(DP, 0x11);
+  JSL_AT(0x018567, 0x04B94A);
+  // 01:856B
+  BLOCK(0x856B, 4);
+  JML(0x01856B, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+L_856F:  // 01:856F
+  BLOCK(0x856F, 12);
+  LDA8(IMM, 0x01);
+  TRB8(ABS, 0x0A7D);
+  JML(0x018574, 0x02D928, recomp_routine_at(cpu, 0x02D928));
+}

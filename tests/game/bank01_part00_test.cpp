@@ -439,3 +439,93 @@ TEST_F(Type0Test, FreeFormStartsNearTheCameraAndLeavesOffScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+using krvtest::Bank00HighTest;
+
+class Type1Test : public Bank00HighTest {
+ public:
+  static constexpr uint16_t kRecord = 0x0B88;
+  void SetUp() override {
+    Bank00HighTest::SetUp();
+    for (uint32_t pc : {0x04B967, 0x04B94A, 0x02D636, 0x02D928}) stub(pc, 3);
+    ram(kRecord) = 0xFF;
+    ram(kRecord + 0x0A) = 1;
+    ram(0x09FF) = 0x05;
+    ram(0x0A30) = 0x04;
+    ram(0x0A0B) = 0x03;
+    ram(0x0A7D) = 0x03;
+  }
+  uint32_t frame() {
+    g_cpu.D = kRecord;
+    return jsl(bank_01_84C1_M1X1);
+  }
+};
+
+TEST_F(Type1Test, SetUpFollowsThePlayerAndSwitchesByLevel) {
+  set_ram_word(0x09DD, 0x0456);
+  set_ram_word(0x09E0, 0x0123);
+  ram(0x09E9) = 0xFF;
+  ram(0x0A2F) = 0x51;
+  ram(kRecord + 0x1F) = 0x03;  // unchanged selection: level = $51 - 1
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(ram(kRecord + 0x01), 1);
+  EXPECT_EQ(ram(kRecord + 0x12), 2);
+  EXPECT_EQ(ram(kRecord + 0x1E), 0x50);
+  EXPECT_EQ(ram(kRecord + 0x16), 0x70);
+  EXPECT_EQ(ram(kRecord + 0x10), 0x04);
+  EXPECT_EQ(ram(kRecord + 0x11), 0x74);
+  EXPECT_EQ(ram(kRecord + 0x33), 0x03);
+  EXPECT_EQ(ram_word(kRecord + 0x05), 0x0456);
+  EXPECT_EQ(ram_word(kRecord + 0x08), 0x0123);
+  EXPECT_EQ(calls_to(0x04B967).size(), 1u);
+  EXPECT_EQ(calls_to(0x04B94A).size(), 1u);
+  EXPECT_EQ(calls_to(0x02D636).size(), 1u);
+
+  // A changed selection caps the level at $8C; $8C needs $0A8E or bit 1 of $1FD1.
+  ram(0x0A2F) = 0xF0;
+  ram(0x0A0B) = 0x04;
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(ram(kRecord + 0x1E), 0x8C);
+  EXPECT_EQ(ram(kRecord + 0x16), 0x70);
+  ram(0x0A0B) = 0x05;
+  ram(0x1FD1) = 0x02;
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(ram(kRecord + 0x16), 0x71);
+  EXPECT_EQ(ram(kRecord + 0x1F), 0x05);
+  // Level $C8 without a change, with $0A8F set: attribute bits cleared.
+  ram(0x0A2F) = 0xC9;
+  ram(0x0A8F) = 1;
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(ram(kRecord + 0x1E), 0xC8);
+  EXPECT_EQ(ram(kRecord + 0x10), 0x00);
+  EXPECT_TRUE(calls_to(0x02D928).empty());
+  EXPECT_EQ(g_cpu.S, 0x01F0);
+}
+
+TEST_F(Type1Test, ReleaseConditions) {
+  struct Case {
+    const char *name;
+    uint8_t hp, sel, a30;
+    bool release;
+  };
+  const Case cases[] = {
+      {"keeps", 0x05, 0x03, 0x04, false},        {"hit points", 0x80, 0x03, 0x04, true},
+      {"selection $12", 0x05, 0x12, 0x04, true}, {"$0A30 = $0C", 0x05, 0x03, 0x0C, true},
+      {"$0A30 below 4", 0x05, 0x03, 0x03, true}, {"$0A30 = $0D", 0x05, 0x03, 0x0D, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    boot();
+    SetUp();
+    ram(kRecord + 0x01) = 1;
+    ram(0x09FF) = c.hp, ram(0x0A0B) = c.sel, ram(0x0A30) = c.a30;
+    EXPECT_EQ(frame(), 0u);
+    EXPECT_EQ(calls_to(0x02D928).size(), c.release ? 1u : 0u);
+    EXPECT_EQ(calls_to(0x02D636).size(), c.release ? 0u : 1u);
+    EXPECT_EQ(ram(0x0A7D), c.release ? 0x02 : 0x03);
+  }
+}
+
+}  // namespace

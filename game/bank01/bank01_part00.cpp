@@ -975,3 +975,91 @@ L_856F:  // 01:856F
   TRB8(ABS, 0x0A7D);
   JML(0x018574, 0x02D928, recomp_routine_at(cpu, 0x02D928));
 }
+
+// ---- Small-object type $0F ---------------------------------------------------------------------
+
+// Follows a path in bank $7F at the offset the linked record's +$3D gives; at the $FFFF
+// entry the record is deleted and $0A82 counted down.
+uint32_t body_01_8578_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8578
+  BLOCK(0x8578, 5);
+  LDA8(DP, 0x01);
+  BNE(L_85B7);
+  // 01:857C
+  BLOCK(0x857C, 35);
+  LDA8(IMM, 0x88);
+  STA8(DP, 0x00);
+  INC8(DP, 0x01);
+  INC8(ABS, 0x0A82);
+  LDA8(IMM, 0xFF);
+  STA8(DP, 0x10);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x12);
+  LDA8(DP, 0x0B);
+  BIT8(IMM, 0xF0);
+  BNE(L_85A4);
+  // 01:8593
+  BLOCK(0x8593, 23);
+  STZ8(DP, 0x18);
+  LDA8(IMM, 0x0D);
+  STA8(DP, 0x16);
+  LDA8(DP, 0x0B);
+  CLC();
+  ADC8(IMM, 0x04);
+  JSL_AT(0x01859E, 0x04B967);
+  // 01:85A2
+  BLOCK(0x85A2, 3);
+  BRA(L_85B7);
+L_85A4:  // 01:85A4
+  BLOCK(0x85A4, 22);
+  LDA8(IMM, 0x3A);
+  STA8(DP, 0x16);
+  LDA8(DP, 0x0B);
+  AND8(IMM, 0x0F);
+  CLC();
+  ADC8(IMM, 0x03);
+  JSL_AT(0x0185AF, 0x04B967);
+  // 01:85B3
+  BLOCK(0x85B3, 7);
+  LDA8(IMM, 0xF0);
+  TRB8(DP, 0x0B);
+L_85B7:  // 01:85B7
+  BLOCK(0x85B7, 72);
+  REP(0x30);
+  LDA16(DP, 0x0B);
+  AND16(IMM, 0x00FF);
+  ASL_A16();
+  TAY16();
+  LDX16(DP, 0x0C);
+  LDA16(ABSX, 0x003D);
+  AND16(IMM, 0x00FF);
+  CLC();
+  ADC16(ABSY, 0xB7DA);
+  AND16(IMM, 0x007F);
+  TAY16();
+  PEA(0x067F);
+  PLB();
+  LDA16(DPINDY, 0x1A);
+  CMP16(IMM, 0xFFFF);
+  BEQ(L_85EE);
+  // 01:85DB
+  BLOCK(0x85DB, 46);
+  STA16(DP, 0x05);
+  INY16();
+  INY16();
+  LDA16(DPINDY, 0x1A);
+  STA16(DP, 0x08);
+  PLB();
+  SEP(0x30);
+  JSL_AT(0x0185E6, 0x04B94A);
+  // 01:85EA
+  BLOCK(0x85EA, 4);
+  JML(0x0185EA, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+L_85EE:  // 01:85EE
+  BLOCK(0x85EE, 17);
+  PLB();
+  SEP(0x20);
+  DEC8(ABS, 0x0A82);
+  JML(0x0185F4, 0x02D928, recomp_routine_at(cpu, 0x02D928));
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "tests/game/bank00_part05_09_fixture.h"
@@ -526,6 +527,52 @@ TEST_F(Type1Test, ReleaseConditions) {
     EXPECT_EQ(calls_to(0x02D636).size(), c.release ? 0u : 1u);
     EXPECT_EQ(ram(0x0A7D), c.release ? 0x02 : 0x03);
   }
+}
+
+}  // namespace
+
+namespace {
+
+using krvtest::Bank00HighTest;
+
+TEST_F(Bank00HighTest, PathFollowerMovesByTheLinkedCounterAndEndsAtFFFF) {
+  for (uint32_t pc : {0x04B967, 0x04B94A, 0x02D636, 0x02D928}) stub(pc, 3);
+  const uint16_t d = 0x1858;
+  ram(d) = 1;
+  ram(d + 0x0B) = 0x12;  // second variant, low nibble 2
+  set_ram_word(d + 0x0C, 0x0D18);
+  set_ram_word(d + 0x1A, 0x2000);
+  set_rom_word(0x06B7DA + 4, 0x0004);  // read in the data bank $06
+  ram(0x0D18 + 0x3D) = 0x7C;           // $7C + 4 masked to 7 bits = 0
+  // Path at $7F:2000: (0x0111, 0x0222), (0x0333, 0x0444), then $FFFF.
+  for (auto [off, v] : {std::pair<int, uint16_t>{0, 0x0111}, {2, 0x0222}, {4, 0x0333}, {6, 0x0444}, {8, 0xFFFF}})
+    set_ram_word(0x12000 + off, v);
+  ram(0x0A82) = 5;
+  g_cpu.DB = 0x06;
+  g_cpu.D = d;
+  EXPECT_EQ(jsl(bank_01_8578_M1X1), 0u);
+  EXPECT_EQ(ram(d), 0x88);
+  EXPECT_EQ(ram(d + 0x16), 0x3A);
+  EXPECT_EQ(ram(d + 0x0B), 0x02);
+  EXPECT_EQ(calls_to(0x04B967)[0].a & 0xFF, 5);
+  EXPECT_EQ(ram(0x0A82), 6);
+  EXPECT_EQ(ram_word(d + 0x05), 0x0111);
+  EXPECT_EQ(ram_word(d + 0x08), 0x0222);
+  EXPECT_EQ(g_cpu.DB, 0x06);
+  ram(0x0D18 + 0x3D) = 0x00;  // offset 4
+  g_cpu.D = d;
+  EXPECT_EQ(jsl(bank_01_8578_M1X1), 0u);
+  EXPECT_EQ(ram_word(d + 0x05), 0x0333);
+  EXPECT_EQ(ram_word(d + 0x08), 0x0444);
+  EXPECT_EQ(calls_to(0x04B94A).size(), 2u);
+  ram(0x0D18 + 0x3D) = 0x04;  // offset 8: the end
+  g_cpu.D = d;
+  EXPECT_EQ(jsl(bank_01_8578_M1X1), 0u);
+  EXPECT_EQ(calls_to(0x02D928).size(), 1u);
+  EXPECT_EQ(calls_to(0x04B94A).size(), 2u);
+  EXPECT_EQ(ram(0x0A82), 5);
+  EXPECT_EQ(g_cpu.DB, 0x06);
+  EXPECT_EQ(g_cpu.S, 0x01F0);
 }
 
 }  // namespace

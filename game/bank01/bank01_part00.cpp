@@ -1063,3 +1063,81 @@ L_85EE:  // 01:85EE
   DEC8(ABS, 0x0A82);
   JML(0x0185F4, 0x02D928, recomp_routine_at(cpu, 0x02D928));
 }
+
+// ---- Data-bank write scripts ----------------------------------------------------------------
+
+// Far entry of the write script runner.
+uint32_t body_01_827C_M0X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:827C
+  BLOCK(0x827C, 6);
+  JSR(0x01827C, 0x8280, kRoutine018280);
+  // 01:827F
+  BLOCK(0x827F, 6);
+  RTL(0x01827F);
+}
+
+// Script Y of the directory at $A842: groups of runs of bytes stored at data-bank
+// addresses. D and P kept.
+uint32_t body_01_8280_M0X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8280
+  BLOCK(0x8280, 15);
+  PHD();
+  PHP();
+  LDA16(IMM, 0x0000);
+  TCD();
+  SEP(0x30);
+  // 01:8288
+  BLOCK(0x8288, 16);
+  LDA8(ABSY, 0xA842);
+  STA8(DP, 0x10);
+  LDA8(ABSY, 0xA843);
+  STA8(DP, 0x11);
+  LDY8(IMM, 0x00);
+L_8294:  // 01:8294
+  BLOCK(0x8294, 7);
+  LDA8(DPINDY, 0x10);
+  BEQ(L_82C2);
+  // 01:8298
+  BLOCK(0x8298, 15);
+  INY8();
+  STA8(DP, 0x00);
+  LDA8(DPINDY, 0x10);
+  INY8();
+  STA8(DP, 0x02);
+L_82A0:  // 01:82A0
+  BLOCK(0x82A0, 23);
+  LDA8(DPINDY, 0x10);
+  INY8();
+  STA8(DP, 0x14);
+  LDA8(DPINDY, 0x10);
+  INY8();
+  STA8(DP, 0x15);
+  LDX8(DP, 0x02);
+L_82AC:  // 01:82AC
+  BLOCK(0x82AC, 16);
+  LDA8(DPINDY, 0x10);
+  INY8();
+  STA8(DPIND, 0x14);
+  DEX8();
+  BEQ(L_82BC);
+  // 01:82B4
+  BLOCK(0x82B4, 16);
+  REP(0x20);
+  INC16(DP, 0x14);
+  SEP(0x20);
+  BRA(L_82AC);
+L_82BC:  // 01:82BC
+  BLOCK(0x82BC, 7);
+  DEC8(DP, 0x00);
+  BNE(L_82A0);
+  // 01:82C0
+  BLOCK(0x82C0, 3);
+  BRA(L_8294);
+L_82C2:  // 01:82C2
+  BLOCK(0x82C2, 15);
+  PLP();
+  PLD();
+  RTS(0x0182C4);
+}

@@ -576,3 +576,42 @@ TEST_F(Bank00HighTest, PathFollowerMovesByTheLinkedCounterAndEndsAtFFFF) {
 }
 
 }  // namespace
+
+namespace {
+
+using krvtest::Bank00HighTest;
+
+TEST_F(Bank00HighTest, WriteScriptsStoreTheirRuns) {
+  struct Case {
+    const char *name;
+    std::vector<uint8_t> script;
+    std::vector<std::pair<uint16_t, uint8_t>> stores;
+  };
+  const Case cases[] = {
+      {"empty", {0x00}, {}},
+      {"one run of two", {0x01, 0x02, 0x34, 0x12, 0xAA, 0xBB, 0x00}, {{0x1234, 0xAA}, {0x1235, 0xBB}}},
+      {"two runs of one", {0x02, 0x01, 0x00, 0x10, 0x11, 0x02, 0x10, 0x22, 0x00}, {{0x1000, 0x11}, {0x1002, 0x22}}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    boot();
+    set_rom_word(0x00A842 + 4, 0x9800);
+    for (size_t i = 0; i < c.script.size(); i++) rom_at(0x009800 + i) = c.script[i];
+    ram(0x1001) = 0x77;
+    widths(0, 0);
+    g_cpu.Y = 0x0104;  // only the low byte counts
+    g_cpu.D = 0x0300;
+    g_cpu.c = 1;
+    EXPECT_EQ(jsl(bank_01_827C_M0X0), 0u);
+    for (auto [addr, v] : c.stores) EXPECT_EQ(ram(addr), v) << std::hex << addr;
+    EXPECT_EQ(ram(0x1001), 0x77);
+    EXPECT_EQ(g_cpu.A, 0x0000);
+    EXPECT_EQ(g_cpu.D, 0x0300);
+    EXPECT_EQ(g_cpu.m, 0);
+    EXPECT_EQ(g_cpu.x, 0);
+    EXPECT_EQ(g_cpu.c, 1);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+}  // namespace

@@ -1141,3 +1141,87 @@ L_82C2:  // 01:82C2
   PLD();
   RTS(0x0182C4);
 }
+
+// ---- Object list 0B48 types 2 and 3 ------------------------------------------------------------
+
+// Attached to the parent record at the link word: display bytes from the parent at the
+// start, the parent's position every frame; deleted with the parent (freed, state $0A or
+// off screen). Sub-type 4 switches once to stream 7 when the parent's +$37 is below 60.
+uint32_t body_01_85FC_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:85FC
+  BLOCK(0x85FC, 8);
+  REP(0x10);
+  LDA8(DP, 0x01);
+  BNE(L_8627);
+  // 01:8602
+  BLOCK(0x8602, 61);
+  INC8(DP, 0x01);
+  STZ8(DP, 0x02);
+  LDX16(DP, 0x0C);
+  LDA8(ABSX, 0x0018);
+  STA8(DP, 0x18);
+  LDA8(ABSX, 0x0016);
+  STA8(DP, 0x16);
+  STZ8(DP, 0x12);
+  LDA8(IMM, 0xFF);
+  STA8(DP, 0x10);
+  LDA8(ABSX, 0x0011);
+  STA8(DP, 0x11);
+  LDA8(DP, 0x0B);
+  LSR_A8();
+  CLC();
+  ADC8(IMM, 0x02);
+  JSL_AT(0x018623, 0x04B967);
+L_8627:  // 01:8627
+  BLOCK(0x8627, 11);
+  LDX16(DP, 0x0C);
+  LDA8(ABSX, 0x0000);
+  BEQ(L_866B);
+  // 01:862E
+  BLOCK(0x862E, 9);
+  LDA8(ABSX, 0x0001);
+  CMP8(IMM, 0x0A);
+  BEQ(L_866B);
+  // 01:8635
+  BLOCK(0x8635, 7);
+  LDA8(ABSX, 0x000E);
+  BEQ(L_866B);
+  // 01:863A
+  BLOCK(0x863A, 33);
+  REP(0x20);
+  LDA16(ABSX, 0x0005);
+  STA16(DP, 0x05);
+  LDA16(ABSX, 0x0008);
+  STA16(DP, 0x08);
+  SEP(0x20);
+  LDA8(DP, 0x0B);
+  CMP8(IMM, 0x04);
+  BNE(L_8663);
+  // 01:864E
+  BLOCK(0x864E, 5);
+  LDA8(DP, 0x02);
+  BNE(L_8663);
+  // 01:8652
+  BLOCK(0x8652, 9);
+  LDA8(ABSX, 0x0037);
+  CMP8(IMM, 0x3C);
+  BCS(L_8663);
+  // 01:8659
+  BLOCK(0x8659, 15);
+  INC8(DP, 0x02);
+  LDA8(IMM, 0x07);
+  JSL_AT(0x01865D, 0x04B967);
+  // 01:8661
+  BLOCK(0x8661, 3);
+  BRA(L_8667);
+L_8663:  // 01:8663
+  BLOCK(0x8663, 8);
+  JSL_AT(0x018663, 0x04B94A);
+L_8667:  // 01:8667
+  BLOCK(0x8667, 4);
+  JML(0x018667, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+L_866B:  // 01:866B
+  BLOCK(0x866B, 4);
+  JML(0x01866B, 0x02D928, recomp_routine_at(cpu, 0x02D928));
+}

@@ -615,3 +615,51 @@ TEST_F(Bank00HighTest, WriteScriptsStoreTheirRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+using krvtest::Bank00HighTest;
+
+TEST_F(Bank00HighTest, AttachedRecordFollowsItsParentAndGoesWithIt) {
+  for (uint32_t pc : {0x04B967, 0x04B94A, 0x02D636, 0x02D928}) stub(pc, 3);
+  const uint16_t d = 0x0BA8, parent = 0x0D18;
+  auto frame = [&]() {
+    g_cpu.D = d;
+    return jsl(bank_01_85FC_M1X1);
+  };
+  ram(d) = 1;
+  ram(d + 0x0B) = 4;
+  set_ram_word(d + 0x0C, parent);
+  ram(parent) = 1;
+  ram(parent + 0x0E) = 0x01;  // bit 0 left: kept
+  ram(parent + 0x11) = 0x31, ram(parent + 0x16) = 0x44, ram(parent + 0x18) = 0x55;
+  ram(parent + 0x37) = 60;
+  set_ram_word(parent + 0x05, 0x0321);
+  set_ram_word(parent + 0x08, 0x0654);
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(ram(d + 0x01), 1);
+  EXPECT_EQ(ram(d + 0x11), 0x31);
+  EXPECT_EQ(ram(d + 0x16), 0x44);
+  EXPECT_EQ(ram(d + 0x18), 0x55);
+  EXPECT_EQ(ram(d + 0x10), 0xFF);
+  EXPECT_EQ(calls_to(0x04B967)[0].a & 0xFF, 4);  // 4 / 2 + 2
+  EXPECT_EQ(ram_word(d + 0x05), 0x0321);
+  EXPECT_EQ(ram_word(d + 0x08), 0x0654);
+  EXPECT_EQ(calls_to(0x04B94A).size(), 1u);
+  ram(parent + 0x37) = 59;  // the switch, once, without an animation step
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(ram(d + 0x02), 1);
+  ASSERT_EQ(calls_to(0x04B967).size(), 2u);
+  EXPECT_EQ(calls_to(0x04B967)[1].a & 0xFF, 7);
+  EXPECT_EQ(calls_to(0x04B94A).size(), 1u);
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(calls_to(0x04B967).size(), 2u);
+  EXPECT_EQ(calls_to(0x02D636).size(), 3u);
+  ram(parent + 0x01) = 0x0A;  // the parent's state $0A: deleted
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(calls_to(0x02D928).size(), 1u);
+  EXPECT_EQ(calls_to(0x02D636).size(), 3u);
+  EXPECT_EQ(g_cpu.S, 0x01F0);
+}
+
+}  // namespace

@@ -1225,3 +1225,212 @@ L_866B:  // 01:866B
   BLOCK(0x866B, 4);
   JML(0x01866B, 0x02D928, recomp_routine_at(cpu, 0x02D928));
 }
+
+// ---- Object list 0B48 type 4 --------------------------------------------------------------
+
+static const RecompRoutine *const kTable86CA[] = {&kRoutine0186D0, &kRoutine0186F8, &kRoutine018717};
+
+// Root: set-up, the end conditions (appearance, sub-state, hit points), then the mode by +$02.
+uint32_t body_01_8671_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8671
+  BLOCK(0x8671, 5);
+  LDA8(DP, 0x01);
+  BNE(L_86A9);
+  // 01:8675
+  BLOCK(0x8675, 60);
+  INC8(DP, 0x01);
+  STZ8(DP, 0x02);
+  LDA8(IMM, 0x38);
+  STA8(DP, 0x18);
+  STZ8(DP, 0x12);
+  LDA8(IMM, 0x03);
+  STA8(DP, 0x1C);
+  LDA8(ABS, 0x09E9);
+  AND8(IMM, 0x30);
+  ORA8(IMM, 0x04);
+  STA8(DP, 0x11);
+  REP(0x20);
+  LDA16(IMM, 0x012C);
+  STA16(DP, 0x1A);
+  SEP(0x20);
+  LDA8(IMM, 0x65);
+  STA8(DP, 0x16);
+  LDA8(IMM, 0x00);
+  JSL_AT(0x01869B, 0x04B967);
+  // 01:869F
+  BLOCK(0x869F, 16);
+  LDA8(DP, 0x0F);
+  STA8(DP, 0x10);
+  LDY8(IMM, 0x26);
+  JSL_AT(0x0186A5, 0x00872F);
+L_86A9:  // 01:86A9
+  BLOCK(0x86A9, 6);
+  LDA8(ABS, 0x0A8E);
+  BNE(L_8721);
+  // 01:86AE
+  BLOCK(0x86AE, 8);
+  LDA8(ABS, 0x09DA);
+  CMP8(IMM, 0x2C);
+  BEQ(L_8721);
+  // 01:86B5
+  BLOCK(0x86B5, 4);
+  CMP8(IMM, 0x76);
+  BEQ(L_8721);
+  // 01:86B9
+  BLOCK(0x86B9, 8);
+  LDA8(ABS, 0x09FF);
+  AND8(IMM, 0x7F);
+  BEQ(L_8721);
+  // 01:86C0
+  BLOCK(0x86C0, 9);
+  LDX8(DP, 0x02);
+  JMP_TABLE(0x0186C2, 0x86CA, kTable86CA);
+L_8721:  // 01:8721
+  BLOCK(0x8721, 12);
+  LDA8(IMM, 0xF0);
+  TRB8(ABS, 0x1FFF);
+  JML(0x018726, 0x02D928, recomp_routine_at(cpu, 0x02D928));
+}
+
+// Opening: at the end of the opening stream, the mode that bits 4-5 of $1FFF choose.
+uint32_t body_01_86D0_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:86D0
+  BLOCK(0x86D0, 5);
+  LDA8(DP, 0x0F);
+  BPL(L_86F1);
+  // 01:86D4
+  BLOCK(0x86D4, 8);
+  LDA8(ABS, 0x1FFF);
+  AND8(IMM, 0x30);
+  BNE(L_86E7);
+  // 01:86DB
+  BLOCK(0x86DB, 20);
+  INC8(DP, 0x02);
+  INC8(DP, 0x02);
+  LDA8(IMM, 0x01);
+  JSL_AT(0x0186E1, 0x04B967);
+  // 01:86E5
+  BLOCK(0x86E5, 3);
+  BRA(L_86F1);
+L_86E7:  // 01:86E7
+  BLOCK(0x86E7, 15);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x02);
+  LDA8(IMM, 0x02);
+  JSL_AT(0x0186ED, 0x04B967);
+L_86F1:  // 01:86F1
+  BLOCK(0x86F1, 6);
+  JSR(0x0186F1, 0x872C, kRoutine01872C);
+  // 01:86F4
+  BLOCK(0x86F4, 4);
+  JML(0x0186F4, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+}
+
+// First mode: the life counter and bit 7 of $1FFF keep it; the on-screen test every third frame.
+uint32_t body_01_86F8_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:86F8
+  BLOCK(0x86F8, 16);
+  REP(0x20);
+  DEC16(DP, 0x1A);
+  SEP(0x20);
+  BEQ(L_8721);
+  // 01:8700
+  BLOCK(0x8700, 6);
+  LDA8(ABS, 0x1FFF);
+  BMI(L_8707);
+  // 01:8705
+  BLOCK(0x8705, 3);
+  BRA(L_8721);
+L_8707:  // 01:8707
+  BLOCK(0x8707, 6);
+  JSR(0x018707, 0x872C, kRoutine01872C);
+  // 01:870A
+  BLOCK(0x870A, 7);
+  DEC8(DP, 0x1C);
+  BEQ(L_870F);
+  // 01:870E
+  BLOCK(0x870E, 6);
+  RTL(0x01870E);
+L_870F:  // 01:870F
+  BLOCK(0x870F, 9);
+  LDA8(IMM, 0x03);
+  STA8(DP, 0x1C);
+  JML(0x018713, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+L_8721:  // 01:8721
+  BLOCK(0x8721, 12);
+  LDA8(IMM, 0xF0);
+  TRB8(ABS, 0x1FFF);
+  JML(0x018726, 0x02D928, recomp_routine_at(cpu, 0x02D928));
+}
+
+// Second mode: as the first without the $1FFF test (it runs on in the first mode's code at $8707).
+uint32_t body_01_8717_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8717
+  BLOCK(0x8717, 16);
+  REP(0x20);
+  DEC16(DP, 0x1A);
+  SEP(0x20);
+  BEQ(L_8721);
+  // 01:871F
+  BLOCK(0x871F, 3);
+  BRA(L_8707);
+L_8707:  // 01:8707
+  BLOCK(0x8707, 6);
+  JSR(0x018707, 0x872C, kRoutine01872C);
+  // 01:870A
+  BLOCK(0x870A, 7);
+  DEC8(DP, 0x1C);
+  BEQ(L_870F);
+  // 01:870E
+  BLOCK(0x870E, 6);
+  RTL(0x01870E);
+L_870F:  // 01:870F
+  BLOCK(0x870F, 9);
+  LDA8(IMM, 0x03);
+  STA8(DP, 0x1C);
+  JML(0x018713, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+L_8721:  // 01:8721
+  BLOCK(0x8721, 12);
+  LDA8(IMM, 0xF0);
+  TRB8(ABS, 0x1FFF);
+  JML(0x018726, 0x02D928, recomp_routine_at(cpu, 0x02D928));
+}
+
+// Follows the player, steps the animation, and queues the graphics of a new frame.
+uint32_t body_01_872C_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:872C
+  BLOCK(0x872C, 29);
+  REP(0x20);
+  LDA16(ABS, 0x09DD);
+  STA16(DP, 0x05);
+  LDA16(ABS, 0x09E0);
+  STA16(DP, 0x08);
+  JSL_AT(0x018738, 0x04B94A);
+  // 01:873C
+  BLOCK(0x873C, 8);
+  SEP(0x20);
+  LDA8(DP, 0x17);
+  BPL(L_8755);
+  // 01:8742
+  BLOCK(0x8742, 11);
+  LDA8(DP, 0x0F);
+  CMP8(DP, 0x10);
+  STA8(DP, 0x10);
+  BEQ(L_8755);
+  // 01:874A
+  BLOCK(0x874A, 18);
+  AND8(IMM, 0x0F);
+  CLC();
+  ADC8(IMM, 0x13);
+  ASL_A8();
+  TAY8();
+  JSL_AT(0x018751, 0x00872F);
+L_8755:  // 01:8755
+  BLOCK(0x8755, 6);
+  RTS(0x018755);
+}

@@ -663,3 +663,91 @@ TEST_F(Bank00HighTest, AttachedRecordFollowsItsParentAndGoesWithIt) {
 }
 
 }  // namespace
+
+namespace {
+
+using krvtest::Bank00HighTest;
+
+class Type4Test : public Bank00HighTest {
+ public:
+  static constexpr uint16_t kRecord = 0x0BC8;
+  void SetUp() override {
+    Bank00HighTest::SetUp();
+    for (uint32_t pc : {0x04B967, 0x04B94A, 0x02D636, 0x02D928, 0x00872F}) stub(pc, 3);
+    ram(kRecord) = 0x81;
+    ram(kRecord + 0x0A) = 4;
+    ram(0x09FF) = 0x10;
+    ram(0x09DA) = 0x00;
+    ram(0x09E9) = 0xFF;
+  }
+  uint32_t frame() {
+    g_cpu.D = kRecord;
+    return jsl(bank_01_8671_M1X1);
+  }
+};
+
+TEST_F(Type4Test, OpeningThenFirstModeWithTestEveryThirdFrame) {
+  ram(0x1FFF) = 0x80;
+  set_ram_word(0x09DD, 0x0101);
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(ram(kRecord + 0x11), 0x34);
+  EXPECT_EQ(ram(kRecord + 0x16), 0x65);
+  EXPECT_EQ(ram_word(kRecord + 0x1A), 300);
+  ASSERT_GE(calls_to(0x00872F).size(), 1u);
+  EXPECT_EQ(calls_to(0x00872F)[0].y, 0x26);
+  EXPECT_EQ(ram_word(kRecord + 0x05), 0x0101);
+  EXPECT_EQ(calls_to(0x02D636).size(), 1u);
+  ram(kRecord + 0x0F) = 0x83;  // end of the opening; frame number 3
+  ram(kRecord + 0x17) = 0x80;
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(ram(kRecord + 0x02), 2);
+  EXPECT_EQ(calls_to(0x04B967).back().a & 0xFF, 1);
+  EXPECT_EQ(calls_to(0x00872F).back().y, (0x03 + 0x13) * 2);
+  size_t tests = calls_to(0x02D636).size();
+  for (int f = 0; f < 6; f++) EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(calls_to(0x02D636).size(), tests + 2);
+  EXPECT_EQ(ram_word(kRecord + 0x1A), 294);
+  ram(0x1FFF) = 0x30;  // bit 7 cleared: the first mode ends
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(calls_to(0x02D928).size(), 1u);
+  EXPECT_EQ(ram(0x1FFF), 0x00);
+  EXPECT_EQ(g_cpu.S, 0x01F0);
+}
+
+TEST_F(Type4Test, EndConditionsAndTheSecondModesLife) {
+  struct Case {
+    const char *name;
+    uint8_t look, sub, hp;
+    bool ends;
+  };
+  const Case cases[] = {{"keeps", 0, 0x00, 0x10, false},
+                        {"appearance", 1, 0x00, 0x10, true},
+                        {"sub-state $2C", 0, 0x2C, 0x10, true},
+                        {"sub-state $76", 0, 0x76, 0x10, true},
+                        {"hit points $80", 0, 0x00, 0x80, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    boot();
+    SetUp();
+    ram(0x1FFF) = 0xF0;
+    ram(0x0A8E) = c.look, ram(0x09DA) = c.sub, ram(0x09FF) = c.hp;
+    EXPECT_EQ(frame(), 0u);
+    EXPECT_EQ(calls_to(0x02D928).size(), c.ends ? 1u : 0u);
+    EXPECT_EQ(ram(0x1FFF), c.ends ? 0x00 : 0xF0);
+  }
+  // Second mode: bits 4-5 of $1FFF set at the end of the opening; it lives 300 frames.
+  boot();
+  SetUp();
+  ram(0x1FFF) = 0x10;
+  EXPECT_EQ(frame(), 0u);
+  ram(kRecord + 0x0F) = 0x80;
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(ram(kRecord + 0x02), 4);
+  EXPECT_EQ(calls_to(0x04B967).back().a & 0xFF, 2);
+  for (int f = 1; f < 300; f++) ASSERT_EQ(frame(), 0u);
+  EXPECT_TRUE(calls_to(0x02D928).empty());
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(calls_to(0x02D928).size(), 1u);
+}
+
+}  // namespace

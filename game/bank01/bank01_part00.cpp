@@ -1434,3 +1434,71 @@ L_8755:  // 01:8755
   BLOCK(0x8755, 6);
   RTS(0x018755);
 }
+
+// ---- Small-object type $32 -------------------------------------------------------------------
+
+// Follows a path of 5-byte points in bank $7F (position and class) at the offset the linked record's
+// +$3D gives; deleted at the path's end ($0A82 counted down) or whenever bit 6 of $1F5F is set.
+uint32_t body_01_8756_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8756
+  BLOCK(0x8756, 6);
+  BIT8(ABS, 0x1F5F);
+  BVC(L_875F);
+  // 01:875B
+  BLOCK(0x875B, 4);
+  JML(0x01875B, 0x02D928, recomp_routine_at(cpu, 0x02D928));
+L_875F:  // 01:875F
+  BLOCK(0x875F, 5);
+  LDA8(DP, 0x01);
+  BNE(L_8776);
+  // 01:8763
+  BLOCK(0x8763, 28);
+  LDA8(IMM, 0x88);
+  STA8(DP, 0x00);
+  INC8(ABS, 0x0A82);
+  INC8(DP, 0x01);
+  LDA8(IMM, 0x3A);
+  STA8(DP, 0x16);
+  LDA8(IMM, 0x04);
+  JSL_AT(0x018772, 0x04B967);
+L_8776:  // 01:8776
+  BLOCK(0x8776, 63);
+  REP(0x30);
+  LDA16(DP, 0x0B);
+  AND16(IMM, 0x00FF);
+  ASL_A16();
+  TAY16();
+  LDX16(DP, 0x0C);
+  LDA16(ABSX, 0x003D);
+  CLC();
+  ADC16(ABSY, 0xB7DE);
+  AND16(IMM, 0x00FF);
+  TAY16();
+  PEA(0x067F);
+  PLB();
+  LDA16(DPINDY, 0x1A);
+  CMP16(IMM, 0xFFFF);
+  BEQ(L_87AE);
+  // 01:8797
+  BLOCK(0x8797, 43);
+  STA16(DP, 0x05);
+  INY16();
+  INY16();
+  LDA16(DPINDY, 0x1A);
+  STA16(DP, 0x08);
+  INY16();
+  INY16();
+  SEP(0x20);
+  LDA8(DPINDY, 0x1A);
+  STA8(DP, 0x12);
+  PLB();
+  SEP(0x10);
+  JML(0x0187AA, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+L_87AE:  // 01:87AE
+  BLOCK(0x87AE, 17);
+  PLB();
+  SEP(0x20);
+  DEC8(ABS, 0x0A82);
+  JML(0x0187B4, 0x02D928, recomp_routine_at(cpu, 0x02D928));
+}

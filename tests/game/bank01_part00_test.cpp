@@ -751,3 +751,52 @@ TEST_F(Type4Test, EndConditionsAndTheSecondModesLife) {
 }
 
 }  // namespace
+
+namespace {
+
+using krvtest::Bank00HighTest;
+
+TEST_F(Bank00HighTest, Type32FollowsItsPathWithClassesAndObeysTheStopBit) {
+  for (uint32_t pc : {0x04B967, 0x02D636, 0x02D928}) stub(pc, 3);
+  const uint16_t d = 0x1878;
+  ram(d) = 1;
+  ram(d + 0x0B) = 1;
+  set_ram_word(d + 0x0C, 0x0D18);
+  set_ram_word(d + 0x1A, 0x3000);
+  set_rom_word(0x06B7DE + 2, 0x00FB);  // read in the data bank $06
+  ram(0x0D18 + 0x3D) = 0x05;           // $05 + $FB = $100, masked to 0
+  const uint8_t path[] = {0x11, 0x01, 0x22, 0x02, 0x03, 0x33, 0x03, 0x44, 0x04, 0x05, 0xFF, 0xFF};
+  for (size_t i = 0; i < sizeof path; i++) ram(0x13000 + i) = path[i];
+  ram(0x0A82) = 2;
+  g_cpu.DB = 0x06;
+  auto frame = [&]() {
+    g_cpu.D = d;
+    return jsl(bank_01_8756_M1X1);
+  };
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(ram(d), 0x88);
+  EXPECT_EQ(ram(0x0A82), 3);
+  EXPECT_EQ(calls_to(0x04B967)[0].a & 0xFF, 4);
+  EXPECT_EQ(ram_word(d + 0x05), 0x0111);
+  EXPECT_EQ(ram_word(d + 0x08), 0x0222);
+  EXPECT_EQ(ram(d + 0x12), 0x03);
+  EXPECT_EQ(g_cpu.DB, 0x06);
+  ram(0x0D18 + 0x3D) = 0x0A;  // offset 5
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(ram_word(d + 0x05), 0x0333);
+  EXPECT_EQ(ram(d + 0x12), 0x05);
+  ram(0x0D18 + 0x3D) = 0x0F;  // offset 10: the end
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(calls_to(0x02D928).size(), 1u);
+  EXPECT_EQ(ram(0x0A82), 2);
+  // The stop bit deletes at once, without counting down.
+  ram(0x1F5F) = 0x40;
+  g_cpu.DB = 0x00;
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(calls_to(0x02D928).size(), 2u);
+  EXPECT_EQ(ram(0x0A82), 2);
+  EXPECT_EQ(g_cpu.DB, 0x00);
+  EXPECT_EQ(g_cpu.S, 0x01F0);
+}
+
+}  // namespace

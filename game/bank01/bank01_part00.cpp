@@ -1502,3 +1502,113 @@ L_87AE:  // 01:87AE
   DEC8(ABS, 0x0A82);
   JML(0x0187B4, 0x02D928, recomp_routine_at(cpu, 0x02D928));
 }
+
+// ---- Small-object type $34 -------------------------------------------------------------------
+
+// Starts beside its linked record (16 pixels out, mirrored by its flip, the sub-type's vertical
+// offset, the speed its +$10 selects), moves with a horizontal acceleration and animates; deleted
+// when it is back at the linked record's X or its frame byte has bit 7 set.
+uint32_t body_01_87B8_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:87B8
+  BLOCK(0x87B8, 5);
+  LDA8(DP, 0x01);
+  BNE(L_8821);
+  // 01:87BC
+  BLOCK(0x87BC, 33);
+  LDA8(IMM, 0x88);
+  STA8(DP, 0x00);
+  INC8(DP, 0x01);
+  INC8(ABS, 0x0A82);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x12);
+  LDA8(IMM, 0x9E);
+  STA8(DP, 0x16);
+  LDA8(IMM, 0x04);
+  JSL_AT(0x0187CF, 0x04B967);
+  // 01:87D3
+  BLOCK(0x87D3, 10);
+  LDA8(IMM, 0xD8);
+  JSL_AT(0x0187D5, 0x018CA4);
+  // 01:87D9
+  BLOCK(0x87D9, 14);
+  STA8(DP, 0x1F);
+  STZ8(DP, 0x1E);
+  JSL_AT(0x0187DD, 0x04BE35);
+  // 01:87E1
+  BLOCK(0x87E1, 29);
+  STA8(ABS, 0x0000);
+  STZ8(ABS, 0x0001);
+  REP(0x30);
+  LDA16(DP, 0x10);
+  AND16(IMM, 0x00FF);
+  TAX16();
+  LDA16(ABSX, 0xB7F7);
+  JSL_AT(0x0187F2, 0x018CA4);
+  // 01:87F6
+  BLOCK(0x87F6, 16);
+  STA16(DP, 0x1A);
+  STZ16(DP, 0x1C);
+  LDA16(IMM, 0x0010);
+  JSL_AT(0x0187FD, 0x018CA4);
+  // 01:8801
+  BLOCK(0x8801, 10);
+  CLC();
+  ADC16(DP, 0x05);
+  STA16(DP, 0x05);
+  LDA16(DP, 0x0B);
+  AND16(IMM, 0x000F);
+  TAX16();
+  LDA16(ABSX, 0xB7E7);
+  AND16(IMM, 0x00FF);
+  BIT16(IMM, 0x0080);
+  BEQ(L_881A);
+  // 01:8817
+  BLOCK(0x8817, 3);
+  ORA16(IMM, 0xFF00);
+L_881A:  // 01:881A
+  BLOCK(0x881A, 16);
+  CLC();
+  ADC16(DP, 0x08);
+  STA16(DP, 0x08);
+  SEP(0x30);
+L_8821:  // 01:8821
+  BLOCK(0x8821, 5);
+  LDA8(DP, 0x0F);
+  BMI(L_884A);
+  // 01:8825
+  BLOCK(0x8825, 22);
+  REP(0x30);
+  LDX16(DP, 0x0C);
+  LDA16(ABSX, 0x0005);
+  BIT16(DP, 0x10);
+  BVS(L_8837);
+  // 01:8830
+  BLOCK(0x8830, 7);
+  SEC();
+  SBC16(DP, 0x05);
+  BPL(L_884A);
+  // 01:8835
+  BLOCK(0x8835, 3);
+  BRA(L_883C);
+L_8837:  // 01:8837
+  BLOCK(0x8837, 7);
+  SEC();
+  SBC16(DP, 0x05);
+  BMI(L_884A);
+L_883C:  // 01:883C
+  BLOCK(0x883C, 11);
+  SEP(0x30);
+  JSL_AT(0x01883E, 0x02D7C2);
+  // 01:8842
+  BLOCK(0x8842, 8);
+  JSL_AT(0x018842, 0x04B94A);
+  // 01:8846
+  BLOCK(0x8846, 4);
+  JML(0x018846, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+L_884A:  // 01:884A
+  BLOCK(0x884A, 13);
+  SEP(0x20);
+  DEC8(ABS, 0x0A82);
+  JML(0x01884F, 0x02D928, recomp_routine_at(cpu, 0x02D928));
+}

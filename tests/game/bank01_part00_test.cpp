@@ -800,3 +800,67 @@ TEST_F(Bank00HighTest, Type32FollowsItsPathWithClassesAndObeysTheStopBit) {
 }
 
 }  // namespace
+
+namespace {
+
+using krvtest::Bank00HighTest;
+
+// The mirror service: A negated when the record's horizontal flip (bit 6 of +$11) is set.
+void mirror(CpuState *c) {
+  if (!(c->wram[c->D + 0x11] & 0x40)) return;
+  if (c->m)
+    c->A = (uint16_t)((c->A & 0xFF00) | (uint8_t) - (uint8_t)c->A);
+  else
+    c->A = (uint16_t)-c->A;
+}
+
+TEST_F(Bank00HighTest, Type34StartsBesideItsLinkAndEndsBackThere) {
+  struct Case {
+    const char *name;
+    uint8_t attr;
+    uint16_t link_x;
+    bool first_frame_end;
+    uint16_t want_x, want_speed;
+    uint8_t want_acc;
+  };
+  const Case cases[] = {
+      {"unflipped goes on", 0x00, 0x0100, false, 0x0110, 0x0180, 0xD8},
+      {"unflipped at the link's X ends", 0x00, 0x0110, true, 0x0110, 0x0180, 0xD8},
+      {"flipped goes on at the link's X", 0x40, 0x00F0, false, 0x00F0, 0xFE80, 0x28},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    boot();
+    for (uint32_t pc : {0x04B967, 0x04B94A, 0x02D636, 0x02D928, 0x02D7C2}) stub(pc, 3);
+    stub(0x04BE35, 3, [](CpuState *cpu) { cpu->A = (uint16_t)((cpu->A & 0xFF00) | 0x5A); });
+    stub(0x018CA4, 3, mirror);
+    const uint16_t d = 0x1898, link = 0x0D18;
+    ram(d) = 1;
+    ram(d + 0x0B) = 0x13;  // offset row 3
+    set_ram_word(d + 0x0C, link);
+    ram(d + 0x10) = 2;
+    ram(d + 0x11) = c.attr;
+    set_ram_word(d + 0x05, 0x0100);
+    set_ram_word(d + 0x08, 0x0080);
+    set_ram_word(link + 0x05, c.link_x);
+    set_rom_word(0x06B7F7 + 2, 0x0180);
+    rom_at(0x06B7E7 + 3) = 0xF0;  // 16 up
+    ram(0x0A82) = 1;
+    g_cpu.DB = 0x06;
+    g_cpu.D = d;
+    EXPECT_EQ(jsl(bank_01_87B8_M1X1), 0u);
+    EXPECT_EQ(ram(d), 0x88);
+    EXPECT_EQ(ram_word(d + 0x05), c.want_x);
+    EXPECT_EQ(ram_word(d + 0x08), 0x0070);
+    EXPECT_EQ(ram_word(d + 0x1A), c.want_speed);
+    EXPECT_EQ(ram(d + 0x1F), c.want_acc);
+    EXPECT_EQ(ram(0x0000), 0x5A);
+    EXPECT_EQ(calls_to(0x02D928).size(), c.first_frame_end ? 1u : 0u);
+    EXPECT_EQ(calls_to(0x02D7C2).size(), c.first_frame_end ? 0u : 1u);
+    EXPECT_EQ(ram(0x0A82), c.first_frame_end ? 1 : 2);
+    EXPECT_EQ(g_cpu.x, c.first_frame_end ? 0 : 1);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// Translated routines of $01:8800-$01:8FFF (so far): the placement and mirroring services.
+#include "game/bank01_part01.h"
+
+#include "runtime/recomp_calls.h"
+
+using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYields>;
+
+// ---- Placement and mirroring services ----------------------------------------------------------
+
+// The code at $8C2F: the record at the player's position plus the offset pair that the player's
+// frame selects (X mirrored by the player's flip); carry set when the frame has none.
+static uint32_t tail_01_8C2F(CpuState *cpu, const RecompFrame &rf_) {
+  // 01:8C2F
+  BLOCK(0x8C2F, 24);
+  REP(0x30);
+  LDA16(ABS, 0x09EF);
+  AND16(IMM, 0x007F);
+  TAX16();
+  LDA16(LONGX, 0x399000);
+  AND16(IMM, 0x00FF);
+  BNE(L_8C44);
+  // 01:8C41
+  BLOCK(0x8C41, 5);
+  SEC();
+  BRA(L_8C79);
+L_8C44:  // 01:8C44
+  BLOCK(0x8C44, 16);
+  TAX16();
+  LDA16(LONGX, 0x399064);
+  AND16(IMM, 0x00FF);
+  BIT16(IMM, 0x0080);
+  BEQ(L_8C54);
+  // 01:8C51
+  BLOCK(0x8C51, 3);
+  ORA16(IMM, 0xFF00);
+L_8C54:  // 01:8C54
+  BLOCK(0x8C54, 25);
+  CLC();
+  ADC16(ABS, 0x09E0);
+  STA16(DP, 0x08);
+  LDA16(LONGX, 0x399065);
+  AND16(IMM, 0x00FF);
+  BIT16(IMM, 0x0080);
+  BEQ(L_8C69);
+  // 01:8C66
+  BLOCK(0x8C66, 3);
+  ORA16(IMM, 0xFF00);
+L_8C69:  // 01:8C69
+  BLOCK(0x8C69, 7);
+  BIT16(ABS, 0x09E8);
+  BVC(L_8C72);
+  // 01:8C6E
+  BLOCK(0x8C6E, 5);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+L_8C72:  // 01:8C72
+  BLOCK(0x8C72, 13);
+  CLC();
+  ADC16(ABS, 0x09DD);
+  STA16(DP, 0x05);
+  CLC();
+L_8C79:  // 01:8C79
+  BLOCK(0x8C79, 9);
+  SEP(0x30);
+  RTS(0x018C7B);
+}
+
+// Placement from the offset tables (the entry at $8C2F).
+uint32_t body_01_8C2F_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  return tail_01_8C2F(cpu, rf_);
+}
+
+// The player's facing (bit 6 of $09E9) into +$11, then the placement at $8C2F.
+uint32_t body_01_8C24_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8C24
+  BLOCK(0x8C24, 19);
+  SEP(0x20);
+  LDA8(IMM, 0x40);
+  TRB8(DP, 0x11);
+  AND8(ABS, 0x09E9);
+  TSB8(DP, 0x11);
+  return tail_01_8C2F(cpu, rf_);
+}
+
+// The record 2 pixels beside the player (mirrored by its own flip) and 36 or 44 above.
+uint32_t body_01_8C7C_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8C7C
+  BLOCK(0x8C7C, 14);
+  REP(0x20);
+  LDA16(IMM, 0x0002);
+  JSL(0x018C81, 0x018CA4, kRoutine018CA4);
+  // 01:8C85
+  BLOCK(0x8C85, 21);
+  CLC();
+  ADC16(ABS, 0x09DD);
+  STA16(DP, 0x05);
+  LDA16(ABS, 0x1FD1);
+  BIT16(IMM, 0x0002);
+  BEQ(L_8C98);
+  // 01:8C93
+  BLOCK(0x8C93, 6);
+  LDA16(IMM, 0xFFD4);
+  BRA(L_8C9B);
+L_8C98:  // 01:8C98
+  BLOCK(0x8C98, 3);
+  LDA16(IMM, 0xFFDC);
+L_8C9B:  // 01:8C9B
+  BLOCK(0x8C9B, 20);
+  CLC();
+  ADC16(ABS, 0x09E0);
+  STA16(DP, 0x08);
+  SEP(0x20);
+  RTL(0x018CA3);
+}
+
+// The 16-bit B:A negated when the record's horizontal flip (bit 6 of +$11) is set; P kept.
+uint32_t body_01_8CA4_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8CA4
+  BLOCK(0x8CA4, 12);
+  PHP();
+  REP(0x20);
+  BIT16(DP, 0x10);
+  BVS(L_8CAD);
+  // 01:8CAB
+  BLOCK(0x8CAB, 3);
+  BRA(L_8CB1);
+L_8CAD:  // 01:8CAD
+  BLOCK(0x8CAD, 5);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+L_8CB1:  // 01:8CB1
+  BLOCK(0x8CB1, 10);
+  PLP();
+  RTL(0x018CB2);
+}
+
+// The 16-bit B:A negated when the record's vertical flip (bit 7 of +$11) is set; P kept.
+uint32_t body_01_8CB3_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8CB3
+  BLOCK(0x8CB3, 12);
+  PHP();
+  REP(0x20);
+  BIT16(DP, 0x10);
+  BMI(L_8CBC);
+  // 01:8CBA
+  BLOCK(0x8CBA, 3);
+  BRA(L_8CC0);
+L_8CBC:  // 01:8CBC
+  BLOCK(0x8CBC, 5);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+L_8CC0:  // 01:8CC0
+  BLOCK(0x8CC0, 10);
+  PLP();
+  RTL(0x018CC1);
+}

@@ -1,0 +1,125 @@
+// Tests of the translated routines of $01:8800-$01:8FFF: the placement and mirroring
+// services, by the effects their description gives.
+#include "game/bank01_part01.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/game/bank00_part05_09_fixture.h"
+
+namespace {
+
+using krvtest::Bank00HighTest;
+
+class PlacementTest : public Bank00HighTest {
+ public:
+  PlacementTest() {
+    krvtest::RomSpec layout;
+    layout.size = 0x200000;  // bank $39 holds the player offset tables
+    rom = krvtest::make_rom(layout);
+    put_program();
+  }
+  static constexpr uint16_t kRecord = 0x0D58;
+};
+
+TEST_F(PlacementTest, OffsetTablePlacementWithFlipAndMissingEntry) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint8_t frame, player_attr;
+    bool placed;
+    uint16_t want_x, want_y;
+    uint8_t want_attr;
+  };
+  // Entry 5 -> pair at n = 6: Y offset $F0 (-16), X offset $05.
+  const Case cases[] = {
+      {"8C2F unflipped", bank_01_8C2F_M1X1, 0x85, 0x00, true, 0x0205, 0x00F0, 0x81},
+      {"8C2F player flipped", bank_01_8C2F_M1X1, 0x05, 0x40, true, 0x01FB, 0x00F0, 0x81},
+      {"8C24 copies the facing", bank_01_8C24_M1X1, 0x05, 0x40, true, 0x01FB, 0x00F0, 0xC1},
+      {"8C24 no entry", bank_01_8C24_M1X1, 0x06, 0x00, false, 0x1111, 0x2222, 0x81},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    boot();
+    rom_at(0x399000 + 5) = 6;
+    rom_at(0x399000 + 6) = 0;
+    rom_at(0x399064 + 6) = 0xF0;
+    rom_at(0x399065 + 6) = 0x05;
+    set_ram_word(0x09DD, 0x0200);
+    set_ram_word(0x09E0, 0x0100);
+    ram(0x09EF) = c.frame;
+    ram(0x09E9) = c.player_attr;
+    set_ram_word(kRecord + 0x05, 0x1111);
+    set_ram_word(kRecord + 0x08, 0x2222);
+    ram(kRecord + 0x11) = 0xC1 & ~(c.fn == bank_01_8C24_M1X1 ? 0 : 0x40);
+    g_cpu.D = kRecord;
+    EXPECT_EQ(jsr(c.fn), 0u);
+    EXPECT_EQ(g_cpu.c, c.placed ? 0 : 1);
+    EXPECT_EQ(ram_word(kRecord + 0x05), c.want_x);
+    EXPECT_EQ(ram_word(kRecord + 0x08), c.want_y);
+    EXPECT_EQ(ram(kRecord + 0x11), c.want_attr);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+TEST_F(Bank00HighTest, FixedOffsetFromThePlayer) {
+  struct Case {
+    uint8_t flip, fd1;
+    uint16_t want_x, want_y;
+  };
+  for (Case c : {Case{0x40, 0x02, 0x01FE, 0x00D4}, Case{0x00, 0x00, 0x0202, 0x00DC}}) {
+    boot();
+    const uint16_t d = 0x0D58;
+    set_ram_word(0x09DD, 0x0200);
+    set_ram_word(0x09E0, 0x0100);
+    ram(0x1FD1) = c.fd1;
+    ram(d + 0x11) = c.flip;
+    g_cpu.D = d;
+    EXPECT_EQ(jsl(bank_01_8C7C_M1X1), 0u);
+    EXPECT_EQ(ram_word(d + 0x05), c.want_x);
+    EXPECT_EQ(ram_word(d + 0x08), c.want_y);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+TEST_F(Bank00HighTest, MirrorNegatesByTheFlipBitAndKeepsP) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    int m;
+    uint8_t attr;
+    uint16_t a, want;
+  };
+  const Case cases[] = {
+      {"8CA4 16-bit $8000", bank_01_8CA4_M0X1, 0, 0x40, 0x8000, 0x8000},
+      {"8CA4 16-bit 0", bank_01_8CA4_M0X0, 0, 0x40, 0x0000, 0x0000},
+      {"8CA4 unflipped", bank_01_8CA4_M1X1, 1, 0x80, 0x0002, 0x0002},
+      {"8CA4 8-bit 2", bank_01_8CA4_M1X1, 1, 0x40, 0x0002, 0xFFFE},
+      {"8CA4 8-bit 0 with B 1", bank_01_8CA4_M1X0, 1, 0x40, 0x0100, 0xFF00},
+      {"8CB3 vertical", bank_01_8CB3_M0X1, 0, 0x80, 0x0010, 0xFFF0},
+      {"8CB3 ignores horizontal", bank_01_8CB3_M1X1, 1, 0x40, 0x0010, 0x0010},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    boot();
+    const uint16_t d = 0x0D58;
+    ram(d + 0x11) = c.attr;
+    widths(c.m, 1);
+    g_cpu.A = c.a;
+    g_cpu.c = 1;
+    g_cpu.z = 0;
+    g_cpu.n = 1;
+    g_cpu.D = d;
+    EXPECT_EQ(jsl(c.fn), 0u);
+    EXPECT_EQ(g_cpu.A, c.want);
+    EXPECT_EQ(g_cpu.c, 1);
+    EXPECT_EQ(g_cpu.z, 0);
+    EXPECT_EQ(g_cpu.n, 1);
+    EXPECT_EQ(g_cpu.m, c.m);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+}  // namespace

@@ -1,9 +1,169 @@
-// Translated routines of $01:8800-$01:8FFF (so far): the placement and mirroring services.
+// Translated routines of $01:8800-$01:8FFF (so far): the placements relative to the player (by its
+// offset tables or a fixed offset) and the mirroring by the flip bits.
 #include "game/bank01_part01.h"
 
 #include "runtime/recomp_calls.h"
 
 using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYields>;
+
+// ---- Placement from the player offset tables ---------------------------------------------------
+
+// The code at $8B8B: Y-skip flag $0004 set for a record of type 1, then the placement.
+static uint32_t tail_01_8B8B(CpuState *cpu, const RecompFrame &rf_) {
+  // 01:8B8B
+  BLOCK(0x8B8B, 11);
+  STZ8(ABS, 0x0004);
+  LDA8(DP, 0x0A);
+  CMP8(IMM, 0x01);
+  BNE(L_8B97);
+  // 01:8B94
+  BLOCK(0x8B94, 6);
+  DEC8(ABS, 0x0004);
+L_8B97:  // 01:8B97
+  BLOCK(0x8B97, 3);
+  BRA_TAIL(0x018B97, 0x8BA0, kRoutine018BA0);
+}
+
+// Initialise and place: state 2, the player's facing bits with 4 (6 for type 1), timer 0.
+uint32_t body_01_8B6B_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8B6B
+  BLOCK(0x8B6B, 17);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  LDA8(IMM, 0x04);
+  STA8(ABS, 0x0000);
+  LDA8(DP, 0x0A);
+  CMP8(IMM, 0x01);
+  BNE(L_8B7F);
+  // 01:8B7A
+  BLOCK(0x8B7A, 6);
+  LDA8(IMM, 0x06);
+  STA8(ABS, 0x0000);
+L_8B7F:  // 01:8B7F
+  BLOCK(0x8B7F, 15);
+  LDA8(ABS, 0x09E9);
+  AND8(IMM, 0x70);
+  ORA8(ABS, 0x0000);
+  STA8(DP, 0x11);
+  STZ8(DP, 0x30);
+  return tail_01_8B8B(cpu, rf_);  // runs on into $8B8B
+}
+
+// Near entry: the placement, the Y position kept for a record of type 1.
+uint32_t body_01_8B8B_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  return tail_01_8B8B(cpu, rf_);
+}
+
+// Far entry: the placement with both offsets.
+uint32_t body_01_8B99_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8B99
+  BLOCK(0x8B99, 10);
+  STZ8(ABS, 0x0004);
+  JSR(0x018B9C, 0x8BA0, kRoutine018BA0);
+  // 01:8B9F
+  BLOCK(0x8B9F, 6);
+  RTL(0x018B9F);
+}
+
+// The record (kept in X, D = 0) at the player's position plus the offset pair of the player's
+// animation entry, from set 0 or set 1 by $0A8E; the X offset mirrored by the record's flip.
+uint32_t body_01_8BA0_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8BA0
+  BLOCK(0x8BA0, 20);
+  PHD();
+  REP(0x30);
+  TDC();
+  TAX16();
+  LDA16(IMM, 0x0000);
+  TCD();
+  LDA16(ABS, 0x0A8E);
+  AND16(IMM, 0x00FF);
+  BNE(L_8BC4);
+  // 01:8BB1
+  BLOCK(0x8BB1, 23);
+  LDA16(IMM, 0x0039);
+  STA16(DP, 0x12);
+  STA16(DP, 0x16);
+  LDA16(IMM, 0x9000);
+  STA16(DP, 0x10);
+  LDA16(IMM, 0x9064);
+  STA16(DP, 0x14);
+  BRA(L_8BD5);
+L_8BC4:  // 01:8BC4
+  BLOCK(0x8BC4, 20);
+  LDA16(IMM, 0x0039);
+  STA16(DP, 0x12);
+  STA16(DP, 0x16);
+  LDA16(IMM, 0x9161);
+  STA16(DP, 0x10);
+  LDA16(IMM, 0x91D9);
+  STA16(DP, 0x14);
+L_8BD5:  // 01:8BD5
+  BLOCK(0x8BD5, 22);
+  LDA16(ABS, 0x09EF);
+  AND16(IMM, 0x007F);
+  TAY16();
+  LDA16(DPINDLY, 0x10);
+  AND16(IMM, 0x00FF);
+  BNE(L_8BE6);
+  // 01:8BE3
+  BLOCK(0x8BE3, 5);
+  SEC();
+  BRA(L_8C20);
+L_8BE6:  // 01:8BE6
+  BLOCK(0x8BE6, 15);
+  TAY16();
+  LDA16(DPINDLY, 0x14);
+  AND16(IMM, 0x00FF);
+  BIT16(IMM, 0x0080);
+  BEQ(L_8BF4);
+  // 01:8BF1
+  BLOCK(0x8BF1, 3);
+  ORA16(IMM, 0xFF00);
+L_8BF4:  // 01:8BF4
+  BLOCK(0x8BF4, 10);
+  STA16(DP, 0x02);
+  BIT16(DP, 0x03);
+  BMI(L_8C01);
+  // 01:8BFA
+  BLOCK(0x8BFA, 13);
+  CLC();
+  ADC16(ABS, 0x09E0);
+  STA16(ABSX, 0x0008);
+L_8C01:  // 01:8C01
+  BLOCK(0x8C01, 17);
+  INY16();
+  LDA16(DPINDLY, 0x14);
+  AND16(IMM, 0x00FF);
+  BIT16(IMM, 0x0080);
+  BEQ(L_8C0F);
+  // 01:8C0C
+  BLOCK(0x8C0C, 3);
+  ORA16(IMM, 0xFF00);
+L_8C0F:  // 01:8C0F
+  BLOCK(0x8C0F, 8);
+  BIT16(ABSX, 0x0010);
+  BVC(L_8C18);
+  // 01:8C14
+  BLOCK(0x8C14, 5);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+L_8C18:  // 01:8C18
+  BLOCK(0x8C18, 15);
+  CLC();
+  ADC16(ABS, 0x09DD);
+  STA16(ABSX, 0x0005);
+  CLC();
+L_8C20:  // 01:8C20
+  BLOCK(0x8C20, 14);
+  SEP(0x30);
+  PLD();
+  RTS(0x018C23);
+}
 
 // ---- Placement and mirroring services ----------------------------------------------------------
 

@@ -123,3 +123,62 @@ TEST_F(Bank00HighTest, MirrorNegatesByTheFlipBitAndKeepsP) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlacementTest, PlayerOffsetPlacementBySetTypeAndFlip) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    bool long_call;
+    uint8_t type, attr, look, frame;
+    bool placed;
+    uint16_t want_x, want_y;
+    uint8_t want_attr;
+  };
+  // Set 0: entry 5 -> n = 4, pair (Y $F0, X $05). Set 1: entry 5 -> n = 2, pair (Y $10, X $F0).
+  const Case cases[] = {
+      {"8B99 set 0", bank_01_8B99_M1X1, true, 6, 0x00, 0, 0x85, true, 0x0205, 0x00F0, 0x00},
+      {"8B99 set 1, flipped", bank_01_8B99_M1X1, true, 6, 0x40, 2, 0x05, true, 0x0210, 0x0110, 0x40},
+      {"8B8B type 1 keeps Y", bank_01_8B8B_M1X1, false, 1, 0x00, 0, 0x05, true, 0x0205, 0x2222, 0x00},
+      {"8B6B takes the facing", bank_01_8B6B_M1X1, false, 6, 0x00, 0, 0x05, true, 0x01FB, 0x00F0, 0x44},
+      {"8B6B type 1", bank_01_8B6B_M1X1, false, 1, 0x00, 0, 0x05, true, 0x01FB, 0x2222, 0x46},
+      {"no entry", bank_01_8B99_M1X1, true, 6, 0x00, 0, 0x06, false, 0x1111, 0x2222, 0x00},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    boot();
+    rom_at(0x399000 + 5) = 4;
+    rom_at(0x399000 + 6) = 0;
+    set_rom(0x399064 + 4, {0xF0, 0x05});
+    rom_at(0x399161 + 5) = 2;
+    set_rom(0x3991D9 + 2, {0x10, 0xF0});
+    set_ram_word(0x09DD, 0x0200);
+    set_ram_word(0x09E0, 0x0100);
+    ram(0x09E9) = 0xC5;
+    ram(0x09EF) = c.frame;
+    ram(0x0A8E) = c.look;
+    ram(0x0A8F) = 1;
+    set_ram_word(kRecord + 0x05, 0x1111);
+    set_ram_word(kRecord + 0x08, 0x2222);
+    ram(kRecord + 0x0A) = c.type;
+    ram(kRecord + 0x11) = c.attr;
+    ram(kRecord + 0x30) = 9;
+    g_cpu.D = kRecord;
+    EXPECT_EQ(c.long_call ? jsl(c.fn) : jsr(c.fn), 0u);
+    EXPECT_EQ(g_cpu.c, c.placed ? 0 : 1);
+    EXPECT_EQ(ram_word(kRecord + 0x05), c.want_x);
+    EXPECT_EQ(ram_word(kRecord + 0x08), c.want_y);
+    EXPECT_EQ(ram(kRecord + 0x11), c.want_attr);
+    EXPECT_EQ(g_cpu.D, kRecord);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+    if (c.fn == bank_01_8B6B_M1X1) {
+      EXPECT_EQ(ram(kRecord + 0x01), 2);
+      EXPECT_EQ(ram(kRecord + 0x30), 0);
+    }
+  }
+}
+
+}  // namespace

@@ -1,10 +1,104 @@
-// Translated routines of $01:8800-$01:8FFF (so far): the placements relative to the player (by its
-// offset tables or a fixed offset) and the mirroring by the flip bits.
+// Translated routines of $01:8800-$01:8FFF (so far): the handler of object list 0B48 types 5-7,
+// the placements relative to the player (by its offset tables or a fixed offset) and the
+// mirroring by the flip bits.
 #include "game/bank01_part01.h"
 
 #include "runtime/recomp_calls.h"
 
 using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYields>;
+
+// ---- Object list 0B48 types 5 to 7 --------------------------------------------------------------
+
+// On the player's position with its bits 4-7 of $09E9; sub-type 0 lives on bit 2 of $0A84 and
+// $0A0B = $12, the others play their animation once; the player's end conditions delete it.
+uint32_t body_01_8851_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8851
+  BLOCK(0x8851, 6);
+  LDA8(ABS, 0x0A8E);
+  BNE(L_88CC);
+  // 01:8856
+  BLOCK(0x8856, 8);
+  LDA8(ABS, 0x09DA);
+  CMP8(IMM, 0x2C);
+  BEQ(L_88CC);
+  // 01:885D
+  BLOCK(0x885D, 4);
+  CMP8(IMM, 0x76);
+  BEQ(L_88CC);
+  // 01:8861
+  BLOCK(0x8861, 8);
+  LDA8(ABS, 0x09FF);
+  AND8(IMM, 0x7F);
+  BEQ(L_88CC);
+  // 01:8868
+  BLOCK(0x8868, 5);
+  LDA8(DP, 0x01);
+  BNE(L_888E);
+  // 01:886C
+  BLOCK(0x886C, 47);
+  INC8(DP, 0x01);
+  LDA8(IMM, 0x80);
+  TSB8(DP, 0x00);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x12);
+  LDA8(ABS, 0x09E9);
+  AND8(IMM, 0x70);
+  ORA8(IMM, 0x04);
+  STA8(DP, 0x11);
+  STZ8(DP, 0x18);
+  LDA8(DP, 0x0B);
+  CLC();
+  ADC8(IMM, 0x63);
+  STA8(DP, 0x16);
+  LDA8(IMM, 0x00);
+  JML(0x01888A, 0x04B967, recomp_routine_at(cpu, 0x04B967));
+L_888E:  // 01:888E
+  BLOCK(0x888E, 45);
+  LDA8(IMM, 0xF0);
+  TRB8(DP, 0x11);
+  AND8(ABS, 0x09E9);
+  TSB8(DP, 0x11);
+  REP(0x20);
+  LDA16(ABS, 0x09DD);
+  STA16(DP, 0x05);
+  LDA16(ABS, 0x09E0);
+  STA16(DP, 0x08);
+  SEP(0x20);
+  LDA8(DP, 0x0B);
+  BEQ(L_88AF);
+  // 01:88A9
+  BLOCK(0x88A9, 5);
+  LDA8(DP, 0x0F);
+  BMI(L_88CC);
+  // 01:88AD
+  BLOCK(0x88AD, 3);
+  BRA(L_88C4);
+L_88AF:  // 01:88AF
+  BLOCK(0x88AF, 8);
+  LDA8(ABS, 0x0A84);
+  AND8(IMM, 0x04);
+  BEQ(L_88CC);
+  // 01:88B6
+  BLOCK(0x88B6, 8);
+  LDA8(ABS, 0x0A0B);
+  CMP8(IMM, 0x12);
+  BEQ(L_88C4);
+  // 01:88BD
+  BLOCK(0x88BD, 8);
+  LDA8(IMM, 0x04);
+  TRB8(ABS, 0x0A84);
+  BRA(L_88CC);
+L_88C4:  // 01:88C4
+  BLOCK(0x88C4, 8);
+  JSL_AT(0x0188C4, 0x04B94A);
+  // 01:88C8
+  BLOCK(0x88C8, 4);
+  JML(0x0188C8, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+L_88CC:  // 01:88CC
+  BLOCK(0x88CC, 4);
+  JML(0x0188CC, 0x02D928, recomp_routine_at(cpu, 0x02D928));
+}
 
 // ---- Placement from the player offset tables ---------------------------------------------------
 

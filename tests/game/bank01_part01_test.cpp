@@ -182,3 +182,66 @@ TEST_F(PlacementTest, PlayerOffsetPlacementBySetTypeAndFlip) {
 }
 
 }  // namespace
+
+namespace {
+
+using krvtest::Bank00HighTest;
+
+class Type5Test : public Bank00HighTest {
+ public:
+  static constexpr uint16_t kRecord = 0x0BE8;
+  void SetUp() override {
+    Bank00HighTest::SetUp();
+    for (uint32_t pc : {0x04B967, 0x04B94A, 0x02D636, 0x02D928}) stub(pc, 3);
+    ram(kRecord) = 1;
+    ram(kRecord + 0x0A) = 6;
+    ram(0x09FF) = 0x10;
+    ram(0x09E9) = 0xC5;
+    ram(0x0A84) = 0x04;
+    ram(0x0A0B) = 0x12;
+  }
+  uint32_t frame() {
+    g_cpu.D = kRecord;
+    return jsl(bank_01_8851_M1X1);
+  }
+};
+
+TEST_F(Type5Test, SubTypeZeroLivesOnThePlayersFlags) {
+  set_ram_word(0x09DD, 0x0345);
+  EXPECT_EQ(frame(), 0u);  // initialisation only
+  EXPECT_EQ(ram(kRecord), 0x81);
+  EXPECT_EQ(ram(kRecord + 0x11), 0x44);
+  EXPECT_EQ(ram(kRecord + 0x16), 0x63);
+  EXPECT_EQ(ram_word(kRecord + 0x05), 0);
+  EXPECT_TRUE(calls_to(0x02D636).empty());
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(ram(kRecord + 0x11), 0xC4);  // bit 7 too from the first active frame
+  EXPECT_EQ(ram_word(kRecord + 0x05), 0x0345);
+  EXPECT_EQ(calls_to(0x04B94A).size(), 1u);
+  EXPECT_EQ(calls_to(0x02D636).size(), 1u);
+  ram(0x0A0B) = 0x11;  // ends, clearing bit 2 of $0A84
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(calls_to(0x02D928).size(), 1u);
+  EXPECT_EQ(ram(0x0A84), 0x00);
+  EXPECT_EQ(g_cpu.S, 0x01F0);
+}
+
+TEST_F(Type5Test, OtherSubTypesEndAtTheStreamsJumpAndEndConditionsComeFirst) {
+  ram(kRecord + 0x0B) = 2;
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(ram(kRecord + 0x16), 0x65);
+  EXPECT_EQ(frame(), 0u);
+  ram(kRecord + 0x0F) = 0x80;
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(calls_to(0x02D928).size(), 1u);
+  EXPECT_EQ(ram(0x0A84), 0x04);  // untouched
+
+  boot();
+  SetUp();
+  ram(0x09DA) = 0x76;
+  EXPECT_EQ(frame(), 0u);  // deleted before its initialisation
+  EXPECT_EQ(calls_to(0x02D928).size(), 1u);
+  EXPECT_EQ(ram(kRecord + 0x01), 0);
+}
+
+}  // namespace

@@ -1,6 +1,6 @@
 // Translated routines of $01:8800-$01:8FFF (so far): the handler of object list 0B48 types 5-7,
-// the placements relative to the player (by its offset tables or a fixed offset) and the
-// mirroring by the flip bits.
+// the player's shot of handler table T5 slot 0, the placements relative to the player (by its offset tables or a fixed
+// offset) and the mirroring by the flip bits.
 #include "game/bank01_part01.h"
 
 #include "runtime/recomp_calls.h"
@@ -98,6 +98,160 @@ L_88C4:  // 01:88C4
 L_88CC:  // 01:88CC
   BLOCK(0x88CC, 4);
   JML(0x0188CC, 0x02D928, recomp_routine_at(cpu, 0x02D928));
+}
+
+// ---- Handler table T5 slot 0 ---------------------------------------------------------------------
+
+static const RecompRoutine *const kTable88D8[] = {&kRoutine0188E2, &kRoutine018913, &kRoutine018948, &kRoutine018966,
+                                                  &kRoutine018966};
+
+// Root: the state routine by +$01.
+uint32_t body_01_88D2_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:88D2
+  BLOCK(0x88D2, 11);
+  LDX8(DP, 0x01);
+  JSR_TABLE(0x0188D4, 0x88D8, kTable88D8);
+  // 01:88D7
+  BLOCK(0x88D7, 6);
+  RTL(0x0188D7);
+}
+
+// State 0: placed at the player, 4 pixels per frame towards its facing, acceleration $40, collision
+// set $B7FB, animation 8 stream 4.
+uint32_t body_01_88E2_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:88E2
+  BLOCK(0x88E2, 6);
+  JSR(0x0188E2, 0x8B6B, kRoutine018B6B);
+  // 01:88E5
+  BLOCK(0x88E5, 15);
+  REP(0x20);
+  LDA16(IMM, 0x0400);
+  BIT16(DP, 0x10);
+  BVS(L_88F1);
+  // 01:88EE
+  BLOCK(0x88EE, 3);
+  LDA16(IMM, 0xFC00);
+L_88F1:  // 01:88F1
+  BLOCK(0x88F1, 38);
+  STA16(DP, 0x1A);
+  STZ16(DP, 0x1C);
+  LDA16(IMM, 0xB7FB);
+  STA16(DP, 0x20);
+  SEP(0x20);
+  STZ8(DP, 0x2F);
+  LDA8(IMM, 0x40);
+  STA8(DP, 0x1F);
+  STZ8(DP, 0x1E);
+  JSL_AT(0x018904, 0x02D636);
+  // 01:8908
+  BLOCK(0x8908, 18);
+  LDA8(IMM, 0x08);
+  STA8(DP, 0x16);
+  LDA8(IMM, 0x04);
+  JSL_AT(0x01890E, 0x04B967);
+  // 01:8912
+  BLOCK(0x8912, 6);
+  RTS(0x018912);
+}
+
+// State 2: accelerate towards the facing side, held at 6 pixels per frame on that side; move,
+// on-screen test; outside the window it is deleted ($0A0D counted down).
+uint32_t body_01_8913_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8913
+  BLOCK(0x8913, 6);
+  BIT8(DP, 0x11);
+  BVS(L_892A);
+  // 01:8917
+  BLOCK(0x8917, 8);
+  JSL_AT(0x018917, 0x02D6F8);
+  // 01:891B
+  BLOCK(0x891B, 12);
+  REP(0x20);
+  LDA16(IMM, 0xFA00);
+  CMP16(DP, 0x1A);
+  BPL(L_8926);
+  // 01:8924
+  BLOCK(0x8924, 3);
+  BRA(L_8939);
+L_8926:  // 01:8926
+  BLOCK(0x8926, 7);
+  STA16(DP, 0x1A);
+  BRA(L_8939);
+L_892A:  // 01:892A
+  BLOCK(0x892A, 8);
+  JSL_AT(0x01892A, 0x02D719);
+  // 01:892E
+  BLOCK(0x892E, 12);
+  REP(0x20);
+  LDA16(IMM, 0x0600);
+  CMP16(DP, 0x1A);
+  BPL(L_8939);
+  // 01:8937
+  BLOCK(0x8937, 4);
+  STA16(DP, 0x1A);
+L_8939:  // 01:8939
+  BLOCK(0x8939, 11);
+  SEP(0x20);
+  JSL_AT(0x01893B, 0x02D636);
+  // 01:893F
+  BLOCK(0x893F, 5);
+  LDA8(DP, 0x0E);
+  BEQ(L_896C);
+  // 01:8943
+  BLOCK(0x8943, 8);
+  JSL_AT(0x018943, 0x04B94A);
+  // 01:8947
+  BLOCK(0x8947, 6);
+  RTS(0x018947);
+L_896C:  // 01:896C
+  BLOCK(0x896C, 14);
+  DEC8(ABS, 0x0A0D);
+  JSL_AT(0x01896F, 0x02D933);
+  // 01:8973
+  BLOCK(0x8973, 6);
+  RTS(0x018973);
+}
+
+// State 4: X speed reversed, 3 pixels per frame upward, no acceleration; no further hits.
+uint32_t body_01_8948_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8948
+  BLOCK(0x8948, 29);
+  REP(0x20);
+  LDA16(DP, 0x1A);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+  STA16(DP, 0x1A);
+  LDA16(IMM, 0x0300);
+  STA16(DP, 0x1C);
+  STZ16(DP, 0x1E);
+  SEP(0x20);
+  JSL_AT(0x01895B, 0x02D636);
+  // 01:895F
+  BLOCK(0x895F, 16);
+  INC8(DP, 0x30);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  RTS(0x018965);
+}
+
+// States 6 and 8: the effect at the contact point, then deleted ($0A0D counted down).
+uint32_t body_01_8966_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8966
+  BLOCK(0x8966, 13);
+  INC8(DP, 0x30);
+  JSL_AT(0x018968, 0x04D757);
+  // 01:896C
+  BLOCK(0x896C, 14);
+  DEC8(ABS, 0x0A0D);
+  JSL_AT(0x01896F, 0x02D933);
+  // 01:8973
+  BLOCK(0x8973, 6);
+  RTS(0x018973);
 }
 
 // ---- Placement from the player offset tables ---------------------------------------------------

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/game/bank00_part05_09_fixture.h"
 
 namespace {
@@ -242,6 +244,59 @@ TEST_F(Type5Test, OtherSubTypesEndAtTheStreamsJumpAndEndConditionsComeFirst) {
   EXPECT_EQ(frame(), 0u);  // deleted before its initialisation
   EXPECT_EQ(calls_to(0x02D928).size(), 1u);
   EXPECT_EQ(ram(kRecord + 0x01), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using krvtest::Bank00HighTest;
+
+TEST_F(Bank00HighTest, PlayersShotAcceleratesBouncesAndEnds) {
+  const uint16_t d = 0x1118;
+  ram(0x09E9) = 0x40;  // the placement gives the shot the player's facing
+  auto accelerate = [](int sign) {
+    return [sign](CpuState *c) {
+      uint16_t v = (uint16_t)(c->wram[c->D + 0x1A] | c->wram[c->D + 0x1B] << 8);
+      v = (uint16_t)(v + sign * c->wram[c->D + 0x1F]);
+      c->wram[c->D + 0x1A] = (uint8_t)v;
+      c->wram[c->D + 0x1B] = (uint8_t)(v >> 8);
+    };
+  };
+  stub(0x02D719, 3, accelerate(1));
+  stub(0x02D6F8, 3, accelerate(-1));
+  stub(0x02D636, 3, [](CpuState *c) { c->wram[c->D + 0x0E] = 0x81; });
+  for (uint32_t pc : {0x04B967, 0x04B94A, 0x02D933, 0x04D757}) stub(pc, 3);
+  ram(0x0A0D) = 2;
+  auto frame = [&]() {
+    g_cpu.D = d;
+    return jsl(bank_01_88D2_M1X1);
+  };
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(ram_word(d + 0x1A), 0x0400);
+  EXPECT_EQ(ram_word(d + 0x20), 0xB7FB);
+  EXPECT_EQ(ram(d + 0x1F), 0x40);
+  EXPECT_EQ(ram(d + 0x16), 8);
+  std::vector<uint16_t> speeds;
+  for (int f = 0; f < 9; f++) {
+    EXPECT_EQ(frame(), 0u);
+    speeds.push_back(ram_word(d + 0x1A));
+  }
+  EXPECT_EQ(speeds, (std::vector<uint16_t>{0x0440, 0x0480, 0x04C0, 0x0500, 0x0540, 0x0580, 0x05C0, 0x0600, 0x0600}));
+  ram(d + 0x01) = 4;  // the check sends it back
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(ram_word(d + 0x1A), 0xFA00);
+  EXPECT_EQ(ram_word(d + 0x1C), 0x0300);
+  EXPECT_EQ(ram(d + 0x1F), 0);
+  EXPECT_EQ(ram(d + 0x30), 1);
+  EXPECT_EQ(ram(d + 0x01), 2);
+  ram(d + 0x01) = 6;
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(calls_to(0x04D757).size(), 1u);
+  EXPECT_EQ(calls_to(0x02D933).size(), 1u);
+  EXPECT_EQ(ram(0x0A0D), 1);
+  EXPECT_EQ(ram(d + 0x30), 2);
+  EXPECT_EQ(g_cpu.S, 0x01F0);
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
-// The least form of the spawn-stream widening hooks: no widening. A host that widens
-// the picture links its own definitions, which take precedence over these.
+// The spawn-stream widening hooks: empty until the host that widens the picture fills
+// them at start-up.
 #include "game/widescreen_hooks.h"
 
-__attribute__((weak)) int K3WsSpawnStreamLeft(int x) { return x; }
-__attribute__((weak)) int K3WsSpawnStreamRightAdd(int x) { return x; }
-__attribute__((weak)) int K3WsSpawnStreamGridPad(int x) { return x; }
-__attribute__((weak)) int K3WsSpawnStreamColumns(int x) { return x; }
+K3WsSpawnHooks g_k3_ws_spawn_hooks;

@@ -1,14 +1,24 @@
 // Hooks by which the host widens the spawn stream of $00:DE3A with a widened picture.
 // Each takes a 16-bit value (zero-extended); the caller uses the low 16 bits of the
-// result. The game library holds their least form, which returns the value unchanged
-// (no widening); the host that widens the picture defines them.
+// result. The host that widens the picture fills `g_k3_ws_spawn_hooks` at start-up; an
+// empty entry leaves the value unchanged (no widening).
 #pragma once
 
+struct K3WsSpawnHooks {
+  int (*left)(int x);       // left edge of the column scan when the camera moves left
+  int (*right_add)(int x);  // added to the camera X for the column scan to the right
+  int (*grid_pad)(int x);   // subtracted from the camera X for a row scan's first column
+  int (*columns)(int x);    // columns of a row scan
+};
+extern K3WsSpawnHooks g_k3_ws_spawn_hooks;
+
 // Left edge of the column scan when the camera moves left: the camera X.
-int K3WsSpawnStreamLeft(int x);
+inline int K3WsSpawnStreamLeft(int x) { return g_k3_ws_spawn_hooks.left ? g_k3_ws_spawn_hooks.left(x) : x; }
 // Added to the camera X for the column scan when the camera moves right: $0100.
-int K3WsSpawnStreamRightAdd(int x);
+inline int K3WsSpawnStreamRightAdd(int x) {
+  return g_k3_ws_spawn_hooks.right_add ? g_k3_ws_spawn_hooks.right_add(x) : x;
+}
 // Subtracted from the camera X for the first column of a row scan: $0020.
-int K3WsSpawnStreamGridPad(int x);
+inline int K3WsSpawnStreamGridPad(int x) { return g_k3_ws_spawn_hooks.grid_pad ? g_k3_ws_spawn_hooks.grid_pad(x) : x; }
 // Columns of a row scan: $000A.
-int K3WsSpawnStreamColumns(int x);
+inline int K3WsSpawnStreamColumns(int x) { return g_k3_ws_spawn_hooks.columns ? g_k3_ws_spawn_hooks.columns(x) : x; }

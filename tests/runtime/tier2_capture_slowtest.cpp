@@ -61,3 +61,16 @@ TEST(Tier2Capture, TwoRunsOfATestProgramWriteTheSameManifest) {
 }
 
 }  // namespace
+
+namespace {
+
+// The SA-1's interpreted instructions are counted as its own processor's costs.
+TEST(Tier2Capture, SaOneInstructionsCountAsTheirOwnProcessor) {
+  krvtest::ScratchDir a;
+  std::string manifest = capture(a.path(), krvtest::asm_program("sa1_counter"));
+  EXPECT_NE(manifest.find("\"processor\":\"sa1\""), std::string::npos) << manifest.substr(0, 400);
+  EXPECT_NE(manifest.find("\"processor\":\"snes_cpu\""), std::string::npos) << manifest.substr(0, 400);
+  EXPECT_NE(manifest.find("\"mapper\":\"sa1\""), std::string::npos) << manifest.substr(0, 400);
+}
+
+}  // namespace

@@ -292,7 +292,8 @@ void dump_report(const char *reason, int signal_number, const siginfo_t *info, c
   t.flush(fd);
   close(fd);
   if (!in_signal) Tier2CoverageWriteDefaultManifest(rtl_game_title());
-  if (crash || host_report_has_fatal()) {
+  // The fatal flag is read under the report lock: only outside a signal handler.
+  if (crash || (!in_signal && host_report_has_fatal())) {
     const char *copy = host_report_preserve_crash_copy(kReportName);
     if (copy) write_err("[post_mortem] crash report preserved: ", copy, "\n");
   }

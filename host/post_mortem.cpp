@@ -32,7 +32,7 @@ PostMortemGameSection g_game_section_fn;
 
 // Everything the signal path writes with, allocated before any crash.
 char s_text[128 * 1024];
-char s_host_sections[128 * 1024];
+char s_host_sections[256 * 1024];
 char s_alt_stack[64 * 1024];
 void *s_frames[kMaxFrames];
 

@@ -219,6 +219,37 @@ void put_threads(SignalText &t, const ucontext_t *uc, bool in_signal) {
   t.put("]}\n  ]\n}\n");
 }
 
+// A percentage with four decimals, formed by hand.
+void put_percent(SignalText &t, double pct) {
+  uint64_t scaled = (uint64_t)(pct * 10000.0 + 0.5);
+  t.u(scaled / 10000);
+  t.ch('.');
+  char digits[4];
+  for (int i = 3; i >= 0; i--, scaled /= 10) digits[i] = (char)('0' + scaled % 10);
+  for (char d : digits) t.ch(d);
+}
+
+// The "execution_share" section in the signal path (the counters are plain reads).
+void put_execution_share(SignalText &t) {
+  InterpExecutionShare s;
+  InterpExecutionShareGet(&s);
+  t.put("  \"execution_share\": {\"frame\": ");
+  t.i((int32_t)s.frame);
+  t.put(", \"interp_insns\": ");
+  t.u(s.interp_insns);
+  t.put(", \"interp_cycles\": ");
+  t.u(s.interp_cycles);
+  t.put(", \"cpu_cycles\": ");
+  t.u(s.cpu_cycles);
+  t.put(", \"master_cycles\": ");
+  t.u(s.master_cycles);
+  t.put(", \"interp_cycle_pct\": ");
+  put_percent(t, s.interp_pct);
+  t.put(", \"aot_cycle_pct\": ");
+  put_percent(t, s.native_pct);
+  t.put("},\n");
+}
+
 // Runs a section that writes through stdio (normal context only).
 void with_stream(int fd, void (*section)(FILE *)) {
   int copy = dup(fd);
@@ -285,7 +316,10 @@ void dump_report(const char *reason, int signal_number, const siginfo_t *info, c
   put_fault(t, signal_number, info, uc);
   put_machine(t);
   t.flush(fd);
-  if (!in_signal) with_stream(fd, runtime_sections);
+  if (in_signal)
+    put_execution_share(t);
+  else
+    with_stream(fd, runtime_sections);
   t.put("  \"trace_recent\": {\"disabled\": true},\n  \"dbpb_recent\": {\"disabled\": true},\n");
   t.put("  \"scoped_tripwire\": {\"disabled\": true},\n  \"px_tripwire\": {\"disabled\": true},\n");
   put_threads(t, uc, in_signal);

@@ -9,8 +9,8 @@
 // the host sections that do not change, the module table, the unwinder) is prepared
 // by post_mortem_install; inside the handler only write(2), open(2) and friends run.
 // It therefore leaves out the sections that other units format with stdio (stack
-// balance, unresolved returns, dispatch log, PPU/DMA trace, execution share,
-// coverage); an exit writes them.
+// balance, unresolved returns, dispatch log, PPU/DMA trace, coverage); an exit
+// writes them. The execution share it writes by hand.
 #pragma once
 
 #include <cstdio>

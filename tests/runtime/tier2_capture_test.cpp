@@ -179,6 +179,22 @@ TEST_F(Tier2Test, AFailedMoveKeepsTheOlderManifestAndTheTemporaryFile) {
   EXPECT_TRUE(S_ISDIR(st.st_mode));
 }
 
+TEST_F(Tier2Test, AnIdentityChangeArchivesTheExplicitManifest) {
+  std::string path = dir.file("explicit.json");
+  setenv("HALYARD_TIER2_MANIFEST", path.c_str(), 1);
+  capture_on();
+  Tier2CoverageWriteDefaultManifest("t");
+  ASSERT_TRUE(krvtest::file_exists(path));
+  std::string text = read_text(path);
+  size_t at = text.find("\"capture_id\":\"") + 14;
+  std::string id = text.substr(at, text.find('"', at) - at);
+  tier2_capture_set_identity("ef", "main", "", "hirom");
+  EXPECT_FALSE(krvtest::file_exists(path));
+  EXPECT_EQ(read_text(path + "." + id + ".previous.json"), text);
+  std::string journal = tier2_capture_journal_path("t");
+  EXPECT_EQ(journal, dir.file("explicit.jsonl"));
+}
+
 TEST_F(Tier2Test, WithCaptureOffNothingIsRecordedOrWritten) {
   tier2_capture_configure(false, 0, -1);
   EXPECT_EQ(tier2_discover(1, 2, 0, 0, -1), -1);

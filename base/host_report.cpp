@@ -4,6 +4,7 @@
 #include "base/host_report.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <link.h>
 #include <sys/sysinfo.h>
 #include <sys/utsname.h>
@@ -21,6 +22,7 @@
 #endif
 
 #include "base/env_switch.h"
+#include "base/signal_text.h"
 
 struct Breadcrumb {
   uint32_t t_ms;
@@ -41,6 +43,7 @@ static uint64_t s_base_ms;
 static uint64_t (*s_now_ms)(void);
 static HostReportSdlProbe s_sdl_probe;
 static HostReportDie s_die;
+static bool s_static_prepared;  // the crash handler's copy of the static sections exists
 
 static uint64_t monotonic_ms() {
   timespec ts;
@@ -64,7 +67,10 @@ void host_report_reset_for_test() {
   s_base_ms = 0;
 }
 
-void host_report_set_sdl_probe(HostReportSdlProbe probe) { s_sdl_probe = probe; }
+void host_report_set_sdl_probe(HostReportSdlProbe probe) {
+  s_sdl_probe = probe;
+  if (s_static_prepared) host_report_prepare_crash_sections();
+}
 
 void host_report_set_die(HostReportDie die) { s_die = die; }
 
@@ -81,6 +87,7 @@ void host_report_init(const char *game, const char *version) {
   if (game) copy_text(g_game_name, sizeof g_game_name, game);
   if (version) copy_text(g_build_version, sizeof g_build_version, version);
   host_report_breadcrumb("host_report: %s %s", g_game_name, g_build_version);
+  if (s_static_prepared) host_report_prepare_crash_sections();
 }
 
 void host_report_set_output_directory(const char *dir) {
@@ -146,7 +153,10 @@ void host_report_json_escape(const char *in, char *out, size_t out_size) {
       out[o++] = '\\';
       out[o++] = 't';
     } else if (c < 0x20) {
-      o += (size_t)std::snprintf(out + o, out_size - o, "\\u%04x", c);
+      static const char kHex[] = "0123456789abcdef";
+      const char u[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
+      std::memcpy(out + o, u, sizeof u);
+      o += sizeof u;
     } else {
       out[o++] = (char)c;
     }
@@ -223,6 +233,15 @@ struct ModuleWalk {
   int count;
 };
 
+// Module address ranges kept by the last prepare, for naming stack frames in a crash.
+struct ModuleRange {
+  uint64_t lo, hi;
+  char path[200];
+};
+static ModuleRange s_module_ranges[64];
+static int s_module_range_count;
+static bool s_keep_ranges;
+
 static int dump_one_module(dl_phdr_info *info, size_t, void *data) {
   ModuleWalk *w = (ModuleWalk *)data;
   if (w->count >= 256) return 1;
@@ -242,6 +261,12 @@ static int dump_one_module(dl_phdr_info *info, size_t, void *data) {
     path[n > 0 ? n : 0] = '\0';
   } else if (name) {
     copy_text(path, sizeof path, name);
+  }
+  if (s_keep_ranges && s_module_range_count < 64) {
+    ModuleRange &r = s_module_ranges[s_module_range_count++];
+    r.lo = lo;
+    r.hi = hi;
+    copy_text(r.path, sizeof r.path, path);
   }
   char esc[1024];
   host_report_json_escape(path, esc, sizeof esc);
@@ -269,8 +294,8 @@ static void dump_breadcrumbs(FILE *out) {
   }
 }
 
-void host_report_dump_json(FILE *out) {
-  if (!out) return;
+// The sections that do not change while the program runs: build, system, SDL, modules.
+static void dump_static_sections(FILE *out) {
   char game[128], version[128];
   host_report_json_escape(g_game_name, game, sizeof game);
   host_report_json_escape(g_build_version, version, sizeof version);
@@ -282,14 +307,65 @@ void host_report_dump_json(FILE *out) {
   ModuleWalk w = {out, 0};
   dl_iterate_phdr(dump_one_module, &w);
   std::fputs("\n  ],\n", out);
+}
+
+void host_report_dump_json(FILE *out) {
+  if (!out) return;
+  dump_static_sections(out);
   dump_breadcrumbs(out);
 }
 
-// UTC time stamp for dump and copy names; "unknown" when the time cannot be converted.
-static void utc_stamp(char *out, size_t size) {
-  time_t t = time(nullptr);
-  struct tm tm;
-  if (!gmtime_r(&t, &tm) || strftime(out, size, "%Y%m%d_%H%M%S", &tm) == 0) copy_text(out, size, "unknown");
+// The static sections rendered beforehand for the crash handler, which may not format.
+static char s_static_sections[96 * 1024];
+static size_t s_static_len;
+
+void host_report_prepare_crash_sections() {
+  FILE *f = fmemopen(s_static_sections, sizeof s_static_sections, "w");
+  if (!f) return;
+  setvbuf(f, nullptr, _IONBF, 0);
+  s_module_range_count = 0;
+  s_keep_ranges = true;
+  dump_static_sections(f);
+  s_keep_ranges = false;
+  long n = std::ftell(f);
+  std::fclose(f);
+  s_static_len = n > 0 && (size_t)n < sizeof s_static_sections ? (size_t)n : 0;
+  s_static_prepared = true;
+}
+
+const char *host_report_module_of(uint64_t address) {
+  for (int i = 0; i < s_module_range_count; i++)
+    if (address >= s_module_ranges[i].lo && address < s_module_ranges[i].hi) return s_module_ranges[i].path;
+  return "";
+}
+
+size_t host_report_crash_sections(char *out, size_t size) {
+  SignalText t(out, size);
+  for (size_t i = 0; i < s_static_len; i++) t.ch(s_static_sections[i]);
+  // The ring is read without its lock: the crashing thread may hold it.
+  uint32_t idx = s_write_idx;
+  t.put("  \"breadcrumbs\": {\"write_idx\": ");
+  t.u(idx);
+  t.put(", \"events\": [");
+  uint32_t n = idx < (uint32_t)kHostReportBreadcrumbs ? idx : kHostReportBreadcrumbs;
+  for (uint32_t i = 0; i < n; i++) {
+    const Breadcrumb &b = s_ring[(idx - n + i) % kHostReportBreadcrumbs];
+    char msg[kHostReportBreadcrumbChars];
+    std::memcpy(msg, b.msg, sizeof msg);
+    msg[sizeof msg - 1] = '\0';
+    t.put(i ? ",\n    {\"t_ms\": " : "\n    {\"t_ms\": ");
+    t.u(b.t_ms);
+    t.put(", \"msg\": \"");
+    t.json(msg, 384);
+    t.put("\"}");
+  }
+  t.put("\n  ]},\n");
+  if (s_has_fatal) {
+    t.put("  \"fatal\": \"");
+    t.json(s_fatal_msg, 1024);
+    t.put("\",\n");
+  }
+  return t.n;
 }
 
 // This platform has no in-process dump writer (the dump library of the original
@@ -299,25 +375,43 @@ const char *host_report_write_minidump(void *exception) {
   return nullptr;
 }
 
+// Signal-safe: a crash handler calls it (open, read, write; static buffers only).
 const char *host_report_preserve_crash_copy(const char *report_path) {
   static char s_copy_path[768];
   if (!report_path) return nullptr;
-  char stamp[32], name[64];
-  utc_stamp(stamp, sizeof stamp);
-  std::snprintf(name, sizeof name, "crash_report_%s.json", stamp);
-  std::snprintf(s_copy_path, sizeof s_copy_path, "%s/%s", g_output_directory, name);
-  FILE *in = std::fopen(report_path, "rb");
-  if (!in) return nullptr;
-  FILE *out = std::fopen(s_copy_path, "wb");
-  if (!out) {
-    std::fclose(in);
+  SignalText p(s_copy_path, sizeof s_copy_path - 1);
+  p.put(g_output_directory);
+  p.put("/crash_report_");
+  time_t now = time(nullptr);
+  if (now < 0) {
+    p.put("unknown");
+  } else {
+    SignalUtc u = signal_utc(now);
+    const int fields[6] = {u.year, u.month, u.day, u.hour, u.minute, u.second};
+    for (int i = 0; i < 6; i++) {
+      if (i == 3) p.ch('_');
+      if (i > 0 && fields[i] < 10) p.ch('0');
+      p.u((uint64_t)fields[i]);
+    }
+  }
+  p.put(".json");
+  s_copy_path[p.n] = '\0';
+  int in = open(report_path, O_RDONLY | O_CLOEXEC);
+  if (in < 0) return nullptr;
+  int out = open(s_copy_path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (out < 0) {
+    close(in);
     return nullptr;
   }
   char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) std::fwrite(buf, 1, n, out);
-  std::fclose(in);
-  std::fclose(out);
+  ssize_t n;
+  while ((n = read(in, buf, sizeof buf)) > 0) {
+    SignalText chunk(buf, sizeof buf);
+    chunk.n = (size_t)n;
+    if (!chunk.flush(out)) break;
+  }
+  close(in);
+  close(out);
   return s_copy_path;
 }
 

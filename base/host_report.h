@@ -26,6 +26,16 @@ void host_report_dump_json(FILE *out);
 const char *host_report_write_minidump(void *exception);
 // Copies the report file into a time-stamped name in the output folder; its path, or null.
 const char *host_report_preserve_crash_copy(const char *report_path);
+// The crash handler's form of the host sections. Prepare renders the sections that do
+// not change (build, system, SDL, modules) beforehand, in normal context; the
+// start-up calls it when it installs the crash handler, and the report refreshes it
+// when the game name or the SDL probe changes. The crash form then writes them with
+// the breadcrumbs and the fatal message into `out` without stdio, allocation or locks
+// (signal-safe) and returns the length. The report copy above is signal-safe as well.
+void host_report_prepare_crash_sections();
+size_t host_report_crash_sections(char *out, size_t size);
+// The path of the module holding an address, from the last prepare ("" when none; signal-safe).
+const char *host_report_module_of(uint64_t address);
 // Called once per simulated frame; runs the HALYARD_CRASH_TEST drill when armed.
 void host_report_crash_test_tick();
 

@@ -417,8 +417,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   halyard_opengl_set_viewport(game->present_rect);
 
   // Crash handling, buffered streams, the host report, the program path.
-  std::signal(SIGABRT, crash_handler);
-  std::atexit(post_mortem_atexit);
+  post_mortem_install();
   std::setvbuf(stdout, s_stdout_buffer, _IOFBF, sizeof s_stdout_buffer);
   std::setvbuf(stderr, s_stderr_buffer, _IOFBF, sizeof s_stderr_buffer);
   host_install_hooks();

@@ -11,6 +11,7 @@
 #include "console/cart.h"
 #include "console/dma.h"
 #include "console/ppu.h"
+#include "console/ppu_wlog.h"
 #include "console/snes.h"
 #include "runtime/cpu_state.h"
 #include "runtime/recomp_hw.h"
@@ -138,6 +139,21 @@ void Text(Dump &d, const char *ext, const char *header) {
   }
 }
 
+void PpuWrites(Dump &d, uint32_t frame) {
+  FILE *f = Open(d, ".ppuw.tsv", "w");
+  if (!f) return;
+  static PpuWlogEntry s_rows[65536];
+  int evicted = 0;
+  int n = ppu_wlog_collect(frame, s_rows, 65536, &evicted);
+  std::fprintf(f, "# frame\tline\taddr\tvalue\tsource%s\n", evicted ? "\t(ring evicted part of this frame)" : "");
+  static const char *const kSources[] = {"cpu", "dma", "hdma", "replay"};
+  for (int i = 0; i < n; i++) {
+    const PpuWlogEntry &e = s_rows[i];
+    std::fprintf(f, "%u\t%d\t%04X\t%02X\t%s\n", e.frame, e.line, e.reg, e.value, e.source < 4 ? kSources[e.source] : "?");
+  }
+  std::fclose(f);
+}
+
 void PortEvents(Dump &d) {
   FILE *f = Open(d, ".apu.tsv", "w");
   if (!f) return;
@@ -183,7 +199,7 @@ int snes_state_dump(const char *dir, const char *name, const uint32_t *pixels, i
   }
   if (cart && cart->ram && cart->ram_size) Binary(d, ".sram.bin", cart->ram, cart->ram_size);
   Registers(d, frame, ppu, snes ? snes->dma : nullptr);
-  Text(d, ".ppuw.tsv", "# frame\tline\taddr\tvalue\tsource\n");
+  PpuWrites(d, frame);
   Text(d, ".dma.tsv", "# frame\tline\tphase\tchannel\tdir\tsource\tbreg\tdest\tsize\n");
   if (cart && cart->superfx) Text(d, ".gsu.tsv", "# start_master\tstop_master\tclocks\tpc24\n");
   PortEvents(d);

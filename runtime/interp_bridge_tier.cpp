@@ -18,6 +18,7 @@
 static uint32_t s_tier_hits = 0;
 
 uint32_t interp_tier_hit_count() { return s_tier_hits; }
+void interp_tier_hit_reset() { s_tier_hits = 0; }
 
 static inline uint8_t entry_mode(const CpuState *cpu) {
   return (uint8_t)((cpu->e & 1) << 2 | (cpu->m & 1) << 1 | (cpu->x & 1));

@@ -24,5 +24,7 @@ uint32_t interp_tier_dispatch_tail_ex(CpuState *cpu, uint32_t target24, uint32_t
                                       uint8_t kind);
 // Tier entries that ran the interpreter so far.
 uint32_t interp_tier_hit_count();
+// Forgets the count (each console start-up, with the coverage tables).
+void interp_tier_hit_reset();
 // Whether the interpreter target file lists pc24.
 bool rtl_aot_node_denied(uint32_t pc24);

@@ -3,6 +3,7 @@
 
 #include "base/audio_trace.h"
 #include "console/console_hooks.h"
+#include "console/ppu_wlog.h"
 #include "runtime/common_rtl.h"
 #include "runtime/rtl_audio.h"
 
@@ -14,4 +15,5 @@ void rtl_install_console_hooks() {
   g_console_hooks.apu_sync_locked = rtl_sync_apu_to_cpu_locked;
   g_console_hooks.apu_port_read = rtl_apu_port_observers_read;
   audio_trace_set_frame_source(&snes_frame_counter);
+  ppu_wlog_set_frame_source(&snes_frame_counter);
 }

@@ -5,6 +5,7 @@
 
 #include "console/sa1.h"
 #include "runtime/interp816.h"
+#include "runtime/tier2_capture.h"
 
 static Interp816 *op_create(void *user, Sa1BusReadFn read, Sa1BusWriteFn write) {
   Interp816 *cpu = interp816_init(user, read, write);
@@ -42,8 +43,18 @@ static void op_set_requests(Interp816 *cpu, bool nmi, bool irq) {
   cpu->irq_wanted = irq ? 1 : 0;
 }
 
+// One step; while coverage capture is on it counts as an SA-1 instruction cost.
+static int op_step(Interp816 *cpu) {
+  if (!g_tier2_capture_active) return interp816_runOpcode(cpu);
+  uint32_t pc24 = (uint32_t)cpu->PB << 16 | cpu->PC;
+  uint8_t mode = (uint8_t)(cpu->m << 1 | cpu->x), e = cpu->e;
+  int cycles = interp816_runOpcode(cpu);
+  tier2_capture_cpu_instruction(1, pc24, mode, e, (uint32_t)(cycles < 1 ? 1 : cycles));
+  return cycles;
+}
+
 static const Sa1ProcessorOps kOps = {
-    op_create, interp816_free, op_reset, op_start, interp816_runOpcode, op_view, op_set_requests, interp816_saveload,
+    op_create, interp816_free, op_reset, op_start, op_step, op_view, op_set_requests, interp816_saveload,
 };
 
 void sa1_processor_install() { sa1_set_processor_ops(&kOps); }

@@ -130,3 +130,17 @@ TEST_F(HostReportTest, CrashDrillDies) {
 }
 
 }  // namespace
+
+// The crash handler's form (prepared sections, breadcrumbs read without the lock)
+// writes what the stdio form writes.
+TEST_F(HostReportTest, CrashFormMatchesTheReportForm) {
+  host_report_prepare_crash_sections();
+  host_report_breadcrumb("step \"%d\"\t%s", 1, "a\\b");
+  for (int i = 0; i < 170; i++) host_report_breadcrumb("crumb %d", i);
+  host_report_fatal("died \x01 here");
+  static char buf[256 * 1024];
+  size_t n = host_report_crash_sections(buf, sizeof buf);
+  EXPECT_EQ(std::string(buf, n), dump());
+  std::string self = host_report_module_of((uint64_t)(uintptr_t)&host_report_prepare_crash_sections);
+  EXPECT_NE(self.find("base_tests"), std::string::npos) << self;
+}

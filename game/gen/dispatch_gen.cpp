@@ -34,6 +34,8 @@ struct Row {
   bool yield = false;          // the entries also yield at the routine's address while the scheduler runs
   bool deferred = false;       // the body's block addresses are not known: no yield inside it
   bool alias = false;          // an alias although no width is built (it runs the interpreter)
+  bool stub = false;           // a long-call stub or bare return whose bodies are generated
+  uint32_t stub_target = 0;    // the stub's long-call target, 0 for a bare return
   int unit = 0;                // index into the unit list
   std::string where;           // file:line, for messages
 };
@@ -152,6 +154,15 @@ void parse_row_line(const std::string &line, const std::string &where, int unit_
   bool none = false;
   int words = 0;
   while (in >> word) {
+    if (word.compare(0, 5, "stub=") == 0) {
+      // "stub=BB:TTTT": JSL BB:TTTT at the row's address, RTS after it; "stub=rts": a lone RTS.
+      std::string target = word.substr(5);
+      if (row.stub) fail(where, "stub given twice");
+      row.stub = true;
+      if (target != "rts" && (!parse_address(target, &row.stub_target) || row.stub_target == 0))
+        fail(where, "expected stub=BB:TTTT or stub=rts, got \"" + word + "\"");
+      continue;
+    }
     words++;
     if (word == "-") {
       none = true;
@@ -189,6 +200,9 @@ void parse_row_line(const std::string &line, const std::string &where, int unit_
   }
   if (words == 0) fail(where, "row " + addr + " names no width (write \"-\" for a row without entries)");
   if (none && words != 1) fail(where, "\"-\" must stand alone");
+  if (row.stub && row.built == 0) fail(where, "a stub row needs a built width");
+  for (int s = 0; s < 4; s++)
+    if (row.stub && row.body[s] != s) fail(where, "a stub row's widths run their own generated bodies");
   rows->push_back(row);
 }
 
@@ -325,6 +339,10 @@ std::string identity_digest(const std::vector<Row> &rows, const Module &module) 
     text += buf;
     for (int s = 0; s < 4; s++)
       if (r.built & (1u << s)) text += " " + r.names[s];
+    if (r.stub) {
+      std::snprintf(buf, sizeof buf, " stub=%06X", (unsigned)r.stub_target);
+      text += buf;
+    }
     text += "\n";
   }
   uint8_t digest[32];
@@ -429,6 +447,21 @@ const char *entry_macro(const Row &r) {
   return r.yield ? "RECOMP_ENTRY_SCHEDULER_YIELD" : "RECOMP_ENTRY";
 }
 
+// "bank00_part0e" as "Bank00Part0e", for the names of the unit's tables.
+std::string unit_tag(const Unit &u) {
+  std::string tag;
+  bool upper = true;
+  for (char c : u.name) {
+    if (c == '_') {
+      upper = true;
+      continue;
+    }
+    tag += upper ? (char)std::toupper((unsigned char)c) : c;
+    upper = false;
+  }
+  return tag;
+}
+
 std::string window_text(const Unit &u) {
   return "$" + hex_upper(u.lo >> 16, 2) + ":" + hex_upper(u.lo & 0xFFFF, 4) + "-$" + hex_upper(u.hi >> 16, 2) + ":" +
          hex_upper(u.hi & 0xFFFF, 4);
@@ -443,7 +476,10 @@ std::string unit_header(const Unit &u, const std::vector<const Row *> &rows, con
     << "// Translated routines of " << window_text(u) << " (bodies in " << source_dir << "/" << u.name
     << ".cpp): one entry\n// function per built width, one alias per routine that runs whatever widths the CPU "
        "holds,\n// and the record by which call sites name each row.\n"
-    << "#pragma once\n\n#include \"runtime/recomp_frame.h\"\n\n";
+    << "#pragma once\n\n#include \"runtime/recomp_frame.h\"\n";
+  bool stubs = std::any_of(rows.begin(), rows.end(), [](const Row *r) { return r->stub; });
+  if (stubs) o << "#include \"game/long_call_stub.h\"\n";
+  o << "\n";
   for (const Row *r : rows)
     for (int s = 0; s < 4; s++)
       if (r->built & (1u << s)) o << "uint32_t " << r->names[s] << "(CpuState *cpu);\n";
@@ -455,6 +491,13 @@ std::string unit_header(const Unit &u, const std::vector<const Row *> &rows, con
     o << "inline constexpr RecompRoutine " << record_name(*r) << " = {0x" << hex_upper(r->pc24, 6) << ", {";
     for (int s = 0; s < 4; s++) o << (s ? ", " : "") << ((r->built & (1u << s)) ? r->names[s] : "nullptr");
     o << "}};\n";
+  }
+  if (stubs) {
+    o << "\n// The unit's long-call stubs and bare returns (target 0), in address order.\n"
+      << "inline constexpr LongCallStub k" << unit_tag(u) << "Stubs[] = {\n";
+    for (const Row *r : rows)
+      if (r->stub) o << "    {0x" << hex_upper(r->pc24, 6) << ", 0x" << hex_upper(r->stub_target, 6) << "},\n";
+    o << "};\n";
   }
   return o.str();
 }
@@ -468,8 +511,19 @@ std::string unit_entries(const Unit &u, const std::vector<const Row *> &rows, co
   std::set<std::string> bodies;
   for (const Row *r : rows)
     for (int s = 0; s < 4; s++)
-      if ((r->built & (1u << s)) && bodies.insert(body_name(*r, s)).second)
+      if (!r->stub && (r->built & (1u << s)) && bodies.insert(body_name(*r, s)).second)
         o << "uint32_t " << body_name(*r, s) << "(CpuState *cpu);\n";
+  o << "\n";
+  // The bodies of the stub rows: one shared form with the row's address and target.
+  for (const Row *r : rows)
+    for (int s = 0; s < 4; s++)
+      if (r->stub && (r->built & (1u << s))) {
+        o << "static uint32_t " << body_name(*r, s) << "(CpuState *cpu) { return ";
+        if (r->stub_target)
+          o << "long_call_stub(cpu, 0x" << hex_upper(r->pc24, 6) << ", 0x" << hex_upper(r->stub_target, 6) << "); }\n";
+        else
+          o << "bare_return(cpu, 0x" << hex_upper(r->pc24, 6) << "); }\n";
+      }
   o << "\n";
   for (const Row *r : rows)
     for (int s = 0; s < 4; s++)

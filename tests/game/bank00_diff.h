@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
@@ -184,6 +185,9 @@ class Bank00DiffTest : public Bank00HighTest {
     std::mt19937 rng(seed);
     for (auto &b : console->wram) b = (uint8_t)rng();
     for (uint16_t &w : g_snes->ppu->vram) w = (uint16_t)rng();
+    // The callers leave VMAIN = $80 (a word step after the high byte), which the
+    // translated 16-bit store to VMDATA takes for granted.
+    cpu_write8(&g_cpu, 0, 0x2115, 0x80);
     widths(sc.m, sc.x);
     g_cpu.A = (uint16_t)rng();
     g_cpu.X = sc.x ? (uint8_t)rng() : (uint16_t)rng();
@@ -254,7 +258,7 @@ class Bank00DiffTest : public Bank00HighTest {
       bool ran = false;
       for (uint32_t seed : {1u, 2u}) ran = run(sc, seed);
       if (!ran) missing += std::string(" ") + sc.name;
-      if (testing::Test::HasFailure()) break;
+      if (testing::Test::HasFailure() && !getenv("KRV_DIFF_ALL")) break;
     }
     if (!missing.empty()) printf("[ diff ] no native entry yet:%s\n", missing.c_str());
   }

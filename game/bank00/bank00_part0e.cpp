@@ -6,7 +6,7 @@
 
 #include "runtime/recomp_calls.h"
 
-using RecompPolicy = RecompPolicyOf<kRecompOddIndexInterprets | kRecompPageCrossCycle | kRecompBlockMoveYields>;
+using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle>;
 
 // ---- Grid cells ------------------------------------------------------------------------
 

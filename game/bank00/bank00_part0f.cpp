@@ -6,4 +6,4 @@
 
 #include "runtime/recomp_calls.h"
 
-using RecompPolicy = RecompPolicyOf<kRecompOddIndexInterprets | kRecompPageCrossCycle | kRecompBlockMoveYields>;
+using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle>;

@@ -2,3 +2,4 @@
 krv_asm(bank00_part00_04 asm/bank00_part00_04.s asm/bank00_part00_04.cfg)
 krv_asm(bank00_a800_cfff asm/bank00_a800_cfff.s asm/bank00_a800_cfff.cfg)
 krv_asm(bank00_part0a asm/bank00_part0a.s asm/bank00.cfg)
+krv_asm(bank00_part0b asm/bank00_part0b.s asm/bank00.cfg)

@@ -100,6 +100,7 @@ class Bank00DiffTest : public Bank00HighTest {
 
   explicit Bank00DiffTest(std::initializer_list<UnitImage> list) : units(list) {
     for (const UnitImage &u : units) images.push_back(read_file(asm_program(u.name)));
+    rom.resize(0x200000);  // up to bank $3C, which holds the placement lists
     std::mt19937 fill(1234);
     for (size_t i = 0; i < rom.size(); i++)
       if (i < 0x7FC0 || i >= 0x8000) rom[i] = (uint8_t)fill();
@@ -221,7 +222,16 @@ class Bank00DiffTest : public Bank00HighTest {
     EXPECT_EQ(g_recomp_stack_top, 0);
     const DiffResult native = result(g_cpu.cpu_cycles);
     restore(s0);
-    uint64_t n = interpret(sc.entry, returned);
+    static const bool pcs = getenv("KRV_DIFF_PCS") != nullptr;
+    uint64_t n = interpret(sc.entry, [&](const Interp816 &ip) {
+      if (pcs)
+        printf("  %02X:%04X A=%04X X=%04X Y=%04X S=%04X D=%04X DB=%02X\n", ip.PB, ip.PC, ip.A, ip.X, ip.Y, ip.S, ip.D,
+               ip.DB);
+      return returned(ip);
+    });
+    if (getenv("KRV_DIFF_TRACE"))
+      printf("[ diff ] %s: native S=%04X PB=%02X; interpreted S=%04X PB=%02X X=%04X stack=%d\n", sc.name, native.cpu.S,
+             native.cpu.PB, g_cpu.S, g_cpu.PB, g_cpu.X, g_recomp_stack_top);
     expect_same(result(n), native, "interpreted from the start");
     if (testing::Test::HasFailure()) return true;
 

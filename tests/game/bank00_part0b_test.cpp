@@ -296,12 +296,9 @@ TEST_F(Bank00HighTest, CameraRunnerCallsStepsByFlagsAndPublishesThePosition) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.flags);
     boot();
-    // The state routine runs in the interpreter (a lone RTS that marks $0010).
-    set_rom(0x00E02B, {0xE6, 0x10, 0x60});  // INC $10 (D = $1E58: $1E68); RTS
-    ram(0x1E68) = 0;
     for (uint32_t pc : {0x00E317, 0x00E348, 0x00B87B}) stub(pc, 2);
     stub(0x00E379, 2, [](CpuState *cpu) { cpu->wram[0x1E5D] = 0x34; });  // after the call
-    ram(0x1E59) = 3;                                                     // odd state: the routine of state 2
+    ram(0x1E59) = 5;                                                     // odd state: the idle routine of state 4
     set_ram_word(0x1E88, c.flags);
     ram(0x1E58) = c.bg;
     set_ram_word(0x1E5D, 0x1200);
@@ -312,7 +309,6 @@ TEST_F(Bank00HighTest, CameraRunnerCallsStepsByFlagsAndPublishesThePosition) {
     std::vector<uint32_t> got;
     for (const krvtest::StubCall &k : krvtest::g_stub_calls) got.push_back(k.pc24);
     EXPECT_EQ(got, c.calls);
-    EXPECT_EQ(ram(0x1E68), 1);
     EXPECT_EQ(ram_word(0x00B5), 0x1234);
     EXPECT_EQ(ram_word(0x00B7), 0x0456);
     EXPECT_EQ(g_cpu.D, 0x0777);

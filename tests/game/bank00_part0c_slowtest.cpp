@@ -1,0 +1,136 @@
+// The translated routines of $00:E000-$00:E7FF (camera states, follow step, scroll
+// steps and limits, layer driver and modes) against their 65816 code
+// (tests/asm/bank00_part0c.s): native, interpreted and resumed at every block.
+#include <gtest/gtest.h>
+
+#include "tests/game/bank00_diff.h"
+
+namespace {
+
+using krvtest::Bank00DiffTest;
+using krvtest::DiffScenario;
+using T = Bank00DiffTest;
+
+class Part0cDiffTest : public Bank00DiffTest {
+ public:
+  Part0cDiffTest()
+      : Bank00DiffTest(
+            {{"bank00_part0a", 0xD0A5, 0xD7FF}, {"bank00_part0b", 0xD800, 0xE003}, {"bank00_part0c", 0xE004, 0xE47F}}) {
+  }
+};
+
+constexpr uint16_t kCam = 0x1E58, kLayer = 0x1E98;
+
+void words(T &t, uint16_t base, std::initializer_list<std::pair<uint8_t, uint16_t>> fields) {
+  for (auto [off, v] : fields) t.set_ram_word(base + off, v);
+}
+
+// A camera near the player with limits around it; `dx`, `dy` move the player.
+void camera(T &t, int16_t dx, int16_t dy) {
+  words(t, kCam,
+        {{0x05, 0x0400},
+         {0x08, 0x0200},
+         {0x0E, 0x0300},
+         {0x10, 0x0500},
+         {0x12, 0x0180},
+         {0x14, 0x0280},
+         {0x16, 0x0310},
+         {0x18, 0x04F0},
+         {0x20, 0x0170},
+         {0x26, 0x0290},
+         {0x0A, 0x0002},
+         {0x0C, 0x0008},
+         {0x28, 0x0060},
+         {0x2A, 0x0080},
+         {0x2C, 0x0070},
+         {0x2E, 0x0090}});
+  t.set_ram_word(0x09DD, (uint16_t)(0x0480 + dx));
+  t.set_ram_word(0x09E0, (uint16_t)(0x0270 + dy));
+  t.set_ram_word(0x09FA, (uint16_t)(0x0478 + dx));
+  t.set_ram_word(0x09FC, (uint16_t)(0x0272 + dy));
+  t.set_ram_word(0x09FF, 0x0005);
+  t.rtl_at(0x04D06A);
+}
+
+// A layer record in mode `mode` and phase `phase`, its background update switch off.
+void layer(T &t, uint8_t mode, uint8_t phase, uint8_t update) {
+  words(t, kLayer,
+        {{0x05, 0x0123},
+         {0x08, 0x0456},
+         {0x0A, 0x0010},
+         {0x0C, 0xFFF0},
+         {0x0E, 0x0200},
+         {0x10, 0x0300},
+         {0x1C, 0x00F0},
+         {0x22, 0x0100},
+         {0x24, 0x0400}});
+  t.ram(kLayer) = update, t.ram(kLayer + 1) = mode, t.ram(kLayer + 2) = phase, t.ram(kLayer + 3) = 0x04;
+  t.ram(kLayer + 0x12) = 1;
+  t.set_ram_word(0x1E5D, 0x0300), t.set_ram_word(0x1E60, 0x0520);
+}
+
+std::vector<DiffScenario> scenarios() {
+  std::vector<DiffScenario> v = {
+      {"E004", 0xE004, 0, 1, false, kCam, [](T &t) { camera(t, 0, 0); }},
+      {"E02A", 0xE02A, 0, 1, false, kCam, {}},
+      {"E02B still", 0xE02B, 0, 1, false, kCam, [](T &t) { camera(t, 0, 0); }},
+      {"E02B right and down", 0xE02B, 0, 1, false, kCam, [](T &t) { camera(t, 0x60, 0x50); }},
+      {"E02B left and up", 0xE02B, 0, 1, false, kCam, [](T &t) { camera(t, -0x200, -0x100); }},
+      {"E02B clamps", 0xE02B, 0, 1, false, kCam,
+       [](T &t) {
+         camera(t, 0x300, 0x200);
+         t.set_ram_word(kCam + 0x0C, 0x0400);
+       }},
+      {"E02B fall damage", 0xE02B, 0, 1, false, kCam,
+       [](T &t) {
+         camera(t, 0, 0x180);
+         t.set_ram_word(kCam + 0x0C, 0x0200), t.set_ram_word(kCam + 0x2A, 0x0010);
+       }},
+      {"E04A", 0xE04A, 0, 1, false, kCam, [](T &t) { camera(t, 0, 0), t.set_ram_word(kCam + 0x24, 0x0209); }},
+      {"E069", 0xE069, 0, 1, false, kCam,
+       [](T &t) {
+         camera(t, 0, 0);
+         t.set_ram_word(kCam + 0x22, 0x0409), t.set_ram_word(kCam + 0x1A, 0xFFF8);
+       }},
+      {"E088", 0xE088, 0, 1, false, kCam, [](T &t) { camera(t, 0x20, 0); }},
+      {"E0A7", 0xE0A7, 0, 1, false, kCam, [](T &t) { camera(t, 0, -0x40); }},
+  };
+  for (uint8_t ph : {1, 2}) {
+    v.push_back({ph == 1 ? "E317 moving" : "E317 resting", 0xE317, 0, 1, false, kCam, [ph](T &t) {
+                   t.set_ram(kCam + 0x30, {0x03, 0x05, 0x03, 0, 0, 0, 0x04, 0x02, ph, ph, 0x06, 0x03,
+                                           (uint8_t)(ph == 1 ? 0 : 0x80), 0x80});
+                 }});
+    v.push_back({ph == 1 ? "E348 ends" : "E348 flips", 0xE348, 0, 1, false, kCam, [ph](T &t) {
+                   t.set_ram(kCam + 0x30, {0x03, 0x05, ph, 0, 0, 0, 0x04, 0x02, 0x01, 0x01, 0x06, 0x03, 0x00, 0x80});
+                 }});
+  }
+  v.push_back({"E379 closing", 0xE379, 0, 1, false, kCam, [](T &t) { camera(t, 0, 0); }});
+  v.push_back({"E379 opening", 0xE379, 0, 1, false, kCam, [](T &t) {
+                 camera(t, -0x10, 0x30);
+                 words(t, kCam, {{0x16, 0x0100}, {0x18, 0x0700}, {0x20, 0x0000}, {0x26, 0x0400}});
+               }});
+  v.push_back({"E379 jump", 0xE379, 0, 1, false, kCam, [](T &t) {
+                 camera(t, 0, 0);
+                 words(t, kCam, {{0x16, 0x0100}, {0x18, 0x0700}, {0x2C, 0x0080}, {0x2E, 0x0080}});
+               }});
+  for (uint8_t mode : {0x00, 0x02, 0x04, 0x0A, 0x0C, 0x0E, 0x10, 0x12, 0x14})
+    v.push_back({"E0C6 mode", 0xE0C6, 1, 1, false, 0x0D00, [mode](T &t) { layer(t, mode, 0, 0); }});
+  v.push_back({"E0C6 mode 6 first", 0xE0C6, 1, 1, false, 0, [](T &t) { layer(t, 0x06, 0, 0); }});
+  v.push_back({"E0C6 mode 6 later", 0xE0C6, 1, 1, false, 0, [](T &t) {
+                 layer(t, 0x06, 2, 0);
+                 t.set_ram_word(kLayer + 0x1C, 0x0446);
+               }});
+  v.push_back({"E0C6 mode 8 first", 0xE0C6, 1, 1, false, 0, [](T &t) { layer(t, 0x08, 0, 0); }});
+  v.push_back({"E0C6 mode 8 later", 0xE0C6, 1, 1, false, 0, [](T &t) { layer(t, 0x08, 2, 0); }});
+  v.push_back({"E0C6 update", 0xE0C6, 1, 1, false, 0, [](T &t) {
+                 layer(t, 0x04, 0, 1);
+                 t.ram(kLayer + 0x12) = 0;
+               }});
+  for (uint16_t e : {0xE112, 0xE1A3, 0xE1B6, 0xE1BB, 0xE1C9, 0xE1E2, 0xE28B, 0xE28E, 0xE298})
+    v.push_back({"layer mode routine", e, 0, 1, false, kLayer, [](T &t) { layer(t, 2, 0, 0); }});
+  return v;
+}
+
+TEST_F(Part0cDiffTest, EveryRoutineEndsAsItsCodeWhetherNativeInterpretedOrResumed) { run_all(scenarios()); }
+
+}  // namespace

@@ -207,16 +207,6 @@ std::vector<DiffScenario> scenarios() {
          spawn_table(t);
          t.set_ram_word(0x0000, 0x0A50), t.set_ram_word(0x0002, 0x0050), t.set_ram_word(0x0004, 0x0120);
        }},
-      {"DFC6", 0xDFC6, 1, 1, false, 0x0D58,
-       [](T &t) {
-         for (uint32_t pc : {0x00E004u, 0x00E02Bu, 0x00E02Au, 0x00E317u, 0x00E348u, 0x00E379u, 0x00B87Bu}) t.rts_at(pc);
-         t.ram(0x1E58) = 1, t.ram(0x1E59) = 2, t.ram(0x1E88) = 3;
-       }},
-      {"DFC6 state 4", 0xDFC6, 1, 1, false, 0,
-       [](T &t) {
-         for (uint32_t pc : {0x00E004u, 0x00E02Bu, 0x00E02Au, 0x00E317u, 0x00E348u, 0x00E379u, 0x00B87Bu}) t.rts_at(pc);
-         t.ram(0x1E58) = 0, t.ram(0x1E59) = 4, t.ram(0x1E88) = 0xFE;
-       }},
   };
 }
 

@@ -104,6 +104,21 @@ std::vector<DiffScenario> scenarios() {
                    t.set_ram(kCam + 0x30, {0x03, 0x05, ph, 0, 0, 0, 0x04, 0x02, 0x01, 0x01, 0x06, 0x03, 0x00, 0x80});
                  }});
   }
+  // The camera runner over the state routines, scroll steps, limit update and the
+  // background update of the camera record.
+  v.push_back({"DFC6 follow", 0xDFC6, 1, 1, false, 0x0D58, [](T &t) {
+                 camera(t, 0x60, 0x50);
+                 t.ram(kCam) = 1, t.ram(kCam + 1) = 2;
+                 t.set_ram(kCam + 0x30, {0x03, 0x05, 0x03, 0, 0, 0, 0x04, 0x02, 2, 2, 0x06, 0x03, 0, 0});
+               }});
+  v.push_back({"DFC6 initial", 0xDFC6, 1, 1, false, 0, [](T &t) {
+                 camera(t, 0, 0);
+                 t.ram(kCam) = 0, t.ram(kCam + 1) = 0, t.ram(kCam + 0x30) = 0xFC;
+               }});
+  v.push_back({"DFC6 idle", 0xDFC6, 1, 1, false, 0, [](T &t) {
+                 camera(t, 0, 0);
+                 t.ram(kCam) = 0, t.ram(kCam + 1) = 4, t.ram(kCam + 0x30) = 0;
+               }});
   v.push_back({"E379 closing", 0xE379, 0, 1, false, kCam, [](T &t) { camera(t, 0, 0); }});
   v.push_back({"E379 opening", 0xE379, 0, 1, false, kCam, [](T &t) {
                  camera(t, -0x10, 0x30);

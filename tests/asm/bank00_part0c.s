@@ -904,3 +904,286 @@ L_E47D:
 L_E47F:
         .assert * = $E47F, error
         rts
+; ---- Layer anchor registration ----
+        .a8
+        .i8
+L_E480:
+        .assert * = $E480, error
+        php
+        sep #$30
+        lda a:$1F3A
+        bne L_E49C
+L_E488:
+        .assert * = $E488, error
+        rep #$20
+        .a16
+        lda a:$1E9D
+        sta a:$1EBA
+        lda a:$1EA0
+        sta a:$1EBC
+        tdc
+        sta a:$1F42
+        sep #$20
+        .a8
+L_E49C:
+        .assert * = $E49C, error
+        plp
+        .assert * = $E49D, error
+        rtl
+; ---- Input word remapping ----
+L_E49E:
+        .assert * = $E49E, error
+        rep #$20
+        .a16
+        lda a:$0A0E
+        sta a:$0A10
+        sep #$30
+        .a8
+        lda z:$A8
+        lsr a
+        lsr a
+        and #$3C
+        sta z:$02
+        lda z:$A9
+        and #$C0
+        tsb z:$02
+        lda z:$A9
+        lsr a
+        lsr a
+        lsr a
+        lsr a
+        and #$03
+        tsb z:$02
+        lda z:$A9
+        and #$0F
+        sta a:$0A0F
+        .assert * = $E4C7, error
+        jsr L_E4DB
+L_E4CA:
+        .assert * = $E4CA, error
+        rep #$20
+        .a16
+        lda a:$0A10
+        eor #$FFFF
+        and a:$0A0E
+        sta a:$0A12
+        sep #$20
+        .a8
+        .assert * = $E4DA, error
+        rts
+L_E4DB:
+        .assert * = $E4DB, error
+        stz z:$00
+        stz z:$01
+        lda f:$7EFFC4
+        bne L_E4E8
+L_E4E5:
+        .assert * = $E4E5, error
+        clc
+        bra L_E4EE
+L_E4E8:
+        .assert * = $E4E8, error
+        and z:$02
+        cmp f:$7EFFC4
+L_E4EE:
+        .assert * = $E4EE, error
+        ror z:$00
+        lda f:$7EFFC3
+        bne L_E4F9
+L_E4F6:
+        .assert * = $E4F6, error
+        clc
+        bra L_E4FF
+L_E4F9:
+        .assert * = $E4F9, error
+        and z:$02
+        cmp f:$7EFFC3
+L_E4FF:
+        .assert * = $E4FF, error
+        ror z:$00
+        lsr z:$00
+        lda f:$7EFFC2
+        bne L_E50C
+L_E509:
+        .assert * = $E509, error
+        clc
+        bra L_E512
+L_E50C:
+        .assert * = $E50C, error
+        and z:$02
+        cmp f:$7EFFC2
+L_E512:
+        .assert * = $E512, error
+        lda z:$00
+        ror a
+        sta a:$0A0E
+        lda f:$7EFFC5
+        bne L_E521
+L_E51E:
+        .assert * = $E51E, error
+        clc
+        bra L_E527
+L_E521:
+        .assert * = $E521, error
+        and z:$02
+        cmp f:$7EFFC5
+L_E527:
+        .assert * = $E527, error
+        ror z:$01
+        lsr z:$01
+        lda f:$7EFFC0
+        bne L_E534
+L_E531:
+        .assert * = $E531, error
+        clc
+        bra L_E53A
+L_E534:
+        .assert * = $E534, error
+        and z:$02
+        cmp f:$7EFFC0
+L_E53A:
+        .assert * = $E53A, error
+        ror z:$01
+        lda f:$7EFFC1
+        bne L_E545
+L_E542:
+        .assert * = $E542, error
+        clc
+        bra L_E54B
+L_E545:
+        .assert * = $E545, error
+        and z:$02
+        cmp f:$7EFFC1
+L_E54B:
+        .assert * = $E54B, error
+        lda z:$01
+        ror a
+        tsb a:$0A0F
+        .assert * = $E551, error
+        rts
+; ---- Camera and layer position set-up ----
+L_E552:
+        .assert * = $E552, error
+        php
+        sep #$20
+        rep #$10
+        .i16
+        .assert * = $E557, error
+        jsr L_E601
+L_E55A:
+        .assert * = $E55A, error
+        lda a:$A903,x
+        sta a:$1E99
+        rep #$20
+        .a16
+        lda a:$A8EC,x
+        sta a:$1E5D
+        sta a:$1E7A
+        sta a:$00B5
+        lda a:$A8EE,x
+        sta a:$1E60
+        sta a:$1E7C
+        sta a:$00B7
+        sta a:$1E6A
+        sta a:$1E78
+        lda a:$A8F0,x
+        sta a:$1E9D
+        sta a:$1EBA
+        sta a:$00B9
+        lda a:$A8F2,x
+        sta a:$1EA0
+        sta a:$1EBC
+        sta a:$00BB
+        lda a:$A8F4,x
+        sta a:$1E66
+        sta a:$1E6E
+        lda a:$A8F6,x
+        sta a:$1E68
+        sta a:$1E70
+        lda a:$A8FA,x
+        sta a:$1E6C
+        sta a:$1E7E
+        lda a:$A8FC,x
+        sta a:$1EA2
+        lda a:$A8FE,x
+        sta a:$1EA4
+        lda a:$A900,x
+        and #$00FF
+        tay
+        .assert * = $E5C6, error
+        jsl f:$01827C
+L_E5CA:
+        .assert * = $E5CA, error
+        plp
+        .assert * = $E5CB, error
+        rts
+; ---- Start positions ----
+        .a8
+        .i8
+L_E5CC:
+        .assert * = $E5CC, error
+        php
+        sep #$20
+        rep #$10
+        .i16
+        .assert * = $E5D1, error
+        jsr L_E601
+L_E5D4:
+        .assert * = $E5D4, error
+        lda a:$A901,x
+        sta z:$64
+        lda a:$A902,x
+        sta z:$69
+        rep #$20
+        .a16
+        lda a:$A8E8,x
+        sta z:$05
+        lda a:$A8EA,x
+        sta z:$08
+        plp
+        .assert * = $E5EB, error
+        rtl
+        .a8
+        .i8
+L_E5EC:
+        .assert * = $E5EC, error
+        php
+        sep #$20
+        rep #$10
+        .i16
+        .assert * = $E5F1, error
+        jsr L_E601
+L_E5F4:
+        .assert * = $E5F4, error
+        rep #$20
+        .a16
+        lda a:$A8F8,x
+        sta a:$1E6A
+        sta a:$1E78
+        plp
+        .assert * = $E600, error
+        rtl
+        .a8
+        .i16
+L_E601:
+        .assert * = $E601, error
+        rep #$20
+        .a16
+        lda a:$1FB5
+        and #$00FF
+        asl a
+        sta a:$0000
+        lda a:$1FAE
+        and #$00FF
+        asl a
+        tax
+        lda a:$A8E4,x
+        clc
+        adc a:$0000
+        tax
+        lda a:$A8E4,x
+        tax
+        sep #$20
+        .a8
+        .assert * = $E623, error
+        rts

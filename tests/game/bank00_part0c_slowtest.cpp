@@ -15,7 +15,7 @@ class Part0cDiffTest : public Bank00DiffTest {
  public:
   Part0cDiffTest()
       : Bank00DiffTest(
-            {{"bank00_part0a", 0xD0A5, 0xD7FF}, {"bank00_part0b", 0xD800, 0xE003}, {"bank00_part0c", 0xE004, 0xE47F}}) {
+            {{"bank00_part0a", 0xD0A5, 0xD7FF}, {"bank00_part0b", 0xD800, 0xE003}, {"bank00_part0c", 0xE004, 0xE623}}) {
   }
 };
 
@@ -69,6 +69,15 @@ void layer(T &t, uint8_t mode, uint8_t phase, uint8_t update) {
   t.set_ram_word(0x1E5D, 0x0300), t.set_ram_word(0x1E60, 0x0520);
 }
 
+// The stage start table: stage 1, start point 2 selects the row at $A8E4 + $24.
+void start_row(T &t) {
+  t.ram(0x1FAE) = 1, t.ram(0x1FB5) = 2;
+  t.set_rom_word(0x00A8E6, 0x0020);
+  t.set_rom_word(0x00A8E4 + 0x24, 0x0030);
+  for (int i = 0; i < 0x20; i++) t.rom_at(0x00A8E8 + 0x30 + i) = (uint8_t)(0x11 * i + 3);
+  t.rtl_at(0x01827C);
+}
+
 std::vector<DiffScenario> scenarios() {
   std::vector<DiffScenario> v = {
       {"E004", 0xE004, 0, 1, false, kCam, [](T &t) { camera(t, 0, 0); }},
@@ -119,6 +128,23 @@ std::vector<DiffScenario> scenarios() {
                  camera(t, 0, 0);
                  t.ram(kCam) = 0, t.ram(kCam + 1) = 4, t.ram(kCam + 0x30) = 0;
                }});
+  v.push_back({"E480", 0xE480, 1, 1, true, 0x1234, [](T &t) { t.ram(0x1F3A) = 0; }});
+  v.push_back({"E480 blocked", 0xE480, 1, 1, true, 0x1234, [](T &t) { t.ram(0x1F3A) = 1; }});
+  for (uint8_t k : {0, 1, 2})
+    v.push_back({"E49E", 0xE49E, 1, 1, false, (uint16_t)(k ? 0x0D00 : 0), [k](T &t) {
+                   t.set_ram(0xFFC0, {0x10, 0x20, 0x40, 0x80, (uint8_t)(k == 2 ? 0 : 0x04), 0x08});
+                   uint16_t d = k ? 0x0D00 : 0;
+                   t.ram(d + 0xA8) = (uint8_t)(0x5A + 0x41 * k), t.ram(d + 0xA9) = (uint8_t)(0xC3 - 0x22 * k);
+                 }});
+  v.push_back({"E4DB", 0xE4DB, 1, 1, false, 0x0010, [](T &t) {
+                 t.set_ram(0xFFC0, {0x10, 0x00, 0x40, 0x80, 0x04, 0x08});
+                 t.ram(0x0012) = 0xDC;
+               }});
+  v.push_back({"E552", 0xE552, 1, 1, false, 0, [](T &t) { start_row(t); }});
+  v.push_back({"E5CC 8-bit", 0xE5CC, 1, 1, true, 0x09D8, [](T &t) { start_row(t); }});
+  v.push_back({"E5CC 16-bit", 0xE5CC, 0, 1, true, 0x09D8, [](T &t) { start_row(t); }});
+  v.push_back({"E5EC", 0xE5EC, 1, 1, true, 0, [](T &t) { start_row(t); }});
+  v.push_back({"E601", 0xE601, 1, 0, false, 0, [](T &t) { start_row(t); }});
   v.push_back({"E379 closing", 0xE379, 0, 1, false, kCam, [](T &t) { camera(t, 0, 0); }});
   v.push_back({"E379 opening", 0xE379, 0, 1, false, kCam, [](T &t) {
                  camera(t, -0x10, 0x30);

@@ -83,6 +83,9 @@ struct DiffScenario {
   bool long_call;
   uint16_t d;
   std::function<void(Bank00DiffTest &)> setup;
+  // Off where the interpreter charges a cycle that translated code leaves out by design
+  // (the page crossing of an indirect indexed read).
+  bool cycles = true;
 };
 
 class Bank00DiffTest : public Bank00HighTest {
@@ -232,7 +235,7 @@ class Bank00DiffTest : public Bank00HighTest {
     if (getenv("KRV_DIFF_TRACE"))
       printf("[ diff ] %s: native S=%04X PB=%02X; interpreted S=%04X PB=%02X X=%04X stack=%d\n", sc.name, native.cpu.S,
              native.cpu.PB, g_cpu.S, g_cpu.PB, g_cpu.X, g_recomp_stack_top);
-    expect_same(result(n), native, "interpreted from the start");
+    expect_same(result(n), native, "interpreted from the start", sc.cycles);
     if (testing::Test::HasFailure()) return true;
 
     std::set<uint32_t> resumed_at;
@@ -253,7 +256,7 @@ class Bank00DiffTest : public Bank00HighTest {
       uint64_t after = interpret(pc, returned);
       char what[64];
       snprintf(what, sizeof what, "resumed at $%06X", pc);
-      expect_same(result(before + after), native, what);
+      expect_same(result(before + after), native, what, sc.cycles);
       if (testing::Test::HasFailure()) return true;
     }
     EXPECT_TRUE(resumed_at.count(sc.entry)) << "no yield at the entry";

@@ -86,6 +86,10 @@ struct DiffScenario {
   // Off where the interpreter charges a cycle that translated code leaves out by design
   // (the page crossing of an indirect indexed read).
   bool cycles = true;
+  // The program bank of the routine (entered by JSL when it is not 0).
+  uint8_t bank = 0;
+  // Block addresses at which the routine must be seen to yield on this path.
+  std::vector<uint16_t> blocks = {};
 };
 
 class Bank00DiffTest : public Bank00HighTest {
@@ -97,6 +101,7 @@ class Bank00DiffTest : public Bank00HighTest {
   struct UnitImage {
     const char *name;
     uint16_t from, to;
+    uint8_t bank = 0;
   };
   std::vector<UnitImage> units;
   std::vector<std::vector<uint8_t>> images;
@@ -121,7 +126,7 @@ class Bank00DiffTest : public Bank00HighTest {
     for (size_t k = 0; k < units.size(); k++)
       if (images[k].size() == 0x8000)
         std::copy(images[k].begin() + (units[k].from - 0x8000), images[k].begin() + (units[k].to - 0x8000 + 1),
-                  rom.begin() + (units[k].from - 0x8000));
+                  rom.begin() + units[k].bank * 0x8000 + (units[k].from - 0x8000));
   }
 
   // A routine of another unit: `code` at pc24 in the loaded image, run by the
@@ -206,7 +211,9 @@ class Bank00DiffTest : public Bank00HighTest {
     g_cpu.e = 0;
     if (sc.setup) sc.setup(*this);
     cpu_mirrors_to_p(&g_cpu);
-    set_ram(kCallPc, {(uint8_t)(sc.long_call ? 0x22 : 0x20), (uint8_t)sc.entry, (uint8_t)(sc.entry >> 8), 0x00, 0xCB});
+    const uint32_t entry24 = (uint32_t)sc.bank << 16 | sc.entry;
+    set_ram(kCallPc,
+            {(uint8_t)(sc.long_call ? 0x22 : 0x20), (uint8_t)sc.entry, (uint8_t)(sc.entry >> 8), sc.bank, 0xCB});
     if (!sc.long_call) ram(kCallPc + 3) = 0xCB;
     const int frame = sc.long_call ? 3 : 2;
     const uint16_t return_pc = (uint16_t)(kCallPc + frame + 1);
@@ -215,7 +222,7 @@ class Bank00DiffTest : public Bank00HighTest {
     set_ram(kCallerS - frame + 1, {(uint8_t)(return_pc - 1), (uint8_t)((return_pc - 1) >> 8), 0x00});
     g_cpu.hrv = (uint8_t)frame;
     g_cpu.PB = 0;
-    RecompEntryFn fn = _cpu_dispatch_lookup(&g_cpu, sc.entry);
+    RecompEntryFn fn = _cpu_dispatch_lookup(&g_cpu, entry24);
     if (!fn) return false;
     const DiffSnapshot s0 = take();
     auto returned = [return_pc](const Interp816 &ip) { return ip.PB == 0 && ip.PC == return_pc; };
@@ -226,7 +233,7 @@ class Bank00DiffTest : public Bank00HighTest {
     const DiffResult native = result(g_cpu.cpu_cycles);
     restore(s0);
     static const bool pcs = getenv("KRV_DIFF_PCS") != nullptr;
-    uint64_t n = interpret(sc.entry, [&](const Interp816 &ip) {
+    uint64_t n = interpret(entry24, [&](const Interp816 &ip) {
       if (pcs)
         printf("  %02X:%04X A=%04X X=%04X Y=%04X S=%04X D=%04X DB=%02X\n", ip.PB, ip.PC, ip.A, ip.X, ip.Y, ip.S, ip.D,
                ip.DB);
@@ -256,10 +263,15 @@ class Bank00DiffTest : public Bank00HighTest {
       uint64_t after = interpret(pc, returned);
       char what[64];
       snprintf(what, sizeof what, "resumed at $%06X", pc);
-      expect_same(result(before + after), native, what, sc.cycles);
+      // A yield inside a block move leaves its block charged whole; the interpreter
+      // charges the rest of the move again.
+      const uint8_t op = rom_at(pc);
+      expect_same(result(before + after), native, what, sc.cycles && op != 0x54 && op != 0x44);
       if (testing::Test::HasFailure()) return true;
     }
-    EXPECT_TRUE(resumed_at.count(sc.entry)) << "no yield at the entry";
+    EXPECT_TRUE(resumed_at.count(entry24)) << "no yield at the entry";
+    for (uint16_t b : sc.blocks)
+      EXPECT_TRUE(resumed_at.count((uint32_t)sc.bank << 16 | b)) << "no yield at $" << std::hex << b;
     return true;
   }
 

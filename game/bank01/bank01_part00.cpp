@@ -1229,3 +1229,390 @@ L_866B:  // 01:866B
   BLOCK(0x866B, 4);
   JML(0x01866B, 0x02D928, recomp_routine_at(cpu, 0x02D928));
 }
+
+// ---- Object list 0B48 type 4 --------------------------------------------------------------
+
+static const RecompRoutine *const kTable86CA[] = {&kRoutine0186D0, &kRoutine0186F8, &kRoutine018717};
+
+// Root: set-up, the end conditions (appearance, sub-state, hit points), then the mode by +$02.
+uint32_t body_01_8671_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8671
+  BLOCK(0x8671, 5);
+  LDA8(DP, 0x01);
+  BNE(L_86A9);
+  // 01:8675
+  BLOCK(0x8675, 60);
+  INC8(DP, 0x01);
+  STZ8(DP, 0x02);
+  LDA8(IMM, 0x38);
+  STA8(DP, 0x18);
+  STZ8(DP, 0x12);
+  LDA8(IMM, 0x03);
+  STA8(DP, 0x1C);
+  LDA8(ABS, 0x09E9);
+  AND8(IMM, 0x30);
+  ORA8(IMM, 0x04);
+  STA8(DP, 0x11);
+  REP(0x20);
+  LDA16(IMM, 0x012C);
+  STA16(DP, 0x1A);
+  SEP(0x20);
+  LDA8(IMM, 0x65);
+  STA8(DP, 0x16);
+  LDA8(IMM, 0x00);
+  JSL_AT(0x01869B, 0x04B967);
+  // 01:869F
+  BLOCK(0x869F, 16);
+  LDA8(DP, 0x0F);
+  STA8(DP, 0x10);
+  LDY8(IMM, 0x26);
+  JSL_AT(0x0186A5, 0x00872F);
+L_86A9:  // 01:86A9
+  BLOCK(0x86A9, 6);
+  LDA8(ABS, 0x0A8E);
+  BNE(L_8721);
+  // 01:86AE
+  BLOCK(0x86AE, 8);
+  LDA8(ABS, 0x09DA);
+  CMP8(IMM, 0x2C);
+  BEQ(L_8721);
+  // 01:86B5
+  BLOCK(0x86B5, 4);
+  CMP8(IMM, 0x76);
+  BEQ(L_8721);
+  // 01:86B9
+  BLOCK(0x86B9, 8);
+  LDA8(ABS, 0x09FF);
+  AND8(IMM, 0x7F);
+  BEQ(L_8721);
+  // 01:86C0
+  BLOCK(0x86C0, 9);
+  LDX8(DP, 0x02);
+  JMP_TABLE(0x0186C2, 0x86CA, kTable86CA);
+L_8721:  // 01:8721
+  BLOCK(0x8721, 12);
+  LDA8(IMM, 0xF0);
+  TRB8(ABS, 0x1FFF);
+  JML(0x018726, 0x02D928, recomp_routine_at(cpu, 0x02D928));
+}
+
+// Opening: at the end of the opening stream, the mode that bits 4-5 of $1FFF choose.
+uint32_t body_01_86D0_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:86D0
+  BLOCK(0x86D0, 5);
+  LDA8(DP, 0x0F);
+  BPL(L_86F1);
+  // 01:86D4
+  BLOCK(0x86D4, 8);
+  LDA8(ABS, 0x1FFF);
+  AND8(IMM, 0x30);
+  BNE(L_86E7);
+  // 01:86DB
+  BLOCK(0x86DB, 20);
+  INC8(DP, 0x02);
+  INC8(DP, 0x02);
+  LDA8(IMM, 0x01);
+  JSL_AT(0x0186E1, 0x04B967);
+  // 01:86E5
+  BLOCK(0x86E5, 3);
+  BRA(L_86F1);
+L_86E7:  // 01:86E7
+  BLOCK(0x86E7, 15);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x02);
+  LDA8(IMM, 0x02);
+  JSL_AT(0x0186ED, 0x04B967);
+L_86F1:  // 01:86F1
+  BLOCK(0x86F1, 6);
+  JSR(0x0186F1, 0x872C, kRoutine01872C);
+  // 01:86F4
+  BLOCK(0x86F4, 4);
+  JML(0x0186F4, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+}
+
+// First mode: the life counter and bit 7 of $1FFF keep it; the on-screen test every third frame.
+uint32_t body_01_86F8_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:86F8
+  BLOCK(0x86F8, 16);
+  REP(0x20);
+  DEC16(DP, 0x1A);
+  SEP(0x20);
+  BEQ(L_8721);
+  // 01:8700
+  BLOCK(0x8700, 6);
+  LDA8(ABS, 0x1FFF);
+  BMI(L_8707);
+  // 01:8705
+  BLOCK(0x8705, 3);
+  BRA(L_8721);
+L_8707:  // 01:8707
+  BLOCK(0x8707, 6);
+  JSR(0x018707, 0x872C, kRoutine01872C);
+  // 01:870A
+  BLOCK(0x870A, 7);
+  DEC8(DP, 0x1C);
+  BEQ(L_870F);
+  // 01:870E
+  BLOCK(0x870E, 6);
+  RTL(0x01870E);
+L_870F:  // 01:870F
+  BLOCK(0x870F, 9);
+  LDA8(IMM, 0x03);
+  STA8(DP, 0x1C);
+  JML(0x018713, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+L_8721:  // 01:8721
+  BLOCK(0x8721, 12);
+  LDA8(IMM, 0xF0);
+  TRB8(ABS, 0x1FFF);
+  JML(0x018726, 0x02D928, recomp_routine_at(cpu, 0x02D928));
+}
+
+// Second mode: as the first without the $1FFF test (it runs on in the first mode's code at $8707).
+uint32_t body_01_8717_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8717
+  BLOCK(0x8717, 16);
+  REP(0x20);
+  DEC16(DP, 0x1A);
+  SEP(0x20);
+  BEQ(L_8721);
+  // 01:871F
+  BLOCK(0x871F, 3);
+  BRA(L_8707);
+L_8707:  // 01:8707
+  BLOCK(0x8707, 6);
+  JSR(0x018707, 0x872C, kRoutine01872C);
+  // 01:870A
+  BLOCK(0x870A, 7);
+  DEC8(DP, 0x1C);
+  BEQ(L_870F);
+  // 01:870E
+  BLOCK(0x870E, 6);
+  RTL(0x01870E);
+L_870F:  // 01:870F
+  BLOCK(0x870F, 9);
+  LDA8(IMM, 0x03);
+  STA8(DP, 0x1C);
+  JML(0x018713, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+L_8721:  // 01:8721
+  BLOCK(0x8721, 12);
+  LDA8(IMM, 0xF0);
+  TRB8(ABS, 0x1FFF);
+  JML(0x018726, 0x02D928, recomp_routine_at(cpu, 0x02D928));
+}
+
+// Follows the player, steps the animation, and queues the graphics of a new frame.
+uint32_t body_01_872C_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:872C
+  BLOCK(0x872C, 29);
+  REP(0x20);
+  LDA16(ABS, 0x09DD);
+  STA16(DP, 0x05);
+  LDA16(ABS, 0x09E0);
+  STA16(DP, 0x08);
+  JSL_AT(0x018738, 0x04B94A);
+  // 01:873C
+  BLOCK(0x873C, 8);
+  SEP(0x20);
+  LDA8(DP, 0x17);
+  BPL(L_8755);
+  // 01:8742
+  BLOCK(0x8742, 11);
+  LDA8(DP, 0x0F);
+  CMP8(DP, 0x10);
+  STA8(DP, 0x10);
+  BEQ(L_8755);
+  // 01:874A
+  BLOCK(0x874A, 18);
+  AND8(IMM, 0x0F);
+  CLC();
+  ADC8(IMM, 0x13);
+  ASL_A8();
+  TAY8();
+  JSL_AT(0x018751, 0x00872F);
+L_8755:  // 01:8755
+  BLOCK(0x8755, 6);
+  RTS(0x018755);
+}
+
+// ---- Small-object type $32 -------------------------------------------------------------------
+
+// Follows a path of 5-byte points in bank $7F (position and class) at the offset the linked record's
+// +$3D gives; deleted at the path's end ($0A82 counted down) or whenever bit 6 of $1F5F is set.
+uint32_t body_01_8756_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8756
+  BLOCK(0x8756, 6);
+  BIT8(ABS, 0x1F5F);
+  BVC(L_875F);
+  // 01:875B
+  BLOCK(0x875B, 4);
+  JML(0x01875B, 0x02D928, recomp_routine_at(cpu, 0x02D928));
+L_875F:  // 01:875F
+  BLOCK(0x875F, 5);
+  LDA8(DP, 0x01);
+  BNE(L_8776);
+  // 01:8763
+  BLOCK(0x8763, 28);
+  LDA8(IMM, 0x88);
+  STA8(DP, 0x00);
+  INC8(ABS, 0x0A82);
+  INC8(DP, 0x01);
+  LDA8(IMM, 0x3A);
+  STA8(DP, 0x16);
+  LDA8(IMM, 0x04);
+  JSL_AT(0x018772, 0x04B967);
+L_8776:  // 01:8776
+  BLOCK(0x8776, 63);
+  REP(0x30);
+  LDA16(DP, 0x0B);
+  AND16(IMM, 0x00FF);
+  ASL_A16();
+  TAY16();
+  LDX16(DP, 0x0C);
+  LDA16(ABSX, 0x003D);
+  CLC();
+  ADC16(ABSY, 0xB7DE);
+  AND16(IMM, 0x00FF);
+  TAY16();
+  PEA(0x067F);
+  PLB();
+  LDA16(DPINDY, 0x1A);
+  CMP16(IMM, 0xFFFF);
+  BEQ(L_87AE);
+  // 01:8797
+  BLOCK(0x8797, 43);
+  STA16(DP, 0x05);
+  INY16();
+  INY16();
+  LDA16(DPINDY, 0x1A);
+  STA16(DP, 0x08);
+  INY16();
+  INY16();
+  SEP(0x20);
+  LDA8(DPINDY, 0x1A);
+  STA8(DP, 0x12);
+  PLB();
+  SEP(0x10);
+  JML(0x0187AA, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+L_87AE:  // 01:87AE
+  BLOCK(0x87AE, 17);
+  PLB();
+  SEP(0x20);
+  DEC8(ABS, 0x0A82);
+  JML(0x0187B4, 0x02D928, recomp_routine_at(cpu, 0x02D928));
+}
+
+// ---- Small-object type $34 -------------------------------------------------------------------
+
+// Starts beside its linked record (16 pixels out, mirrored by its flip, the sub-type's vertical
+// offset, the speed its +$10 selects), moves with a horizontal acceleration and animates; deleted
+// when it is back at the linked record's X or its frame byte has bit 7 set.
+uint32_t body_01_87B8_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:87B8
+  BLOCK(0x87B8, 5);
+  LDA8(DP, 0x01);
+  BNE(L_8821);
+  // 01:87BC
+  BLOCK(0x87BC, 33);
+  LDA8(IMM, 0x88);
+  STA8(DP, 0x00);
+  INC8(DP, 0x01);
+  INC8(ABS, 0x0A82);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x12);
+  LDA8(IMM, 0x9E);
+  STA8(DP, 0x16);
+  LDA8(IMM, 0x04);
+  JSL_AT(0x0187CF, 0x04B967);
+  // 01:87D3
+  BLOCK(0x87D3, 10);
+  LDA8(IMM, 0xD8);
+  JSL_AT(0x0187D5, 0x018CA4);
+  // 01:87D9
+  BLOCK(0x87D9, 14);
+  STA8(DP, 0x1F);
+  STZ8(DP, 0x1E);
+  JSL_AT(0x0187DD, 0x04BE35);
+  // 01:87E1
+  BLOCK(0x87E1, 29);
+  STA8(ABS, 0x0000);
+  STZ8(ABS, 0x0001);
+  REP(0x30);
+  LDA16(DP, 0x10);
+  AND16(IMM, 0x00FF);
+  TAX16();
+  LDA16(ABSX, 0xB7F7);
+  JSL_AT(0x0187F2, 0x018CA4);
+  // 01:87F6
+  BLOCK(0x87F6, 16);
+  STA16(DP, 0x1A);
+  STZ16(DP, 0x1C);
+  LDA16(IMM, 0x0010);
+  JSL_AT(0x0187FD, 0x018CA4);
+  // 01:8801
+  BLOCK(0x8801, 10);
+  CLC();
+  ADC16(DP, 0x05);
+  STA16(DP, 0x05);
+  LDA16(DP, 0x0B);
+  AND16(IMM, 0x000F);
+  TAX16();
+  LDA16(ABSX, 0xB7E7);
+  AND16(IMM, 0x00FF);
+  BIT16(IMM, 0x0080);
+  BEQ(L_881A);
+  // 01:8817
+  BLOCK(0x8817, 3);
+  ORA16(IMM, 0xFF00);
+L_881A:  // 01:881A
+  BLOCK(0x881A, 16);
+  CLC();
+  ADC16(DP, 0x08);
+  STA16(DP, 0x08);
+  SEP(0x30);
+L_8821:  // 01:8821
+  BLOCK(0x8821, 5);
+  LDA8(DP, 0x0F);
+  BMI(L_884A);
+  // 01:8825
+  BLOCK(0x8825, 22);
+  REP(0x30);
+  LDX16(DP, 0x0C);
+  LDA16(ABSX, 0x0005);
+  BIT16(DP, 0x10);
+  BVS(L_8837);
+  // 01:8830
+  BLOCK(0x8830, 7);
+  SEC();
+  SBC16(DP, 0x05);
+  BPL(L_884A);
+  // 01:8835
+  BLOCK(0x8835, 3);
+  BRA(L_883C);
+L_8837:  // 01:8837
+  BLOCK(0x8837, 7);
+  SEC();
+  SBC16(DP, 0x05);
+  BMI(L_884A);
+L_883C:  // 01:883C
+  BLOCK(0x883C, 11);
+  SEP(0x30);
+  JSL_AT(0x01883E, 0x02D7C2);
+  // 01:8842
+  BLOCK(0x8842, 8);
+  JSL_AT(0x018842, 0x04B94A);
+  // 01:8846
+  BLOCK(0x8846, 4);
+  JML(0x018846, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+L_884A:  // 01:884A
+  BLOCK(0x884A, 13);
+  SEP(0x20);
+  DEC8(ABS, 0x0A82);
+  JML(0x01884F, 0x02D928, recomp_routine_at(cpu, 0x02D928));
+}

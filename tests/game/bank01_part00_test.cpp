@@ -663,3 +663,204 @@ TEST_F(Bank00HighTest, AttachedRecordFollowsItsParentAndGoesWithIt) {
 }
 
 }  // namespace
+
+namespace {
+
+using krvtest::Bank00HighTest;
+
+class Type4Test : public Bank00HighTest {
+ public:
+  static constexpr uint16_t kRecord = 0x0BC8;
+  void SetUp() override {
+    Bank00HighTest::SetUp();
+    for (uint32_t pc : {0x04B967, 0x04B94A, 0x02D636, 0x02D928, 0x00872F}) stub(pc, 3);
+    ram(kRecord) = 0x81;
+    ram(kRecord + 0x0A) = 4;
+    ram(0x09FF) = 0x10;
+    ram(0x09DA) = 0x00;
+    ram(0x09E9) = 0xFF;
+  }
+  uint32_t frame() {
+    g_cpu.D = kRecord;
+    return jsl(bank_01_8671_M1X1);
+  }
+};
+
+TEST_F(Type4Test, OpeningThenFirstModeWithTestEveryThirdFrame) {
+  ram(0x1FFF) = 0x80;
+  set_ram_word(0x09DD, 0x0101);
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(ram(kRecord + 0x11), 0x34);
+  EXPECT_EQ(ram(kRecord + 0x16), 0x65);
+  EXPECT_EQ(ram_word(kRecord + 0x1A), 300);
+  ASSERT_GE(calls_to(0x00872F).size(), 1u);
+  EXPECT_EQ(calls_to(0x00872F)[0].y, 0x26);
+  EXPECT_EQ(ram_word(kRecord + 0x05), 0x0101);
+  EXPECT_EQ(calls_to(0x02D636).size(), 1u);
+  ram(kRecord + 0x0F) = 0x83;  // end of the opening; frame number 3
+  ram(kRecord + 0x17) = 0x80;
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(ram(kRecord + 0x02), 2);
+  EXPECT_EQ(calls_to(0x04B967).back().a & 0xFF, 1);
+  EXPECT_EQ(calls_to(0x00872F).back().y, (0x03 + 0x13) * 2);
+  size_t tests = calls_to(0x02D636).size();
+  for (int f = 0; f < 6; f++) EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(calls_to(0x02D636).size(), tests + 2);
+  EXPECT_EQ(ram_word(kRecord + 0x1A), 294);
+  ram(0x1FFF) = 0x30;  // bit 7 cleared: the first mode ends
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(calls_to(0x02D928).size(), 1u);
+  EXPECT_EQ(ram(0x1FFF), 0x00);
+  EXPECT_EQ(g_cpu.S, 0x01F0);
+}
+
+TEST_F(Type4Test, EndConditionsAndTheSecondModesLife) {
+  struct Case {
+    const char *name;
+    uint8_t look, sub, hp;
+    bool ends;
+  };
+  const Case cases[] = {{"keeps", 0, 0x00, 0x10, false},
+                        {"appearance", 1, 0x00, 0x10, true},
+                        {"sub-state $2C", 0, 0x2C, 0x10, true},
+                        {"sub-state $76", 0, 0x76, 0x10, true},
+                        {"hit points $80", 0, 0x00, 0x80, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    boot();
+    SetUp();
+    ram(0x1FFF) = 0xF0;
+    ram(0x0A8E) = c.look, ram(0x09DA) = c.sub, ram(0x09FF) = c.hp;
+    EXPECT_EQ(frame(), 0u);
+    EXPECT_EQ(calls_to(0x02D928).size(), c.ends ? 1u : 0u);
+    EXPECT_EQ(ram(0x1FFF), c.ends ? 0x00 : 0xF0);
+  }
+  // Second mode: bits 4-5 of $1FFF set at the end of the opening; it lives 300 frames.
+  boot();
+  SetUp();
+  ram(0x1FFF) = 0x10;
+  EXPECT_EQ(frame(), 0u);
+  ram(kRecord + 0x0F) = 0x80;
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(ram(kRecord + 0x02), 4);
+  EXPECT_EQ(calls_to(0x04B967).back().a & 0xFF, 2);
+  for (int f = 1; f < 300; f++) ASSERT_EQ(frame(), 0u);
+  EXPECT_TRUE(calls_to(0x02D928).empty());
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(calls_to(0x02D928).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using krvtest::Bank00HighTest;
+
+TEST_F(Bank00HighTest, Type32FollowsItsPathWithClassesAndObeysTheStopBit) {
+  for (uint32_t pc : {0x04B967, 0x02D636, 0x02D928}) stub(pc, 3);
+  const uint16_t d = 0x1878;
+  ram(d) = 1;
+  ram(d + 0x0B) = 1;
+  set_ram_word(d + 0x0C, 0x0D18);
+  set_ram_word(d + 0x1A, 0x3000);
+  set_rom_word(0x06B7DE + 2, 0x00FB);  // read in the data bank $06
+  ram(0x0D18 + 0x3D) = 0x05;           // $05 + $FB = $100, masked to 0
+  const uint8_t path[] = {0x11, 0x01, 0x22, 0x02, 0x03, 0x33, 0x03, 0x44, 0x04, 0x05, 0xFF, 0xFF};
+  for (size_t i = 0; i < sizeof path; i++) ram(0x13000 + i) = path[i];
+  ram(0x0A82) = 2;
+  g_cpu.DB = 0x06;
+  auto frame = [&]() {
+    g_cpu.D = d;
+    return jsl(bank_01_8756_M1X1);
+  };
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(ram(d), 0x88);
+  EXPECT_EQ(ram(0x0A82), 3);
+  EXPECT_EQ(calls_to(0x04B967)[0].a & 0xFF, 4);
+  EXPECT_EQ(ram_word(d + 0x05), 0x0111);
+  EXPECT_EQ(ram_word(d + 0x08), 0x0222);
+  EXPECT_EQ(ram(d + 0x12), 0x03);
+  EXPECT_EQ(g_cpu.DB, 0x06);
+  ram(0x0D18 + 0x3D) = 0x0A;  // offset 5
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(ram_word(d + 0x05), 0x0333);
+  EXPECT_EQ(ram(d + 0x12), 0x05);
+  ram(0x0D18 + 0x3D) = 0x0F;  // offset 10: the end
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(calls_to(0x02D928).size(), 1u);
+  EXPECT_EQ(ram(0x0A82), 2);
+  // The stop bit deletes at once, without counting down.
+  ram(0x1F5F) = 0x40;
+  g_cpu.DB = 0x00;
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(calls_to(0x02D928).size(), 2u);
+  EXPECT_EQ(ram(0x0A82), 2);
+  EXPECT_EQ(g_cpu.DB, 0x00);
+  EXPECT_EQ(g_cpu.S, 0x01F0);
+}
+
+}  // namespace
+
+namespace {
+
+using krvtest::Bank00HighTest;
+
+// The mirror service: A negated when the record's horizontal flip (bit 6 of +$11) is set.
+void mirror(CpuState *c) {
+  if (!(c->wram[c->D + 0x11] & 0x40)) return;
+  if (c->m)
+    c->A = (uint16_t)((c->A & 0xFF00) | (uint8_t) - (uint8_t)c->A);
+  else
+    c->A = (uint16_t)-c->A;
+}
+
+TEST_F(Bank00HighTest, Type34StartsBesideItsLinkAndEndsBackThere) {
+  struct Case {
+    const char *name;
+    uint8_t attr;
+    uint16_t link_x;
+    bool first_frame_end;
+    uint16_t want_x, want_speed;
+    uint8_t want_acc;
+  };
+  const Case cases[] = {
+      {"unflipped goes on", 0x00, 0x0100, false, 0x0110, 0x0180, 0xD8},
+      {"unflipped at the link's X ends", 0x00, 0x0110, true, 0x0110, 0x0180, 0xD8},
+      {"flipped goes on at the link's X", 0x40, 0x00F0, false, 0x00F0, 0xFE80, 0x28},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    boot();
+    for (uint32_t pc : {0x04B967, 0x04B94A, 0x02D636, 0x02D928, 0x02D7C2}) stub(pc, 3);
+    stub(0x04BE35, 3, [](CpuState *cpu) { cpu->A = (uint16_t)((cpu->A & 0xFF00) | 0x5A); });
+    stub(0x018CA4, 3, mirror);
+    const uint16_t d = 0x1898, link = 0x0D18;
+    ram(d) = 1;
+    ram(d + 0x0B) = 0x13;  // offset row 3
+    set_ram_word(d + 0x0C, link);
+    ram(d + 0x10) = 2;
+    ram(d + 0x11) = c.attr;
+    set_ram_word(d + 0x05, 0x0100);
+    set_ram_word(d + 0x08, 0x0080);
+    set_ram_word(link + 0x05, c.link_x);
+    set_rom_word(0x06B7F7 + 2, 0x0180);
+    rom_at(0x06B7E7 + 3) = 0xF0;  // 16 up
+    ram(0x0A82) = 1;
+    g_cpu.DB = 0x06;
+    g_cpu.D = d;
+    EXPECT_EQ(jsl(bank_01_87B8_M1X1), 0u);
+    EXPECT_EQ(ram(d), 0x88);
+    EXPECT_EQ(ram_word(d + 0x05), c.want_x);
+    EXPECT_EQ(ram_word(d + 0x08), 0x0070);
+    EXPECT_EQ(ram_word(d + 0x1A), c.want_speed);
+    EXPECT_EQ(ram(d + 0x1F), c.want_acc);
+    EXPECT_EQ(ram(0x0000), 0x5A);
+    EXPECT_EQ(calls_to(0x02D928).size(), c.first_frame_end ? 1u : 0u);
+    EXPECT_EQ(calls_to(0x02D7C2).size(), c.first_frame_end ? 0u : 1u);
+    EXPECT_EQ(ram(0x0A82), c.first_frame_end ? 1 : 2);
+    EXPECT_EQ(g_cpu.x, c.first_frame_end ? 0 : 1);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+}  // namespace

@@ -419,21 +419,21 @@ L_8C20:  // 01:8C20
 // frame selects (X mirrored by the player's flip); carry set when the frame has none.
 static uint32_t tail_01_8C2F(CpuState *cpu, const RecompFrame &rf_) {
   // 01:8C2F
-  BLOCK(0x8C2F, 24);
+  BLOCK(0x8C2F, 26);
   REP(0x30);
   LDA16(ABS, 0x09EF);
   AND16(IMM, 0x007F);
   TAX16();
   LDA16(LONGX, 0x399000);
   AND16(IMM, 0x00FF);
+  TAX16();
   BNE(L_8C44);
   // 01:8C41
   BLOCK(0x8C41, 5);
   SEC();
   BRA(L_8C79);
 L_8C44:  // 01:8C44
-  BLOCK(0x8C44, 16);
-  TAX16();
+  BLOCK(0x8C44, 14);
   LDA16(LONGX, 0x399064);
   AND16(IMM, 0x00FF);
   BIT16(IMM, 0x0080);

@@ -1,0 +1,179 @@
+// Effects of the bank-01 services known only by their effects, checked against their
+// descriptions by a second reader: the data-bank write scripts ($01:827C/$01:8280) and
+// the placement and mirroring services ($01:8C24-$01:8CB3).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/bank01_part00.h"
+#include "game/bank01_part01.h"
+#include "tests/game/bank00_part05_09_fixture.h"
+
+namespace {
+
+using krvtest::Bank00HighTest;
+
+class Bank01EffectsTest : public Bank00HighTest {
+ public:
+  // Up to bank $39, which holds the player offset tables.
+  Bank01EffectsTest() { rom.resize(0x200000); }
+};
+
+// ---- Write scripts ----
+
+TEST_F(Bank01EffectsTest, WriteScriptsStoreTheirRunsAndKeepTheCallersWidths) {
+  struct Case {
+    const char *name;
+    uint16_t y;
+    std::vector<uint8_t> script;
+    std::vector<std::pair<uint16_t, uint8_t>> stored;
+  };
+  std::vector<uint8_t> long_run = {0x01, 0x00, 0x00, 0x15};
+  for (int k = 0; k < 252; k++) long_run.push_back((uint8_t)k);
+  std::vector<std::pair<uint16_t, uint8_t>> long_stores;
+  for (int k = 0; k < 252; k++) long_stores.push_back({(uint16_t)(0x1500 + k), (uint8_t)k});
+  // The run of 256 bytes reads past the script's 256th byte from its start again.
+  long_stores.push_back({0x15FC, 0x01}), long_stores.push_back({0x15FD, 0x00});
+  long_stores.push_back({0x15FE, 0x00}), long_stores.push_back({0x15FF, 0x15});
+  const Case cases[] = {
+      {"empty", 0x0002, {0x00}, {}},
+      {"one run of two", 0x0002, {0x01, 0x02, 0x34, 0x12, 0xAA, 0xBB, 0x00}, {{0x1234, 0xAA}, {0x1235, 0xBB}}},
+      {"two runs of one",
+       0x0002,
+       {0x02, 0x01, 0x00, 0x10, 0x11, 0x02, 0x10, 0x22, 0x00},
+       {{0x1000, 0x11}, {0x1002, 0x22}}},
+      {"low byte of Y only", 0x0104, {0x01, 0x01, 0x40, 0x12, 0x5A, 0x00}, {{0x1240, 0x5A}}},
+      {"length 0 is 256", 0x0002, long_run, long_stores},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    boot();
+    set_rom_word(0x00A842 + (c.y & 0xFF), 0x1C00);
+    for (size_t i = 0; i < c.script.size(); i++) ram(0x1C00 + i) = c.script[i];
+    for (auto [a, v] : c.stored) ram(a) = (uint8_t)~v;
+    widths(0, 0);
+    g_cpu.Y = c.y, g_cpu.X = 0x1234, g_cpu.D = 0x0D58, g_cpu.DB = 0;
+    g_cpu.c = 1, g_cpu.z = 0, g_cpu.n = 1;
+    ASSERT_EQ(jsl(bank_01_827C_M0X0), 0u);
+    for (auto [a, v] : c.stored) EXPECT_EQ(ram(a), v) << std::hex << a;
+    EXPECT_EQ(g_cpu.A, 0x0000);
+    EXPECT_EQ(g_cpu.D, 0x0D58);
+    EXPECT_EQ(g_cpu.m, 0);
+    EXPECT_EQ(g_cpu.x, 0);
+    // P is pulled before D, so N and Z come from the caller's D; the rest of P is the caller's.
+    EXPECT_EQ(g_cpu.c, 1);
+    EXPECT_EQ(g_cpu.n, 0);
+    EXPECT_EQ(g_cpu.z, 0);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+// ---- Placement from the offset tables ----
+
+constexpr uint16_t kRec = 0x1818;
+
+struct Placement {
+  const char *name;
+  uint16_t frame;   // $09EF
+  uint8_t n;        // index byte at $39:9000 + (frame & $7F)
+  uint8_t dy, dx;   // offset bytes at $39:9064 + n and $39:9065 + n
+  uint8_t facing;   // $09E9
+  uint16_t px, py;  // $09DD, $09E0
+  bool placed;
+  uint16_t x, y;  // expected +$05, +$08
+};
+
+TEST_F(Bank01EffectsTest, PlacementFromThePlayerOffsetTables) {
+  const Placement cases[] = {
+      {"no offset entry", 0x0003, 0x00, 0x10, 0x10, 0x00, 0x0400, 0x0300, false, 0xAAAA, 0xBBBB},
+      {"low seven bits", 0x0085, 0x03, 0x10, 0x05, 0x00, 0x0400, 0x0300, true, 0x0405, 0x0310},
+      {"flipped player", 0x0005, 0x03, 0x10, 0x05, 0x40, 0x0400, 0x0300, true, 0x03FB, 0x0310},
+      {"negative offsets", 0x0005, 0x03, 0xF0, 0xFB, 0x00, 0x0400, 0x0300, true, 0x03FB, 0x02F0},
+      {"wraps at 16 bits", 0x0005, 0x03, 0xF0, 0x00, 0x00, 0x0400, 0x0008, true, 0x0400, 0xFFF8},
+  };
+  for (bool copy_facing : {true, false})
+    for (const Placement &c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (copy_facing ? " 8C24" : " 8C2F"));
+      boot();
+      rom_at(0x399000 + (c.frame & 0x7F)) = c.n;
+      rom_at(0x399064 + c.n) = c.dy;
+      rom_at(0x399065 + c.n) = c.dx;
+      set_ram_word(0x09EF, c.frame);
+      ram(0x09E8) = 0x11, ram(0x09E9) = c.facing;
+      set_ram_word(0x09DD, c.px), set_ram_word(0x09E0, c.py);
+      set_ram_word(kRec + 0x05, 0xAAAA), set_ram_word(kRec + 0x08, 0xBBBB);
+      ram(kRec + 0x11) = 0x85;
+      widths(1, 1);
+      g_cpu.D = kRec, g_cpu.DB = 0, g_cpu.c = c.placed;
+      ASSERT_EQ(jsr(copy_facing ? bank_01_8C24_M1X1 : bank_01_8C2F_M1X1), 0u);
+      EXPECT_EQ(g_cpu.c, c.placed ? 0 : 1);
+      EXPECT_EQ(ram_word(kRec + 0x05), c.x);
+      EXPECT_EQ(ram_word(kRec + 0x08), c.y);
+      EXPECT_EQ(g_cpu.m, 1);
+      EXPECT_EQ(g_cpu.x, 1);
+      if (!c.placed) EXPECT_EQ(g_cpu.X, 0);
+      EXPECT_EQ(ram(kRec + 0x11), copy_facing ? (uint8_t)(0x85 | (c.facing & 0x40)) : 0x85);
+    }
+}
+
+TEST_F(Bank01EffectsTest, FixedOffsetFromThePlayer) {
+  struct Case {
+    const char *name;
+    uint8_t flip, level;
+    uint16_t x, y;
+  } cases[] = {{"flipped, bit 1 set", 0x40, 0x02, 0x0400 - 2, 0x0300 - 44},
+               {"unflipped, bit 1 clear", 0x00, 0x00, 0x0400 + 2, 0x0300 - 36}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    boot();
+    set_ram_word(0x09DD, 0x0400), set_ram_word(0x09E0, 0x0300);
+    set_ram_word(0x1FD1, c.level);
+    ram(kRec + 0x11) = c.flip;
+    widths(1, 1);
+    g_cpu.D = kRec, g_cpu.DB = 0;
+    ASSERT_EQ(jsl(bank_01_8C7C_M1X1), 0u);
+    EXPECT_EQ(ram_word(kRec + 0x05), c.x);
+    EXPECT_EQ(ram_word(kRec + 0x08), c.y);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
+  }
+}
+
+TEST_F(Bank01EffectsTest, MirrorByAFlipBitKeepsTheCallersFlags) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    int m, x;
+    uint8_t flags;  // byte +$11
+    uint16_t a, want;
+  } cases[] = {
+      {"8CA4 16-bit $8000", bank_01_8CA4_M0X0, 0, 0, 0x40, 0x8000, 0x8000},
+      {"8CA4 16-bit zero", bank_01_8CA4_M0X1, 0, 1, 0x40, 0x0000, 0x0000},
+      {"8CA4 unflipped", bank_01_8CA4_M0X0, 0, 0, 0x80, 0x1234, 0x1234},
+      {"8CA4 8-bit 2", bank_01_8CA4_M1X1, 1, 1, 0x40, 0x0002, 0xFFFE},
+      {"8CA4 8-bit 0 with B 1", bank_01_8CA4_M1X0, 1, 0, 0x40, 0x0100, 0xFF00},
+      {"8CB3 vertical", bank_01_8CB3_M0X1, 0, 1, 0x80, 0x0005, 0xFFFB},
+      {"8CB3 ignores horizontal", bank_01_8CB3_M1X1, 1, 1, 0x40, 0x0005, 0x0005},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    boot();
+    ram(kRec + 0x11) = c.flags, ram(kRec + 0x10) = 0x3C;
+    widths(c.m, c.x);
+    g_cpu.D = kRec, g_cpu.A = c.a, g_cpu.X = 0x12, g_cpu.Y = 0x34;
+    g_cpu.c = 1, g_cpu.z = 1, g_cpu.n = 0, g_cpu.v = 1;
+    ASSERT_EQ(jsl(c.fn), 0u);
+    EXPECT_EQ(g_cpu.A, c.want);
+    EXPECT_EQ(g_cpu.m, c.m);
+    EXPECT_EQ(g_cpu.x, c.x);
+    EXPECT_EQ(g_cpu.c, 1);
+    EXPECT_EQ(g_cpu.z, 1);
+    EXPECT_EQ(g_cpu.n, 0);
+    EXPECT_EQ(g_cpu.v, 1);
+    EXPECT_EQ(g_cpu.X, 0x12);
+    EXPECT_EQ(g_cpu.Y, 0x34);
+  }
+}
+
+}  // namespace

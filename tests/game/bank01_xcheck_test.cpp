@@ -176,4 +176,63 @@ TEST_F(Bank01EffectsTest, MirrorByAFlipBitKeepsTheCallersFlags) {
   }
 }
 
+// ---- Placement from the player offset tables ----
+
+TEST_F(Bank01EffectsTest, PlacementFromEitherSetOfPlayerOffsetTables) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    bool far;
+    uint8_t set_byte, type, flip;  // $0A8E, +$0A, +$11 before
+    uint8_t n, dy, dx;
+    bool y_written;
+    uint16_t x, y;  // expected +$05, +$08
+    uint8_t attr;   // expected +$11
+  } cases[] = {
+      {"far, set 0, flipped", bank_01_8B99_M1X1, true, 0x00, 0x06, 0x40, 0x04, 0xF0, 0x05, true, 0x0400 - 5, 0xFFF8,
+       0x40},
+      {"far, set 1, unflipped", bank_01_8B99_M1X1, true, 0x02, 0x01, 0x00, 0x04, 0x10, 0xF0, true, 0x0400 - 16,
+       0x0008 + 16, 0x00},
+      {"far, no entry", bank_01_8B99_M1X1, true, 0x00, 0x06, 0x00, 0x00, 0x10, 0x10, false, 0xAAAA, 0xBBBB, 0x00},
+      {"near, type 1 keeps Y", bank_01_8B8B_M1X1, false, 0x00, 0x01, 0x40, 0x04, 0xF0, 0xF0, false, 0x0400 + 16, 0xBBBB,
+       0x40},
+      {"set-up, type 6", bank_01_8B6B_M1X1, false, 0x00, 0x06, 0x3B, 0x04, 0xF0, 0x05, true, 0x0400 - 5, 0xFFF8, 0x44},
+      {"set-up, type 1", bank_01_8B6B_M1X1, false, 0x00, 0x01, 0x3B, 0x04, 0xF0, 0x05, false, 0x0400 - 5, 0xBBBB, 0x46},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    boot();
+    const uint32_t index = c.set_byte ? 0x399161 : 0x399000, pairs = c.set_byte ? 0x3991D9 : 0x399064;
+    rom_at(index + 5) = c.n;
+    rom_at(pairs + c.n) = c.dy;
+    rom_at(pairs + c.n + 1) = c.dx;
+    ram(0x0A8E) = c.set_byte, ram(0x0A8F) = 1;
+    set_ram_word(0x09EF, 0x0085);
+    ram(0x09E9) = 0xC5;
+    set_ram_word(0x09DD, 0x0400), set_ram_word(0x09E0, 0x0008);
+    set_ram_word(kRec + 0x05, 0xAAAA), set_ram_word(kRec + 0x08, 0xBBBB);
+    set_ram_word(0x0002, 0x7777);
+    ram(kRec + 0x0A) = c.type, ram(kRec + 0x11) = c.flip, ram(kRec + 0x30) = 9, ram(kRec + 0x01) = 7;
+    widths(1, 1);
+    g_cpu.D = kRec, g_cpu.DB = 0;
+    ASSERT_EQ(c.far ? jsl(c.fn) : jsr(c.fn), 0u);
+    const bool placed = c.n != 0;
+    EXPECT_EQ(g_cpu.c, placed ? 0 : 1);
+    EXPECT_EQ(ram_word(kRec + 0x05), c.x);
+    EXPECT_EQ(ram_word(kRec + 0x08), c.y);
+    EXPECT_EQ(ram(kRec + 0x11), c.attr);
+    EXPECT_EQ(g_cpu.D, kRec);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_EQ(g_cpu.Y, placed ? c.n + 1 : 0);
+    EXPECT_EQ(g_cpu.A & 0xFF, placed ? (c.x & 0xFF) : 0);
+    EXPECT_EQ(ram_word(0x0002), placed ? (uint16_t)(int8_t)c.dy : 0x7777);
+    if (c.fn == bank_01_8B6B_M1X1) {
+      EXPECT_EQ(ram(kRec + 0x01), 2);
+      EXPECT_EQ(ram(kRec + 0x30), 0);
+      EXPECT_EQ(ram(0x0000), c.type == 1 ? 6 : 4);
+    }
+  }
+}
+
 }  // namespace

@@ -235,4 +235,44 @@ TEST_F(Bank01EffectsTest, PlacementFromEitherSetOfPlayerOffsetTables) {
   }
 }
 
+// ---- Object list 0AE8 handler ----
+
+TEST_F(Bank01EffectsTest, List0AE8RecordCopiesThePlayerOrHides) {
+  struct Case {
+    const char *name;
+    uint8_t state, sub_type, base;
+    bool follows;
+    uint8_t next_state, set;  // expected +$01, +$16
+  } cases[] = {
+      {"set-up wraps the set number", 0x00, 0xF0, 0x20, true, 0x01, 0x10},
+      {"following", 0x35, 0x01, 0x02, true, 0x35, 0x77},
+      {"hidden", 0x80, 0x01, 0x02, false, 0x80, 0x77},
+      {"hidden high", 0xFF, 0x01, 0x02, false, 0xFF, 0x77},
+  };
+  constexpr uint16_t r = 0x0B08;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    boot();
+    set_ram_word(0x09DD, 0x1234), set_ram_word(0x09E0, 0x0567);
+    ram(0x09E6) = 0x81, ram(0x09E9) = 0x4C, ram(0x09EF) = 0x33, ram(0x09F1) = 0x44;
+    set_ram(r, {0x80, c.state});
+    set_ram_word(r + 0x05, 0xAAAA), set_ram_word(r + 0x08, 0xBBBB);
+    ram(r + 0x0B) = c.sub_type, ram(r + 0x10) = c.base, ram(r + 0x0E) = 0x55, ram(r + 0x11) = 0x66;
+    ram(r + 0x16) = 0x77, ram(r + 0x17) = 0x88, ram(r + 0x18) = 0x99, ram(r + 0x19) = 0xAA;
+    widths(1, 1);
+    g_cpu.D = r, g_cpu.DB = 0;
+    ASSERT_EQ(jsl(bank_01_836B_M1X1), 0u);
+    EXPECT_EQ(ram(r + 0x01), c.next_state);
+    EXPECT_EQ(ram(r + 0x16), c.set);
+    EXPECT_EQ(ram(r + 0x18), c.state == 0 ? 0 : 0x99);
+    EXPECT_EQ(ram(r + 0x0E), c.follows ? 0x81 : 0x00);
+    EXPECT_EQ(ram_word(r + 0x05), c.follows ? 0x1234 : 0xAAAA);
+    EXPECT_EQ(ram_word(r + 0x08), c.follows ? 0x0567 : 0xBBBB);
+    EXPECT_EQ(ram(r + 0x11), c.follows ? 0x4C : 0x66);
+    EXPECT_EQ(ram(r + 0x17), c.follows ? 0x33 : 0x88);
+    EXPECT_EQ(ram(r + 0x19), c.follows ? 0x44 : 0xAA);
+    EXPECT_EQ(g_cpu.m, c.follows ? 0 : 1);
+  }
+}
+
 }  // namespace

@@ -275,4 +275,82 @@ TEST_F(Bank01EffectsTest, List0AE8RecordCopiesThePlayerOrHides) {
   }
 }
 
+// ---- Record services for bank 00 ----
+
+TEST_F(Bank01EffectsTest, PairTableFromTheRecordsRuns) {
+  struct Case {
+    const char *name;
+    uint8_t first, second;  // +$29, +$2A before the call
+    std::vector<uint8_t> table;
+  } cases[] = {
+      {"short runs", 0x70, 0x00, {0x6F, 0x17, 0x02, 0x16, 0x6F, 0x17, 0x00}},
+      {"long runs split", 0x91, 0x7F, {0x7F, 0x17, 0x11, 0x17, 0x7F, 0x16, 0x02, 0x16, 0x7F, 0x17, 0x90, 0x17, 0x00}},
+  };
+  constexpr uint16_t r = 0x0D58;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    boot();
+    ram(r + 0x29) = c.first, ram(r + 0x2A) = c.second;
+    widths(1, 1);
+    g_cpu.D = r, g_cpu.DB = 0;
+    ASSERT_EQ(jsl(bank_01_80B8_M1X1), 0u);
+    EXPECT_EQ(ram(r + 0x29), (uint8_t)(c.first - 1));
+    EXPECT_EQ(ram(r + 0x2A), (uint8_t)(c.second + 2));
+    for (size_t i = 0; i < c.table.size(); i++) EXPECT_EQ(ram(0x0952 + i), c.table[i]) << i;
+  }
+}
+
+TEST_F(Bank01EffectsTest, ShadowBytesAndEdgePlacementWithItsSoundRequest) {
+  constexpr uint16_t r = 0x0D58;
+  boot();
+  ram(r + 0x35) = 0x5C;
+  widths(1, 1);
+  g_cpu.D = r, g_cpu.DB = 0;
+  ASSERT_EQ(jsl(bank_01_819A_M1X1), 0u);
+  EXPECT_EQ(ram(0x00CB), 0x5C);
+  EXPECT_EQ(ram(0x00CC), 0x5C);
+  EXPECT_EQ(ram(0x00CD), 0x5C);
+
+  for (uint8_t side : {1, 0}) {
+    SCOPED_TRACE(side);
+    boot();
+    ram(0x09D3) = 0x04;
+    set_ram_word(0x09DD, 0x0333);
+    widths(1, 1);
+    g_cpu.D = r, g_cpu.DB = 0, g_cpu.A = side, g_cpu.X = 0x21, g_cpu.Y = 0x43;
+    ASSERT_EQ(jsl(bank_01_81D3_M1X1), 0u);
+    EXPECT_EQ(ram_word(r + 0x05), side ? 0x00FF : 0x0000);
+    EXPECT_EQ(ram_word(0x09DD), 0x0080);
+    EXPECT_EQ(ram(0x09A6), 0x2B);
+    EXPECT_EQ(ram(0x09A7), side ? 0x3F : 0xC0);
+    EXPECT_EQ(ram(0x09D3), 0x06);
+    EXPECT_EQ(g_cpu.X, 0x21);
+    EXPECT_EQ(g_cpu.Y, 0x43);
+  }
+}
+
+TEST_F(Bank01EffectsTest, Type69RecordsWithDescendingSubTypes) {
+  boot();
+  for (uint16_t a = 0x0D18; a < 0x10D8; a += 0x40) set_ram_word(a, 0x0101);
+  set_ram_word(0x0E18, 0), set_ram_word(0x0F98, 0);
+  ram(0x0000) = 3, ram(0x0001) = 5;
+  widths(1, 1);
+  g_cpu.D = 0x0D58, g_cpu.DB = 0;
+  ASSERT_EQ(jsl(bank_01_8129_M1X1), 0u);
+  const uint16_t made[] = {0x0E18, 0x0F98};
+  const uint8_t sub[] = {4, 3};
+  for (int i = 0; i < 2; i++) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(ram(made[i]), 1);
+    EXPECT_EQ(ram(made[i] + 0x0A), 0x69);
+    EXPECT_EQ(ram(made[i] + 0x0B), sub[i]);
+    EXPECT_EQ(ram(made[i] + 0x01), 0);
+    EXPECT_EQ(ram(made[i] + 0x02), 0);
+    EXPECT_EQ(ram(made[i] + 0x03), 0);
+  }
+  EXPECT_EQ(ram(0x0001), 3);
+  EXPECT_EQ(g_cpu.x, 1);
+  EXPECT_EQ(g_cpu.X & 0xFF00, 0);
+}
+
 }  // namespace

@@ -353,4 +353,72 @@ TEST_F(Bank01EffectsTest, Type69RecordsWithDescendingSubTypes) {
   EXPECT_EQ(g_cpu.X & 0xFF00, 0);
 }
 
+// ---- Object list 0B48 types 2 and 3 ----
+
+TEST_F(Bank01EffectsTest, AttachedRecordFollowsItsParentAnimatesAndGoesWithIt) {
+  struct Case {
+    const char *name;
+    uint8_t state, flag, sub_type;           // +$01, +$02, +$0B
+    uint8_t p_use, p_state, p_screen, p_37;  // parent +$00, +$01, +$0E, +$37
+    bool deleted;
+    int stream;  // A of the stream start, or -1
+    bool stepped;
+  } cases[] = {
+      {"first frame", 0, 0, 0x03, 0x80, 0x02, 0x81, 0x70, false, 3, true},
+      {"first frame, parent off screen", 0, 0, 0x05, 0x80, 0x02, 0x00, 0x70, true, 4, false},
+      {"on-screen byte 1 keeps it", 1, 0, 0x02, 0x80, 0x02, 0x01, 0x70, false, -1, true},
+      {"parent in state $0A", 1, 0, 0x02, 0x80, 0x0A, 0x81, 0x70, true, -1, false},
+      {"parent freed", 1, 0, 0x02, 0x00, 0x02, 0x81, 0x70, true, -1, false},
+      {"sub-type 4 switches", 1, 0, 0x04, 0x80, 0x02, 0x81, 0x3B, false, 7, false},
+      {"sub-type 4 at 60 does not", 1, 0, 0x04, 0x80, 0x02, 0x81, 0x3C, false, -1, true},
+      {"sub-type 4 switched once", 1, 1, 0x04, 0x80, 0x02, 0x81, 0x00, false, -1, true},
+  };
+  constexpr uint16_t r = 0x0B68, parent = 0x0D58;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    boot();
+    stub(0x04B967, 3);
+    stub(0x04B94A, 3);
+    stub(0x02D636, 3, [](CpuState *cpu) { cpu_write8(cpu, 0, (uint16_t)(cpu->D + 0x0E), 0x81); });
+    stub(0x02D928, 3, [](CpuState *cpu) {
+      for (int o : {0x00, 0x01, 0x02, 0x03, 0x0E, 0x0F}) cpu_write8(cpu, 0, (uint16_t)(cpu->D + o), 0);
+    });
+    set_ram(parent, {c.p_use, c.p_state});
+    set_ram_word(parent + 0x05, 0x0345), set_ram_word(parent + 0x08, 0x0167);
+    ram(parent + 0x0E) = c.p_screen, ram(parent + 0x11) = 0x2A, ram(parent + 0x16) = 0x09;
+    ram(parent + 0x18) = 0x5E, ram(parent + 0x37) = c.p_37;
+    set_ram(r, {0x80, c.state, c.flag});
+    set_ram_word(r + 0x05, 0xAAAA), set_ram_word(r + 0x08, 0xBBBB);
+    ram(r + 0x0B) = c.sub_type, ram(r + 0x0E) = 0x00;
+    set_ram_word(r + 0x0C, parent);
+    ram(r + 0x10) = 0x11, ram(r + 0x11) = 0x22, ram(r + 0x12) = 0x33, ram(r + 0x16) = 0x44, ram(r + 0x18) = 0x55;
+    widths(1, 1);
+    g_cpu.D = r, g_cpu.DB = 0;
+    ASSERT_EQ(jsl(bank_01_85FC_M1X1), 0u);
+    auto starts = calls_to(0x04B967);
+    ASSERT_EQ(starts.size(), c.stream < 0 ? 0u : 1u);
+    if (c.stream >= 0) EXPECT_EQ(starts[0].a & 0xFF, c.stream);
+    EXPECT_EQ(calls_to(0x04B94A).size(), c.stepped ? 1u : 0u);
+    EXPECT_EQ(calls_to(0x02D928).size(), c.deleted ? 1u : 0u);
+    EXPECT_EQ(calls_to(0x02D636).size(), c.deleted ? 0u : 1u);
+    if (c.state == 0) {
+      EXPECT_EQ(ram(r + 0x10), 0xFF);
+      EXPECT_EQ(ram(r + 0x11), 0x2A);
+      EXPECT_EQ(ram(r + 0x12), 0x00);
+      EXPECT_EQ(ram(r + 0x16), 0x09);
+      EXPECT_EQ(ram(r + 0x18), 0x5E);
+    }
+    if (!c.deleted) {
+      EXPECT_EQ(ram(r + 0x01), c.state == 0 ? 1 : c.state);
+      EXPECT_EQ(ram(r + 0x02), c.stream == 7 ? 1 : c.flag);
+      EXPECT_EQ(ram_word(r + 0x05), 0x0345);
+      EXPECT_EQ(ram_word(r + 0x08), 0x0167);
+      EXPECT_EQ(ram(r + 0x0E), 0x81);
+    } else {
+      EXPECT_EQ(ram_word(r + 0x05), 0xAAAA);
+      EXPECT_EQ(ram(r + 0x00), 0);
+    }
+  }
+}
+
 }  // namespace

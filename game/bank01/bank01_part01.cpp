@@ -1,6 +1,6 @@
 // Translated routines of $01:8800-$01:8FFF (so far): the handler of object list 0B48 types 5-7,
-// the player's shot of handler table T5 slot 0, the placements relative to the player (by its offset tables or a fixed
-// offset) and the mirroring by the flip bits.
+// the player's shots of handler table T5 slots 0 and 6, the placements relative to the player (by its offset tables or
+// a fixed offset) and the mirroring by the flip bits.
 #include "game/bank01_part01.h"
 
 #include "runtime/recomp_calls.h"
@@ -252,6 +252,131 @@ uint32_t body_01_8966_M1X1(CpuState *cpu) {
   // 01:8973
   BLOCK(0x8973, 6);
   RTS(0x018973);
+}
+
+// ---- Handler table T5 slot 6 ---------------------------------------------------------------------
+
+static const RecompRoutine *const kTable8AEF[] = {&kRoutine018AF9, &kRoutine018B29, &kRoutine018B3A, &kRoutine018B5A,
+                                                  &kRoutine018B5A};
+
+// Root: the state routine by +$01.
+uint32_t body_01_8AE9_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8AE9
+  BLOCK(0x8AE9, 11);
+  LDX8(DP, 0x01);
+  JSR_TABLE(0x018AEB, 0x8AEF, kTable8AEF);
+  // 01:8AEE
+  BLOCK(0x8AEE, 6);
+  RTL(0x018AEE);
+}
+
+// State 0: placed at the player's offset point, 6 pixels per frame towards its facing, counted in $0A3B.
+uint32_t body_01_8AF9_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8AF9
+  BLOCK(0x8AF9, 6);
+  JSR(0x018AF9, 0x8B6B, kRoutine018B6B);
+  // 01:8AFC
+  BLOCK(0x8AFC, 18);
+  INC8(ABS, 0x0A3B);
+  REP(0x20);
+  LDA16(IMM, 0x0600);
+  BIT16(DP, 0x10);
+  BVS(L_8B0B);
+  // 01:8B08
+  BLOCK(0x8B08, 3);
+  LDA16(IMM, 0xFA00);
+L_8B0B:  // 01:8B0B
+  BLOCK(0x8B0B, 32);
+  STA16(DP, 0x1A);
+  STZ16(DP, 0x1C);
+  LDA16(IMM, 0xB7FB);
+  STA16(DP, 0x20);
+  SEP(0x20);
+  STZ8(DP, 0x1F);
+  STZ8(DP, 0x1E);
+  JSL_AT(0x018B1A, 0x02D636);
+  // 01:8B1E
+  BLOCK(0x8B1E, 15);
+  LDA8(IMM, 0x08);
+  STA8(DP, 0x16);
+  LDA8(IMM, 0x04);
+  JSL_AT(0x018B24, 0x04B967);
+  // 01:8B28
+  BLOCK(0x8B28, 6);
+  RTS(0x018B28);
+}
+
+// State 2: a motion step and the on-screen test; off screen the record is deleted ($0A0D, $0A3B
+// counted down).
+uint32_t body_01_8B29_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8B29
+  BLOCK(0x8B29, 8);
+  JSL_AT(0x018B29, 0x02D6F8);
+  // 01:8B2D
+  BLOCK(0x8B2D, 8);
+  JSL_AT(0x018B2D, 0x02D636);
+  // 01:8B31
+  BLOCK(0x8B31, 5);
+  LDA8(DP, 0x0E);
+  BEQ(L_8B60);
+  // 01:8B35
+  BLOCK(0x8B35, 8);
+  JSL_AT(0x018B35, 0x04B94A);
+  // 01:8B39
+  BLOCK(0x8B39, 6);
+  RTS(0x018B39);
+L_8B60:  // 01:8B60
+  BLOCK(0x8B60, 20);
+  DEC8(ABS, 0x0A0D);
+  DEC8(ABS, 0x0A3B);
+  JSL_AT(0x018B66, 0x02D933);
+  // 01:8B6A
+  BLOCK(0x8B6A, 6);
+  RTS(0x018B6A);
+}
+
+// State 4: the X speed reversed, 3 pixels per frame upward with a pull of $40; no further hits.
+uint32_t body_01_8B3A_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8B3A
+  BLOCK(0x8B3A, 39);
+  REP(0x20);
+  LDA16(DP, 0x1A);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+  STA16(DP, 0x1A);
+  LDA16(IMM, 0x0300);
+  STA16(DP, 0x1C);
+  SEP(0x20);
+  LDA8(IMM, 0x40);
+  STA8(DP, 0x1E);
+  JSL_AT(0x018B4F, 0x02D636);
+  // 01:8B53
+  BLOCK(0x8B53, 16);
+  INC8(DP, 0x30);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  RTS(0x018B59);
+}
+
+// States 6 and 8: a small object of type 9 left at the contact point; counted down and deleted.
+uint32_t body_01_8B5A_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:8B5A
+  BLOCK(0x8B5A, 13);
+  INC8(DP, 0x30);
+  JSL_AT(0x018B5C, 0x04D757);
+  // 01:8B60
+  BLOCK(0x8B60, 20);
+  DEC8(ABS, 0x0A0D);
+  DEC8(ABS, 0x0A3B);
+  JSL_AT(0x018B66, 0x02D933);
+  // 01:8B6A
+  BLOCK(0x8B6A, 6);
+  RTS(0x018B6A);
 }
 
 // ---- Placement from the player offset tables ---------------------------------------------------

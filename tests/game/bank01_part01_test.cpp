@@ -300,3 +300,52 @@ TEST_F(Bank00HighTest, PlayersShotAcceleratesBouncesAndEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+using krvtest::Bank00HighTest;
+
+TEST_F(Bank00HighTest, SlotSixShotFliesBouncesAndLeavesAnObject) {
+  const uint16_t d = 0x1158;
+  ram(0x09E9) = 0x00;  // unflipped: towards smaller X
+  stub(0x02D636, 3, [](CpuState *c) { c->wram[c->D + 0x0E] = c->wram[0x0100]; });
+  for (uint32_t pc : {0x04B967, 0x04B94A, 0x02D6F8, 0x02D933, 0x04D757}) stub(pc, 3);
+  ram(0x0100) = 0x81;  // what the on-screen test finds
+  ram(0x0A0D) = 3;
+  ram(0x0A3B) = 0;
+  ram(d + 0x0A) = 6;
+  auto frame = [&]() {
+    g_cpu.D = d;
+    return jsl(bank_01_8AE9_M1X1);
+  };
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(ram(d + 0x01), 2);
+  EXPECT_EQ(ram(0x0A3B), 1);
+  EXPECT_EQ(ram_word(d + 0x1A), 0xFA00);
+  EXPECT_EQ(ram_word(d + 0x20), 0xB7FB);
+  EXPECT_EQ(calls_to(0x04B967)[0].a & 0xFF, 4);
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(calls_to(0x04B94A).size(), 1u);
+  ram(d + 0x01) = 5;  // odd state: the bounce of state 4
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(ram_word(d + 0x1A), 0x0600);
+  EXPECT_EQ(ram_word(d + 0x1C), 0x0300);
+  EXPECT_EQ(ram(d + 0x1E), 0x40);
+  EXPECT_EQ(ram(d + 0x30), 1);
+  EXPECT_EQ(ram(d + 0x01), 2);
+  ram(0x0100) = 0x00;  // off screen: deleted
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(calls_to(0x02D933).size(), 1u);
+  EXPECT_EQ(calls_to(0x04B94A).size(), 1u);
+  EXPECT_EQ(ram(0x0A0D), 2);
+  EXPECT_EQ(ram(0x0A3B), 0);
+  ram(d + 0x01) = 8;  // the end state leaves a small object
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_EQ(calls_to(0x04D757).size(), 1u);
+  EXPECT_EQ(ram(0x0A0D), 1);
+  EXPECT_EQ(ram(0x0A3B), 0xFF);
+  EXPECT_EQ(ram(d + 0x30), 2);
+  EXPECT_EQ(g_cpu.S, 0x01F0);
+}
+
+}  // namespace

@@ -421,4 +421,68 @@ TEST_F(Bank01EffectsTest, AttachedRecordFollowsItsParentAnimatesAndGoesWithIt) {
   }
 }
 
+// ---- Object list 0B48 types 5 to 7 ----
+
+TEST_F(Bank01EffectsTest, PlayerAttachedRecordsOfTypes5To7) {
+  struct Case {
+    const char *name;
+    uint8_t state, sub_type, frame;    // +$01, +$0B, +$0F
+    uint8_t appearance, substate, hp;  // $0A8E, $09DA, $09FF
+    uint8_t flags, selection;          // $0A84, $0A0B
+    bool deleted, initialised, stepped;
+    uint8_t flags_after;
+  } cases[] = {
+      {"end condition before set-up", 0, 0, 0, 0, 0x2C, 0x05, 0x04, 0x12, true, false, false, 0x04},
+      {"hit points $80 count as 0", 1, 1, 0, 0, 0x00, 0x80, 0x04, 0x12, true, false, false, 0x04},
+      {"set-up frame", 0, 2, 0, 0, 0x00, 0x05, 0x04, 0x12, false, true, false, 0x04},
+      {"sub-type 1 follows", 1, 1, 0x03, 0, 0x00, 0x05, 0x00, 0x00, false, false, true, 0x00},
+      {"sub-type 1 ends on frame bit 7", 1, 1, 0x83, 0, 0x00, 0x05, 0x00, 0x00, true, false, false, 0x00},
+      {"sub-type 0 with bit 2 and $12", 1, 0, 0x83, 0, 0x00, 0x05, 0x0C, 0x12, false, false, true, 0x0C},
+      {"sub-type 0 without bit 2", 1, 0, 0x00, 0, 0x00, 0x05, 0x08, 0x12, true, false, false, 0x08},
+      {"sub-type 0 other selection", 1, 0, 0x00, 0, 0x00, 0x05, 0x0C, 0x03, true, false, false, 0x08},
+      {"appearance ends it", 1, 1, 0x00, 1, 0x00, 0x05, 0x04, 0x12, true, false, false, 0x04},
+  };
+  constexpr uint16_t r = 0x0B88;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    boot();
+    stub(0x04B967, 3);
+    stub(0x04B94A, 3);
+    stub(0x02D636, 3);
+    stub(0x02D928, 3, [](CpuState *cpu) { cpu_write8(cpu, 0, cpu->D, 0); });
+    ram(0x0A8E) = c.appearance, ram(0x09DA) = c.substate, ram(0x09FF) = c.hp;
+    ram(0x0A84) = c.flags, ram(0x0A0B) = c.selection, ram(0x09E9) = 0xF5;
+    set_ram_word(0x09DD, 0x0222), set_ram_word(0x09E0, 0x0111);
+    set_ram(r, {0x01, c.state});
+    set_ram_word(r + 0x05, 0xAAAA), set_ram_word(r + 0x08, 0xBBBB);
+    ram(r + 0x0B) = c.sub_type, ram(r + 0x0F) = c.frame, ram(r + 0x0E) = 0x05, ram(r + 0x11) = 0x0B;
+    ram(r + 0x12) = 0x99, ram(r + 0x16) = 0x99, ram(r + 0x18) = 0x99;
+    widths(1, 1);
+    g_cpu.D = r, g_cpu.DB = 0;
+    ASSERT_EQ(jsl(bank_01_8851_M1X1), 0u);
+    EXPECT_EQ(calls_to(0x02D928).size(), c.deleted ? 1u : 0u);
+    EXPECT_EQ(ram(0x0A84), c.flags_after);
+    auto starts = calls_to(0x04B967);
+    ASSERT_EQ(starts.size(), c.initialised ? 1u : 0u);
+    EXPECT_EQ(calls_to(0x04B94A).size(), c.stepped ? 1u : 0u);
+    EXPECT_EQ(calls_to(0x02D636).size(), c.stepped ? 1u : 0u);
+    if (c.initialised) {
+      EXPECT_EQ(starts[0].a & 0xFF, 0);
+      EXPECT_EQ(ram(r + 0x00), 0x81);
+      EXPECT_EQ(ram(r + 0x01), 1);
+      EXPECT_EQ(ram(r + 0x12), 2);
+      EXPECT_EQ(ram(r + 0x11), 0x74);
+      EXPECT_EQ(ram(r + 0x18), 0);
+      EXPECT_EQ(ram(r + 0x16), (uint8_t)(c.sub_type + 0x63));
+      EXPECT_EQ(ram_word(r + 0x05), 0xAAAA);
+      EXPECT_EQ(ram(r + 0x0E), 0x05);
+    }
+    if (c.state != 0 && !(c.appearance || c.substate || !(c.hp & 0x7F))) {
+      EXPECT_EQ(ram(r + 0x11), 0xFB);
+      EXPECT_EQ(ram_word(r + 0x05), 0x0222);
+      EXPECT_EQ(ram_word(r + 0x08), 0x0111);
+    }
+  }
+}
+
 }  // namespace

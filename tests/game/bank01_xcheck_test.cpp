@@ -485,4 +485,71 @@ TEST_F(Bank01EffectsTest, PlayerAttachedRecordsOfTypes5To7) {
   }
 }
 
+// ---- Small-object type $0F ----
+
+TEST_F(Bank01EffectsTest, PathFollowerOfType0F) {
+  struct Case {
+    const char *name;
+    uint8_t state, sub_type, step;  // +$01, +$0B, linked record's +$3D
+    uint16_t table;                 // word at $B7DA + 2 x (sub-type AND $0F)
+    uint8_t offset;                 // expected path offset
+    bool ends;
+    int stream, animation;  // stream start A and +$16, or -1
+  } cases[] = {
+      {"first variant, first frame", 0, 0x02, 0x05, 0x0010, 0x15, false, 6, 0x0D},
+      {"second variant, first frame", 0, 0x23, 0x05, 0x0100, 0x05, false, 6, 0x3A},
+      {"offset 126 reads Y at 128", 1, 0x01, 0x7E, 0x0000, 0x7E, false, -1, -1},
+      {"offset masked to 7 bits", 1, 0x01, 0xF0, 0x0011, 0x01, false, -1, -1},
+      {"end of path in the first frame", 0, 0x01, 0x08, 0x0000, 0x08, true, 5, 0x0D},
+      {"end of path later", 1, 0x01, 0x08, 0x0000, 0x08, true, -1, -1},
+  };
+  constexpr uint16_t r = 0x1838, linked = 0x0D58;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    boot();
+    stub(0x04B967, 3);
+    stub(0x04B94A, 3);
+    stub(0x02D636, 3);
+    stub(0x02D928, 3, [](CpuState *cpu) {
+      for (int o : {0x00, 0x01, 0x02, 0x03, 0x0E, 0x0F}) cpu_write8(cpu, 0, (uint16_t)(cpu->D + o), 0);
+    });
+    set_rom_word(0x00B7DA + 2 * (c.sub_type & 0x0F), c.table);
+    ram(linked + 0x3D) = c.step;
+    for (int i = 0; i < 0x84; i++) ram(0x14000 + i) = (uint8_t)(0x30 + i);
+    if (c.ends) ram(0x14000 + c.offset) = 0xFF, ram(0x14000 + c.offset + 1) = 0xFF;
+    ram(0x0A82) = 7;
+    set_ram(r, {0x80, c.state});
+    ram(r + 0x0B) = c.sub_type, ram(r + 0x0E) = 0x55, ram(r + 0x18) = 0x77;
+    set_ram_word(r + 0x0C, linked), set_ram_word(r + 0x1A, 0x4000);
+    set_ram_word(r + 0x05, 0xAAAA), set_ram_word(r + 0x08, 0xBBBB);
+    widths(1, 1);
+    g_cpu.D = r, g_cpu.DB = 0;
+    ASSERT_EQ(jsl(bank_01_8578_M1X1), 0u);
+    EXPECT_EQ(g_cpu.DB, 0x06);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+    auto starts = calls_to(0x04B967);
+    ASSERT_EQ(starts.size(), c.stream < 0 ? 0u : 1u);
+    if (c.stream >= 0) {
+      EXPECT_EQ(starts[0].a & 0xFF, c.stream);
+      EXPECT_EQ(ram(r + 0x16), c.animation);
+      EXPECT_EQ(ram(r + 0x10), 0xFF);
+      EXPECT_EQ(ram(r + 0x12), 2);
+      EXPECT_EQ(ram(r + 0x18), c.animation == 0x0D ? 0 : 0x77);
+      EXPECT_EQ(ram(r + 0x0B), c.sub_type & 0x0F);
+    }
+    EXPECT_EQ(ram(0x0A82), c.state == 0 && !c.ends ? 8 : c.ends && c.state ? 6 : 7);
+    EXPECT_EQ(calls_to(0x02D928).size(), c.ends ? 1u : 0u);
+    EXPECT_EQ(calls_to(0x04B94A).size(), c.ends ? 0u : 1u);
+    EXPECT_EQ(calls_to(0x02D636).size(), c.ends ? 0u : 1u);
+    if (c.ends) {
+      EXPECT_EQ(ram_word(r + 0x00), 0);
+      EXPECT_EQ(ram_word(r + 0x0E), 0);
+    } else {
+      EXPECT_EQ(ram(r + 0x00), c.state == 0 ? 0x88 : 0x80);
+      EXPECT_EQ(ram_word(r + 0x05), (uint16_t)((0x30 + c.offset) | (0x31 + c.offset) << 8));
+      EXPECT_EQ(ram_word(r + 0x08), (uint16_t)((0x32 + c.offset) | (0x33 + c.offset) << 8));
+    }
+  }
+}
+
 }  // namespace

@@ -112,7 +112,9 @@ TEST_F(Bank01EffectsTest, PlacementFromThePlayerOffsetTables) {
       EXPECT_EQ(ram_word(kRec + 0x08), c.y);
       EXPECT_EQ(g_cpu.m, 1);
       EXPECT_EQ(g_cpu.x, 1);
-      if (!c.placed) EXPECT_EQ(g_cpu.X, 0);
+      if (!c.placed) {
+        EXPECT_EQ(g_cpu.X, 0);
+      }
       EXPECT_EQ(ram(kRec + 0x11), copy_facing ? (uint8_t)(0x85 | (c.facing & 0x40)) : 0x85);
     }
 }
@@ -397,7 +399,9 @@ TEST_F(Bank01EffectsTest, AttachedRecordFollowsItsParentAnimatesAndGoesWithIt) {
     ASSERT_EQ(jsl(bank_01_85FC_M1X1), 0u);
     auto starts = calls_to(0x04B967);
     ASSERT_EQ(starts.size(), c.stream < 0 ? 0u : 1u);
-    if (c.stream >= 0) EXPECT_EQ(starts[0].a & 0xFF, c.stream);
+    if (c.stream >= 0) {
+      EXPECT_EQ(starts[0].a & 0xFF, c.stream);
+    }
     EXPECT_EQ(calls_to(0x04B94A).size(), c.stepped ? 1u : 0u);
     EXPECT_EQ(calls_to(0x02D928).size(), c.deleted ? 1u : 0u);
     EXPECT_EQ(calls_to(0x02D636).size(), c.deleted ? 0u : 1u);

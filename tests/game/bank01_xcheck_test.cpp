@@ -550,8 +550,69 @@ TEST_F(Bank01EffectsTest, PathFollowerOfType0F) {
       EXPECT_EQ(ram_word(r + 0x0E), 0);
     } else {
       EXPECT_EQ(ram(r + 0x00), c.state == 0 ? 0x88 : 0x80);
-      EXPECT_EQ(ram_word(r + 0x05), (uint16_t)((0x30 + c.offset) | (0x31 + c.offset) << 8));
-      EXPECT_EQ(ram_word(r + 0x08), (uint16_t)((0x32 + c.offset) | (0x33 + c.offset) << 8));
+      EXPECT_EQ(ram_word(r + 0x05), (uint16_t)((uint8_t)(0x30 + c.offset) | (uint8_t)(0x31 + c.offset) << 8));
+      EXPECT_EQ(ram_word(r + 0x08), (uint16_t)((uint8_t)(0x32 + c.offset) | (uint8_t)(0x33 + c.offset) << 8));
+    }
+  }
+}
+
+// ---- Small-object type $32 ----
+
+TEST_F(Bank01EffectsTest, PathFollowerOfType32TakesItsClassFromThePath) {
+  struct Case {
+    const char *name;
+    uint8_t state, step, blocked;  // +$01, linked record's +$3D, $1F5F
+    uint16_t table;                // word at $B7DE + 2 x sub-type
+    uint16_t offset;               // expected path offset
+    bool ends;
+  } cases[] = {
+      {"first frame", 0, 0x05, 0x00, 0x0010, 0x15, false},
+      {"offset 255 reads its class at 259", 1, 0xFF, 0x00, 0x0000, 0xFF, false},
+      {"offset masked to 8 bits", 1, 0xF0, 0xBF, 0x0011, 0x01, false},
+      {"blocked before set-up", 0, 0x05, 0x40, 0x0000, 0x05, true},
+      {"blocked later", 1, 0x05, 0x40, 0x0000, 0x05, true},
+      {"end of path", 1, 0x08, 0x00, 0x0000, 0x08, true},
+  };
+  constexpr uint16_t r = 0x1858, linked = 0x0D58;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    boot();
+    stub(0x04B967, 3);
+    stub(0x04B94A, 3);
+    stub(0x02D636, 3);
+    stub(0x02D928, 3, [](CpuState *cpu) { cpu_write8(cpu, 0, cpu->D, 0); });
+    const bool blocked = c.blocked & 0x40;
+    set_rom_word(0x00B7DE + 2 * 3, c.table);
+    ram(linked + 0x3D) = c.step, ram(linked + 0x3E) = 0x12;
+    for (int i = 0; i < 0x108; i++) ram(0x14000 + i) = (uint8_t)(0x30 + i);
+    if (c.ends && !blocked) ram(0x14000 + c.offset) = 0xFF, ram(0x14000 + c.offset + 1) = 0xFF;
+    ram(0x0A82) = 7, ram(0x1F5F) = c.blocked;
+    set_ram(r, {0x80, c.state});
+    ram(r + 0x0B) = 3, ram(r + 0x10) = 0x44, ram(r + 0x12) = 0x66;
+    set_ram_word(r + 0x0C, linked), set_ram_word(r + 0x1A, 0x4000);
+    set_ram_word(r + 0x05, 0xAAAA), set_ram_word(r + 0x08, 0xBBBB);
+    widths(1, 1);
+    g_cpu.D = r, g_cpu.DB = 0;
+    ASSERT_EQ(jsl(bank_01_8756_M1X1), 0u);
+    EXPECT_EQ(g_cpu.DB, blocked ? 0x00 : 0x06);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+    const bool initialised = c.state == 0 && !blocked;
+    auto starts = calls_to(0x04B967);
+    ASSERT_EQ(starts.size(), initialised ? 1u : 0u);
+    if (initialised) {
+      EXPECT_EQ(starts[0].a & 0xFF, 4);
+      EXPECT_EQ(ram(r + 0x16), 0x3A);
+    }
+    EXPECT_EQ(calls_to(0x04B94A).size(), 0u);
+    EXPECT_EQ(calls_to(0x02D928).size(), c.ends ? 1u : 0u);
+    EXPECT_EQ(calls_to(0x02D636).size(), c.ends ? 0u : 1u);
+    EXPECT_EQ(ram(0x0A82), initialised && !c.ends ? 8 : c.ends && !blocked ? 6 : 7);
+    EXPECT_EQ(ram(r + 0x10), 0x44);
+    if (!c.ends) {
+      EXPECT_EQ(ram(r + 0x00), c.state == 0 ? 0x88 : 0x80);
+      EXPECT_EQ(ram_word(r + 0x05), (uint16_t)((uint8_t)(0x30 + c.offset) | (uint8_t)(0x31 + c.offset) << 8));
+      EXPECT_EQ(ram_word(r + 0x08), (uint16_t)((uint8_t)(0x32 + c.offset) | (uint8_t)(0x33 + c.offset) << 8));
+      EXPECT_EQ(ram(r + 0x12), (uint8_t)(0x34 + c.offset));
     }
   }
 }

@@ -617,4 +617,65 @@ TEST_F(Bank01EffectsTest, PathFollowerOfType32TakesItsClassFromThePath) {
   }
 }
 
+// ---- Object list 0B48 type 1 ----
+
+TEST_F(Bank01EffectsTest, PlayerBoundLevelObjectOfType1) {
+  struct Case {
+    const char *name;
+    uint8_t state, hp, selection, last_selection, level, a30, a8e, a8f, fd1;
+    bool released;
+    uint8_t want_level, want_set, want_graphic;  // +$1E, +$16, +$10
+  } cases[] = {
+      {"set-up frame released by hit points", 0, 0x80, 3, 3, 0x40, 5, 0, 0, 0, true, 0x40, 0x6F, 0x00},
+      {"selection $12 releases", 1, 5, 0x12, 0x12, 0x40, 5, 0, 0, 0, true, 0x40, 0x11, 0x22},
+      {"0A30 below 4 releases", 1, 5, 3, 3, 0x40, 3, 0, 0, 0, true, 0x3F, 0x11, 0x22},
+      {"0A30 $0C releases", 1, 5, 3, 3, 0x40, 0x0C, 0, 0, 0, true, 0x3F, 0x11, 0x22},
+      {"level $50 without a change", 1, 5, 3, 3, 0x51, 4, 0, 0, 0, false, 0x50, 0x70, 0x04},
+      {"level $50 with a change", 1, 5, 3, 2, 0x50, 0x0D, 0, 0, 0, false, 0x50, 0x70, 0x04},
+      {"level $C8 clears the graphic", 1, 5, 3, 3, 0xC9, 5, 1, 1, 0, false, 0xC8, 0x11, 0x00},
+      {"capped at $8C", 1, 5, 3, 2, 0xF0, 5, 0, 0, 2, false, 0x8C, 0x71, 0x04},
+      {"$8C ignored without the switches", 1, 5, 3, 3, 0x8D, 5, 0, 0, 0, false, 0x8C, 0x11, 0x22},
+      {"0 without a change gives $FF", 1, 5, 3, 3, 0x00, 5, 0, 0, 0, false, 0xFF, 0x11, 0x22},
+  };
+  constexpr uint16_t r = 0x0B68;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    boot();
+    stub(0x04B967, 3);
+    stub(0x04B94A, 3);
+    stub(0x02D636, 3);
+    stub(0x02D928, 3, [](CpuState *cpu) { cpu_write8(cpu, 0, cpu->D, 0); });
+    ram(0x09FF) = c.hp, ram(0x0A0B) = c.selection, ram(0x0A2F) = c.level, ram(0x0A30) = c.a30;
+    ram(0x0A8E) = c.a8e, ram(0x0A8F) = c.a8f, ram(0x1FD1) = c.fd1, ram(0x09E9) = 0xC5, ram(0x0A7D) = 0x83;
+    set_ram_word(0x09DD, 0x0321), set_ram_word(0x09E0, 0x0123);
+    set_ram(r, {0x80, c.state});
+    ram(r + 0x10) = 0x22, ram(r + 0x11) = 0x33, ram(r + 0x16) = 0x11, ram(r + 0x1F) = c.last_selection;
+    set_ram_word(r + 0x05, 0xAAAA), set_ram_word(r + 0x08, 0xBBBB);
+    widths(1, 1);
+    g_cpu.D = r, g_cpu.DB = 0;
+    ASSERT_EQ(jsl(bank_01_84C1_M1X1), 0u);
+    EXPECT_EQ(calls_to(0x04B967).size(), c.state == 0 ? 1u : 0u);
+    EXPECT_EQ(ram(r + 0x1E), c.want_level);
+    EXPECT_EQ(ram(r + 0x16), c.want_set);
+    EXPECT_EQ(ram(r + 0x10), c.want_graphic);
+    EXPECT_EQ(calls_to(0x02D928).size(), c.released ? 1u : 0u);
+    EXPECT_EQ(calls_to(0x04B94A).size(), c.released ? 0u : 1u);
+    EXPECT_EQ(calls_to(0x02D636).size(), c.released ? 0u : 1u);
+    EXPECT_EQ(ram(0x0A7D), c.released ? 0x82 : 0x83);
+    if (c.state == 0) {
+      EXPECT_EQ(ram(r + 0x01), 1);
+      EXPECT_EQ(ram(r + 0x12), 2);
+      EXPECT_EQ(ram(r + 0x33), c.selection);
+    }
+    if (c.released) {
+      EXPECT_EQ(ram_word(r + 0x05), 0xAAAA);
+    } else {
+      EXPECT_EQ(ram_word(r + 0x05), 0x0321);
+      EXPECT_EQ(ram_word(r + 0x08), 0x0123);
+      EXPECT_EQ(ram(r + 0x1F), c.selection);
+      EXPECT_EQ(ram(r + 0x11), (uint8_t)(0x40 | c.want_graphic));
+    }
+  }
+}
+
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
@@ -232,16 +231,7 @@ class Bank00DiffTest : public Bank00HighTest {
     EXPECT_EQ(g_recomp_stack_top, 0);
     const DiffResult native = result(g_cpu.cpu_cycles);
     restore(s0);
-    static const bool pcs = getenv("KRV_DIFF_PCS") != nullptr;
-    uint64_t n = interpret(entry24, [&](const Interp816 &ip) {
-      if (pcs)
-        printf("  %02X:%04X A=%04X X=%04X Y=%04X S=%04X D=%04X DB=%02X\n", ip.PB, ip.PC, ip.A, ip.X, ip.Y, ip.S, ip.D,
-               ip.DB);
-      return returned(ip);
-    });
-    if (getenv("KRV_DIFF_TRACE"))
-      printf("[ diff ] %s: native S=%04X PB=%02X; interpreted S=%04X PB=%02X X=%04X stack=%d\n", sc.name, native.cpu.S,
-             native.cpu.PB, g_cpu.S, g_cpu.PB, g_cpu.X, g_recomp_stack_top);
+    uint64_t n = interpret(entry24, returned);
     expect_same(result(n), native, "interpreted from the start", sc.cycles);
     if (testing::Test::HasFailure()) return true;
 
@@ -283,7 +273,7 @@ class Bank00DiffTest : public Bank00HighTest {
       bool ran = false;
       for (uint32_t seed : {1u, 2u}) ran = run(sc, seed);
       if (!ran) missing += std::string(" ") + sc.name;
-      if (testing::Test::HasFailure() && !getenv("KRV_DIFF_ALL")) break;
+      if (testing::Test::HasFailure()) break;
     }
     if (!missing.empty()) printf("[ diff ] no native entry yet:%s\n", missing.c_str());
   }

@@ -76,23 +76,27 @@ static uint32_t request_8000(CpuState *cpu, const RecompFrame &rf_, bool wide_in
   SEC();
   LDA16(DP, 0x05);
   SBC16(ABS, 0x09DD);
-  BMI(L_801E);
+  BPL(L_801E);
   // 01:8010
-  BLOCK(0x8010, 13);
-  LSR_A16();
-  CMP16(IMM, 0x007F);
-  BMI(L_8027);
-  LDA16(IMM, 0x007F);
-  BRA(L_8027);
-L_801E:  // 01:801E
-  BLOCK(0x801E, 13);
+  BLOCK(0x8010, 10);
   LSR_A16();
   ORA16(IMM, 0x8000);
   CMP16(IMM, 0xFF81);
   BPL(L_8027);
+  // 01:8019
+  BLOCK(0x8019, 6);
   LDA16(IMM, 0xFF81);
+  BRA(L_8027);
+L_801E:  // 01:801E
+  BLOCK(0x801E, 7);
+  LSR_A16();
+  CMP16(IMM, 0x007F);
+  BMI(L_8027);
+  // 01:8024
+  BLOCK(0x8024, 3);
+  LDA16(IMM, 0x007F);
 L_8027:  // 01:8027
-  BLOCK(0x8027, 7);
+  BLOCK(0x8027, 10);
   TAY8();
   PLA16();
   // 01:8032

@@ -476,20 +476,20 @@ L_8BC4:  // 01:8BC4
   LDA16(IMM, 0x91D9);
   STA16(DP, 0x14);
 L_8BD5:  // 01:8BD5
-  BLOCK(0x8BD5, 22);
+  BLOCK(0x8BD5, 24);
   LDA16(ABS, 0x09EF);
   AND16(IMM, 0x007F);
   TAY16();
   LDA16(DPINDLY, 0x10);
   AND16(IMM, 0x00FF);
+  TAY16();
   BNE(L_8BE6);
   // 01:8BE3
   BLOCK(0x8BE3, 5);
   SEC();
   BRA(L_8C20);
 L_8BE6:  // 01:8BE6
-  BLOCK(0x8BE6, 15);
-  TAY16();
+  BLOCK(0x8BE6, 13);
   LDA16(DPINDLY, 0x14);
   AND16(IMM, 0x00FF);
   BIT16(IMM, 0x0080);
@@ -544,21 +544,21 @@ L_8C20:  // 01:8C20
 // frame selects (X mirrored by the player's flip); carry set when the frame has none.
 static uint32_t tail_01_8C2F(CpuState *cpu, const RecompFrame &rf_) {
   // 01:8C2F
-  BLOCK(0x8C2F, 24);
+  BLOCK(0x8C2F, 26);
   REP(0x30);
   LDA16(ABS, 0x09EF);
   AND16(IMM, 0x007F);
   TAX16();
   LDA16(LONGX, 0x399000);
   AND16(IMM, 0x00FF);
+  TAX16();
   BNE(L_8C44);
   // 01:8C41
   BLOCK(0x8C41, 5);
   SEC();
   BRA(L_8C79);
 L_8C44:  // 01:8C44
-  BLOCK(0x8C44, 16);
-  TAX16();
+  BLOCK(0x8C44, 14);
   LDA16(LONGX, 0x399064);
   AND16(IMM, 0x00FF);
   BIT16(IMM, 0x0080);

@@ -1211,7 +1211,7 @@ L_8D9A:  // 01:8D9A
   BLOCK(0x8D9A, 3);
   LDX16(IMM, 0x0CC8);
 L_8D9D:  // 01:8D9D
-  BLOCK(0x8D9D, 25);
+  BLOCK(0x8D9D, 27);
   LDA16(ABSX, 0x0005);
   STA16(DP, 0x05);
   LDA16(ABSX, 0x0008);
@@ -1486,17 +1486,17 @@ L_8EC2:  // 01:8EC2
 uint32_t body_01_8EC3_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 01:8EC3
-  BLOCK(0x8EC3, 13);
+  BLOCK(0x8EC3, 14);
   REP(0x10);
   LDX16(DP, 0x38);
   LDA8(ABSX, 0x0000);
   BEQ(L_8F33);
   // 01:8ECC
-  BLOCK(0x8ECC, 6);
+  BLOCK(0x8ECC, 7);
   LDA8(ABSX, 0x0027);
   BEQ(L_8F33);
   // 01:8ED1
-  BLOCK(0x8ED1, 6);
+  BLOCK(0x8ED1, 7);
   LDA8(ABSX, 0x000E);
   BEQ(L_8F33);
   // 01:8ED6
@@ -1511,21 +1511,21 @@ uint32_t body_01_8EC3_M1X1(CpuState *cpu) {
   BIT8(DP, 0x0F);
   BVC(L_8EF8);
   // 01:8EE4
-  BLOCK(0x8EE4, 6);
+  BLOCK(0x8EE4, 7);
   LDA8(ABSX, 0x0000);
   BEQ(L_8F33);
   // 01:8EE9
-  BLOCK(0x8EE9, 8);
+  BLOCK(0x8EE9, 9);
   LDA8(ABSX, 0x0001);
   CMP8(IMM, 0x0A);
   BNE(L_8EF8);
   // 01:8EF0
-  BLOCK(0x8EF0, 11);
+  BLOCK(0x8EF0, 12);
   LDA8(ABSX, 0x0027);
   ORA8(IMM, 0x40);
   STA8(ABSX, 0x0027);
 L_8EF8:  // 01:8EF8
-  BLOCK(0x8EF8, 29);
+  BLOCK(0x8EF8, 31);
   REP(0x20);
   LDA16(ABSX, 0x0005);
   STA16(DP, 0x05);
@@ -1583,7 +1583,7 @@ static uint32_t tail_01_8F64(CpuState *cpu, const RecompFrame &rf_) {
   BLOCK(0x8F68, 2);
   BNE(L_8F95);
   // 01:8F6A
-  BLOCK(0x8F6A, 62);
+  BLOCK(0x8F6A, 70);
   LDA8(IMM, 0x88);
   STA8(ABSX, 0x0000);
   LDA8(IMM, 0x10);
@@ -1675,7 +1675,7 @@ uint32_t body_01_8FB2_M1X1(CpuState *cpu) {
   LDA8(IMM, 0x00);
   JSL_AT(0x018FB4, 0x04A556);
   // 01:8FB8
-  BLOCK(0x8FB8, 46);
+  BLOCK(0x8FB8, 41);
   LDA8(IMM, 0x02);
   STA8(DP, 0x01);
   STA8(DP, 0x30);

@@ -349,3 +349,428 @@ TEST_F(Bank00HighTest, SlotSixShotFliesBouncesAndLeavesAnObject) {
 }
 
 }  // namespace
+
+namespace {
+
+// The handler trees of T5 slots 1 to 5 run the record at D with these stand-ins: the
+// on-screen test writes +$0E from $0100, the free-record finders hand out the record at
+// $0180/$0182 (zero flag set, 16-bit index registers) or none when that word is 0.
+class HandlerTreeTest : public PlacementTest {
+ public:
+  static constexpr uint16_t kShot = 0x1118;
+  void SetUp() override {
+    PlacementTest::SetUp();
+    stub(0x02D636, 3, [](CpuState *c) { c->wram[c->D + 0x0E] = c->wram[0x0100]; });
+    for (uint32_t pc : {0x02D859, 0x02D8C4})
+      stub(pc, 3, [pc](CpuState *c) {
+        uint16_t free =
+            (uint16_t)(c->wram[pc == 0x02D859 ? 0x0180 : 0x0182] | c->wram[pc == 0x02D859 ? 0x0181 : 0x0183] << 8);
+        cpu_unpack_p(c, (uint8_t)(cpu_pack_p(c) & ~0x10));
+        c->X = free;
+        c->z = free != 0;
+      });
+    for (uint32_t pc : {0x04B967, 0x04B94A, 0x04BCA2, 0x02D933, 0x02D78E, 0x02D7F3, 0x04A556, 0x01802B, 0x00872F})
+      stub(pc, 3);
+    ram(0x0100) = 1;  // on screen
+  }
+  // A JSL from a stub of bank 00 with PB = $01, as the roots run.
+  uint32_t frame(RecompEntryFn root, uint16_t d = kShot) {
+    g_cpu.D = d;
+    widths(1, 1);
+    g_cpu.S -= 3;
+    ram(g_cpu.S + 1) = 0x0A;
+    ram(g_cpu.S + 2) = 0xF8;
+    ram(g_cpu.S + 3) = 0x00;
+    g_cpu.hrv = 3;
+    g_cpu.PB = 0x01;
+    return root(&g_cpu);
+  }
+  size_t count(uint32_t pc) const { return calls_to(pc).size(); }
+  uint8_t last_a(uint32_t pc) const { return (uint8_t)calls_to(pc).back().a; }
+};
+
+TEST_F(HandlerTreeTest, SlotOneChargesAtThePlayerFliesAndIsDeletedOffScreen) {
+  const uint16_t d = kShot;
+  ram(0x09E9) = 0x40;  // facing towards larger X
+  ram(0x09EF) = 0x05;  // a pose without offset entry: X stays, $0002 keeps its word
+  set_ram_word(0x09E0, 0x0100);
+  set_ram_word(0x0002, 0xFFF0);
+  ram(0x0A0D) = 1;
+  ram(d + 0x0A) = 1;
+  set_ram_word(d + 0x05, 0x0123);
+  EXPECT_EQ(frame(bank_01_8974_M1X1), 0u);
+  EXPECT_EQ(ram(d + 0x01), 2);
+  EXPECT_EQ(ram(d + 0x11), 0x46);
+  EXPECT_EQ(ram(d + 0x10), 0xFF);
+  EXPECT_EQ(ram_word(d + 0x05), 0x0123);
+  EXPECT_EQ(ram_word(d + 0x08), 0x00F0);
+  EXPECT_EQ(ram_word(d + 0x1A), 0x0600);
+  EXPECT_EQ(ram_word(d + 0x31), 0xDC19);
+  EXPECT_EQ(ram(d + 0x16), 0x0E);
+  EXPECT_EQ(last_a(0x04B967), 0);
+  EXPECT_EQ(ram(0x0A55), 1);
+  EXPECT_EQ(count(0x04BCA2), 1u);
+
+  ram(d + 0x0F) = 0x03;  // the charge: collision set by the frame byte
+  EXPECT_EQ(frame(bank_01_8974_M1X1), 0u);
+  EXPECT_EQ(ram(d + 0x03), 1);
+  EXPECT_EQ(ram_word(d + 0x20), 0xB802);
+  EXPECT_EQ(count(0x04B967), 2u);
+  ram(0x0A8E) = 1;  // pose $55 of a changed appearance: the Y offset added once per frame
+  ram(0x09EF) = 0x55;
+  EXPECT_EQ(frame(bank_01_8974_M1X1), 0u);
+  EXPECT_EQ(ram_word(d + 0x08), 0x00E0);
+  ram(0x09EF) = 0x05;
+
+  ram(d + 0x0F) = 0x85;  // the mark: the flight armed, the charge's work still done
+  ram(d + 0x30) = 7;
+  set_ram_word(d + 0x1A, 0);
+  EXPECT_EQ(frame(bank_01_8974_M1X1), 0u);
+  EXPECT_EQ(ram(d + 0x02), 2);
+  EXPECT_EQ(ram(d + 0x03), 0);
+  EXPECT_EQ(ram(d + 0x30), 0);
+  EXPECT_EQ(ram_word(d + 0x1A), 0x0600);
+  EXPECT_EQ(ram_word(d + 0x20), 0xB804);
+  EXPECT_EQ(count(0x02D78E), 0u);
+  EXPECT_EQ(frame(bank_01_8974_M1X1), 0u);
+  EXPECT_EQ(ram_word(d + 0x20), 0xB80F);
+  EXPECT_EQ(last_a(0x04B967), 1);
+  EXPECT_EQ(count(0x02D78E), 1u);
+
+  ram(d + 0x01) = 6;  // back to state 2 in the same frame, the hit lock untouched
+  ram(d + 0x30) = 3;
+  EXPECT_EQ(frame(bank_01_8974_M1X1), 0u);
+  EXPECT_EQ(ram(d + 0x01), 2);
+  EXPECT_EQ(ram(d + 0x30), 3);
+  EXPECT_EQ(count(0x02D78E), 2u);
+
+  ram(0x0100) = 0;  // outside the window: deleted in the next frame
+  EXPECT_EQ(frame(bank_01_8974_M1X1), 0u);
+  EXPECT_EQ(ram(d + 0x01), 8);
+  EXPECT_EQ(ram(d + 0x02), 4);
+  EXPECT_EQ(ram(d + 0x30), 4);
+  EXPECT_EQ(count(0x02D933), 0u);
+  const size_t queued = count(0x04BCA2);
+  EXPECT_EQ(frame(bank_01_8974_M1X1), 0u);
+  EXPECT_EQ(count(0x02D933), 1u);
+  EXPECT_EQ(count(0x04BCA2), queued + 1);
+  EXPECT_EQ(ram(0x0A0D), 0);
+  EXPECT_EQ(ram(0x0A55), 0);
+  EXPECT_EQ(g_cpu.S, 0x01F0);
+}
+
+TEST_F(HandlerTreeTest, SlotOneSecondSubTypeAndItsHitStates) {
+  const uint16_t d = kShot;
+  ram(d + 0x0A) = 1;
+  ram(d + 0x0B) = 2;
+  EXPECT_EQ(frame(bank_01_8974_M1X1), 0u);
+  EXPECT_EQ(ram_word(d + 0x31), 0xDD84);
+  EXPECT_EQ(ram(d + 0x16), 0x4D);
+  EXPECT_EQ(ram_word(d + 0x1A), 0xFA00);
+
+  struct Case {
+    uint8_t state, stream;
+  };
+  for (Case c : {Case{4, 3}, Case{8, 2}}) {
+    SCOPED_TRACE(c.state);
+    ram(d + 0x01) = c.state;
+    ram(d + 0x02) = 0;
+    ram(d + 0x30) = 1;
+    ram(d + 0x0F) = 0x00;
+    set_ram_word(d + 0x33, 0x0234);
+    set_ram_word(d + 0x35, 0x0056);
+    const size_t screens = count(0x02D636), steps = count(0x04B94A);
+    EXPECT_EQ(frame(bank_01_8974_M1X1), 0u);
+    EXPECT_EQ(ram_word(d + 0x05), 0x0234);
+    EXPECT_EQ(ram_word(d + 0x08), 0x0056);
+    EXPECT_EQ(ram(d + 0x02), 2);
+    EXPECT_EQ(ram(d + 0x30), 2);
+    EXPECT_EQ(last_a(0x04B967), c.stream);
+    EXPECT_EQ(count(0x02D636), screens + 1);
+    ram(d + 0x0F) = 0x80;  // the impact's mark: state 4 returns at once, state 8 still steps
+    EXPECT_EQ(frame(bank_01_8974_M1X1), 0u);
+    EXPECT_EQ(ram(d + 0x01), 8);
+    EXPECT_EQ(ram(d + 0x02), 4);
+    EXPECT_EQ(count(0x04B94A), steps + (c.state == 8 ? 1 : 0));
+    EXPECT_EQ(count(0x02D636), screens + 2);
+  }
+}
+
+TEST_F(HandlerTreeTest, SlotTwoFollowsItsOwnerMakesCompanionsAndEnds) {
+  const uint16_t d = kShot, companion = 0x1158;
+  g_cpu.DB = 0x06;
+  set_rom(0x06B863 + 4, {0x34, 0x12});
+  ram(0x09DA) = 0x5C;
+  ram(0x09E9) = 0x70;
+  set_ram_word(0x09DD, 0x0200);
+  set_ram_word(0x09E0, 0x0100);
+  set_ram_word(0x0182, companion);
+  ram(0x0A0D) = 1;
+  ram(d + 0x0A) = 2;
+  ram(d + 0x0B) = 0x04;
+  ram(d + 0x0F) = 0x02;
+  ram(d + 0x18) = 9;
+  EXPECT_EQ(frame(bank_01_8CC2_M1X1), 0u);
+  EXPECT_EQ(ram_word(d + 0x31), 0x1234);
+  EXPECT_EQ(ram(d + 0x16), 0x51);
+  EXPECT_EQ(ram(d + 0x18), 0);
+  EXPECT_EQ(ram(d + 0x11), 0x76);
+  EXPECT_EQ(last_a(0x01802B), 0x46);
+  EXPECT_EQ(last_a(0x04A556), 0);
+  EXPECT_EQ(ram(0x0A55), 1);
+  EXPECT_EQ(count(0x04B967), 1u);  // no restart: $1F44 equals +$3C
+  EXPECT_EQ(ram(d + 0x01), 2);
+  EXPECT_EQ(ram_word(d + 0x20), 0xB83F);
+  EXPECT_EQ(ram_word(d + 0x05), 0x0200);
+  EXPECT_EQ(ram_word(d + 0x08), 0x0100);
+  EXPECT_EQ(count(0x02D636), 1u);
+
+  ram(0x1FD1) = 0x02;  // a new marked frame: one companion 32 pixels on the facing side
+  ram(d + 0x0F) = 0x42;
+  EXPECT_EQ(frame(bank_01_8CC2_M1X1), 0u);
+  EXPECT_EQ(frame(bank_01_8CC2_M1X1), 0u);
+  EXPECT_EQ(count(0x02D8C4), 1u);
+  EXPECT_EQ(ram(d + 0x3A), 1);
+  EXPECT_EQ(ram(companion + 0x00), 1);
+  EXPECT_EQ(ram(companion + 0x0A), 4);
+  EXPECT_EQ(ram(companion + 0x11), 0x76);
+  EXPECT_EQ(ram_word(companion + 0x05), 0x0220);
+  EXPECT_EQ(ram_word(companion + 0x08), 0x0100);
+  EXPECT_EQ(g_cpu.x, 1);
+
+  set_ram_word(0x1F44, 3);  // a new stream selector restarts the animation
+  EXPECT_EQ(frame(bank_01_8CC2_M1X1), 0u);
+  EXPECT_EQ(last_a(0x04B967), 5);
+  EXPECT_EQ(ram(d + 0x3C), 3);
+  EXPECT_EQ(ram_word(d + 0x20), 0xB84B + 8);
+  ram(d + 0x0F) = 0x12;  // bit 4 keeps the pointer
+  EXPECT_EQ(frame(bank_01_8CC2_M1X1), 0u);
+  EXPECT_EQ(ram(d + 0x30), 0x10);
+  EXPECT_EQ(ram_word(d + 0x20), 0xB84B + 8);
+
+  ram(0x09DA) = 0x5E;  // the player's facing taken over
+  ram(0x09E9) = 0x00;
+  EXPECT_EQ(frame(bank_01_8CC2_M1X1), 0u);
+  EXPECT_EQ(ram(d + 0x11), 0x36);
+
+  ram(0x09DA) = 0x5D;  // any other sub-state ends it, without the position copy
+  set_ram_word(0x09DD, 0x0300);
+  EXPECT_EQ(frame(bank_01_8CC2_M1X1), 0u);
+  EXPECT_EQ(ram(d + 0x01), 0x0A);
+  EXPECT_EQ(ram(d + 0x30), 0x0A);
+  EXPECT_EQ(ram_word(d + 0x05), 0x0200);
+  EXPECT_EQ(frame(bank_01_8CC2_M1X1), 0u);
+  EXPECT_EQ(count(0x02D933), 1u);
+  EXPECT_EQ(ram(0x0A0D), 0);
+  EXPECT_EQ(ram(0x0A55), 0);
+  EXPECT_EQ(g_cpu.S, 0x01F0);
+}
+
+TEST_F(HandlerTreeTest, SlotTwoOwnedByTheFixedRecordAndTheEndBeforeTheCompanion) {
+  const uint16_t d = kShot;
+  g_cpu.DB = 0x06;
+  set_ram_word(0x0CCD, 0x0444);
+  set_ram_word(0x0CD0, 0x0055);
+  set_ram_word(0x0182, 0x1158);
+  ram(0x09DA) = 0x00;  // ignored for this owner
+  ram(0x1FD1) = 0x02;
+  ram(0x1F44) = 7;
+  ram(d + 0x0B) = 0x84;
+  ram(d + 0x11) = 0x01;
+  ram(d + 0x18) = 9;
+  EXPECT_EQ(frame(bank_01_8CC2_M1X1), 0u);
+  EXPECT_EQ(count(0x01802B), 0u);
+  EXPECT_EQ(count(0x04A556), 0u);
+  EXPECT_EQ(count(0x04B967), 1u);
+  EXPECT_EQ(ram(d + 0x11), 0x01);
+  EXPECT_EQ(ram(d + 0x18), 9);
+  EXPECT_EQ(ram(0x0A55), 0);
+  EXPECT_EQ(ram_word(d + 0x05), 0x0444);
+  EXPECT_EQ(ram_word(d + 0x08), 0x0055);
+  EXPECT_EQ(ram_word(d + 0x20), 0xB827);
+
+  ram(d + 0x0F) = 0xC0;  // marked and at its last tick: ends, no companion
+  ram(d + 0x13) = 1;
+  EXPECT_EQ(frame(bank_01_8CC2_M1X1), 0u);
+  EXPECT_EQ(ram(d + 0x01), 0x0A);
+  EXPECT_EQ(count(0x02D8C4), 0u);
+  ram(0x0A0D) = 5;
+  EXPECT_EQ(frame(bank_01_8CC2_M1X1), 0u);
+  EXPECT_EQ(count(0x02D933), 1u);
+  EXPECT_EQ(ram(0x0A0D), 5);
+  EXPECT_EQ(ram(0x0A55), 0);
+}
+
+TEST_F(HandlerTreeTest, SlotsFourAndFiveMovePauseFollowAndSpawn) {
+  const uint16_t d = 0x1158, linked = 0x1198, small = 0x1818;
+  ram(d + 0x0A) = 4;
+  ram(d + 0x11) = 0x40;
+  EXPECT_EQ(frame(bank_01_8E3A_M1X1, d), 0u);
+  EXPECT_EQ(ram(d + 0x01), 2);
+  EXPECT_EQ(ram_word(d + 0x1A), 0x0800);
+  EXPECT_EQ(ram_word(d + 0x20), 0xB85F);
+  EXPECT_EQ(ram_word(d + 0x31), 0xE5EE);
+  EXPECT_EQ(ram(d + 0x16), 0x4F);
+  EXPECT_EQ(last_a(0x04B967), 0x0E);
+  EXPECT_EQ(count(0x04BCA2), 1u);
+  EXPECT_EQ(count(0x02D636), 1u);
+  EXPECT_EQ(ram(0x0A0D), 1);
+  EXPECT_EQ(ram(0x0A55), 1);
+  EXPECT_EQ(frame(bank_01_8E3A_M1X1, d), 0u);
+  EXPECT_EQ(count(0x02D7F3), 1u);
+
+  ram(d + 0x01) = 8;  // hit: the next type, a small object at the contact point, the pause
+  ram(d + 0x30) = 1;
+  set_ram_word(d + 0x33, 0x0321);
+  set_ram_word(d + 0x35, 0x0043);
+  set_ram_word(0x0180, small);
+  EXPECT_EQ(frame(bank_01_8E3A_M1X1, d), 0u);
+  EXPECT_EQ(ram(d + 0x0A), 5);
+  EXPECT_EQ(ram(d + 0x01), 2);
+  EXPECT_EQ(ram(d + 0x02), 2);
+  EXPECT_EQ(ram(d + 0x37), 14);
+  EXPECT_EQ(ram(d + 0x30), 2);
+  EXPECT_EQ(last_a(0x04B967), 0x10);
+  EXPECT_EQ(ram(small + 0x00), 0x88);
+  EXPECT_EQ(ram(small + 0x0A), 0x10);
+  EXPECT_EQ(ram(small + 0x0B), 2);
+  EXPECT_EQ(ram(small + 0x11), 0x40);
+  EXPECT_EQ(ram_word(small + 0x05), 0x0321);
+  EXPECT_EQ(ram_word(small + 0x08), 0x0043);
+  ASSERT_EQ(count(0x00872F), 1u);
+  EXPECT_EQ(calls_to(0x00872F)[0].y & 0xFF, 0x24);
+  EXPECT_EQ(calls_to(0x00872F)[0].m, 0);
+  EXPECT_EQ(calls_to(0x00872F)[0].x_flag, 1);
+
+  for (int f = 0; f < 13; f++) EXPECT_EQ(frame(bank_01_8E3A_M1X1, d), 0u);
+  EXPECT_EQ(ram(d + 0x02), 2);
+  EXPECT_EQ(frame(bank_01_8E3A_M1X1, d), 0u);
+  EXPECT_EQ(ram(d + 0x02), 4);
+  EXPECT_EQ(ram(d + 0x37), 4);
+
+  set_ram_word(d + 0x38, linked);
+  set_ram(linked, {1, 0x0A});
+  ram(linked + 0x0E) = 1;
+  ram(linked + 0x27) = 1;
+  ram(linked + 0x33) = 9;
+  set_ram_word(linked + 0x05, 0x0150);
+  set_ram_word(linked + 0x08, 0x0060);
+  const uint8_t flips[] = {0x00, 0xC0, 0x80};  // +$11 after +$37 = 3, 2, 1
+  for (int f = 0; f < 4; f++) {
+    SCOPED_TRACE(f);
+    ram(d + 0x0F) = (f == 0) ? 0xC0 : 0x80;
+    EXPECT_EQ(frame(bank_01_8E3A_M1X1, d), 0u);
+    EXPECT_EQ(g_cpu.x, 0);
+    EXPECT_EQ(ram_word(d + 0x05), 0x0150);
+    EXPECT_EQ(ram_word(d + 0x08), 0x0060);
+    if (f < 3) EXPECT_EQ(ram(d + 0x11), flips[f]);
+  }
+  EXPECT_EQ(ram(linked + 0x27), 0x41);
+  EXPECT_EQ(ram(d + 0x01), 0x0A);
+  EXPECT_EQ(ram(linked + 0x33), 0);
+
+  ram(d + 0x01) = 2;  // the linked record gone: the end at once, 16-bit index registers
+  ram(d + 0x02) = 4;
+  ram(linked + 0x00) = 0;
+  const size_t steps = count(0x04B94A);
+  EXPECT_EQ(frame(bank_01_8E3A_M1X1, d), 0u);
+  EXPECT_EQ(ram(d + 0x01), 0x0A);
+  EXPECT_EQ(count(0x04B94A), steps);
+  EXPECT_EQ(g_cpu.x, 0);
+
+  ram(d + 0x01) = 4;  // no free small object: nothing spawned, the end all the same
+  set_ram_word(0x0180, 0);
+  EXPECT_EQ(frame(bank_01_8E3A_M1X1, d), 0u);
+  EXPECT_EQ(ram(d + 0x01), 0x0A);
+  EXPECT_EQ(count(0x00872F), 1u);
+  EXPECT_EQ(frame(bank_01_8E3A_M1X1, d), 0u);
+  EXPECT_EQ(count(0x02D933), 1u);
+  EXPECT_EQ(ram(0x0A0D), 0);
+  EXPECT_EQ(ram(0x0A55), 0);
+  EXPECT_EQ(g_cpu.S, 0x01F0);
+}
+
+TEST_F(HandlerTreeTest, SlotFourOffScreenInItsFirstMovingFrame) {
+  const uint16_t d = 0x1158;
+  ram(0x0100) = 0;
+  EXPECT_EQ(frame(bank_01_8E3A_M1X1, d), 0u);
+  EXPECT_EQ(ram_word(d + 0x1A), 0xF800);
+  EXPECT_EQ(frame(bank_01_8E3A_M1X1, d), 0u);
+  EXPECT_EQ(ram(d + 0x01), 0x0A);
+  EXPECT_EQ(count(0x02D7F3), 0u);
+  EXPECT_EQ(frame(bank_01_8E3A_M1X1, d), 0u);
+  EXPECT_EQ(ram(0x0A0D), 0);
+  EXPECT_EQ(ram(0x0A55), 0);
+  EXPECT_EQ(count(0x02D933), 1u);
+}
+
+TEST_F(HandlerTreeTest, SlotThreeInitialisesFliesAndLeavesSmallObjects) {
+  const uint16_t d = 0x1198;
+  g_cpu.DB = 0x06;
+  set_rom(0x06B86F, {0x11, 0x22, 0x33, 0x44, 0x55, 0x66});
+  for (uint32_t pc : {0x01901F, 0x019040, 0x0190B4, 0x019068}) stub(pc, 2);
+  stub(0x019105, 2, [](CpuState *c) { cpu_unpack_p(c, (uint8_t)(cpu_pack_p(c) & ~0x10)); });
+  ram(0x09E9) = 0x50;
+  ram(d + 0x0B) = 2;
+  ram(d + 0x37) = 9;
+  EXPECT_EQ(frame(bank_01_8FA2_M1X1, d), 0u);
+  EXPECT_EQ(last_a(0x04A556), 0);
+  EXPECT_EQ(ram(d + 0x01), 2);
+  EXPECT_EQ(ram(d + 0x30), 2);
+  EXPECT_EQ(ram(d + 0x37), 0);
+  EXPECT_EQ(ram(d + 0x10), 0xFF);
+  EXPECT_EQ(ram(d + 0x11), 0x56);
+  EXPECT_EQ(ram_word(d + 0x31), 0x4433);
+  EXPECT_EQ(ram(d + 0x16), 0x66);
+  EXPECT_EQ(ram(0x0A55), 1);
+
+  struct Case {
+    uint8_t counter, frame_byte, sub, on_screen;
+    size_t small;
+    uint16_t pointer;
+  };
+  const Case cases[] = {
+      {0x04, 0x13, 0, 1, 1, 0xB873},  // a fourth frame: a small object, +$37 counted
+      {0x05, 0x01, 2, 1, 0, 0xB86B},  // other frames: nothing
+      {0x08, 0x80, 2, 0, 0, 0xB867},  // off screen: no small object, deleted next frame
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.counter);
+    ram(d + 0x01) = 2;
+    ram(d + 0x02) = c.sub;
+    ram(0x09CB) = c.counter;
+    ram(d + 0x0F) = c.frame_byte;
+    ram(0x0100) = c.on_screen;
+    ram(d + 0x37) = 0;
+    krvtest::g_stub_calls.clear();
+    EXPECT_EQ(frame(bank_01_8FA2_M1X1, d), 0u);
+    EXPECT_EQ(count(c.sub ? 0x019040 : 0x01901F), 1u);
+    EXPECT_EQ(count(0x04BCA2), 1u);
+    EXPECT_EQ(count(0x019105), c.small);
+    EXPECT_EQ(ram(d + 0x37), c.small);
+    EXPECT_EQ(g_cpu.x, c.small ? 0 : 1);
+    EXPECT_EQ(ram_word(d + 0x20), c.pointer);
+    EXPECT_EQ(ram(d + 0x01), c.on_screen ? 2 : 8);
+  }
+  EXPECT_EQ(ram(d + 0x02), 4);
+  EXPECT_EQ(ram(d + 0x30), 4);
+
+  ram(d + 0x01) = 6;  // back to the flight with the lock cleared
+  ram(d + 0x02) = 2;
+  ram(0x0100) = 1;
+  ram(0x09CB) = 1;
+  krvtest::g_stub_calls.clear();
+  EXPECT_EQ(frame(bank_01_8FA2_M1X1, d), 0u);
+  EXPECT_EQ(ram(d + 0x01), 2);
+  EXPECT_EQ(ram(d + 0x30), 0);
+  EXPECT_EQ(count(0x019040), 1u);
+  for (uint8_t state : {4, 8}) {
+    ram(d + 0x01) = state;
+    EXPECT_EQ(frame(bank_01_8FA2_M1X1, d), 0u);
+  }
+  EXPECT_EQ(count(0x0190B4), 1u);
+  EXPECT_EQ(count(0x019068), 1u);
+  EXPECT_EQ(g_cpu.S, 0x01F0);
+}
+
+}  // namespace

@@ -21,7 +21,73 @@ static const RecompRoutine *const kTableA457[] = {&kRoutine01A461, &kRoutine01A4
 static const uint16_t kTableA677[] = {0xA683, 0xA702, 0xA80E, 0xA80E, 0xA869, 0xA933};
 static const uint16_t kTableA720[] = {0xA72E, 0xA7B1, 0xA878, 0xA899, 0xA8C1, 0xA8FA, 0xA915};
 
+static uint32_t tail_01_A5CF(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_A9CB(CpuState *cpu, const RecompFrame &rf_);
+
+static uint32_t tail_01_A5CF(CpuState *cpu, const RecompFrame &rf_) {
+L_A5CF:  // 01:A5CF
+  BLOCK(0xA5CF, 9);
+  SEP(0x20);
+  LDA8(ABSY, 0x0000);
+  BEQ(L_A616_M1X0);
+  // 01:A5D6
+  BLOCK(0xA5D6, 8);
+  LDA8(ABSY, 0x0001);
+  CMP8(IMM, 0x02);
+  BNE(L_A616_M1X0);
+  // 01:A5DD
+  BLOCK(0xA5DD, 6);
+  LDA8(ABSY, 0x0030);
+  BNE(L_A616_M1X0);
+  // 01:A5E2
+  BLOCK(0xA5E2, 52);
+  LDA8(DP, 0x0A);
+  STA8(ABS, 0x0000);
+  STZ8(ABS, 0x0001);
+  REP(0x20);
+  LDA16(ABSY, 0x0028);
+  AND16(IMM, 0x00FF);
+  ASL_A16();
+  TAX16();
+  LDA16(LONGX, 0x06E4A5);
+  CLC();
+  ADC16(ABS, 0x0000);
+  TAX16();
+  LDA16(LONGX, 0x06E4A5);
+  AND16(IMM, 0x00FF);
+  BEQ(L_A616_M0X0);
+  // 01:A606
+  BLOCK(0xA606, 24);
+  SEP(0x20);
+  STA8(ABSY, 0x0033);
+  LDA8(ABS, 0x0002);
+  STA8(ABSY, 0x0030);
+  LDA8(IMM, 0x06);
+  STA8(ABSY, 0x0001);
+  goto L_A616_M1X0;
+L_A616_M0X0:  // 01:A616
+  BLOCK(0xA616, 3);
+  REP(0x20);
+  goto L_A618;
+L_A616_M1X0:  // 01:A616
+  BLOCK(0xA616, 3);
+  REP(0x20);
+L_A618:  // 01:A618
+  BLOCK(0xA618, 16);
+  TYA16();
+  CLC();
+  ADC16(ABS, 0x0010);
+  CMP16(ABS, 0x0014);
+  BCS(L_A625);
+  // 01:A622
+  BLOCK(0xA622, 5);
+  TAY16();
+  BRA(L_A5CF);
+L_A625:  // 01:A625
+  BLOCK(0xA625, 9);
+  SEP(0x30);
+  RTS(0x01A627);
+}
 
 static uint32_t tail_01_A9CB(CpuState *cpu, const RecompFrame &rf_) {
   // 01:A9CB
@@ -1189,84 +1255,20 @@ uint32_t body_01_A5AB_M1X1(CpuState *cpu) {
   LDA16(IMM, 0x10D8);
   STA16(ABS, 0x0014);
   LDY16(IMM, 0x0D18);
-  // BRA to the next block
-L_A5CF:  // 01:A5CF
-  BLOCK(0xA5CF, 9);
-  SEP(0x20);
-  LDA8(ABSY, 0x0000);
-  BEQ(L_A616_M1X0);
-  // 01:A5D6
-  BLOCK(0xA5D6, 8);
-  LDA8(ABSY, 0x0001);
-  CMP8(IMM, 0x02);
-  BNE(L_A616_M1X0);
-  // 01:A5DD
-  BLOCK(0xA5DD, 6);
-  LDA8(ABSY, 0x0030);
-  BNE(L_A616_M1X0);
-  // 01:A5E2
-  BLOCK(0xA5E2, 52);
-  LDA8(DP, 0x0A);
-  STA8(ABS, 0x0000);
-  STZ8(ABS, 0x0001);
-  REP(0x20);
-  LDA16(ABSY, 0x0028);
-  AND16(IMM, 0x00FF);
-  ASL_A16();
-  TAX16();
-  LDA16(LONGX, 0x06E4A5);
-  CLC();
-  ADC16(ABS, 0x0000);
-  TAX16();
-  LDA16(LONGX, 0x06E4A5);
-  AND16(IMM, 0x00FF);
-  BEQ(L_A616_M0X0);
-  // 01:A606
-  BLOCK(0xA606, 24);
-  SEP(0x20);
-  STA8(ABSY, 0x0033);
-  LDA8(ABS, 0x0002);
-  STA8(ABSY, 0x0030);
-  LDA8(IMM, 0x06);
-  STA8(ABSY, 0x0001);
-  goto L_A616_M1X0;
-L_A616_M0X0:  // 01:A616
-  BLOCK(0xA616, 3);
-  REP(0x20);
-  goto L_A618;
-L_A616_M1X0:  // 01:A616
-  BLOCK(0xA616, 3);
-  REP(0x20);
-L_A618:  // 01:A618
-  BLOCK(0xA618, 16);
-  TYA16();
-  CLC();
-  ADC16(ABS, 0x0010);
-  CMP16(ABS, 0x0014);
-  BCS(L_A625);
-  // 01:A622
-  BLOCK(0xA622, 5);
-  TAY16();
-  BRA(L_A5CF);
-L_A625:  // 01:A625
-  BLOCK(0xA625, 9);
-  SEP(0x30);
-  RTS(0x01A627);
+  return tail_01_A5CF(cpu, rf_);
 }
 
 // Hurt scan of the third part of the main object list, then the shared loop.
 uint32_t body_01_A5BE_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 01:A5BE
-  BLOCK(0xA5BE, 22);
+  BLOCK(0xA5BE, 31);
   REP(0x30);
   LDA16(IMM, 0x0040);
   STA16(ABS, 0x0010);
   LDA16(IMM, 0x1518);
   STA16(ABS, 0x0014);
   LDY16(IMM, 0x1318);
-L_A5CF:  // 01:A5CF
-  BLOCK(0xA5CF, 9);
   SEP(0x20);
   LDA8(ABSY, 0x0000);
   BEQ(L_A616_M1X0);
@@ -1322,7 +1324,7 @@ L_A618:  // 01:A618
   // 01:A622
   BLOCK(0xA622, 5);
   TAY16();
-  BRA(L_A5CF);
+  return tail_01_A5CF(cpu, rf_);
 L_A625:  // 01:A625
   BLOCK(0xA625, 9);
   SEP(0x30);

@@ -12,6 +12,9 @@ using krvtest::Bank01Test;
 using krvtest::free_slot_finder;
 
 constexpr uint16_t kRecord = 0x1118;
+// The anchor tables $39:90A0 and $39:9104 as the 512 KiB test image mirrors bank $39 (into $09).
+constexpr uint32_t kAnchorTable = 0x0990A0;
+constexpr uint32_t kAnchorEntries = 0x099104;
 
 void mirror_by_hflip(CpuState *cpu) {
   if (cpu->wram[(uint16_t)(cpu->D + 0x11)] & 0x40) cpu->A = (uint16_t)(0 - cpu->A);
@@ -173,8 +176,8 @@ TEST_F(Bank01Test, SlotTwentyTwoBobsAtTheLineUntilItsTimeRunsOut) {
 // ---- Slot 23 ----------------------------------------------------------------------------------------------
 
 TEST_F(Bank01Test, AnchorPlacementReadsTheAnchorTables) {
-  set_rom(0x3990A0 + 5, {0x03});
-  set_rom(0x399104 + 3, {0xF0, 0x08, 0x22});
+  set_rom(kAnchorTable + 5, {0x03});
+  set_rom(kAnchorEntries + 3, {0xF0, 0x08, 0x22});
   struct Case {
     uint8_t pose, player_attr;
     bool found;
@@ -185,8 +188,8 @@ TEST_F(Bank01Test, AnchorPlacementReadsTheAnchorTables) {
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << (int)c.pose << " " << (int)c.player_attr);
     boot();
-    set_rom(0x3990A0 + 5, {0x03});
-    set_rom(0x399104 + 3, {0xF0, 0x08, 0x22});
+    set_rom(kAnchorTable + 5, {0x03});
+    set_rom(kAnchorEntries + 3, {0xF0, 0x08, 0x22});
     object(kRecord);
     set_field_word(0x05, 0x1234);
     set_field_word(0x08, 0x5678);
@@ -238,8 +241,8 @@ TEST_F(Bank01Test, ContactStepCountsWallsAndTouchedTargets) {
 }
 
 TEST_F(Bank01Test, SlotTwentyThreeFollowsThePlayerOrEnds) {
-  set_rom(0x3990A0 + 5, {0x03});
-  set_rom(0x399104 + 3, {0x00, 0x00, 0x0C});
+  set_rom(kAnchorTable + 5, {0x03});
+  set_rom(kAnchorEntries + 3, {0x00, 0x00, 0x0C});
   struct Case {
     uint16_t level;
     uint8_t counter, pose;
@@ -250,8 +253,8 @@ TEST_F(Bank01Test, SlotTwentyThreeFollowsThePlayerOrEnds) {
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.level << " " << (int)c.counter << " " << (int)c.pose);
     boot();
-    set_rom(0x3990A0 + 5, {0x03});
-    set_rom(0x399104 + 3, {0x00, 0x00, 0x0C});
+    set_rom(kAnchorTable + 5, {0x03});
+    set_rom(kAnchorEntries + 3, {0x00, 0x00, 0x0C});
     stub_services(*this);
     stub(0x01AF4A, 3, [c](CpuState *cpu) { cpu->c = c.counter == 0; });
     stub(0x01C030, 2);

@@ -140,7 +140,14 @@ TEST_F(HostReportTest, CrashFormMatchesTheReportForm) {
   host_report_fatal("died \x01 here");
   static char buf[256 * 1024];
   size_t n = host_report_crash_sections(buf, sizeof buf);
-  EXPECT_EQ(std::string(buf, n), dump());
+  // The crash form's sections are prepared beforehand, so the free memory it names is
+  // the reading of that moment; everything else matches the report form.
+  auto without_free_memory = [](std::string text) {
+    size_t at = text.find("\"ram_avail_mb\": ");
+    if (at != std::string::npos) text.erase(at, text.find_first_of("},", at) - at);
+    return text;
+  };
+  EXPECT_EQ(without_free_memory(std::string(buf, n)), without_free_memory(dump()));
   std::string self = host_report_module_of((uint64_t)(uintptr_t)&host_report_prepare_crash_sections);
   EXPECT_NE(self.find("base_tests"), std::string::npos) << self;
 }

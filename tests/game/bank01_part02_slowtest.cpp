@@ -1,0 +1,112 @@
+// Native and interpreted runs of the routines of bank 01 $9000-$97FF agree: each
+// routine runs natively and in the interpreter on tests/asm/bank01_part02.s from the
+// same noisy work RAM, and once more stopped by the deadline at each of its blocks in
+// turn and finished by the interpreter. Slow: a fresh console for every yield point.
+#include "tests/game/bank01_fixture.h"
+
+namespace {
+
+using krvtest::Bank01Callee;
+using krvtest::Bank01Case;
+using krvtest::Bank01Test;
+
+// The routines of other units that these call, as small 65816 stand-ins: each leaves
+// a mark in the record or answers from it, so that a missed or doubled call shows.
+const std::initializer_list<Bank01Callee> kCallees = {
+    {0x04B967, {0x85, 0x17, 0x6B}},                    // animation start: +$17 = A
+    {0x04B94A, {0xC6, 0x13, 0x6B}},                    // animation step: +$13 -= 1
+    {0x04BCA2, {0xE6, 0x3F, 0x6B}},                    // graphics queue: +$3F += 1
+    {0x04BE4F, {0xA5, 0x29, 0x6B}},                    // terrain probe: A = +$29
+    {0x04C0F7, {0xE6, 0x3D, 0x6B}},                    // terrain collision: +$3D += 1
+    {0x02D636, {0xA5, 0x0A, 0x29, 0x81, 0x85, 0x0E, 0x6B}},  // on-screen: +$0E = +$0A & $81
+    {0x02D7F3, {0xE6, 0x04, 0x6B}},                    // horizontal step: +$04 += 1
+    {0x02D6F8, {0xC6, 0x07, 0x6B}},                    // accelerated step: +$07 -= 1
+    {0x02D859, {0xA2, 0x38, 0x18, 0xAD, 0x83, 0x0A, 0x29, 0x01, 0x6B}},  // free small record
+    {0x02D933, {0x64, 0x00, 0x64, 0x02, 0x64, 0x0E, 0x64, 0x2C, 0x6B}},  // delete the record
+    {0x018B99, {0xA9, 0x5A, 0x85, 0x3D, 0x6B}},        // placement near the player
+    {0x01965B, {0xE6, 0x3E, 0x60}},                    // piece spawner: +$3E += 1
+};
+
+class Bank01Part02Diff : public Bank01Test {
+ public:
+  Bank01Part02Diff() : Bank01Test({"bank01_part02"}, kCallees) {}
+};
+
+// Field writers for the cases: one of a few values, picked by the seed.
+auto pick(std::initializer_list<uint8_t> values) {
+  return [v = std::vector<uint8_t>(values)](std::mt19937 &r) { return v[r() % v.size()]; };
+}
+uint16_t D() { return g_cpu.D; }
+
+TEST_F(Bank01Part02Diff, Slot3RoutinesAgree) {
+  auto step = [](Bank01Test &t, std::mt19937 &r) {
+    t.rec(D(), 0x03) = pick({0, 0, 1, 7})(r);
+    t.rec(D(), 0x0F) = pick({0x80, 0x05, 0xFF})(r);
+  };
+  auto sub = [](uint8_t s) {
+    return [s](Bank01Test &t, std::mt19937 &r) {
+      t.rec(D(), 0x02) = s;
+      t.rec(D(), 0x0F) = pick({0x80, 0x05, 0xFF})(r);
+    };
+  };
+  run_all({
+      {"901F sub-state 0", 0x901F, true, step},
+      {"9040 sub-state 2", 0x9040, true, step},
+      {"9068 state 8, sub-state 0", 0x9068, true, sub(0)},
+      {"9068 state 8, sub-state 2", 0x9068, true, sub(2)},
+      {"9068 state 8, sub-state 4", 0x9068, true, sub(4)},
+      {"9073 back to the saved place", 0x9073, true, {}},
+      {"9094 closing animation", 0x9094, true, sub(2)},
+      {"90A9 removal", 0x90A9, true, {}},
+      {"90B4 state 4, sub-state 0", 0x90B4, true, sub(0)},
+      {"90B4 state 4, sub-state 2", 0x90B4, true, sub(2)},
+      {"90C6 back to the saved place", 0x90C6, true, {}},
+      {"90DF state 4 animation", 0x90DF, true, sub(2)},
+      {"9105 spawner", 0x9105, true,
+       [](Bank01Test &t, std::mt19937 &r) {
+         t.ram(0x0A82) = pick({0x0F, 0x10, 0x8F, 0x90, 0x00})(r);
+         t.ram(0x0A83) = (uint8_t)r();
+       }},
+  });
+}
+
+TEST_F(Bank01Part02Diff, Slot24TreeAgrees) {
+  auto state = [](uint8_t s, uint8_t sub) {
+    return [s, sub](Bank01Test &t, std::mt19937 &r) {
+      t.rec(D(), 0x01) = s;
+      t.rec(D(), 0x02) = sub;
+      t.rec(D(), 0x0F) = pick({0x83, 0x05})(r);
+      t.rec(D(), 0x13) = pick({2, 3})(r);
+      t.rec(D(), 0x0A) = pick({0x00, 0x81, 0x7E})(r);
+    };
+  };
+  auto flight = [](Bank01Test &t, std::mt19937 &r) {
+    t.rec(D(), 0x01) = 2;
+    t.rec(D(), 0x02) = 0;
+    t.rec(D(), 0x30) = pick({0, 1, 9})(r);
+    t.rec(D(), 0x39) = pick({0, 0, 3})(r);
+    t.rec(D(), 0x1D) = pick({0xF9, 0xFA, 0x05, 0x7B, 0x7A})(r);
+    t.rec(D(), 0x29) = pick({0x0D, 0x0E, 0x05})(r);
+    t.rec(D(), 0x2B) = pick({0, 1})(r);
+    t.ram(0x09CC) = (uint8_t)r();
+  };
+  run_all({
+      {"93AC set-up", 0x93AC, false, state(0, 0)},
+      {"93AC flight", 0x93AC, false, flight},
+      {"93AC landed", 0x93AC, false, state(2, 2)},
+      {"93AC state 4", 0x93AC, false, state(4, 0)},
+      {"93AC state 8", 0x93AC, false, state(8, 0)},
+      {"93AC end", 0x93AC, false, state(0x0A, 0)},
+      {"93AC odd state", 0x93AC, false, state(3, 0)},
+      {"93AC state beyond", 0x93AC, false, state(0x0C, 0)},
+      {"93F9 sub-state beyond", 0x93F9, false, state(2, 4)},
+      {"93BD set-up", 0x93BD, false, state(0, 0)},
+      {"9402 flight", 0x9402, false, flight},
+      {"9453 leaving", 0x9453, false, state(6, 2)},
+      {"945D landed", 0x945D, false, state(2, 2)},
+      {"92CC end", 0x92CC, false, {}},
+      {"92C7 slot-7 end", 0x92C7, false, {}},
+  });
+}
+
+}  // namespace

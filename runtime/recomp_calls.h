@@ -27,3 +27,21 @@ inline RecompRoutine recomp_routine_at(CpuState *cpu, uint32_t pc24) {
 #define JSL_AT(site, target24) JSL(site, target24, recomp_routine_at(cpu, (target24)))
 #define JMP_AT(site, target16) \
   JMP(site, target16, recomp_routine_at(cpu, (uint32_t)cpu->PB << 16 | (uint16_t)(target16)))
+
+// JMP (abs,X) through a table whose entries lie in other units: each known entry is
+// looked up when the jump runs; an odd or out-of-range index reads the ROM word.
+template <class Policy, size_t N>
+inline uint32_t recomp_jmp_table_at(CpuState *cpu, const RecompFrame &f, uint32_t site, uint16_t table,
+                                    const uint16_t (&targets)[N]) {
+  cpu->hrv = f.kind;
+  uint16_t x = cpu->X;
+  if (recomp_table_index_known<Policy>(x, N)) {
+    uint32_t target = (uint32_t)cpu->PB << 16 | targets[x >> 1];
+    return recomp_tail(cpu, f, recomp_routine_at(cpu, target), target, site);
+  }
+  uint16_t word = cpu_read16(cpu, cpu->PB, (uint16_t)(table + x));
+  RecompStackPop();
+  return interp_tier_dispatch_tail(cpu, (uint32_t)cpu->PB << 16 | word, site, f.entry_s, f.kind);
+}
+#define JMP_TABLE_AT(site, table, targets) \
+  return recomp_jmp_table_at<RecompPolicy>(cpu, rf_, (site), (uint16_t)(table), targets)

@@ -86,11 +86,13 @@ inline uint32_t recomp_ea_sriy(CpuState *c, uint8_t o) {
   return (base + c->Y) & 0xFFFFFF;
 }
 
-// Indexed absolute reads with 8-bit index registers pay one cycle for leaving the
-// base address's page (when the unit's policy counts it).
+// Indexed absolute reads with 8-bit index registers (or any, under the policy) pay one
+// cycle for leaving the base address's page (when the unit's policy counts it).
 template <class Policy>
 inline uint32_t recomp_ea_indexed_read(CpuState *c, uint16_t a, uint16_t index) {
-  if (Policy::kPageCrossCycle && c->x && (((uint32_t)a + index) >> 8) != ((uint32_t)a >> 8)) recomp_charge_extra(c);
+  if (Policy::kPageCrossCycle && (c->x || Policy::kPageCrossAnyIndexWidth) &&
+      (((uint32_t)a + index) >> 8) != ((uint32_t)a >> 8))
+    recomp_charge_extra(c);
   return (((uint32_t)c->DB << 16 | a) + index) & 0xFFFFFF;
 }
 

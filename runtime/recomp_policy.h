@@ -17,6 +17,9 @@ enum : unsigned {
   // MVN/MVP test the frame deadline before every byte after the first and yield at
   // the move instruction; without the flag a move runs to its end.
   kRecompBlockMoveYields = 1u << 2,
+  // With kRecompPageCrossCycle: reads with 16-bit index registers pay the page-cross
+  // cycle too, only when they cross (their block constants hold no index-width cycle).
+  kRecompPageCrossAnyIndexWidth = 1u << 3,
 };
 
 template <unsigned Flags>
@@ -24,4 +27,5 @@ struct RecompPolicyOf {
   static constexpr bool kOddIndexInterprets = (Flags & kRecompOddIndexInterprets) != 0;
   static constexpr bool kPageCrossCycle = (Flags & kRecompPageCrossCycle) != 0;
   static constexpr bool kBlockMoveYields = (Flags & kRecompBlockMoveYields) != 0;
+  static constexpr bool kPageCrossAnyIndexWidth = (Flags & kRecompPageCrossAnyIndexWidth) != 0;
 };

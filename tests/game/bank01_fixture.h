@@ -1,5 +1,8 @@
-// Fixture of the tests of the translated routines of bank 01: a console over a
-// synthetic LoROM image that holds the bank's 65816 code as the tests read it
+// Fixture of the tests of the translated routines of bank 01: the console, calls and
+// stand-ins of the bank-00 fixture, with the handler's object record at D and the
+// free-slot finders of the object lists as stand-ins.
+//
+// Bank01DiffTest: a console over a synthetic LoROM image that holds the bank's 65816 code as the tests read it
 // (tests/asm/bank01_*.s), small 65816 stand-ins at the routines of other units, and a
 // differential run: a routine entered natively must end where the interpreter ends
 // running its code, and a native run stopped by the frame deadline at each of its
@@ -26,6 +29,57 @@
 
 namespace krvtest {
 
+// A free-slot finder over `count` records of `size` bytes from `base`: the first whose word
+// +$00 is 0 (Z set, X = the record), else Z clear. With `index16_on_return` the routine
+// leaves 16-bit index registers, as the finder of the main list's second part does.
+inline std::function<void(CpuState *)> free_slot_finder(uint16_t base, int count, uint16_t size,
+                                                        bool index16_on_return = false) {
+  return [=](CpuState *cpu) {
+    if (index16_on_return) cpu_unpack_p(cpu, (uint8_t)(cpu_pack_p(cpu) & ~0x10));
+    for (int i = 0; i < count; i++) {
+      uint16_t x = (uint16_t)(base + i * size);
+      if ((cpu->wram[x] | cpu->wram[x + 1]) == 0) {
+        cpu->X = x;
+        cpu->z = 1;
+        return;
+      }
+    }
+    cpu->z = 0;
+  };
+}
+
+class Bank01Test : public Bank00HighTest {
+ public:
+  // The object record the handler runs on.
+  void object(uint16_t d) { g_cpu.D = d; }
+  uint8_t &field(int offset) { return ram((uint16_t)(g_cpu.D + offset)); }
+  uint16_t field_word(int offset) { return ram_word((uint16_t)(g_cpu.D + offset)); }
+  void set_field_word(int offset, uint16_t v) { set_ram_word((uint16_t)(g_cpu.D + offset), v); }
+
+  // Enters `fn` as a JSR from $01:9000 does (return address $9002 pushed, call kind 2).
+  uint32_t jsr(RecompEntryFn fn) {
+    g_cpu.S -= 2;
+    ram(g_cpu.S + 1) = 0x02;
+    ram(g_cpu.S + 2) = 0x90;
+    g_cpu.hrv = 2;
+    g_cpu.PB = 0x01;
+    return fn(&g_cpu);
+  }
+  // Enters `fn` as the long-call stub of a handler table in bank 00 does: a JSL from
+  // $00:F000 (return bank $00 and address $F003 pushed), PB = $01 in the routine.
+  uint32_t jsl(RecompEntryFn fn) {
+    g_cpu.S -= 3;
+    ram(g_cpu.S + 1) = 0x03;
+    ram(g_cpu.S + 2) = 0xF0;
+    ram(g_cpu.S + 3) = 0x00;
+    g_cpu.hrv = 3;
+    g_cpu.PB = 0x01;
+    uint32_t r = fn(&g_cpu);
+    g_cpu.PB = 0x00;
+    return r;
+  }
+};
+
 // The console state outside work RAM that a routine could touch.
 struct Bank01Io {
   uint8_t regs[kPpuRegBlockSize];
@@ -41,7 +95,7 @@ struct Bank01End {
   uint64_t cycles;
 };
 
-class Bank01Test;
+class Bank01DiffTest;
 
 // One routine entered with D = the record: by JSR from a bank-01 trampoline at
 // $01:FF00 (`near`), or by JSL from $00:0800 in work RAM; `setup` writes the cells
@@ -50,7 +104,7 @@ struct Bank01Case {
   const char *name;
   uint16_t entry;
   bool near;
-  std::function<void(Bank01Test &, std::mt19937 &)> setup;
+  std::function<void(Bank01DiffTest &, std::mt19937 &)> setup;
   int m = 1, x = 1;
 };
 
@@ -60,7 +114,7 @@ struct Bank01Callee {
   std::vector<uint8_t> code;
 };
 
-class Bank01Test : public Bank00HighTest {
+class Bank01DiffTest : public Bank01Test {
  public:
   static constexpr uint16_t kCallPc = 0x0800;
   static constexpr uint16_t kCallerS = 0x01F0;
@@ -69,7 +123,7 @@ class Bank01Test : public Bank00HighTest {
   std::vector<Bank01Callee> callees;
 
   // `units`: the assembled bank-01 images and the windows they stand for.
-  Bank01Test(std::initializer_list<const char *> units, std::initializer_list<Bank01Callee> list) : callees(list) {
+  Bank01DiffTest(std::initializer_list<const char *> units, std::initializer_list<Bank01Callee> list) : callees(list) {
     for (const char *u : units) {
       std::vector<uint8_t> image = read_file(asm_program(u));
       present = present && image.size() == 0x8000;
@@ -77,8 +131,7 @@ class Bank01Test : public Bank00HighTest {
       for (uint32_t a = 0x8000; a < 0x10000; a++)
         if (image[a - 0x8000] != 0xDB) rom[lorom_offset(0x010000 | a)] = image[a - 0x8000];
     }
-    for (const Bank01Callee &c : callees)
-      std::copy(c.code.begin(), c.code.end(), rom.begin() + lorom_offset(c.pc24));
+    for (const Bank01Callee &c : callees) std::copy(c.code.begin(), c.code.end(), rom.begin() + lorom_offset(c.pc24));
   }
   bool present = true;
 

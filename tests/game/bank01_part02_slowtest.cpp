@@ -8,28 +8,28 @@ namespace {
 
 using krvtest::Bank01Callee;
 using krvtest::Bank01Case;
-using krvtest::Bank01Test;
+using krvtest::Bank01DiffTest;
 
 // The routines of other units that these call, as small 65816 stand-ins: each leaves
 // a mark in the record or answers from it, so that a missed or doubled call shows.
 const std::initializer_list<Bank01Callee> kCallees = {
-    {0x04B967, {0x85, 0x17, 0x6B}},                    // animation start: +$17 = A
-    {0x04B94A, {0xC6, 0x13, 0x6B}},                    // animation step: +$13 -= 1
-    {0x04BCA2, {0xE6, 0x3F, 0x6B}},                    // graphics queue: +$3F += 1
-    {0x04BE4F, {0xA5, 0x29, 0x6B}},                    // terrain probe: A = +$29
-    {0x04C0F7, {0xE6, 0x3D, 0x6B}},                    // terrain collision: +$3D += 1
-    {0x02D636, {0xA5, 0x0A, 0x29, 0x81, 0x85, 0x0E, 0x6B}},  // on-screen: +$0E = +$0A & $81
-    {0x02D7F3, {0xE6, 0x04, 0x6B}},                    // horizontal step: +$04 += 1
-    {0x02D6F8, {0xC6, 0x07, 0x6B}},                    // accelerated step: +$07 -= 1
+    {0x04B967, {0x85, 0x17, 0x6B}},                                      // animation start: +$17 = A
+    {0x04B94A, {0xC6, 0x13, 0x6B}},                                      // animation step: +$13 -= 1
+    {0x04BCA2, {0xE6, 0x3F, 0x6B}},                                      // graphics queue: +$3F += 1
+    {0x04BE4F, {0xA5, 0x29, 0x6B}},                                      // terrain probe: A = +$29
+    {0x04C0F7, {0xE6, 0x3D, 0x6B}},                                      // terrain collision: +$3D += 1
+    {0x02D636, {0xA5, 0x0A, 0x29, 0x81, 0x85, 0x0E, 0x6B}},              // on-screen: +$0E = +$0A & $81
+    {0x02D7F3, {0xE6, 0x04, 0x6B}},                                      // horizontal step: +$04 += 1
+    {0x02D6F8, {0xC6, 0x07, 0x6B}},                                      // accelerated step: +$07 -= 1
     {0x02D859, {0xA2, 0x38, 0x18, 0xAD, 0x83, 0x0A, 0x29, 0x01, 0x6B}},  // free small record
     {0x02D933, {0x64, 0x00, 0x64, 0x02, 0x64, 0x0E, 0x64, 0x2C, 0x6B}},  // delete the record
-    {0x018B99, {0xA9, 0x5A, 0x85, 0x3D, 0x6B}},        // placement near the player
-    {0x01965B, {0xE6, 0x3E, 0x60}},                    // piece spawner: +$3E += 1
+    {0x018B99, {0xA9, 0x5A, 0x85, 0x3D, 0x6B}},                          // placement near the player
+    {0x01965B, {0xE6, 0x3E, 0x60}},                                      // piece spawner: +$3E += 1
 };
 
-class Bank01Part02Diff : public Bank01Test {
+class Bank01Part02Diff : public Bank01DiffTest {
  public:
-  Bank01Part02Diff() : Bank01Test({"bank01_part02"}, kCallees) {}
+  Bank01Part02Diff() : Bank01DiffTest({"bank01_part02"}, kCallees) {}
 };
 
 // Field writers for the cases: one of a few values, picked by the seed.
@@ -39,12 +39,12 @@ auto pick(std::initializer_list<uint8_t> values) {
 uint16_t D() { return g_cpu.D; }
 
 TEST_F(Bank01Part02Diff, Slot3RoutinesAgree) {
-  auto step = [](Bank01Test &t, std::mt19937 &r) {
+  auto step = [](Bank01DiffTest &t, std::mt19937 &r) {
     t.rec(D(), 0x03) = pick({0, 0, 1, 7})(r);
     t.rec(D(), 0x0F) = pick({0x80, 0x05, 0xFF})(r);
   };
   auto sub = [](uint8_t s) {
-    return [s](Bank01Test &t, std::mt19937 &r) {
+    return [s](Bank01DiffTest &t, std::mt19937 &r) {
       t.rec(D(), 0x02) = s;
       t.rec(D(), 0x0F) = pick({0x80, 0x05, 0xFF})(r);
     };
@@ -63,7 +63,7 @@ TEST_F(Bank01Part02Diff, Slot3RoutinesAgree) {
       {"90C6 back to the saved place", 0x90C6, true, {}},
       {"90DF state 4 animation", 0x90DF, true, sub(2)},
       {"9105 spawner", 0x9105, true,
-       [](Bank01Test &t, std::mt19937 &r) {
+       [](Bank01DiffTest &t, std::mt19937 &r) {
          t.ram(0x0A82) = pick({0x0F, 0x10, 0x8F, 0x90, 0x00})(r);
          t.ram(0x0A83) = (uint8_t)r();
        }},
@@ -72,7 +72,7 @@ TEST_F(Bank01Part02Diff, Slot3RoutinesAgree) {
 
 TEST_F(Bank01Part02Diff, Slot24TreeAgrees) {
   auto state = [](uint8_t s, uint8_t sub) {
-    return [s, sub](Bank01Test &t, std::mt19937 &r) {
+    return [s, sub](Bank01DiffTest &t, std::mt19937 &r) {
       t.rec(D(), 0x01) = s;
       t.rec(D(), 0x02) = sub;
       t.rec(D(), 0x0F) = pick({0x83, 0x05})(r);
@@ -80,7 +80,7 @@ TEST_F(Bank01Part02Diff, Slot24TreeAgrees) {
       t.rec(D(), 0x0A) = pick({0x00, 0x81, 0x7E})(r);
     };
   };
-  auto flight = [](Bank01Test &t, std::mt19937 &r) {
+  auto flight = [](Bank01DiffTest &t, std::mt19937 &r) {
     t.rec(D(), 0x01) = 2;
     t.rec(D(), 0x02) = 0;
     t.rec(D(), 0x30) = pick({0, 1, 9})(r);

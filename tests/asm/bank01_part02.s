@@ -66,11 +66,11 @@ Sub2Move:
   stz $30
   rep #$21
   .a16
-  lda #$F800
-  bit $10
-  bvc @left
   lda #$0800
-@left:
+  bit $10
+  bvs @right
+  lda #$F800
+@right:
   sta $1A
   sep #$20
   .a8

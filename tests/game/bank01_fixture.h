@@ -238,6 +238,7 @@ class Bank01DiffTest : public Bank01Test {
     interp_bridge_set_master_deadline(0);
     EXPECT_EQ(fn(&g_cpu), 0u);
     EXPECT_EQ(g_recomp_stack_top, 0);
+    g_cpu.PB = done_pb;  // a native return leaves PB to its caller
     const Bank01End native = end(g_cpu.cpu_cycles);
     restore(s0);
     uint64_t n = interpret(0x010000u | c.entry, returned);
@@ -281,6 +282,11 @@ class Bank01DiffTest : public Bank01Test {
       for (uint32_t seed = 1; seed <= seeds; seed++) ran = run(c, seed, resumed);
       if (!ran) missing += std::string(" ") + c.name;
       if (ran) EXPECT_TRUE(resumed.count(0x010000u | c.entry)) << c.name << ": no yield at the entry";
+      if (getenv("KRV_DIFF_LIST")) {
+        printf("[ diff ] %s resumed at", c.name);
+        for (uint32_t pc : resumed) printf(" %04X", pc & 0xFFFF);
+        printf("\n");
+      }
       if (testing::Test::HasFailure() && !getenv("KRV_DIFF_ALL")) break;
     }
     if (!missing.empty()) printf("[ diff ] no native entry:%s\n", missing.c_str());

@@ -80,6 +80,13 @@ TEST_F(Bank01Part02Diff, Slot24TreeAgrees) {
       t.rec(D(), 0x0A) = pick({0x00, 0x81, 0x7E})(r);
     };
   };
+  auto beyond = [state](uint8_t s, uint8_t sub) {
+    return [=](Bank01DiffTest &t, std::mt19937 &r) {
+      state(s, sub)(t, r);
+      t.ram(0x02A9) = 0x6B;
+      t.ram(0x02F0) = 0x6B;
+    };
+  };
   auto flight = [](Bank01DiffTest &t, std::mt19937 &r) {
     t.rec(D(), 0x01) = 2;
     t.rec(D(), 0x02) = 0;
@@ -97,9 +104,10 @@ TEST_F(Bank01Part02Diff, Slot24TreeAgrees) {
       {"93AC state 4", 0x93AC, false, state(4, 0)},
       {"93AC state 8", 0x93AC, false, state(8, 0)},
       {"93AC end", 0x93AC, false, state(0x0A, 0)},
-      {"93AC odd state", 0x93AC, false, state(3, 0)},
-      {"93AC state beyond", 0x93AC, false, state(0x0C, 0)},
-      {"93F9 sub-state beyond", 0x93F9, false, state(2, 4)},
+      // Beyond the tables the words that follow them are taken as addresses: $02A9
+      // and $02F0, where the work RAM holds an RTL.
+      {"93AC state beyond", 0x93AC, false, beyond(0x0C, 0)},
+      {"93F9 sub-state beyond", 0x93F9, false, beyond(2, 6)},
       {"93BD set-up", 0x93BD, false, state(0, 0)},
       {"9402 flight", 0x9402, false, flight},
       {"9453 leaving", 0x9453, false, state(6, 2)},

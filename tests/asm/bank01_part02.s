@@ -21,6 +21,16 @@ B02_MOVE_ACCEL  = $02D6F8       ; motion step with acceleration
 B02_FREE_SMALL  = $02D859       ; free record of the small object list
 B02_DELETE      = $02D933       ; delete the 64-byte record
 B01_NEAR_PLAYER = $018B99       ; place the object relative to the player
+B01_SOUND       = $01802B       ; sound request A
+B01_MIRROR_H    = $018CA4       ; negate A when the object faces right
+B02_FREE_MAIN   = $02D8C4       ; free record of $10D8-$1317
+B04_RANDOM      = $04BE35       ; next random byte in A, P kept
+B04_EFFECT      = $04D6E0       ; standard effect at the object
+CHILD_X         = $06B8AD       ; child placement tables, 3 rows of 4 words
+CHILD_Y         = $06B8C5
+CHILD_VX        = $06B8DD
+CHILD_VY        = $06B8F5
+PIECE_X         = $06B90D
 
 .macro pad_to addr
   .res addr - *, $DB
@@ -213,8 +223,136 @@ SpawnChild:
   rts
   .i8
 
-  pad_to $92AF
+  pad_to $9143
 
+; ---- Slot 7 ----
+  at $9143
+Slot7Root:
+  ldx $01
+  jmp (Slot7States,x)
+  at $9148
+Slot7States:
+  .word $9154, Slot7Shared, Slot7Leave, Slot7Leave, Slot7Leave, Slot7End
+
+  ; $9154-$91F0: the set-up, built from its effects elsewhere.
+  pad_to $91F1
+
+; ---- Shared sub-state dispatcher of state 2 ----
+  at $91F1
+Slot7Shared:
+  ldx $02
+  jmp (SharedSubs,x)
+  at $91F6
+SharedSubs:
+  .word Falling, Landed, Countdown
+
+; Falling phase: fall, look at the terrain, land.
+  at $91FC
+Falling:
+  jsl B02_MOVE_ACCEL
+  lda #$FA
+  cmp $1D
+  bmi @limited
+  sta $1D
+@limited:
+  stz $2A
+  jsl B04_PROBE
+  cmp #$0E
+  bne @collide
+  jsr GridSnap
+  sep #$20
+  .a8
+  bra @up
+@collide:
+  jsl B04_COLLIDE
+  lda $2B
+  bne @contact
+  jsl B04_ANIM_STEP
+  jsl B04_GFX_QUEUE
+  jmp CommonEnding
+@contact:
+  lsr a
+  bcs @side
+  lsr a
+  bcs @side
+  lsr a
+  bcs @up
+  ldx #$01
+  lda #$0A
+  bra @landed
+@up:
+  ldx #$02
+  lda #$07
+  bra @landed
+@side:
+  lda $11
+  eor #$40
+  sta $11
+  ldx #$00
+  lda #$0B
+@landed:
+  stx $3A
+  stz $3B
+  jsl B04_ANIM_START
+  lda #$01
+  sta $30
+  sta $37
+  lda #$42
+  jsl B01_SOUND
+  inc $02
+  inc $02
+  jmp CommonEnding
+
+  pad_to $926A
+
+; Countdown phase: a burst now and then, then the end.
+  at $926A
+Countdown:
+  lda $39
+  bne @running
+  lda #$0A
+  sta $01
+  rtl
+@running:
+  dec $39
+  jsr Burst
+  rtl
+
+; Slot 7, states 4, 6 and 8.
+  at $9279
+Slot7Leave:
+  lda $37
+  beq @leaving
+  lda #$02
+  sta $01
+  jmp Slot7Shared
+@leaving:
+  lda $3E
+  bne @started
+  lda #$01
+  sta $3E
+  lda #$02
+  sta $3A
+  stz $3B
+  lda #$06
+  jsl B04_ANIM_START
+@started:
+  bra LandedSpawn
+
+; Landed phase: make the landing children once, then the pieces and the animation.
+  at $929A
+Landed:
+  lda $37
+  bmi LandedSpawn
+  lda $0F
+  beq LandedSpawn
+  bmi LandedSpawn
+  lda $0B
+  bne @checked
+  jsr LandingChildren
+@checked:
+  lda #$FF
+  sta $37
 ; ---- Landed phase, second and third entries (carried by the slot-24 tree) ----
   at $92AF
 LandedSpawn:
@@ -241,6 +379,134 @@ Slot7End:
 Slot24End:
   dec $0A0D
   jml B02_DELETE
+
+
+; Landing children: up to four type-$18 records from one row of the tables.
+  at $92D3
+LandingChildren:
+  php
+  sep #$20
+  rep #$10
+  .i16
+  lda #$04
+  sta $3D
+  rep #$20
+  .a16
+  lda $3A
+  pha
+  asl a
+  asl a
+  asl a
+  sta $3A
+  sep #$20
+  .a8
+@next:
+  jsl B02_FREE_MAIN
+  bne @full
+  inc $0A0D
+  txy
+  lda #$01
+  sta a:$0000,y
+  lda #$18
+  sta a:$000A,y
+  lda #$0A
+  sta a:$0030,y
+  sta a:$0039,y
+  lda $11
+  sta a:$0011,y
+  rep #$20
+  .a16
+  ldx $3A
+  lda $05
+  clc
+  adc f:CHILD_X,x
+  sta a:$0005,y
+  lda $08
+  clc
+  adc f:CHILD_Y,x
+  sta a:$0008,y
+  lda f:CHILD_VX,x
+  sta a:$001A,y
+  lda f:CHILD_VY,x
+  sta a:$001C,y
+  inc $3A
+  inc $3A
+  sep #$20
+  .a8
+  dec $3D
+  bne @next
+@full:
+  rep #$20
+  .a16
+  pla
+  sta $3A
+  plp
+  .a8
+  .i8
+  rts
+
+; Grid snap of the Y word: Y + k down to a multiple of 16, minus k.
+  at $9340
+GridSnap:
+  rep #$20
+  .a16
+  lda $B887
+  and #$00FF
+  sta a:$0000
+  lda $08
+  clc
+  adc a:$0000
+  and #$FFF0
+  sec
+  sbc a:$0000
+  sta $08
+  rts
+  .a8
+
+; Small-object burst: three type-$0C records on every fourth count.
+  at $935B
+Burst:
+  rep #$10
+  .i16
+  lda $38
+  beq @done
+  dec a
+  sta $38
+  and #$03
+  bne @done
+  ldy #$0003
+@next:
+  jsl B02_FREE_SMALL
+  bne @done
+  inc a:$0000,x
+  lda #$0C
+  sta a:$000A,x
+  lda #$22
+  sta a:$000B,x
+  lda $11
+  and #$0E
+  sta a:$0011,x
+  rep #$21
+  .a16
+  jsl B04_RANDOM
+  and #$000F
+  adc $05
+  sec
+  sbc #$0008
+  sta a:$0005,x
+  jsl B04_RANDOM
+  and #$0007
+  clc
+  adc $08
+  sta a:$0008,x
+  sep #$20
+  .a8
+  dey
+  bne @next
+@done:
+  sep #$30
+  .i8
+  rts
 
   pad_to $93AC
 
@@ -356,3 +622,322 @@ CommonEnding:
 @shown:
   rtl
   at $946D
+
+; ---- Slot 16 ----
+Slot16Root:
+  ldx $01
+  jmp (Slot16States,x)
+  at $9472
+Slot16States:
+  .word $947E, Slot16Active, Slot16Leave, Slot16Leave, Slot16Leave, Slot16End
+
+  ; $947E-$9547: the set-up, built from its effects elsewhere.
+  pad_to $9548
+  at $9548
+Slot16Active:
+  ldx $02
+  jmp (Slot16Subs,x)
+  at $954D
+Slot16Subs:
+  .word $9555, $9563, Landed, Countdown
+
+  ; $9555-$95FB: the flight, built from its effects elsewhere.
+  pad_to $95FC
+
+; Slot 16, states 4, 6 and 8.
+  at $95FC
+Slot16Leave:
+  lda $37
+  beq @leaving
+  lda #$02
+  sta $01
+  lda #$04
+  sta $02
+  jmp Slot7Shared
+@leaving:
+  lda $3E
+  bne @started
+  lda #$01
+  sta $3E
+  lda #$06
+  jsl B04_ANIM_START
+@started:
+  jmp LandedSpawn
+
+  at $961C
+Slot16End:
+  lda $3C
+  trb $1F64
+  dec $0A0D
+  dec $0A55
+  jml B02_DELETE
+
+; Spawner: a record of this object's type with sub-type Y.
+  at $962B
+Slot16Spawn:
+  sty a:$0000
+  jsl B02_FREE_MAIN
+  .i16
+  bne @full
+  inc a:$0000,x
+  lda $0A
+  sta a:$000A,x
+  lda a:$0000
+  sta a:$000B,x
+  lda $11
+  sta a:$0011,x
+  rep #$20
+  .a16
+  lda $3A
+  sta a:$003A,x
+  lda $05
+  sta a:$0005,x
+  lda $08
+  sta a:$0008,x
+@full:
+  sep #$30
+  .a8
+  .i8
+  rts
+
+; Piece spawner: three pieces on one frame in sixteen.
+  at $965B
+Pieces:
+  php
+  sep #$20
+  rep #$10
+  .i16
+  lda $09CC
+  and #$0F
+  bne @done
+  lda #$03
+  sta $3D
+  rep #$20
+  .a16
+  lda $3A
+  pha
+  and #$00FF
+  asl a
+  asl a
+  asl a
+  sta $3A
+@next:
+  rep #$20
+  ldx $3A
+  lda f:PIECE_X,x
+  sta a:$0000
+  lda f:CHILD_Y,x
+  sta a:$0002
+  jsr Piece
+  inc $3A
+  inc $3A
+  sep #$20
+  .a8
+  dec $3D
+  bne @next
+  rep #$20
+  .a16
+  pla
+  sta $3A
+@done:
+  plp
+  .a8
+  .i8
+  rts
+
+; One piece: a type-$10 record rising at $0100 plus a random fraction.
+  at $969E
+Piece:
+  .a16
+  .i16
+  php
+  sep #$20
+  .a8
+  jsl B02_FREE_SMALL
+  bne @done
+  inc a:$0000,x
+  lda #$10
+  sta a:$000A,x
+  lda #$0D
+  sta a:$000B,x
+  lda #$10
+  sta a:$0002,x
+  lda $11
+  and #$70
+  sta a:$0011,x
+  stz a:$0018,x
+  rep #$20
+  .a16
+  lda a:$0000
+  clc
+  adc $05
+  sta a:$0005,x
+  lda a:$0002
+  clc
+  adc $08
+  sta a:$0008,x
+  stz a:$001A,x
+  jsl B04_RANDOM
+  and #$00FF
+  clc
+  adc #$0100
+  sta a:$001C,x
+@done:
+  plp
+  .a8
+  .i8
+  rts
+
+; ---- Slot 8 ----
+  at $96EA
+Slot8Root:
+  ldx $01
+  jmp (Slot8States,x)
+  at $96EF
+Slot8States:
+  .word Slot8Setup, Slot8Move, Slot8Back, Slot8End, Slot8End, $99FA
+
+  at $96FB
+Slot8Setup:
+  lda #$02
+  sta $01
+  lda #$FF
+  sta $10
+  stz $18
+  stz $12
+  stz $30
+  inc $0A61
+  lda $09E9
+  and #$70
+  ora #$06
+  sta $11
+  jsl B01_NEAR_PLAYER
+  rep #$20
+  .a16
+  lda #$FD00
+  jsl B01_MIRROR_H
+  sta $1A
+  stz $1C
+  lda #$B925
+  sta $20
+  lda #$DFDC
+  sta $31
+  sep #$20
+  .a8
+  lda #$06
+  sta $16
+  lda #$00
+  jsl B04_ANIM_START
+  jsl B04_GFX_QUEUE
+  jml B02_ON_SCREEN
+
+  at $9744
+Slot8Move:
+  jsl B04_ANIM_STEP
+  jsl B02_MOVE_X
+  bra ScreenExit
+
+  at $974E
+Slot8Back:
+  lda #$02
+  sta $01
+  lda $1A
+  eor #$FF
+  sbc f:$1A851A,x
+  lda #$00
+  sbc a:$1C85,x
+  bra ScreenExit
+
+  at $9761
+Slot8End:
+  lda $02
+  bne @becomes
+  sep #$30
+  lda #$0A
+  sta $01
+  jsl B04_EFFECT
+  rtl
+@becomes:
+  lda #$1E
+  sta $0A
+  lda $00
+  ora #$40
+  sta $00
+  stz $01
+  stz $02
+  lda #$02
+  sta $12
+  lda #$01
+  jsl B04_ANIM_START
+  lda #$3B
+  jsl B01_SOUND
+  rep #$30
+  .a16
+  .i16
+  ldx $38
+  lda a:$0005,x
+  sta $05
+  lda a:$0008,x
+  sta $08
+  .a8
+  .i8
+
+; Screen-exit tail of the slot-8 and slot-30 frames.
+  at $979C
+ScreenExit:
+  sep #$30
+  lda $0E
+  beq @gone
+  jml B02_ON_SCREEN
+@gone:
+  lda #$0A
+  sta $01
+  rtl
+
+; ---- Slot 30 ----
+  at $97AB
+Slot30Root:
+  ldx $01
+  jmp (Slot30States,x)
+  at $97B0
+Slot30States:
+  .word $97BC, Slot30Active, $99EF, $99EF, $99EF, $99FA
+
+  ; $97BC-$97E9: the start, built from its effects elsewhere.
+  pad_to $97EA
+  at $97EA
+Slot30Active:
+  ldx $02
+  jmp (Slot30Subs,x)
+  at $97EF
+Slot30Subs:
+  .word Slot30Opening, $982A, $98C2, $98E7
+
+  at $97F7
+Slot30Opening:
+  jsl B04_ANIM_STEP
+  lda $0F
+  bpl @open
+  stz $30
+  lda $03
+  sta $02
+  stz $03
+  stz $1F
+  stz $1E
+  stz $1C
+  stz $1D
+  lda $02
+  cmp #$06
+  beq @falls
+  stz $1A
+  stz $1B
+@falls:
+  lda #$02
+  jsl B04_ANIM_START
+  lda #$2F
+  sta $20
+  lda #$B9
+  sta $21
+@open:
+  jmp ScreenExit
+  at $982A

@@ -262,7 +262,9 @@ Falling:
   jsr GridSnap
   sep #$20
   .a8
-  bra @up
+  ldx #$02
+  lda #$07
+  bra @landed
 @collide:
   jsl B04_COLLIDE
   lda $2B
@@ -331,13 +333,13 @@ Slot7Leave:
   bne @started
   lda #$01
   sta $3E
-  lda #$02
+  inc a
   sta $3A
   stz $3B
   lda #$06
   jsl B04_ANIM_START
 @started:
-  bra LandedSpawn
+  jmp LandedSpawn
 
 ; Landed phase: make the landing children once, then the pieces and the animation.
   at $929A

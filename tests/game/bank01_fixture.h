@@ -160,11 +160,15 @@ class Bank01DiffTest : public Bank01Test {
     EXPECT_EQ(g.PB, w.PB);
     EXPECT_EQ(cpu_pack_p(&g), cpu_pack_p(&w));
     auto first_diff = [](const char *what, const uint8_t *a, const uint8_t *b, size_t n) {
+      std::string at;
+      int count = 0;
       for (size_t i = 0; i < n; i++)
-        if (a[i] != b[i]) {
-          ADD_FAILURE() << what << " differs first at $" << std::hex << i << ": " << (int)a[i] << " vs " << (int)b[i];
-          return;
+        if (a[i] != b[i] && count++ < 6) {
+          char one[40];
+          snprintf(one, sizeof one, " $%zX: %02X vs %02X", i, a[i], b[i]);
+          at += one;
         }
+      if (count) ADD_FAILURE() << what << " differs (interpreted vs native) at" << at;
     };
     first_diff("work RAM", got.wram.data(), want.wram.data(), got.wram.size());
     first_diff("PPU registers", got.io.regs, want.io.regs, kPpuRegBlockSize);
@@ -197,7 +201,10 @@ class Bank01DiffTest : public Bank01Test {
 
   // Runs one case with one seed; false when the build has no native entry for it.
   // `resumed` collects the addresses at which the native run yielded.
+  static int failures() { return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count(); }
+
   bool run(const Bank01Case &c, uint32_t seed, std::set<uint32_t> &resumed) {
+    const int failed_before = failures();
     SCOPED_TRACE(std::string(c.name) + " seed " + std::to_string(seed));
     boot();
     for (const Bank01Callee &k : callees) stub_interpreted(k.pc24);
@@ -241,9 +248,12 @@ class Bank01DiffTest : public Bank01Test {
     g_cpu.PB = done_pb;  // a native return leaves PB to its caller
     const Bank01End native = end(g_cpu.cpu_cycles);
     restore(s0);
-    uint64_t n = interpret(0x010000u | c.entry, returned);
+    uint64_t n = interpret(0x010000u | c.entry, [&](const Interp816 &ip) {
+      if (getenv("KRV_DIFF_TRACE")) printf("  %02X:%04X A=%04X X=%04X S=%04X\n", ip.PB, ip.PC, ip.A, ip.X, ip.S);
+      return returned(ip);
+    });
     expect_same(end(n), native, "interpreted from the start", true);
-    if (testing::Test::HasFailure()) return true;
+    if (failures() != failed_before) return true;
 
     // Resume sweep: the same call made by the interpreter from $00:0800, bounced into
     // native code and stopped by the deadline one master clock later each time.
@@ -267,7 +277,7 @@ class Bank01DiffTest : public Bank01Test {
       char what[64];
       snprintf(what, sizeof what, "resumed at $%06X", pc);
       expect_same(end(0), native, what, false);
-      if (testing::Test::HasFailure()) return true;
+      if (failures() != failed_before) return true;
     }
     return true;
   }

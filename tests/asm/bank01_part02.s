@@ -889,12 +889,12 @@ Slot8End:
 ScreenExit:
   sep #$30
   lda $0E
-  beq @gone
-  jml B02_ON_SCREEN
-@gone:
+  bne @shown
   lda #$0A
   sta $01
   rtl
+@shown:
+  jml B02_ON_SCREEN
 
 ; ---- Slot 30 ----
   at $97AB

@@ -188,6 +188,8 @@ TEST_F(Bank01Part02Diff, Slot8AndSlot30Agree) {
       t.rec(D(), 0x0E) = pick({0x00, 0x81})(r);
       t.rec(D(), 0x0A) = pick({0x00, 0x81})(r);
       t.rec(D(), 0x0F) = pick({0x05, 0x85})(r);
+      // The record that a slot-8 object turns into takes its place from.
+      t.set_ram_word((uint16_t)(D() + 0x38), pick({0x00, 0x40})(r) + 0x1318);
     };
   };
   run_all({

@@ -1,0 +1,307 @@
+; Bank $01 $9800-$9FFF as the game's handler trees run it: the slot-30 flight, target
+; search and leave steps, the slot-9 and slot-27 trees. Every routine is entered with
+; D = its object record. Code that is not ours stays $DB (STP).
+
+.p816
+.smart -
+
+.segment "CODE"
+.org $8000
+
+B04_ANIM_STEP   = $04B94A       ; advance the animation stream
+B04_COLLIDE     = $04C0F7       ; terrain collision, result in +$2B
+B04_DIRECTION   = $04D323       ; direction from ($0000,$0002) to ($0004,$0006)
+B02_MOVE        = $02D78E       ; motion step
+B02_MOVE_ACCEL  = $02D6F8       ; motion step with acceleration
+B02_DELETE      = $02D933       ; delete the 64-byte record
+SCREEN_EXIT     = $979C         ; screen-exit tail of the slot-8 and slot-30 frames
+PHASE_SPEED     = $06E10E       ; 32 speed pairs while searching
+AIM_SPEED       = $06E18E       ; speed pairs by direction
+DAMAGE          = $06E4A5       ; damage table: a word offset per class, then bytes
+CANDIDATES      = $7FB800       ; the search's candidate list
+
+.macro pad_to addr
+  .res addr - *, $DB
+.endmacro
+.macro at addr
+  .assert * = addr, error, "address drift"
+.endmacro
+
+  pad_to $982A
+
+; ---- Slot 30: steering flight ----
+  at $982A
+Slot30Flight:
+  .a8
+  .i8
+  inc $37
+  lda $37
+  cmp #$B4
+  bcc @young
+  jmp Slot30Leave
+@young:
+  lda $03
+  beq @searching
+  lda $37
+  and #$03
+  bne @move
+  bra @aim
+@searching:
+  lda $37
+  and #$03
+  bne @move
+  rep #$30
+  .a16
+  .i16
+  jsr FindTarget
+  bcs @found
+  sep #$30
+  .a8
+  .i8
+  lda $3E
+  inc a
+  and #$1F
+  sta $3E
+  asl a
+  asl a
+  tax
+  rep #$20
+  .a16
+  lda f:PHASE_SPEED,x
+  lsr a
+  bit #$4000
+  beq @x_positive
+  ora #$8000
+@x_positive:
+  sta $1A
+  lda f:PHASE_SPEED+2,x
+  lsr a
+  bit #$4000
+  beq @y_positive
+  ora #$8000
+@y_positive:
+  sta $1C
+  jmp SCREEN_EXIT
+@found:
+  .a16
+  .i16
+  sta $3A
+  sep #$20
+  .a8
+  inc $03
+@aim:
+  rep #$30
+  .a16
+  .i16
+  ldx $3A
+  lda $05
+  sta a:$0000
+  lda $08
+  sta a:$0002
+  lda a:$0005,x
+  sta a:$0004
+  lda a:$0008,x
+  sta a:$0006
+  jsl B04_DIRECTION
+  and #$00FF
+  asl a
+  asl a
+  tax
+  lda f:AIM_SPEED,x
+  asl a
+  sta $1A
+  lda f:AIM_SPEED+2,x
+  asl a
+  sta $1C
+@move:
+  sep #$20
+  .a8
+  jsl B02_MOVE
+  jsl B04_ANIM_STEP
+  jmp SCREEN_EXIT
+  .i8
+
+; ---- Slot 30: stay ----
+  at $98C2
+Slot30Stay:
+  rep #$10
+  .i16
+  lda $03
+  bne @counting
+  inc $03
+  lda #$2F
+  sta $20
+  lda #$B9
+  sta $21
+  jsl B04_ANIM_STEP
+  jmp SCREEN_EXIT
+@counting:
+  dec $37
+  bne @stays
+  jmp Slot30Leave
+@stays:
+  jsl B04_ANIM_STEP
+  jmp SCREEN_EXIT
+
+; ---- Slot 30: fall ----
+  at $98E7
+Slot30Fall:
+  rep #$10
+  ldx $38
+  lda a:$0021,x
+  bpl @own
+  sta $21
+  lda a:$0020,x
+  sta $20
+@own:
+  dec $37
+  beq @leave
+  lda #$20
+  sta $1E
+  jsl B02_MOVE_ACCEL
+  jsl B04_COLLIDE
+  lda $2B
+  bit #$03
+  bne @leave
+  and #$04
+  beq @flying
+  stz $1C
+  stz $1D
+@flying:
+  lda #$2F
+  sta $20
+  lda #$B9
+  sta $21
+  jsl B04_ANIM_STEP
+  jmp SCREEN_EXIT
+@leave:
+  jmp Slot30Leave
+
+; ---- Slot 30: target search ----
+  at $9927
+FindTarget:
+  .a16
+  .i16
+  ldx #$0000
+  stz $3C
+  lda $0A
+  and #$00FF
+  sta a:$0000
+  ldy #$0D18
+@record:
+  cpy $38
+  beq @next
+  sep #$20
+  .a8
+  lda a:$0000,y
+  beq @next8
+  lda a:$000E,y
+  beq @next8
+  lda a:$0001,y
+  cmp #$02
+  bne @next8
+  rep #$20
+  .a16
+  lda a:$0028,y
+  and #$00FF
+  asl a
+  tax
+  lda f:DAMAGE,x
+  clc
+  adc a:$0000
+  tax
+  lda f:DAMAGE,x
+  and #$00FF
+  beq @next
+  ldx $3C
+  tya
+  sta f:CANDIDATES,x
+  inc $3C
+  inc $3C
+@next8:
+  rep #$20
+@next:
+  tya
+  clc
+  adc #$0040
+  tay
+  cpy #$10D8
+  bcc @record
+  lda $3C
+  bne @closest
+  clc
+  rts
+@closest:
+  ldx #$0000
+  ldy #$0000
+  stz a:$0010
+  lda #$7FFF
+  sta a:$0000
+  sta a:$0002
+@candidate:
+  lda f:CANDIDATES,x
+  tax
+  lda a:$0005,x
+  sec
+  sbc $05
+  bpl @dx
+  eor #$FFFF
+  inc a
+@dx:
+  sta a:$0004
+  lda a:$0008,x
+  sec
+  sbc $08
+  bpl @dy
+  eor #$FFFF
+  inc a
+@dy:
+  sta a:$0006
+  lda a:$0004
+  cmp a:$0000
+  bcs @farther
+  lda a:$0006
+  cmp a:$0002
+  bcs @farther
+  sta a:$0002
+  lda a:$0004
+  sta a:$0000
+  txy
+@farther:
+  lda a:$0010
+  clc
+  adc #$0002
+  sta a:$0010
+  tax
+  cpx $3C
+  bcc @candidate
+  tyx
+  lda f:CANDIDATES,x
+  sec
+  rts
+
+  pad_to $99EF
+
+; ---- Slot 30 and slot 8: leave and delete ----
+  at $99EF
+Slot30Leave:
+  sep #$20
+  .a8
+  lda #$0A
+  sta $01
+  inc $30
+  stz $02
+  rtl
+
+  at $99FA
+Slot30Delete:
+  .i8
+  lda $02
+  bne @delete
+  inc $02
+  rtl
+@delete:
+  dec $0A0D
+  dec $0A61
+  jml B02_DELETE
+  at $9A0B

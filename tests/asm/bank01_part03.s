@@ -54,37 +54,7 @@ Slot30Flight:
   .a16
   .i16
   jsr FindTarget
-  bcs @found
-  sep #$30
-  .a8
-  .i8
-  lda $3E
-  inc a
-  and #$1F
-  sta $3E
-  asl a
-  asl a
-  tax
-  rep #$20
-  .a16
-  lda f:PHASE_SPEED,x
-  lsr a
-  bit #$4000
-  beq @x_positive
-  ora #$8000
-@x_positive:
-  sta $1A
-  lda f:PHASE_SPEED+2,x
-  lsr a
-  bit #$4000
-  beq @y_positive
-  ora #$8000
-@y_positive:
-  sta $1C
-  jmp SCREEN_EXIT
-@found:
-  .a16
-  .i16
+  bcc @none
   sta $3A
   sep #$20
   .a8
@@ -119,6 +89,37 @@ Slot30Flight:
   jsl B02_MOVE
   jsl B04_ANIM_STEP
   jmp SCREEN_EXIT
+@none:
+  .a16
+  .i16
+  sep #$30
+  .a8
+  .i8
+  lda $3E
+  inc a
+  and #$1F
+  sta $3E
+  asl a
+  asl a
+  tax
+  rep #$20
+  .a16
+  lda f:PHASE_SPEED,x
+  lsr a
+  bit #$4000
+  beq @x_positive
+  ora #$8000
+@x_positive:
+  sta $1A
+  lda f:PHASE_SPEED+2,x
+  lsr a
+  bit #$4000
+  beq @y_positive
+  ora #$8000
+@y_positive:
+  sta $1C
+  jmp SCREEN_EXIT
+  .a8
   .i8
 
 ; ---- Slot 30: stay ----
@@ -183,7 +184,7 @@ FindTarget:
   .a16
   .i16
   ldx #$0000
-  stz $3C
+  stx $3C
   lda $0A
   and #$00FF
   sta a:$0000
@@ -210,14 +211,19 @@ FindTarget:
   clc
   adc a:$0000
   tax
+  sep #$20
+  .a8
   lda f:DAMAGE,x
-  and #$00FF
+  rep #$20
+  .a16
   beq @next
   ldx $3C
   tya
   sta f:CANDIDATES,x
-  inc $3C
-  inc $3C
+  inx
+  inx
+  stx $3C
+  bra @next
 @next8:
   rep #$20
 @next:
@@ -234,7 +240,7 @@ FindTarget:
 @closest:
   ldx #$0000
   ldy #$0000
-  stz a:$0010
+  stx a:$0010
   lda #$7FFF
   sta a:$0000
   sta a:$0002
@@ -269,8 +275,8 @@ FindTarget:
   txy
 @farther:
   lda a:$0010
-  clc
-  adc #$0002
+  inc a
+  inc a
   sta a:$0010
   tax
   cpx $3C

@@ -1,0 +1,80 @@
+// Native and interpreted runs of the routines of bank 01 $9800-$9FFF agree: each
+// routine runs natively and in the interpreter on tests/asm/bank01_part03.s (with the
+// neighbouring window's code of tests/asm/bank01_part02.s) from the same noisy work
+// RAM, and once more stopped by the deadline at each of its blocks in turn and
+// finished by the interpreter. Slow: a fresh console for every yield point.
+#include "tests/game/bank01_fixture.h"
+
+namespace {
+
+using krvtest::Bank01Callee;
+using krvtest::Bank01Case;
+using krvtest::Bank01DiffTest;
+
+// The routines of other units that these call, as small 65816 stand-ins.
+const std::initializer_list<Bank01Callee> kCallees = {
+    {0x04B94A, {0xC6, 0x13, 0x6B}},                                      // animation step: +$13 -= 1
+    {0x04C0F7, {0xE6, 0x3D, 0x6B}},                                      // terrain collision: +$3D += 1
+    {0x02D636, {0xA5, 0x0A, 0x29, 0x81, 0x85, 0x0E, 0x6B}},              // on-screen: +$0E = +$0A & $81
+    {0x02D6F8, {0xC6, 0x07, 0x6B}},                                      // accelerated step: +$07 -= 1
+    {0x02D78E, {0xE6, 0x04, 0x6B}},                                      // motion step: +$04 += 1
+    {0x02D933, {0x64, 0x00, 0x64, 0x02, 0x64, 0x0E, 0x64, 0x2C, 0x6B}},  // delete the record
+    {0x04D323, {0xAD, 0x04, 0x00, 0x6B}},                                // direction: A = $0004
+};
+
+class Bank01Part03Diff : public Bank01DiffTest {
+ public:
+  Bank01Part03Diff() : Bank01DiffTest({"bank01_part02", "bank01_part03"}, kCallees) {
+    // The speed and damage tables, as seeded noise.
+    std::mt19937 fill(11);
+    for (uint32_t a = 0x06E100; a < 0x06E900; a++) rom[krvtest::lorom_offset(a)] = (uint8_t)fill();
+    for (uint32_t a = 0x06E4A5; a < 0x06E4A5 + 16; a += 2) {
+      rom[krvtest::lorom_offset(a)] = (uint8_t)(fill() & 0x3F);
+      rom[krvtest::lorom_offset(a + 1)] = 0;
+    }
+  }
+};
+
+auto pick(std::initializer_list<uint8_t> values) {
+  return [v = std::vector<uint8_t>(values)](std::mt19937 &r) { return v[r() % v.size()]; };
+}
+uint16_t D() { return g_cpu.D; }
+
+TEST_F(Bank01Part03Diff, Slot30FlightAndStepsAgree) {
+  auto fields = [](uint8_t state, uint8_t sub) {
+    return [=](Bank01DiffTest &t, std::mt19937 &r) {
+      t.rec(D(), 0x01) = state;
+      t.rec(D(), 0x02) = sub;
+      t.rec(D(), 0x03) = pick({0, 1})(r);
+      t.rec(D(), 0x0E) = pick({0x00, 0x81})(r);
+      t.rec(D(), 0x0A) = pick({0x00, 0x01, 0x03})(r);
+      t.rec(D(), 0x37) = pick({0x01, 0x05, 0x10, 0x13, 0xB3})(r);
+      t.rec(D(), 0x2B) = pick({0, 1, 2, 4, 8})(r);
+      // Partner and target records in the main list; some of them alive in state 2.
+      t.set_ram_word((uint16_t)(D() + 0x38), 0x0D18);
+      t.set_ram_word((uint16_t)(D() + 0x3A), 0x0D58);
+      for (uint16_t a = 0x0D18; a < 0x10D8; a += 0x40)
+        if (a != D()) {
+          t.ram(a + 1) = pick({2, 2, 0})(r);
+          // Small classes and types keep the damage look-up inside the ROM tables.
+          t.ram(a + 0x28) = (uint8_t)(r() % 8);
+        }
+    };
+  };
+  run_all({
+      {"97AB flight", 0x97AB, false, fields(2, 2)},
+      {"97AB stay", 0x97AB, false, fields(2, 4)},
+      {"97AB fall", 0x97AB, false, fields(2, 6)},
+      {"97AB leave", 0x97AB, false, fields(6, 0)},
+      {"97AB delete", 0x97AB, false, fields(0x0A, 0)},
+      {"96EA delete", 0x96EA, false, fields(0x0A, 1)},
+      {"982A flight", 0x982A, false, fields(2, 2)},
+      {"98C2 stay", 0x98C2, false, fields(2, 4)},
+      {"98E7 fall", 0x98E7, false, fields(2, 6)},
+      {"9927 target search", 0x9927, true, fields(2, 2), 0, 0},
+      {"99EF leave", 0x99EF, false, fields(4, 0)},
+      {"99FA delete", 0x99FA, false, fields(0x0A, 0)},
+  });
+}
+
+}  // namespace

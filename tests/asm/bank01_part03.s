@@ -14,6 +14,12 @@ B04_DIRECTION   = $04D323       ; direction from ($0000,$0002) to ($0004,$0006)
 B02_MOVE        = $02D78E       ; motion step
 B02_MOVE_ACCEL  = $02D6F8       ; motion step with acceleration
 B02_DELETE      = $02D933       ; delete the 64-byte record
+B04_ANIM_START  = $04B967       ; start animation sequence A of the set +$16
+B04_RANDOM      = $04BE35       ; next random byte in A, P kept
+B02_ON_SCREEN   = $02D636       ; on-screen test, writes +$0E
+B02_FREE_MAIN   = $02D8C4       ; free record of $10D8-$1317
+B01_SOUND       = $01802B       ; sound request A
+B00_TRANSFER    = $00872F       ; transfer-list descriptor Y
 SCREEN_EXIT     = $979C         ; screen-exit tail of the slot-8 and slot-30 frames
 PHASE_SPEED     = $06E10E       ; 32 speed pairs while searching
 AIM_SPEED       = $06E18E       ; speed pairs by direction
@@ -311,3 +317,183 @@ Slot30Delete:
   dec $0A61
   jml B02_DELETE
   at $9A0B
+
+; ---- Slot 9 ----
+Slot9Root:
+  ldx $01
+  jmp (Slot9States,x)
+  at $9A10
+Slot9States:
+  .word Slot9Setup, Slot9Active, Slot9Drop, Slot9Resume, Slot9Drop, Slot9Close
+
+; Set-up: the leader makes two members; each takes the speeds of its row.
+  at $9A1C
+Slot9Setup:
+  lda #$02
+  sta $01
+  lda #$FF
+  sta $10
+  sta $27
+  stz $18
+  stz $12
+  inc $30
+  lda #$80
+  sta $3A
+  stz $37
+  stz $3F
+  lda $09E9
+  and #$30
+  ora #$06
+  sta $11
+  lda $0B
+  bne @member
+  lda $0A
+  sta a:$0000
+  lda #$01
+  jsr MakeRecord
+  lda #$02
+  jsr MakeRecord
+  lda #$3C
+  jsl B01_SOUND
+  ldy #$38
+  jsl B00_TRANSFER
+@member:
+  lda #$0B
+  sta $16
+  lda #$00
+  jsl B04_ANIM_START
+  lda #$08
+  sta $38
+  lda $0B
+  asl a
+  asl a
+  tax
+  rep #$20
+  .a16
+  lda $B998,x
+  sta $1A
+  lda $B99A,x
+  sta $1C
+  lda $09DD
+  sta $05
+  lda $09E0
+  clc
+  adc #$FFF8
+  sta $08
+  lda $09DD
+  sta $3B
+  lda $09E0
+  sta $3D
+  lda #$B93C
+  sta $20
+  lda #$E076
+  sta $31
+  jml B02_ON_SCREEN
+  .a8
+
+; Record creator: a record of type $0000 with sub-type A in $10D8-$1317.
+  at $9AA1
+MakeRecord:
+  php
+  sep #$20
+  rep #$10
+  .i16
+  sta a:$0001
+  jsl B02_FREE_MAIN
+  beq @free
+  plp
+  sec
+  rts
+@free:
+  inc $0A0D
+  lda #$48
+  sta a:$0000,x
+  lda a:$0000
+  sta a:$000A,x
+  lda $11
+  sta a:$0011,x
+  lda a:$0001
+  sta a:$000B,x
+  stz a:$0001,x
+  plp
+  clc
+  rts
+  .i8
+
+; State 2: the sub-states, unless the player is in sub-state $2C.
+  at $9AD1
+Slot9Active:
+  lda $09DA
+  cmp #$2C
+  bne @run
+  lda #$0A
+  sta $01
+  rtl
+@run:
+  ldx $02
+  jmp (Slot9Subs,x)
+  at $9AE2
+Slot9Subs:
+  .word $9AEA, $9B15, $9B4C, $9BBB
+
+  pad_to $9B7E
+
+; Fall set-up (behind the hold sub-state).
+  at $9B7E
+FallSetup:
+  stz $3A
+  at $9B80
+FallSetupKeep:
+  lda #$1B
+  sta a:$0000
+  lda $0B
+  ora #$10
+  jsr MakeRecord
+  lda #$02
+  sta $01
+  lda #$06
+  sta $02
+  sta $39
+  jsl B04_RANDOM
+  and #$07
+  clc
+  adc #$0A
+  sta $38
+  inc $30
+  lda #$02
+  jsl B04_ANIM_START
+  stz $1F
+  lda #$20
+  sta $1E
+  stz $1A
+  stz $1B
+  stz $1C
+  stz $1D
+  jml B02_ON_SCREEN
+  at $9BBB
+
+  pad_to $9CC5
+
+; State 6: back to the sub-state it left.
+  at $9CC5
+Slot9Resume:
+  lda #$02
+  sta $01
+  lda $39
+  sta $02
+  jmp Slot9Active
+
+; States 4 and 8: drop out of the group.
+  at $9CD0
+Slot9Drop:
+  jmp FallSetup
+
+  pad_to $9F97
+
+; State $0A: close.
+  at $9F97
+Slot9Close:
+  stz $0B
+  dec $0A0D
+  jml B02_DELETE
+

@@ -13,13 +13,18 @@ using krvtest::Bank01DiffTest;
 
 // The routines of other units that these call, as small 65816 stand-ins.
 const std::initializer_list<Bank01Callee> kCallees = {
-    {0x04B94A, {0xC6, 0x13, 0x6B}},                                      // animation step: +$13 -= 1
-    {0x04C0F7, {0xE6, 0x3D, 0x6B}},                                      // terrain collision: +$3D += 1
-    {0x02D636, {0xA5, 0x0A, 0x29, 0x81, 0x85, 0x0E, 0x6B}},              // on-screen: +$0E = +$0A & $81
-    {0x02D6F8, {0xC6, 0x07, 0x6B}},                                      // accelerated step: +$07 -= 1
-    {0x02D78E, {0xE6, 0x04, 0x6B}},                                      // motion step: +$04 += 1
-    {0x02D933, {0x64, 0x00, 0x64, 0x02, 0x64, 0x0E, 0x64, 0x2C, 0x6B}},  // delete the record
-    {0x04D323, {0xAD, 0x04, 0x00, 0x6B}},                                // direction: A = $0004
+    {0x04B94A, {0xC6, 0x13, 0x6B}},                                                  // animation step: +$13 -= 1
+    {0x04C0F7, {0xE6, 0x3D, 0x6B}},                                                  // terrain collision: +$3D += 1
+    {0x02D636, {0x08, 0xE2, 0x20, 0xA5, 0x0A, 0x29, 0x81, 0x85, 0x0E, 0x28, 0x6B}},  // on-screen: +$0E = +$0A & $81
+    {0x02D6F8, {0xC6, 0x07, 0x6B}},                                                  // accelerated step: +$07 -= 1
+    {0x02D78E, {0xE6, 0x04, 0x6B}},                                                  // motion step: +$04 += 1
+    {0x02D933, {0x64, 0x00, 0x64, 0x02, 0x64, 0x0E, 0x64, 0x2C, 0x6B}},              // delete the record
+    {0x04D323, {0xAD, 0x04, 0x00, 0x6B}},
+    {0x04B967, {0x85, 0x17, 0x6B}},                                                  // animation start: +$17 = A
+    {0x02D8C4, {0xC2, 0x10, 0xA2, 0xD8, 0x10, 0xAD, 0x84, 0x0A, 0x29, 0x01, 0x6B}},  // free main record
+    {0x04BE35, {0x08, 0xE2, 0x20, 0xEE, 0x85, 0x0A, 0xAD, 0x85, 0x0A, 0x28, 0x6B}},  // random byte
+    {0x01802B, {0x8D, 0xF0, 0x1E, 0x6B}},                                            // sound: $1EF0 = A
+    {0x00872F, {0x8C, 0xF2, 0x1E, 0x6B}},  // transfer: $1EF2 = Y                                // direction: A = $0004
 };
 
 class Bank01Part03Diff : public Bank01DiffTest {
@@ -74,6 +79,39 @@ TEST_F(Bank01Part03Diff, Slot30FlightAndStepsAgree) {
       {"9927 target search", 0x9927, true, fields(2, 2), 0, 0},
       {"99EF leave", 0x99EF, false, fields(4, 0)},
       {"99FA delete", 0x99FA, false, fields(0x0A, 0)},
+  });
+}
+
+TEST_F(Bank01Part03Diff, Slot9StepsAgree) {
+  auto fields = [](uint8_t state, uint8_t sub) {
+    return [=](Bank01DiffTest &t, std::mt19937 &r) {
+      t.rec(D(), 0x01) = state;
+      t.rec(D(), 0x02) = sub;
+      t.rec(D(), 0x0B) = pick({0, 1, 2})(r);
+      t.rec(D(), 0x39) = 6;
+      t.ram(0x09DA) = 0x2C;
+      t.ram(0x0A84) = pick({0, 1})(r) | (uint8_t)(r() & 0xFE);
+    };
+  };
+  auto active = [fields](Bank01DiffTest &t, std::mt19937 &r) {
+    fields(2, 0)(t, r);
+    t.ram(0x09DA) = pick({0x2C, 0x2D})(r);
+    t.rec(D(), 0x02) = 1;  // odd: the bytes $9A,$15 of the table taken as the address $159A
+    t.ram(0x159A) = 0x6B;
+  };
+  run_all({
+      {"9A0B set-up", 0x9A0B, false, fields(0, 0)},
+      {"9A0B active", 0x9A0B, false, fields(2, 0)},
+      {"9A0B drop", 0x9A0B, false, fields(4, 0)},
+      {"9A0B resume", 0x9A0B, false, fields(6, 0)},
+      {"9A0B close", 0x9A0B, false, fields(0x0A, 0)},
+      {"9A1C set-up", 0x9A1C, false, fields(0, 0)},
+      {"9AA1 record creator", 0x9AA1, true, fields(0, 0)},
+      {"9AA1 record creator, 16-bit X", 0x9AA1, true, fields(0, 0), 1, 0},
+      {"9AD1 dispatcher", 0x9AD1, false, active},
+      {"9CC5 resume", 0x9CC5, false, fields(6, 0)},
+      {"9CD0 drop", 0x9CD0, false, fields(8, 0)},
+      {"9F97 close", 0x9F97, false, fields(0x0A, 0)},
   });
 }
 

@@ -20,6 +20,8 @@ B02_ON_SCREEN   = $02D636       ; on-screen test, writes +$0E
 B02_FREE_MAIN   = $02D8C4       ; free record of $10D8-$1317
 B01_SOUND       = $01802B       ; sound request A
 B00_TRANSFER    = $00872F       ; transfer-list descriptor Y
+B04_CHARGE      = $04A556       ; charge the player's counter; carry set when empty
+B01_MIRROR_V    = $018CB3       ; negate A when the object is flipped vertically
 SCREEN_EXIT     = $979C         ; screen-exit tail of the slot-8 and slot-30 frames
 PHASE_SPEED     = $06E10E       ; 32 speed pairs while searching
 AIM_SPEED       = $06E18E       ; speed pairs by direction
@@ -434,7 +436,55 @@ Slot9Active:
   jmp (Slot9Subs,x)
   at $9AE2
 Slot9Subs:
-  .word $9AEA, $9B15, $9B4C, $9BBB
+  .word MoveOut, Hold, $9B4C, Fall
+
+; Sub-state 0: move out with the player, then hold.
+  at $9AEA
+MoveOut:
+  jsl B04_ANIM_STEP
+  jsl B02_MOVE
+  jsr FollowPlayer
+  dec $38
+  beq @expired
+  jml B02_ON_SCREEN
+@expired:
+  inc $02
+  inc $02
+  lda #$02
+  sta $39
+  lda #$1E
+  sta $38
+  stz $30
+  lda #$01
+  jsl B04_ANIM_START
+  jml B02_ON_SCREEN
+
+; Sub-state 2: hold, then a type-$1B record and sub-state 4.
+  at $9B15
+Hold:
+  jsr HoldCounter
+  jsr FollowPlayer
+  jsr GroupTest
+  bcs FallSetup
+  jsl B04_ANIM_STEP
+  dec $38
+  beq @expired
+  jml B02_ON_SCREEN
+@expired:
+  inc $02
+  inc $02
+  lda #$04
+  sta $39
+  lda #$26
+  sta $38
+  lda #$40
+  trb $3A
+  rep #$10
+  lda #$1B
+  sta a:$0000
+  lda $0B
+  jsr MakeRecord
+  jml B02_ON_SCREEN
 
   pad_to $9B7E
 
@@ -470,7 +520,178 @@ FallSetupKeep:
   stz $1C
   stz $1D
   jml B02_ON_SCREEN
+
+; Sub-state 6: ride with the player, then fall.
   at $9BBB
+Fall:
+  lda $38
+  beq @falls
+  dec $38
+  jsr FollowPlayer
+  jml B02_ON_SCREEN
+@falls:
+  lda $0E
+  bne @shown
+  lda #$0A
+  sta $01
+  rtl
+@shown:
+  rep #$20
+  .a16
+  lda #$FC00
+  cmp $1C
+  bmi @limited
+  sta $1C
+@limited:
+  jsl B02_MOVE_ACCEL
+  jml B02_ON_SCREEN
+  .a8
+
+; Hold counter: bit 6 of +$3A once the hold condition has held for four frames.
+  at $9BE4
+HoldCounter:
+  sep #$20
+  lda $09FF
+  and #$7F
+  beq @reset
+  lda $09DA
+  cmp #$1E
+  beq @reset
+  cmp #$18
+  beq @reset
+  lda $0A13
+  and #$40
+  beq @done
+  lda $37
+  bmi @done
+  inc $37
+  lda $37
+  cmp #$04
+  bmi @done
+  lda #$40
+  tsb $3A
+  rts
+@reset:
+  stz $37
+  lda #$40
+  trb $3A
+@done:
+  rts
+
+; Turn-around attempt: refused (carry set) unless the hold was reached and paid for.
+  at $9C17
+TryTurn:
+  php
+  sep #$20
+  lda $09FF
+  and #$7F
+  beq @refuse
+  lda $09DA
+  cmp #$1E
+  beq @refuse
+  cmp #$18
+  beq @refuse
+  stz $37
+  lda $3F
+  cmp #$03
+  bpl @refuse
+  cmp #$02
+  bmi @counting
+  lda #$80
+  sta $37
+@counting:
+  bit $3A
+  bvc @refuse
+  lda #$00
+  jsl B04_CHARGE
+  bcs @refuse
+  inc $3F
+  bra TurnJoin
+@refuse:
+  lda #$40
+  trb $3A
+  plp
+  sec
+  rts
+
+; Turn-around: flip vertically and fly back with the mirrored speeds of the row.
+  at $9C53
+Turn:
+  php
+  sep #$20
+  at $9C56
+TurnJoin:
+  lda $11
+  eor #$80
+  sta $11
+  inc $30
+  stz $02
+  lda #$10
+  sta $38
+  lda #$00
+  jsl B04_ANIM_START
+  rep #$30
+  .a16
+  .i16
+  lda $0B
+  and #$00FF
+  asl a
+  asl a
+  tax
+  lda $B9A4,x
+  jsl B01_MIRROR_V
+  sta $1A
+  lda $B9A6,x
+  jsl B01_MIRROR_V
+  sta $1C
+  plp
+  .a8
+  .i8
+  clc
+  rts
+
+  pad_to $9C8B
+
+; Group test: carry set when one of the three records has left the group.
+  at $9C8B
+GroupTest:
+  sep #$20
+  bit $1112
+  bpl @missing
+  bit $1152
+  bpl @missing
+  bit $1192
+  bpl @missing
+  clc
+  rts
+@missing:
+  sec
+  rts
+
+; Player follow step: move by the player's movement since the last call.
+  at $9CA0
+FollowPlayer:
+  rep #$20
+  .a16
+  lda $09DD
+  sec
+  sbc $3B
+  clc
+  adc $05
+  sta $05
+  lda $09E0
+  sec
+  sbc $3D
+  clc
+  adc $08
+  sta $08
+  lda $09DD
+  sta $3B
+  lda $09E0
+  sta $3D
+  sep #$20
+  .a8
+  rts
 
   pad_to $9CC5
 

@@ -19,12 +19,14 @@ const std::initializer_list<Bank01Callee> kCallees = {
     {0x02D6F8, {0xC6, 0x07, 0x6B}},                                                  // accelerated step: +$07 -= 1
     {0x02D78E, {0xE6, 0x04, 0x6B}},                                                  // motion step: +$04 += 1
     {0x02D933, {0x64, 0x00, 0x64, 0x02, 0x64, 0x0E, 0x64, 0x2C, 0x6B}},              // delete the record
-    {0x04D323, {0xAD, 0x04, 0x00, 0x6B}},
+    {0x04D323, {0xAD, 0x04, 0x00, 0x6B}},                                            // direction: A = $0004
     {0x04B967, {0x85, 0x17, 0x6B}},                                                  // animation start: +$17 = A
     {0x02D8C4, {0xC2, 0x10, 0xA2, 0xD8, 0x10, 0xAD, 0x84, 0x0A, 0x29, 0x01, 0x6B}},  // free main record
     {0x04BE35, {0x08, 0xE2, 0x20, 0xEE, 0x85, 0x0A, 0xAD, 0x85, 0x0A, 0x28, 0x6B}},  // random byte
     {0x01802B, {0x8D, 0xF0, 0x1E, 0x6B}},                                            // sound: $1EF0 = A
-    {0x00872F, {0x8C, 0xF2, 0x1E, 0x6B}},  // transfer: $1EF2 = Y                                // direction: A = $0004
+    {0x00872F, {0x8C, 0xF2, 0x1E, 0x6B}},                                            // transfer: $1EF2 = Y
+    {0x04A556, {0xAD, 0x86, 0x0A, 0x4A, 0x6B}},  // counter charge: carry = bit 0 of $0A86
+    {0x018CB3, {0x6B}},                          // vertical mirror
 };
 
 class Bank01Part03Diff : public Bank01DiffTest {
@@ -112,6 +114,43 @@ TEST_F(Bank01Part03Diff, Slot9StepsAgree) {
       {"9CC5 resume", 0x9CC5, false, fields(6, 0)},
       {"9CD0 drop", 0x9CD0, false, fields(8, 0)},
       {"9F97 close", 0x9F97, false, fields(0x0A, 0)},
+  });
+}
+
+TEST_F(Bank01Part03Diff, Slot9SubStatesAgree) {
+  auto fields = [](uint8_t sub) {
+    return [=](Bank01DiffTest &t, std::mt19937 &r) {
+      t.rec(D(), 0x01) = 2;
+      t.rec(D(), 0x02) = sub;
+      t.rec(D(), 0x0B) = pick({0, 1, 2})(r);
+      t.rec(D(), 0x0E) = pick({0x00, 0x81})(r);
+      t.rec(D(), 0x37) = pick({0x00, 0x03, 0x7F, 0x80})(r);
+      t.rec(D(), 0x38) = pick({0, 1, 5})(r);
+      t.rec(D(), 0x3A) = pick({0x80, 0xC0, 0x00})(r);
+      t.rec(D(), 0x3F) = pick({0, 2, 3, 0x83})(r);
+      t.rec(D(), 0x1D) = pick({0xFB, 0xFC, 0x7C, 0x00})(r);
+      t.ram(0x09DA) = pick({0x00, 0x1E, 0x18, 0x05})(r);
+      t.ram(0x09FF) = pick({0x80, 0x05})(r);
+      t.ram(0x0A13) = pick({0x40, 0x00})(r);
+      t.ram(0x0A84) = pick({0, 1})(r) | (uint8_t)(r() & 0xFE);
+      t.ram(0x0A86) = (uint8_t)r();
+      t.ram(0x1112) = pick({0x80, 0x7F})(r);
+      t.ram(0x1152) = pick({0x80, 0xC0})(r);
+      t.ram(0x1192) = pick({0x80, 0x00})(r);
+    };
+  };
+  run_all({
+      {"9A0B move out", 0x9A0B, false, fields(0)},
+      {"9A0B hold", 0x9A0B, false, fields(2)},
+      {"9A0B fall", 0x9A0B, false, fields(6)},
+      {"9AEA move out", 0x9AEA, false, fields(0)},
+      {"9B15 hold", 0x9B15, false, fields(2)},
+      {"9BBB fall", 0x9BBB, false, fields(6)},
+      {"9BE4 hold counter", 0x9BE4, true, fields(2)},
+      {"9C17 turn-around attempt", 0x9C17, true, fields(4)},
+      {"9C53 turn-around", 0x9C53, true, fields(4)},
+      {"9C8B group test", 0x9C8B, true, fields(2)},
+      {"9CA0 follow step", 0x9CA0, true, fields(2)},
   });
 }
 

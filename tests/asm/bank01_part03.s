@@ -625,7 +625,8 @@ TurnJoin:
   eor #$80
   sta $11
   inc $30
-  stz $02
+  lda #$00
+  sta $02
   lda #$10
   sta $38
   lda #$00

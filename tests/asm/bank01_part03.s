@@ -710,6 +710,249 @@ Slot9Resume:
 Slot9Drop:
   jmp FallSetup
 
+; ---- Slot 27 ----
+  at $9CD3
+Slot27Root:
+  ldx $01
+  jmp (Slot27States,x)
+  at $9CD8
+Slot27States:
+  .word $9CE4, Slot27Active, Slot27Active, Slot27Restart, Slot27Active, Slot9Close
+
+  ; $9CE4-$9DA3: the set-up, built from its effects elsewhere.
+  pad_to $9DA4
+
+  at $9DA4
+Slot27Active:
+  ldx $02
+  jmp (Slot27Subs,x)
+  at $9DA9
+Slot27Subs:
+  .word Countdown27, Second27, Pinned27, Flight27
+
+; Sub-state 0: count down pinned, then the second sequence.
+  at $9DB1
+Countdown27:
+  jsr GroupTest
+  bcc Countdown27Whole
+BreakUpJump:
+  jmp BreakUp
+Countdown27Whole:
+  lda $0F
+  beq Countdown27Frame
+  stz $30
+Countdown27Frame:
+  dec $38
+  beq Countdown27Over
+  jsl B04_ANIM_STEP
+
+; Placement A: pinned at the player by the row of the sub-type.
+  at $9DC7
+PlaceA:
+  lda $0B
+  asl a
+  asl a
+  tax
+  rep #$20
+  .a16
+  lda $B989,x
+  clc
+  adc $09DD
+  sta $05
+  lda $B98B,x
+  jsl B01_MIRROR_V
+  clc
+  adc $09E0
+  sta $08
+  jml B02_ON_SCREEN
+  .a8
+Countdown27Over:
+  inc $02
+  inc $02
+  lda $02
+  sta $39
+  lda #$40
+  trb $11
+  lda $0B
+  and #$0F
+  tax
+  lda $B986,x
+  bpl Countdown27Facing
+  and #$7F
+  pha
+  lda #$40
+  tsb $11
+  pla
+Countdown27Facing:
+  jsl B04_ANIM_START
+  bra PlaceA
+
+; Sub-state 2: the second sequence to its end.
+  at $9E0C
+Second27:
+  jsr GroupTest
+  bcc @whole
+  jmp BreakUp
+@whole:
+  lda $0F
+  beq @frame
+  inc $30
+@frame:
+  jsl B04_ANIM_STEP
+  lda $0F
+  bpl PlaceA
+  lda $13
+  cmp #$01
+  bne PlaceA
+  lda #$0A
+  sta $01
+  rtl
+
+; Sub-state 4: the launched variant, pinned until its sequence ends.
+  at $9E2D
+Pinned27:
+  jsr GroupTest
+  bcc @whole
+  jmp BreakUp
+@whole:
+  jsl B04_ANIM_STEP
+  jsr CollisionSet
+  lda $0F
+  bpl PlaceB
+  lda $13
+  cmp #$01
+  bne PlaceB
+  inc $02
+  inc $02
+  lda $02
+  sta $39
+
+; Placement B: at the player by the row of the low nibble of the sub-type.
+  at $9E4E
+PlaceB:
+  rep #$30
+  .a16
+  .i16
+  lda $0B
+  and #$000F
+  asl a
+  asl a
+  tax
+  lda $B9B0,x
+  clc
+  adc $09DD
+  sta $05
+  lda $B9B2,x
+  jsl B01_MIRROR_V
+  clc
+  adc $09E0
+  sta $08
+  jml B02_ON_SCREEN
+  .a8
+  .i8
+
+; Sub-state 6: flight.
+  at $9E72
+Flight27:
+  jsl B04_ANIM_STEP
+  jsr CollisionSet
+  lda $0E
+  bne @shown
+  lda #$0A
+  sta $01
+  rtl
+@shown:
+  jsl B02_MOVE
+  jml B02_ON_SCREEN
+
+; Collision-set chooser by the frame number.
+  at $9E8A
+CollisionSet:
+  php
+  rep #$20
+  .a16
+  lda $0B
+  and #$000F
+  bne @launched
+  lda $0F
+  and #$007F
+  asl a
+  asl a
+  clc
+  adc #$B968
+  sta $20
+  bra @done
+@launched:
+  lda $13
+  and #$0001
+  beq @even
+@by_frame:
+  lda $0F
+  and #$007F
+  asl a
+  asl a
+  clc
+  adc #$B948
+  sta $20
+  bra @done
+@even:
+  lda $0F
+  and #$0030
+  beq @by_frame
+  lsr a
+  lsr a
+  clc
+  adc #$B958
+  sta $20
+@done:
+  plp
+  .a8
+  rts
+
+; State 6: restart in state 2.
+  at $9ECA
+Slot27Restart:
+  lda #$02
+  sta $01
+  jmp Slot27Active
+
+; Break-up into the fragments listed for the frame.
+  at $9ED1
+BreakUp:
+  sep #$20
+  lda #$0A
+  sta $01
+  rep #$30
+  .a16
+  .i16
+  lda $17
+  and #$007F
+  sec
+  sbc #$000A
+  tax
+  lda f:$019FA0,x
+  and #$00FF
+  sta $3B
+@next:
+  ldx $3B
+  sep #$20
+  .a8
+  lda f:$019FA0,x
+  cmp #$FF
+  bne @fragment
+  rtl
+@fragment:
+  rep #$20
+  .a16
+  jsr $9F08
+  lda $3B
+  clc
+  adc #$0003
+  sta $3B
+  bra @next
+  .a8
+  .i8
+
   pad_to $9F97
 
 ; State $0A: close.

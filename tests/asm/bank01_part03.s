@@ -717,7 +717,7 @@ Slot27Root:
   jmp (Slot27States,x)
   at $9CD8
 Slot27States:
-  .word $9CE4, Slot27Active, Slot27Active, Slot27Restart, Slot27Active, Slot9Close
+  .word $9CE4, Slot27Active, BreakUp, Slot27Restart, BreakUp, Slot9Close
 
   ; $9CE4-$9DA3: the set-up, built from its effects elsewhere.
   pad_to $9DA4
@@ -880,12 +880,23 @@ CollisionSet:
   asl a
   clc
   adc #$B968
-  sta $20
-  bra @done
+  bra @store
 @launched:
   lda $13
-  and #$0001
-  beq @even
+  lsr a
+  bcs @by_frame
+  lda $0F
+  and #$0030
+  beq @by_frame
+  sec
+  sbc #$0010
+  lsr a
+  lsr a
+  clc
+  adc #$B95C
+  sta $20
+  plp
+  rts
 @by_frame:
   lda $0F
   and #$007F
@@ -893,18 +904,8 @@ CollisionSet:
   asl a
   clc
   adc #$B948
+@store:
   sta $20
-  bra @done
-@even:
-  lda $0F
-  and #$0030
-  beq @by_frame
-  lsr a
-  lsr a
-  clc
-  adc #$B958
-  sta $20
-@done:
   plp
   .a8
   rts

@@ -154,4 +154,41 @@ TEST_F(Bank01Part03Diff, Slot9SubStatesAgree) {
   });
 }
 
+TEST_F(Bank01Part03Diff, Slot27Agrees) {
+  auto fields = [](uint8_t state, uint8_t sub) {
+    return [=](Bank01DiffTest &t, std::mt19937 &r) {
+      t.rec(D(), 0x01) = state;
+      t.rec(D(), 0x02) = sub;
+      t.rec(D(), 0x0B) = pick({0x00, 0x01, 0x12, 0x23})(r);
+      t.rec(D(), 0x0E) = pick({0x00, 0x81})(r);
+      t.rec(D(), 0x0F) = pick({0x00, 0x05, 0x83, 0x25, 0x31})(r);
+      t.rec(D(), 0x13) = pick({1, 2, 3})(r);
+      t.rec(D(), 0x17) = (uint8_t)(0x0A + r() % 4);
+      t.rec(D(), 0x38) = pick({1, 5})(r);
+      t.ram(0x1112) = pick({0x80, 0x80, 0x7F})(r);
+      t.ram(0x1152) = 0x80;
+      t.ram(0x1192) = 0x80;
+      // The break-up's fragment lists end at once: no fragment is made.
+      for (uint32_t a = 0x019FA0; a < 0x019FA8; a++) t.rom_at(a) = 0x04;
+      t.rom_at(0x019FA4) = 0xFF;
+    };
+  };
+  run_all({
+      {"9CD3 countdown", 0x9CD3, false, fields(2, 0)},
+      {"9CD3 second sequence", 0x9CD3, false, fields(4, 2)},
+      {"9CD3 pinned", 0x9CD3, false, fields(8, 4)},
+      {"9CD3 flight", 0x9CD3, false, fields(2, 6)},
+      {"9CD3 restart", 0x9CD3, false, fields(6, 0)},
+      {"9CD3 close", 0x9CD3, false, fields(0x0A, 0)},
+      {"9DA4 dispatcher", 0x9DA4, false, fields(2, 4)},
+      {"9DB1 countdown", 0x9DB1, false, fields(2, 0)},
+      {"9E0C second sequence", 0x9E0C, false, fields(2, 2)},
+      {"9E2D pinned", 0x9E2D, false, fields(2, 4)},
+      {"9E72 flight", 0x9E72, false, fields(2, 6)},
+      {"9E8A collision set", 0x9E8A, true, fields(2, 6)},
+      {"9ECA restart", 0x9ECA, false, fields(6, 2)},
+      {"9ED1 break-up", 0x9ED1, false, fields(2, 0)},
+  });
+}
+
 }  // namespace

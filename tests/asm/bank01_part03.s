@@ -22,6 +22,9 @@ B01_SOUND       = $01802B       ; sound request A
 B00_TRANSFER    = $00872F       ; transfer-list descriptor Y
 B04_CHARGE      = $04A556       ; charge the player's counter; carry set when empty
 B01_MIRROR_V    = $018CB3       ; negate A when the object is flipped vertically
+B01_MIRROR_H    = $018CA4       ; negate A when the object faces right
+B02_FREE_SMALL  = $02D859       ; free record of the small object list
+FRAGMENTS       = $019FA0       ; fragment lists: direction, X offset, Y offset; $FF ends
 SCREEN_EXIT     = $979C         ; screen-exit tail of the slot-8 and slot-30 frames
 PHASE_SPEED     = $06E10E       ; 32 speed pairs while searching
 AIM_SPEED       = $06E18E       ; speed pairs by direction
@@ -436,7 +439,7 @@ Slot9Active:
   jmp (Slot9Subs,x)
   at $9AE2
 Slot9Subs:
-  .word MoveOut, Hold, $9B4C, Fall
+  .word MoveOut, Hold, HoldTurn, Fall
 
 ; Sub-state 0: move out with the player, then hold.
   at $9AEA
@@ -484,6 +487,29 @@ Hold:
   sta a:$0000
   lda $0B
   jsr MakeRecord
+  jml B02_ON_SCREEN
+
+; Sub-state 4: hold, then turn around or fall (built from its effects).
+  at $9B4C
+HoldTurn:
+  jsr HoldCounter
+  jsr FollowPlayer
+  jsr GroupTest
+  bcs FallSetup
+  jsl B04_ANIM_STEP
+  dec $38
+  beq @expired
+  jml B02_ON_SCREEN
+@expired:
+  lda $0B
+  bne @member
+  jsr TryTurn
+  bcs FallSetupKeep
+  jml B02_ON_SCREEN
+@member:
+  lda $10DA
+  bne FallSetupKeep
+  jsr Turn
   jml B02_ON_SCREEN
 
   pad_to $9B7E
@@ -951,6 +977,79 @@ BreakUp:
   adc #$0003
   sta $3B
   bra @next
+  .a8
+  .i8
+
+; One fragment from the list entry at +$3B (built from its effects).
+  at $9F08
+Fragment:
+  .a16
+  .i16
+  php
+  sep #$20
+  .a8
+  rep #$10
+  jsl B02_FREE_SMALL
+  beq @free
+  plp
+  rts
+@free:
+  txy
+  ldx $3B
+  lda #$48
+  sta a:$0000,y
+  lda #$10
+  sta a:$000A,y
+  lda #$11
+  sta a:$000B,y
+  lda $11
+  sta a:$0011,y
+  lda $18
+  sta a:$0018,y
+  lda #$00
+  sta a:$0001,y
+  lda #$1C
+  sta a:$0002,y
+  rep #$20
+  .a16
+  lda f:FRAGMENTS,x
+  and #$00FF
+  asl a
+  asl a
+  tax
+  lda f:AIM_SPEED,x
+  asl a
+  asl a
+  jsl B01_MIRROR_H
+  sta a:$001A,y
+  lda f:AIM_SPEED+2,x
+  asl a
+  asl a
+  jsl B01_MIRROR_V
+  sta a:$001C,y
+  ldx $3B
+  lda f:FRAGMENTS+1,x
+  and #$00FF
+  bit #$0080
+  beq @x_positive
+  ora #$FF00
+@x_positive:
+  jsl B01_MIRROR_H
+  clc
+  adc $05
+  sta a:$0005,y
+  lda f:FRAGMENTS+2,x
+  and #$00FF
+  bit #$0080
+  beq @y_positive
+  ora #$FF00
+@y_positive:
+  jsl B01_MIRROR_V
+  clc
+  adc $08
+  sta a:$0008,y
+  plp
+  rts
   .a8
   .i8
 

@@ -27,6 +27,8 @@ const std::initializer_list<Bank01Callee> kCallees = {
     {0x00872F, {0x8C, 0xF2, 0x1E, 0x6B}},                                            // transfer: $1EF2 = Y
     {0x04A556, {0xAD, 0x86, 0x0A, 0x4A, 0x6B}},  // counter charge: carry = bit 0 of $0A86
     {0x018CB3, {0x6B}},                          // vertical mirror
+    {0x018CA4, {0x49, 0x01, 0x00, 0x6B}},        // horizontal mirror (16-bit A): A ^= 1
+    {0x02D859, {0xC2, 0x10, 0xA2, 0x38, 0x18, 0xAD, 0x83, 0x0A, 0x29, 0x01, 0x6B}},  // free small record
 };
 
 class Bank01Part03Diff : public Bank01DiffTest {
@@ -151,6 +153,8 @@ TEST_F(Bank01Part03Diff, Slot9SubStatesAgree) {
       {"9C53 turn-around", 0x9C53, true, fields(4)},
       {"9C8B group test", 0x9C8B, true, fields(2)},
       {"9CA0 follow step", 0x9CA0, true, fields(2)},
+      {"9A0B hold and turn", 0x9A0B, false, fields(4)},
+      {"9B4C hold and turn", 0x9B4C, false, fields(4)},
   });
 }
 
@@ -173,6 +177,15 @@ TEST_F(Bank01Part03Diff, Slot27Agrees) {
       t.rom_at(0x019FA4) = 0xFF;
     };
   };
+  auto fragments = [fields](Bank01DiffTest &t, std::mt19937 &r) {
+    fields(4, 0)(t, r);
+    // Lists at $9FA0 + 3k: direction, X offset, Y offset; the first bytes lead to them.
+    const uint8_t lists[] = {0x04, 0x07, 0x0A, 0x0D, 0x10, 0x05, 0x85, 0x10, 0x7F,
+                             0x01, 0x0E, 0x02, 0x80, 0xFF, 0x21, 0x30, 0xFF, 0x00};
+    for (size_t i = 0; i < sizeof lists; i++) t.rom_at(0x019FA0 + (uint32_t)i) = lists[i];
+    t.set_ram_word((uint16_t)(D() + 0x3B), pick({4, 7, 10})(r));
+    t.ram(0x0A83) = pick({0, 1})(r) | (uint8_t)(r() & 0xFE);
+  };
   run_all({
       {"9CD3 countdown", 0x9CD3, false, fields(2, 0)},
       {"9CD3 second sequence", 0x9CD3, false, fields(4, 2)},
@@ -188,6 +201,8 @@ TEST_F(Bank01Part03Diff, Slot27Agrees) {
       {"9E8A collision set", 0x9E8A, true, fields(2, 6)},
       {"9ECA restart", 0x9ECA, false, fields(6, 2)},
       {"9ED1 break-up", 0x9ED1, false, fields(2, 0)},
+      {"9ED1 break-up into fragments", 0x9ED1, false, fragments},
+      {"9F08 one fragment", 0x9F08, true, fragments, 0, 0},
   });
 }
 

@@ -2,12 +2,14 @@
 // stand-ins of the bank-00 fixture, with the handler's object record at D and the
 // free-slot finders of the object lists as stand-ins.
 //
-// Bank01DiffTest: a console over a synthetic LoROM image that holds the bank's 65816 code as the tests read it
-// (tests/asm/bank01_*.s), small 65816 stand-ins at the routines of other units, and a
-// differential run: a routine entered natively must end where the interpreter ends
-// running its code, and a native run stopped by the frame deadline at each of its
-// blocks in turn must end there too once the interpreter resumes it. Registers,
-// flags, work RAM, the picture unit and the DMA channels are compared.
+// Bank01DiffTest: a console over a synthetic LoROM image that holds the bank's 65816
+// code as the tests read it (tests/asm/bank01_*.s), small 65816 stand-ins at the
+// routines of other units, and a differential run: a routine entered natively must end
+// where the interpreter ends running its code, and a native run stopped by the frame
+// deadline at each of its blocks in turn must end there too once the interpreter
+// resumes it. Registers, flags, work RAM, the picture unit and the DMA channels are
+// compared. KRV_DIFF_ALL=1 goes on past the first failing case, KRV_DIFF_LIST=1 prints
+// the addresses each case yielded at, KRV_DIFF_TRACE=1 the interpreter's steps.
 #pragma once
 
 #include <gtest/gtest.h>

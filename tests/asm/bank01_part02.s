@@ -641,9 +641,101 @@ Slot16Active:
   jmp (Slot16Subs,x)
   at $954D
 Slot16Subs:
-  .word $9555, $9563, Landed, Countdown
+  .word FlightStart, Flight, Landed, Countdown
 
-  ; $9555-$95FB: the flight, built from its effects elsewhere.
+; Sub-state 0: wait for the launch animation's marked frame, then fly (built from its effects).
+  at $9555
+FlightStart:
+  lda $0F
+  bpl Flight
+  inc $02
+  inc $02
+  lda #$00
+  jsl B04_ANIM_START
+
+; Sub-state 2: flight with bounces; each contact leaves a contact record (built from its effects).
+  at $9563
+Flight:
+  jsl B04_ANIM_STEP
+  jsl B04_GFX_QUEUE
+  jsl B02_MOVE_ACCEL
+  lda #$FB
+  cmp $1D
+  bmi @capped
+  sta $1D
+@capped:
+  lda $0B
+  and #$01
+  and $09CC
+  bne @collide
+  jsl B04_PROBE
+  cmp #$0E
+  bne @collide
+  jsr GridSnap
+  sep #$20
+  .a8
+  lda #$0A
+  sta $01
+  bra @up
+@collide:
+  jsl B04_COLLIDE
+  lda $2B
+  bne @contact
+  jmp CommonEnding
+@contact:
+  dec $39
+  bne @counted
+  ldy #$0A
+  sty $01
+@counted:
+  lsr a
+  bcs @side
+  lsr a
+  bcs @side
+  lsr a
+  bcs @up
+  ldx #$01
+  ldy #$0A
+  rep #$20
+  .a16
+  lda #$FB00
+  bra @thrown
+@up:
+  .a8
+  ldx #$02
+  ldy #$07
+  rep #$20
+  .a16
+  lda #$0500
+@thrown:
+  sta $1C
+  lda #$FF00
+  jsl B01_MIRROR_H
+  sta $1A
+  bra @spawn
+@side:
+  .a8
+  lda $11
+  eor #$40
+  sta $11
+  rep #$20
+  .a16
+  lda #$0000
+  sec
+  sbc $1A
+  sta $1A
+  ldx #$00
+  ldy #$0B
+@spawn:
+  sep #$20
+  .a8
+  stx $3A
+  stz $3B
+  jsr Slot16Spawn
+  lda #$42
+  jsl B01_SOUND
+  jmp CommonEnding
+
   pad_to $95FC
 
 ; Slot 16, states 4, 6 and 8.

@@ -108,6 +108,9 @@ struct Bank01Case {
   bool near;
   std::function<void(Bank01DiffTest &, std::mt19937 &)> setup;
   int m = 1, x = 1;
+  // Routines built from their effects charge cycles by blocks the description does not
+  // give: only their end state is compared.
+  bool cycles = true;
 };
 
 // A routine of another unit and the 65816 code that stands in for it.
@@ -254,7 +257,7 @@ class Bank01DiffTest : public Bank01Test {
       if (getenv("KRV_DIFF_TRACE")) printf("  %02X:%04X A=%04X X=%04X S=%04X\n", ip.PB, ip.PC, ip.A, ip.X, ip.S);
       return returned(ip);
     });
-    expect_same(end(n), native, "interpreted from the start", true);
+    expect_same(end(n), native, "interpreted from the start", c.cycles);
     if (failures() != failed_before) return true;
 
     // Resume sweep: the same call made by the interpreter from $00:0800, bounced into

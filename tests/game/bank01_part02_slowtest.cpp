@@ -176,6 +176,10 @@ TEST_F(Bank01Part02Diff, Slot7AndSharedPhasesAgree) {
       {"962B spawner", 0x962B, true, with_y},
       {"965B pieces", 0x965B, true, fields(2, 2)},
       {"969E one piece", 0x969E, true, fields(2, 2), 0, 0},
+      {"9548 launch watch", 0x9548, false, fields(2, 0), 1, 1, false},
+      {"9548 flight", 0x9548, false, fields(2, 2), 1, 1, false},
+      {"9555 launch watch", 0x9555, false, fields(2, 0), 1, 1, false},
+      {"9563 flight", 0x9563, false, fields(2, 2), 1, 1, false},
   });
 }
 

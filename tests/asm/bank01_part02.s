@@ -232,9 +232,86 @@ Slot7Root:
   jmp (Slot7States,x)
   at $9148
 Slot7States:
-  .word $9154, Slot7Shared, Slot7Leave, Slot7Leave, Slot7Leave, Slot7End
+  .word Slot7Setup, Slot7Shared, Slot7Leave, Slot7Leave, Slot7Leave, Slot7End
 
-  ; $9154-$91F0: the set-up, built from its effects elsewhere.
+; Set-up: a bit of $1F64, placed at the player; counted down at once or launched
+; (built from its effects).
+  at $9154
+Slot7Setup:
+  lda #$02
+  sta $01
+  jsr $A331
+  sta $3C
+  stz $18
+  lda #$FF
+  sta $10
+  stz $30
+  stz $12
+  stz $37
+  stz $3E
+  lda $09E9
+  and #$70
+  ora #$06
+  sta $11
+  jsr $8C2F
+  rep #$20
+  .a16
+  lda $08
+  jsl $02DF16
+  sep #$20
+  .a8
+  bcc @launch
+  lda #$04
+  sta $02
+  inc $30
+  lda #$14
+  sta $38
+  lda #$3C
+  sta $39
+  jmp Slot7Shared
+@launch:
+  rep #$20
+  .a16
+  lda $0A0F
+  and #$000F
+  beq @pair0
+  bit #$0008
+  bne @pair1
+  bit #$0004
+  bne @pair2
+@pair0:
+  ldx #$00
+  bra @speeds
+@pair1:
+  ldx #$04
+  bra @speeds
+@pair2:
+  ldx #$08
+@speeds:
+  lda $B893,x
+  bit $10
+  bvs @facing
+  eor #$FFFF
+  inc a
+@facing:
+  sta $1A
+  lda $B895,x
+  sta $1C
+  lda #$0020
+  sta $1E
+  lda #$B87F
+  sta $20
+  lda #$DE72
+  sta $31
+  sep #$20
+  .a8
+  lda #$05
+  sta $16
+  lda #$02
+  jsl B04_ANIM_START
+  jsl B04_GFX_QUEUE
+  jmp CommonEnding
+
   pad_to $91F1
 
 ; ---- Shared sub-state dispatcher of state 2 ----

@@ -257,7 +257,10 @@ class Bank01DiffTest : public Bank01Test {
       if (getenv("KRV_DIFF_TRACE")) printf("  %02X:%04X A=%04X X=%04X S=%04X\n", ip.PB, ip.PC, ip.A, ip.X, ip.S);
       return returned(ip);
     });
-    expect_same(end(n), native, "interpreted from the start", c.cycles);
+    Bank01End interpreted = end(n);
+    if (!c.cycles)  // nor the return addresses its calls leave below the stack
+      for (uint32_t a = 0x0100; a <= native.cpu.S && a < 0x0200; a++) interpreted.wram[a] = native.wram[a];
+    expect_same(interpreted, native, "interpreted from the start", c.cycles);
     if (failures() != failed_before) return true;
 
     // Resume sweep: the same call made by the interpreter from $00:0800, bounced into

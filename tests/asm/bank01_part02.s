@@ -274,19 +274,16 @@ Slot7Setup:
   .a16
   lda $0A0F
   and #$000F
-  beq @pair0
-  bit #$0008
-  bne @pair1
-  bit #$0004
-  bne @pair2
-@pair0:
   ldx #$00
-  bra @speeds
-@pair1:
+  cmp #$0000
+  beq @speeds
   ldx #$04
-  bra @speeds
-@pair2:
+  bit #$0008
+  bne @speeds
   ldx #$08
+  bit #$0004
+  bne @speeds
+  ldx #$00
 @speeds:
   lda $B893,x
   bit $10

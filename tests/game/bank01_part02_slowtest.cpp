@@ -26,9 +26,12 @@ const std::initializer_list<Bank01Callee> kCallees = {
     {0x04BE35, {0x08, 0xE2, 0x20, 0xEE, 0x85, 0x0A, 0xAD, 0x85, 0x0A, 0x28, 0x6B}},  // random byte
     {0x01802B, {0x8D, 0xF0, 0x1E, 0x6B}},                                            // sound: $1EF0 = A
     {0x018CA4, {0x6B}},                                                              // mirror
-    {0x04D6E0, {0xEE, 0xF1, 0x1E, 0x6B}},                                            // effect: $1EF1 += 1
-    {0x02D933, {0x64, 0x00, 0x64, 0x02, 0x64, 0x0E, 0x64, 0x2C, 0x6B}},              // delete the record
-    {0x018B99, {0xA9, 0x5A, 0x85, 0x3D, 0x6B}},                                      // placement near the player
+    {0x01A331, {0xA9, 0x04, 0x60}},                                                  // reserve a bit of $1F64: A = 4
+    {0x018C2F, {0x60}},                                                              // placement at the player
+    {0x02DF16, {0xC9, 0x00, 0x80, 0x6B}},  // limit test (16-bit A): carry = Y word >= $8000
+    {0x04D6E0, {0xEE, 0xF1, 0x1E, 0x6B}},  // effect: $1EF1 += 1
+    {0x02D933, {0x64, 0x00, 0x64, 0x02, 0x64, 0x0E, 0x64, 0x2C, 0x6B}},  // delete the record
+    {0x018B99, {0xA9, 0x5A, 0x85, 0x3D, 0x6B}},                          // placement near the player
 };
 
 class Bank01Part02Diff : public Bank01DiffTest {
@@ -176,6 +179,8 @@ TEST_F(Bank01Part02Diff, Slot7AndSharedPhasesAgree) {
       {"962B spawner", 0x962B, true, with_y},
       {"965B pieces", 0x965B, true, fields(2, 2)},
       {"969E one piece", 0x969E, true, fields(2, 2), 0, 0},
+      {"9143 set-up", 0x9143, false, fields(0, 0), 1, 1, false},
+      {"9154 set-up", 0x9154, false, fields(0, 0), 1, 1, false},
       {"9548 launch watch", 0x9548, false, fields(2, 0), 1, 1, false},
       {"9548 flight", 0x9548, false, fields(2, 2), 1, 1, false},
       {"9555 launch watch", 0x9555, false, fields(2, 0), 1, 1, false},

@@ -705,9 +705,109 @@ Slot16Root:
   jmp (Slot16States,x)
   at $9472
 Slot16States:
-  .word $947E, Slot16Active, Slot16Leave, Slot16Leave, Slot16Leave, Slot16End
+  .word Slot16Setup, Slot16Active, Slot16Leave, Slot16Leave, Slot16Leave, Slot16End
 
-  ; $947E-$9547: the set-up, built from its effects elsewhere.
+; Set-up of the three kinds of slot-16 record (built from its effects).
+  at $947E
+Slot16Setup:
+  lda #$02
+  sta $01
+  stz $18
+  lda #$FF
+  sta $10
+  stz $30
+  inc $0A55
+  stz $12
+  lda #$05
+  sta $16
+  lda #$72
+  sta $31
+  lda #$DE
+  sta $32
+  jsr $A331
+  sta $3C
+  lda $0B
+  and #$7F
+  beq @variant
+  inc $0A0D
+  lda #$04
+  sta $02
+  inc $37
+  lda $0B
+  and #$7F
+  jsl B04_ANIM_START
+  inc $3E
+  rep #$20
+  .a16
+  lda #$B889
+  sta $20
+  sep #$20
+  .a8
+  jmp CommonEnding
+@variant:
+  stz $37
+  stz $3E
+  jsr $8C2F
+  stz $3A
+  stz $3B
+  lda $09E9
+  and #$70
+  ora #$06
+  sta $11
+  lda #$05
+  sta $39
+  rep #$20
+  .a16
+  lda $08
+  jsl $02DF16
+  sep #$20
+  .a8
+  bcc @launch
+  lda #$06
+  sta $02
+  inc $30
+  lda #$14
+  sta $38
+  lda #$3C
+  sta $39
+  jmp Slot16Active
+@launch:
+  lda #$0C
+  jsl B04_ANIM_START
+  jsl B04_GFX_QUEUE
+  stz $1F
+  lda #$38
+  sta $1E
+  rep #$20
+  .a16
+  lda #$B875
+  sta $20
+  lda $0B
+  and #$0080
+  bne @second
+  lda #$FF40
+  jsl B01_MIRROR_H
+  sta $1A
+  lda #$0500
+  sta $1C
+  sep #$20
+  .a8
+  ldy #$80
+  jsr Slot16Spawn
+  bra @done
+@second:
+  .a16
+  lda #$FE00
+  jsl B01_MIRROR_H
+  sta $1A
+  lda #$0300
+  sta $1C
+  sep #$20
+  .a8
+  inc $0A0D
+@done:
+  jmp CommonEnding
+
   pad_to $9548
   at $9548
 Slot16Active:

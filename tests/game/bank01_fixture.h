@@ -184,6 +184,19 @@ class Bank01DiffTest : public Bank01Test {
     if (cycles) EXPECT_EQ(got.cycles, want.cycles);
   }
 
+  // A routine built from its effects is compared on what its description gives: memory
+  // and the stack, data bank, direct page and register widths at the return; not the
+  // scratch registers and flags it leaves, nor the return addresses its calls leave
+  // below the stack.
+  static void only_described(Bank01End &got, const Bank01End &native) {
+    for (uint32_t a = 0x0100; a <= native.cpu.S && a < 0x0200; a++) got.wram[a] = native.wram[a];
+    const uint8_t m = got.cpu.m, x = got.cpu.x;
+    got.cpu.A = native.cpu.A, got.cpu.X = native.cpu.X, got.cpu.Y = native.cpu.Y;
+    cpu_unpack_p(&got.cpu, cpu_pack_p(&native.cpu));
+    got.cpu.m = m, got.cpu.x = x;
+    cpu_mirrors_to_p(&got.cpu);
+  }
+
   struct Start {
     std::vector<uint8_t> wram;
     CpuState cpu;
@@ -258,8 +271,7 @@ class Bank01DiffTest : public Bank01Test {
       return returned(ip);
     });
     Bank01End interpreted = end(n);
-    if (!c.cycles)  // nor the return addresses its calls leave below the stack
-      for (uint32_t a = 0x0100; a <= native.cpu.S && a < 0x0200; a++) interpreted.wram[a] = native.wram[a];
+    if (!c.cycles) only_described(interpreted, native);
     expect_same(interpreted, native, "interpreted from the start", c.cycles);
     if (failures() != failed_before) return true;
 
@@ -284,7 +296,9 @@ class Bank01DiffTest : public Bank01Test {
       interpret(pc, returned);
       char what[64];
       snprintf(what, sizeof what, "resumed at $%06X", pc);
-      expect_same(end(0), native, what, false);
+      Bank01End resumed = end(0);
+      if (!c.cycles) only_described(resumed, native);
+      expect_same(resumed, native, what, false);
       if (failures() != failed_before) return true;
     }
     return true;

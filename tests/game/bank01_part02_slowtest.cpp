@@ -151,6 +151,10 @@ TEST_F(Bank01Part02Diff, Slot7AndSharedPhasesAgree) {
       t.ram(0x0A84) = pick({0, 1})(r) | (uint8_t)(r() & 0xFE);
     };
   };
+  auto slot16_setup = [fields](Bank01DiffTest &t, std::mt19937 &r) {
+    fields(0, 0)(t, r);
+    t.rec(D(), 0x0B) = pick({0x00, 0x80, 0x07, 0x0A})(r);
+  };
   auto with_y = [fields](Bank01DiffTest &t, std::mt19937 &r) {
     fields(2, 0)(t, r);
     g_cpu.Y = (uint8_t)r();
@@ -181,6 +185,8 @@ TEST_F(Bank01Part02Diff, Slot7AndSharedPhasesAgree) {
       {"969E one piece", 0x969E, true, fields(2, 2), 0, 0},
       {"9143 set-up", 0x9143, false, fields(0, 0), 1, 1, false},
       {"9154 set-up", 0x9154, false, fields(0, 0), 1, 1, false},
+      {"946D set-up", 0x946D, false, slot16_setup, 1, 1, false},
+      {"947E set-up", 0x947E, false, slot16_setup, 1, 1, false},
       {"9548 launch watch", 0x9548, false, fields(2, 0), 1, 1, false},
       {"9548 flight", 0x9548, false, fields(2, 2), 1, 1, false},
       {"9555 launch watch", 0x9555, false, fields(2, 0), 1, 1, false},

@@ -453,7 +453,7 @@ TEST_F(Bank01Test, BreakUpSpawnsOneFragmentPerListEntry) {
   // Frame 12: list start byte at $9FA0 + 2 = 5; entries at 5 (dir 1, +3, -2) and 8 (dir 0, -4, +1).
   set_rom(0x019FA0, {0x00, 0x00, 0x05, 0x00, 0x00, 0x01, 0x03, 0xFE, 0x00, 0xFC, 0x01, 0xFF});
   set_rom(0x06E18E, {0x10, 0x00, 0x20, 0x00, 0x30, 0x00, 0x40, 0x00});
-  stub(0x02D8C4, 3, free_slot_finder(0x1218, 4, 0x40));
+  stub(0x02D859, 3, free_slot_finder(0x1818, 40, 0x20));  // fragments go to the small object list
   stub(0x018CA4, 3, mirror_by_hflip);
   stub(0x018CB3, 3, mirror_by_vflip);
   object(0x1198);
@@ -465,11 +465,11 @@ TEST_F(Bank01Test, BreakUpSpawnsOneFragmentPerListEntry) {
   EXPECT_EQ(jsl(bank_01_9ED1_M1X1), 0u);
   EXPECT_EQ(field(0x01), 0x0A);
   EXPECT_EQ(field_word(0x3B), 0x000B);
-  EXPECT_EQ(calls_to(0x02D8C4).size(), 2u);
+  EXPECT_EQ(calls_to(0x02D859).size(), 2u);
   const uint16_t want[2][4] = {{0xFF40, 0x0100, 0x00FD, 0x01FE}, {0xFFC0, 0x0080, 0x0104, 0x0201}};
   for (int n = 0; n < 2; n++) {
     SCOPED_TRACE(n);
-    uint16_t r = (uint16_t)(0x1218 + n * 0x40);
+    uint16_t r = (uint16_t)(0x1818 + n * 0x20);
     EXPECT_EQ(ram(r), 0x48);
     EXPECT_EQ(ram(r + 0x02), 0x1C);
     EXPECT_EQ(ram(r + 0x0A), 0x10);

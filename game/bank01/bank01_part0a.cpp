@@ -5,6 +5,7 @@
 // routines and the gauge fill. The interpreter enters them through the dispatch table.
 #include "game/bank01_part0a.h"
 
+#include "game/bank01_part0b.h"
 #include "runtime/recomp_calls.h"
 
 using RecompPolicy = RecompPolicyOf<kRecompOddIndexInterprets | kRecompPageCrossCycle | kRecompBlockMoveYields>;
@@ -18,6 +19,8 @@ static const RecompRoutine *const kTableD38C[] = {&kRoutine01D390, &kRoutine01D3
 static const RecompRoutine *const kTableD3F5[] = {&kRoutine01D3FB, &kRoutine01D426, &kRoutine01D60F};
 static const RecompRoutine *const kTableD43F[] = {&kRoutine01D447, &kRoutine01D498, &kRoutine01D4EA, &kRoutine01D533};
 static const RecompRoutine *const kTableD538[] = {&kRoutine01D53E, &kRoutine01D59D, &kRoutine01D5EA};
+static const RecompRoutine *const kTableD6C6[] = {&kRoutine01D6CC, &kRoutine01D709, &kRoutine01D92E};
+static const RecompRoutine *const kTableD722[] = {&kRoutine01D72A, &kRoutine01D777, &kRoutine01D7C7, &kRoutine01D820};
 
 // Long jump to a routine of another unit, looked up when the jump runs.
 #define JML_AT(site, target24) JML(site, target24, recomp_routine_at(cpu, (target24)))
@@ -1434,13 +1437,10 @@ uint32_t body_01_D69E_M1X1(CpuState *cpu) {
 // Root: the state routine, then the collision-set selector.
 uint32_t body_01_D6BD_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
-  // State 4 ($D92E) lives in the next unit: its entry is looked up when the call runs.
-  const RecompRoutine state4 = recomp_routine_at(cpu, 0x01D92E);
-  const RecompRoutine *const table[] = {&kRoutine01D6CC, &kRoutine01D709, &state4};
   // 01:D6BD
   BLOCK(0xD6BD, 11);
   LDX8(DP, 0x01);
-  JSR_TABLE(0x01D6BF, 0xD6C6, table);
+  JSR_TABLE(0x01D6BF, 0xD6C6, kTableD6C6);
   // 01:D6C2
   BLOCK(0xD6C2, 6);
   JSR(0x01D6C2, 0xD67B, kRoutine01D67B);
@@ -1521,12 +1521,7 @@ L_D718:  // 01:D718
 L_D71D:  // 01:D71D
   BLOCK(0xD71D, 9);
   LDX8(DP, 0x02);
-  {
-    // Sub-state 6 ($D820) lives in the next unit: its entry is looked up when the jump runs.
-    const RecompRoutine collected = recomp_routine_at(cpu, 0x01D820);
-    const RecompRoutine *const table[] = {&kRoutine01D72A, &kRoutine01D777, &kRoutine01D7C7, &collected};
-    JMP_TABLE(0x01D71F, 0xD722, table);
-  }
+  JMP_TABLE(0x01D71F, 0xD722, kTableD722);
 }
 
 // Rise: the hop set up in its first frame; then up until the ceiling or the turn.
@@ -1591,7 +1586,7 @@ L_D763:  // 01:D763
   LDA8(IMM, 0x06);
   STA8(DP, 0x02);
   STZ8(DP, 0x03);
-  JMP_AT(0x01D773, 0xD820);
+  JMP(0x01D773, 0xD820, kRoutine01D820);
 L_D776:  // 01:D776
   BLOCK(0xD776, 6);
   RTS(0x01D776);
@@ -1662,7 +1657,7 @@ L_D7B3:  // 01:D7B3
   LDA8(IMM, 0x06);
   STA8(DP, 0x02);
   STZ8(DP, 0x03);
-  JMP_AT(0x01D7C3, 0xD820);
+  JMP(0x01D7C3, 0xD820, kRoutine01D820);
 L_D7C6:  // 01:D7C6
   BLOCK(0xD7C6, 6);
   RTS(0x01D7C6);
@@ -1743,7 +1738,7 @@ L_D80D:  // 01:D80D
   LDA8(IMM, 0x06);
   STA8(DP, 0x02);
   STZ8(DP, 0x03);
-  BRA_TAIL(0x01D819, 0xD820, recomp_routine_at(cpu, 0x01D820));
+  BRA_TAIL(0x01D819, 0xD820, kRoutine01D820);
 L_D81B:  // 01:D81B
   BLOCK(0xD81B, 8);
   JSL_AT(0x01D81B, 0x04B94A);

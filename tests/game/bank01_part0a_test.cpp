@@ -6,60 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
-#include <map>
-
-#include "tests/game/bank00_part05_09_fixture.h"
+#include "tests/game/bank01_part0a_0b_fixture.h"
 
 namespace {
 
-// The routines of other units that the window calls, each replaced by a recording
-// stand-in whose effect a test may set.
-constexpr uint32_t kCallees[] = {0x01802B, 0x02D58A, 0x02D636, 0x02D6F8, 0x02D78E, 0x02D859, 0x02D917,
-                                 0x02D928, 0x02D9C0, 0x04B94A, 0x04B967, 0x04BE35, 0x04C0F7, 0x04CC5C,
-                                 0x04D0E8, 0x04D130, 0x04D1CA, 0x04D1EF, 0x04D323, 0x04D6E0};
-
-class Bank01Part0aTest : public krvtest::Bank00HighTest {
- public:
-  static constexpr uint16_t kRec = 0x1838;
-  std::map<uint32_t, std::function<void(CpuState *)>> effects;
-
-  void SetUp() override { fresh(); }
-
-  // A fresh console with every callee stubbed; D = the record, 8-bit registers.
-  void fresh() {
-    boot();
-    std::fill(console->wram.begin(), console->wram.end(), 0);
-    effects.clear();
-    for (uint32_t pc : kCallees)
-      stub(pc, 3, [this, pc](CpuState *cpu) {
-        auto it = effects.find(pc);
-        if (it != effects.end()) it->second(cpu);
-      });
-  }
-
-  uint8_t &rec(uint8_t off) { return ram(kRec + off); }
-  uint16_t rec_word(uint8_t off) { return ram_word(kRec + off); }
-  void set_rec_word(uint8_t off, uint16_t v) { set_ram_word(kRec + off, v); }
-  uint8_t &far(uint32_t addr) { return ram(addr - 0x7E0000); }
-  uint16_t far_word(uint32_t addr) { return ram_word(addr - 0x7E0000); }
-
-  // Enters fn from bank 01 code with D = the record and 8-bit registers, as the
-  // handler's long-call stub (size 3) or the root's JSR (size 2) does.
-  uint32_t enter(RecompEntryFn fn, int size = 3) {
-    g_cpu.D = kRec;
-    widths(1, 1);
-    g_cpu.S -= (uint16_t)size;
-    ram(g_cpu.S + 1) = 0x02;
-    ram(g_cpu.S + 2) = 0xF6;
-    if (size == 3) ram(g_cpu.S + 3) = 0x00;
-    g_cpu.hrv = (uint8_t)size;
-    g_cpu.PB = 0x01;
-    return fn(&g_cpu);
-  }
-  size_t count(uint32_t pc) const { return calls_to(pc).size(); }
-};
+using Bank01Part0aTest = krvtest::Bank01HighTest;
 
 // ---- Small-object types $1B/$1C, sub-types 2 and 4 ------------------------------------------
 
@@ -746,10 +697,10 @@ TEST_F(Bank01Part0aTest, SlotOneInitialisesItsSetAndStream) {
 }
 
 TEST_F(Bank01Part0aTest, SlotOneSubStatesHandContactToTheCollectedSubState) {
-  stub(0x01D820, 2);
   effects[0x04C0F7] = [](CpuState *cpu) { cpu->wram[kRec + 0x2B] = 0x04; };
   effects[0x04CC5C] = [](CpuState *cpu) { cpu->c = 1; };
   ram(0x09FF) = 0x10;
+  ram(0x1FD2) = 0x20;
   ram(0x0A8E) = 5;  // the slot-1 contact test ignores the appearance index
   rec(0x01) = 2;
   rec(0x02) = 4;
@@ -758,9 +709,10 @@ TEST_F(Bank01Part0aTest, SlotOneSubStatesHandContactToTheCollectedSubState) {
   EXPECT_EQ(enter(bank_01_D6BD_M1X1), 0u);
   ASSERT_EQ(count(0x04B967), 1u);
   EXPECT_EQ(calls_to(0x04B967)[0].a & 0xFF, 3);
-  EXPECT_EQ(rec(0x03), 0);
   EXPECT_EQ(rec(0x02), 6);
-  EXPECT_EQ(count(0x01D820), 1u);
+  EXPECT_EQ(rec(0x03), 2);  // the refill started in the same frame
+  EXPECT_EQ(rec(0x27), 2);
+  EXPECT_EQ(count(0x04D0E8), 1u);
   EXPECT_EQ(count(0x04B94A), 0u);
   EXPECT_EQ(rec_word(0x20), 0xD4CB);
   EXPECT_EQ(g_cpu.S, 0x01F0);
@@ -768,7 +720,7 @@ TEST_F(Bank01Part0aTest, SlotOneSubStatesHandContactToTheCollectedSubState) {
   // In later frames the window test reaches it through the sub-state table.
   effects[0x02D58A] = [](CpuState *cpu) { cpu->c = 0; };
   EXPECT_EQ(enter(bank_01_D6BD_M1X1), 0u);
-  EXPECT_EQ(count(0x01D820), 2u);
+  EXPECT_EQ(rec(0x26), 3);
   EXPECT_EQ(g_cpu.S, 0x01F0);
 }
 

@@ -22,9 +22,6 @@ static const RecompRoutine *const kTableD538[] = {&kRoutine01D53E, &kRoutine01D5
 static const RecompRoutine *const kTableD6C6[] = {&kRoutine01D6CC, &kRoutine01D709, &kRoutine01D92E};
 static const RecompRoutine *const kTableD722[] = {&kRoutine01D72A, &kRoutine01D777, &kRoutine01D7C7, &kRoutine01D820};
 
-// Long jump to a routine of another unit, looked up when the jump runs.
-#define JML_AT(site, target24) JML(site, target24, recomp_routine_at(cpu, (target24)))
-
 // ---- Small-object types $1B/$1C, sub-types 2 and 4 ------------------------------------
 
 // Sub-type 2: the overlay beside its parent (6 pixels toward the parent's facing), with

@@ -18,9 +18,6 @@ static const RecompRoutine *const kTableDC24[] = {&kRoutine01DC2A, &kRoutine01DC
 static const RecompRoutine *const kTableDCCD[] = {&kRoutine01DCD9, &kRoutine01DD07, &kRoutine01DD84,
                                                   &kRoutine01DDCF, &kRoutine01DE1E, &kRoutine01DE6E};
 
-// Long jump to a routine of another unit, looked up when the jump runs.
-#define JML_AT(site, target24) JML(site, target24, recomp_routine_at(cpu, (target24)))
-
 // ---- Pickup of handler table T6 slot 1: collected steps ------------------------------------
 
 // Sub-state 6: jump on the step +$03.

@@ -8,6 +8,9 @@
 #include "runtime/recomp_calls.h"
 
 using RecompPolicy = RecompPolicyOf<kRecompOddIndexInterprets | kRecompPageCrossCycle | kRecompBlockMoveYields>;
+// The trees of T6 slots 2 and 4 choose their state and sub-state routines by X / 2: an
+// odd index inside the table runs the entry below it.
+using RecompPolicyHalfIndex = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYields>;
 
 static const RecompRoutine *const kTableD825[] = {&kRoutine01D82D, &kRoutine01D8C7, &kRoutine01D8FC, &kRoutine01D921};
 static const RecompRoutine *const kTableD93C[] = {&kRoutine01D942, &kRoutine01D96A, &kRoutine01DA9C};
@@ -249,7 +252,7 @@ uint32_t body_01_D933_M1X1(CpuState *cpu) {
   // 01:D933
   BLOCK(0xD933, 11);
   LDX8(DP, 0x01);
-  JSR_TABLE(0x01D935, 0xD93C, kTableD93C);
+  RECOMP_AFTER_CALL(recomp_jsr_table<RecompPolicyHalfIndex>(cpu, 0x01D935, 0xD93C, kTableD93C));
   // 01:D938
   BLOCK(0xD938, 6);
   JSR(0x01D938, 0xDABD, kRoutine01DABD);
@@ -315,7 +318,7 @@ L_D979:  // 01:D979
 L_D97E:  // 01:D97E
   BLOCK(0xD97E, 9);
   LDX8(DP, 0x02);
-  JMP_TABLE(0x01D980, 0xD983, kTableD983);
+  return recomp_jmp_table<RecompPolicyHalfIndex>(cpu, rf_, 0x01D980, 0xD983, kTableD983);
 }
 
 // The code at $DAA1: the item counter $1FB4 raised toward 9 (sound $1A), state 4.
@@ -1065,7 +1068,7 @@ uint32_t body_01_DCC7_M1X1(CpuState *cpu) {
   // 01:DCC7
   BLOCK(0xDCC7, 11);
   LDX8(DP, 0x01);
-  JSR_TABLE(0x01DCC9, 0xDCCD, kTableDCCD);
+  RECOMP_AFTER_CALL(recomp_jsr_table<RecompPolicyHalfIndex>(cpu, 0x01DCC9, 0xDCCD, kTableDCCD));
   // 01:DCCC
   BLOCK(0xDCCC, 6);
   RTL(0x01DCCC);

@@ -135,6 +135,12 @@ TEST_F(Bank01Part0bTest, SlotTwoInitialisesAndSelectsItsCollisionSet) {
   ASSERT_EQ(count(0x04B967), 1u);
   EXPECT_EQ(calls_to(0x04B967)[0].a & 0xFF, 0);
   EXPECT_EQ(rec_word(0x20), 0xD501);
+  // An odd state inside the table runs the entry below it.
+  fresh();
+  rec(0x01) = 1;
+  EXPECT_EQ(enter(bank_01_D933_M1X1), 0u);
+  EXPECT_EQ(rec(0x01), 2);
+  EXPECT_EQ(rec(0x16), 0x11);
   for (int x = 0; x < 2; x++) {
     fresh();
     rec(0x28) = 3;

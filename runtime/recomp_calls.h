@@ -27,6 +27,8 @@ inline RecompRoutine recomp_routine_at(CpuState *cpu, uint32_t pc24) {
 #define JSL_AT(site, target24) JSL(site, target24, recomp_routine_at(cpu, (target24)))
 #define JMP_AT(site, target16) \
   JMP(site, target16, recomp_routine_at(cpu, (uint32_t)cpu->PB << 16 | (uint16_t)(target16)))
+// JML long to a routine of another unit (a tail jump into another bank).
+#define JML_AT(site, target24) JML(site, target24, recomp_routine_at(cpu, (target24)))
 
 // JMP (abs,X) through a table whose entries lie in other units: each known entry is
 // looked up when the jump runs; an odd or out-of-range index reads the ROM word.

@@ -60,6 +60,10 @@ inline void cart_note_cpu_bus(Cart *cart, uint8_t bank, uint16_t address) {
   if (cart) cart->cpu_bus = (uint32_t)bank << 16 | address;
 }
 void cart_sync_coprocessors(Cart *cart, uint64_t master_time);
+// A coprocessor that cart_sync_coprocessors moves is present.
+inline bool cart_has_coprocessor(const Cart *cart) {
+  return cart && (cart->superfx || cart->cx4 || cart->dsp1 || cart->sdd1 || cart->sa1);
+}
 // The cartridge's IRQ line to the console's CPU: any coprocessor that raises one.
 bool cart_irq_pending(const Cart *cart);
 

@@ -129,7 +129,33 @@ static void beam_start_autojoy(Snes *snes) {
   joypad_auto_read(snes);
 }
 
+// The common short advance in line: the clocks end before the line's next beam event
+// (HDMA point, line end, the autojoy start at the blank's first dot, a timer-interrupt
+// dot or a late interrupt not yet noted), so only the dot and the autojoy count move.
+// False when the full walk is needed.
+static inline bool advance_beam_within_line(Snes *snes, uint32_t clocks) {
+  uint32_t hpos = snes->hpos, vpos = snes->vpos;
+  bool visible = vpos < kSnesFirstBlankLine;
+  uint32_t limit = (visible && hpos < kSnesHdmaDot) ? kSnesHdmaDot : kSnesDotsPerLine;
+  if (clocks >= limit - hpos || hpos == 0) return false;
+  if (!s_raster_irq_beam_off && (snes->hirq_enable || snes->virq_enable)) {
+    int point = irq_point_on_line(snes, vpos);
+    if (point >= 0) {
+      if ((uint32_t)point >= hpos) {
+        if ((uint32_t)point < hpos + clocks) return false;
+      } else if (!snes->irq_this_frame && (vpos << 16 | (uint32_t)point) != snes->irq_late_key) {
+        return false;
+      }
+    }
+  }
+  snes->autojoy_busy = snes->autojoy_busy > clocks ? (uint16_t)(snes->autojoy_busy - clocks) : 0;
+  snes->hpos = (uint16_t)(hpos + clocks);
+  snes->in_vblank = !visible;
+  return true;
+}
+
 uint32_t snes_advance_beam(Snes *snes, uint32_t clocks) {
+  if (clocks && advance_beam_within_line(snes, clocks)) return clocks;
   uint32_t hpos = snes->hpos, vpos = snes->vpos;
   uint32_t remaining = clocks, advanced = 0;
   while (remaining) {
@@ -195,6 +221,10 @@ void snes_sync_master_clock(Snes *snes, uint64_t t) {
     return;
   }
   uint64_t diff = t - snes->master_clock;
+  if (diff && diff < kSnesDotsPerLine && advance_beam_within_line(snes, (uint32_t)diff)) {
+    snes->master_clock = t;
+    return;
+  }
   if (!diff) snes_advance_beam(snes, 0);
   while (diff) {
     uint32_t chunk = diff > 0xFFFFFFFFu ? 0xFFFFFFFFu : (uint32_t)diff;

@@ -650,7 +650,7 @@ void CpuDispatchLogDumpJson(FILE *out) {
 // ================================================================================
 
 uint64_t g_refresh_charged_upto = 0;
-static uint64_t s_refresh_phase = 0;
+uint64_t g_refresh_phase = 0;
 int g_watchdog_enabled = 0;
 int g_watchdog_counter = 0;
 int64_t g_frame_start_clock = 0;
@@ -679,21 +679,21 @@ int64_t WatchdogFrameStart() {
   return g_frame_start_clock;
 }
 
-void snes_refresh_charge() {
+void snes_refresh_charge_slow() {
   uint64_t m = g_cpu.master_cycles;
   uint64_t u = g_refresh_charged_upto;
   if (u == 0 || u > m) {
     g_refresh_charged_upto = m;
     return;
   }
-  uint64_t elapsed = s_refresh_phase + (m - u);
+  uint64_t elapsed = g_refresh_phase + (m - u);
   if (elapsed > kRefreshJumpLimit) {
-    s_refresh_phase = 0;  // a discontinuity (a loaded snapshot): nothing to charge
+    g_refresh_phase = 0;  // a discontinuity (a loaded snapshot): nothing to charge
   } else if (elapsed < kMasterClocksPerLine) {
-    s_refresh_phase = elapsed;
+    g_refresh_phase = elapsed;
   } else {
     uint64_t lines = elapsed / kMasterClocksPerLine;
-    s_refresh_phase = elapsed % kMasterClocksPerLine;
+    g_refresh_phase = elapsed % kMasterClocksPerLine;
     m += kRefreshClocksPerLine * lines;
     g_cpu.master_cycles = m;
   }
@@ -731,12 +731,12 @@ void watchdog_check_slow() {
 void snes_refresh_exempt() { g_refresh_charged_upto = g_cpu.master_cycles; }
 
 void snes_refresh_state_get(uint64_t *phase, uint64_t *charged_upto) {
-  if (phase) *phase = s_refresh_phase;
+  if (phase) *phase = g_refresh_phase;
   if (charged_upto) *charged_upto = g_refresh_charged_upto;
 }
 
 void snes_refresh_state_set(uint64_t phase, uint64_t charged_upto) {
-  s_refresh_phase = phase;
+  g_refresh_phase = phase;
   g_refresh_charged_upto = charged_upto;
 }
 

@@ -200,7 +200,22 @@ extern int g_watchdog_tripped;
 extern jmp_buf g_watchdog_jmp;
 
 int64_t WatchdogFrameStart();
-void snes_refresh_charge();
+extern uint64_t g_refresh_phase;  // clocks into the current refresh line
+void snes_refresh_charge_slow();
+// DRAM refresh up to the master clock. The common case, less than a line since the
+// last charge, runs in line; a line crossed, the first charge and a jump go the long way.
+inline void snes_refresh_charge() {
+  uint64_t m = g_cpu.master_cycles, u = g_refresh_charged_upto;
+  if (u != 0 && u <= m) {
+    uint64_t elapsed = g_refresh_phase + (m - u);
+    if (elapsed < kMasterClocksPerLine) {
+      g_refresh_phase = elapsed;
+      g_refresh_charged_upto = m;
+      return;
+    }
+  }
+  snes_refresh_charge_slow();
+}
 void watchdog_check_slow();
 
 inline void WatchdogCheck() {

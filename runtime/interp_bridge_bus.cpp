@@ -109,6 +109,10 @@ struct RomHalves {
   const uint8_t *rom = nullptr;
   uint32_t rom_size = 0, ram_size = 0;
   int type = -1;
+  // The cartridge the map was last found current for: set when the map is rebuilt and at
+  // the start of every interpreter run, so the interpreter's own reads inside a run
+  // compare one pointer (a run never loads a cartridge).
+  const Cart *live = nullptr;
   bool bank_done[256] = {};
   const uint8_t *base[512] = {};
 };
@@ -140,17 +144,23 @@ static const uint8_t *resolve_half(Cart *cart, uint8_t bank, uint16_t first) {
 
 // Rebuilds the map when the cartridge or its mapping changed and resolves the bank on
 // its first use; then the host pointer as rom_ptr gives it.
+static inline bool rom_halves_current(const RomHalves &h, const Cart *cart) {
+  return h.cart == cart && h.rom == cart->rom && h.rom_size == cart->rom_size && h.type == cart->type &&
+         h.ram_size == cart->ram_size;
+}
+
 static __attribute__((noinline)) const uint8_t *rom_ptr_slow(Cart *cart, uint8_t bank, uint16_t offset) {
   RomHalves &h = s_rom_halves;
-  if (h.cart != cart || h.rom != cart->rom || h.rom_size != cart->rom_size || h.type != cart->type ||
-      h.ram_size != cart->ram_size) {
+  if (!rom_halves_current(h, cart)) {
     h.cart = cart;
     h.rom = cart->rom;
     h.rom_size = cart->rom_size;
     h.ram_size = cart->ram_size;
     h.type = cart->type;
     memset(h.bank_done, 0, sizeof h.bank_done);
+    memset(h.base, 0, sizeof h.base);
   }
+  h.live = cart;
   if (!h.bank_done[bank]) {
     h.base[bank * 2] = resolve_half(cart, bank, 0x0000);
     h.base[bank * 2 + 1] = resolve_half(cart, bank, 0x8000);
@@ -164,8 +174,7 @@ static __attribute__((noinline)) const uint8_t *rom_ptr_slow(Cart *cart, uint8_t
 // Host pointer to the ROM byte at (bank, offset), or null when ROM does not answer there.
 static inline const uint8_t *rom_ptr(Cart *cart, uint8_t bank, uint16_t offset) {
   const RomHalves &h = s_rom_halves;
-  if (h.cart == cart && h.rom == cart->rom && h.rom_size == cart->rom_size && h.type == cart->type &&
-      h.ram_size == cart->ram_size && h.bank_done[bank]) {
+  if (rom_halves_current(h, cart) && h.bank_done[bank]) {
     if (const uint8_t *base = h.base[bank * 2 + (offset >> 15)]) return base + (offset & 0x7FFF);
   }
   return rom_ptr_slow(cart, bank, offset);
@@ -236,15 +245,26 @@ static uint8_t dynamic_read(CpuState *cpu, uint32_t addr24) {
 
 // ---- Callbacks -------------------------------------------------------------------------------
 
+template <bool kInRun>
 static inline uint8_t bus_read(CpuState *cpu, uint32_t addr24);
 
-uint8_t bridge_bus_read(CpuState *cpu, uint32_t addr24) { return bus_read(cpu, addr24); }
-uint8_t bridge_bus_read_user(void *cpu, uint32_t addr24) { return bus_read(static_cast<CpuState *>(cpu), addr24); }
+uint8_t bridge_bus_read(CpuState *cpu, uint32_t addr24) { return bus_read<false>(cpu, addr24); }
+uint8_t bridge_bus_read_user(void *cpu, uint32_t addr24) {
+  return bus_read<true>(static_cast<CpuState *>(cpu), addr24);
+}
+
+void bridge_bus_begin_run() {
+  RomHalves &h = s_rom_halves;
+  Cart *cart = bus_cart();
+  h.live = cart && rom_halves_current(h, cart) ? cart : nullptr;
+}
 
 static __attribute__((noinline)) uint8_t bus_read_classified(CpuState *cpu, uint32_t addr24);
 
 // The common reads in line: ROM of a bank half already resolved, and work RAM of banks
-// $7E/$7F; the rest goes through the full classification.
+// $7E/$7F; the rest goes through the full classification. Inside a run (kInRun) the map
+// was found current at the run's start.
+template <bool kInRun>
 static inline uint8_t bus_read(CpuState *cpu, uint32_t addr24) {
   uint8_t bank = (uint8_t)(addr24 >> 16);
   uint16_t offset = (uint16_t)addr24;
@@ -252,8 +272,7 @@ static inline uint8_t bus_read(CpuState *cpu, uint32_t addr24) {
   if (cart) {
     const RomHalves &h = s_rom_halves;
     const uint8_t *base = h.base[bank * 2 + (offset >> 15)];
-    if (base && h.bank_done[bank] && h.cart == cart && h.rom == cart->rom && h.rom_size == cart->rom_size &&
-        h.type == cart->type && h.ram_size == cart->ram_size) {
+    if (base && (kInRun ? h.live == cart : rom_halves_current(h, cart))) {
       if (g_interp_bus.timing_active) {  // cpu_region_speed of a ROM address
         g_interp_bus.bus_cycles++;
         g_interp_bus.bus_master += ((bank & 0x80) && g_memsel) ? 6 : 8;

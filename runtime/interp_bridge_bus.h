@@ -19,6 +19,9 @@ bool bridge_bus_write_word(CpuState *cpu, uint32_t lo24, uint32_t hi24, uint16_t
 // The byte callbacks in the interpreter record's own form (user pointer first).
 uint8_t bridge_bus_read_user(void *cpu, uint32_t addr24);
 void bridge_bus_write_user(void *cpu, uint32_t addr24, uint8_t value);
+// Called at the start of every run: bridge_bus_read_user then trusts the ROM map it finds
+// current here until the next run starts.
+void bridge_bus_begin_run();
 
 // Gives the pending master clocks to the sound unit (or drops them under HALYARD_INTERP_NOAPU).
 void bridge_apu_flush(CpuState *cpu);

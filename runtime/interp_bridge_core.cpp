@@ -5,7 +5,9 @@
 // asks (deadline, WAI, RTI, return past its entry, stop addresses, the step cap). The
 // scheduler stops and wait-loop accelerations of scheduler runs live here too, inside
 // the same loop. Called only by the run entry points (interp_bridge.cpp).
+#include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,7 +33,7 @@ InterpBridgePcHook g_interp_bridge_bounce_hook = nullptr;
 uint32_t g_interp_wlog_pc24 = 0;
 
 // Instruction lengths with 8-bit immediates (the edge detector's expected next address).
-static const uint8_t k_interp_op_len[256] = {
+static constexpr uint8_t k_interp_op_len[256] = {
     2, 2, 2, 2, 2, 2, 2, 2, 1, 2, 1, 1, 3, 3, 3, 4,  // $00
     2, 2, 2, 2, 2, 2, 2, 2, 1, 3, 1, 1, 3, 3, 3, 4,  // $10
     3, 2, 4, 2, 2, 2, 2, 2, 1, 2, 1, 1, 3, 3, 3, 4,  // $20
@@ -50,14 +52,7 @@ static const uint8_t k_interp_op_len[256] = {
     2, 2, 2, 2, 3, 2, 2, 2, 1, 3, 1, 1, 3, 3, 3, 4,  // $F0
 };
 
-static inline uint32_t op_length(uint8_t op, const Interp816 &ip) {
-  uint32_t n = k_interp_op_len[op];
-  if ((op & 0x1F) == 0x09 && !ip.m) n++;
-  if ((op == 0xA0 || op == 0xA2 || op == 0xC0 || op == 0xE0) && !ip.x) n++;
-  return n;
-}
-
-static uint8_t edge_kind_of(uint8_t op) {
+static constexpr uint8_t edge_kind_of(uint8_t op) {
   switch (op) {
     case 0x10:
     case 0x30:
@@ -85,6 +80,39 @@ static uint8_t edge_kind_of(uint8_t op) {
     default: return kEdgeExternal;
   }
 }
+
+// What the loop asks of each opcode, in one table: its length for each m/x (index
+// m << 1 | x; one byte more for an immediate with a 16-bit accumulator or index), the
+// edge kind it gives a following jump in control, the length of a call (JSR abs,
+// JSR (abs,X): 3, JSL: 4, else 0), an indirect jump (JMP (abs), JMP (abs,X), JML [abs])
+// and RTS/RTL.
+struct OpInfo {
+  uint8_t len[4];
+  uint8_t edge_kind;
+  uint8_t call_length;
+  bool indirect_jump;
+  bool subroutine_return;
+};
+
+static constexpr OpInfo op_info_of(uint8_t op) {
+  OpInfo o{};
+  bool imm_m = (op & 0x1F) == 0x09, imm_x = op == 0xA0 || op == 0xA2 || op == 0xC0 || op == 0xE0;
+  for (int mx = 0; mx < 4; mx++)
+    o.len[mx] = (uint8_t)(k_interp_op_len[op] + ((imm_m && !(mx & 2)) || (imm_x && !(mx & 1)) ? 1 : 0));
+  o.edge_kind = edge_kind_of(op);
+  o.call_length = (op == 0x20 || op == 0xFC) ? 3 : op == 0x22 ? 4 : 0;
+  o.indirect_jump = op == 0x6C || op == 0x7C || op == 0xDC;
+  o.subroutine_return = op == 0x60 || op == 0x6B;
+  return o;
+}
+
+static constexpr auto k_op_info = [] {
+  std::array<OpInfo, 256> t{};
+  for (int op = 0; op < 256; op++) t[op] = op_info_of((uint8_t)op);
+  return t;
+}();
+
+static inline uint32_t op_length(const OpInfo &o, const Interp816 &ip) { return o.len[(ip.m << 1 | ip.x) & 3]; }
 
 // ---- Switches (read once) ----------------------------------------------------------------
 
@@ -187,16 +215,16 @@ static bool tramp_write_word(void *user, uint32_t lo, uint32_t hi, uint16_t v, b
 
 // interp_edge_note with its most common case in line: the edge just noted repeats
 // (a loop taking the same branch), which only counts it.
+static inline bool edge_repeats(InterpEdgeRecord &e, uint32_t from, uint32_t to, uint8_t kind) {
+  if (e.to != (to & 0xFFFFFF) || e.from != from || e.kind != kind) return false;
+  e.count++;
+  e.last_frame = snes_frame_counter;
+  return true;
+}
 static inline void note_edge(uint32_t from, uint32_t to, uint8_t kind, uint8_t opcode, uint16_t s) {
   uint64_t n = g_interp_edges_n;
-  for (uint64_t i = 1; i <= 2 && i <= n; i++) {
-    InterpEdgeRecord &e = g_interp_edges[(n - i) % kEdgeRingSize];
-    if (e.to == (to & 0xFFFFFF) && e.from == from && e.kind == kind) {
-      e.count++;
-      e.last_frame = snes_frame_counter;
-      return;
-    }
-  }
+  if (n >= 1 && edge_repeats(g_interp_edges[(n - 1) % kEdgeRingSize], from, to, kind)) return;
+  if (n >= 2 && edge_repeats(g_interp_edges[(n - 2) % kEdgeRingSize], from, to, kind)) return;
   interp_edge_note(from, to, kind, opcode, s);
 }
 
@@ -205,7 +233,7 @@ static inline void note_edge(uint32_t from, uint32_t to, uint8_t kind, uint8_t o
 // One entry of the state ring: the whole machine state at the top of a step.
 // The registers are kept packed in two words (built in registers, compared as words):
 // regs0 = pc24 | A << 24 | X << 40 | DB << 56, regs1 = Y | S << 16 | D << 32 | flags << 48
-// | PB << 57 (flags c z v n i d m x e, bits 0-8).
+// | PB << 57 (flags c z v n i d x m e, bits 0-8).
 struct QuiescentState {
   uint64_t regs0, regs1;
   uint64_t write_epoch, continuous_epoch, idle_live_epoch, volatile_epoch;
@@ -263,6 +291,7 @@ struct RunCtx {
   bool poll_gated;  // the poll gate's checks apply to this run
   bool trace;
   bool opcode_watch;  // COP, XCE, $C2 window or bad-bank reports are on
+  bool cyc_watch;     // the "[cyc]" range switch is set
   bool ibr;
   bool wlog_state;
   bool first_step;
@@ -293,10 +322,14 @@ static inline void set_pc24(Interp816 &ip, uint32_t pc24) {
   ip.PC = (uint16_t)pc24;
 }
 
-// The nine flag bytes as bits 0-8: c z v n i d m x e.
+// The nine flag bytes (each 0 or 1) as bits 0-8 in the record's order: c z v n i d x m e.
+// The eight bytes c..m are gathered with one multiply (each byte lands on its own bit).
+static_assert(offsetof(Interp816, m) == offsetof(Interp816, c) + 7 && offsetof(Interp816, e) == offsetof(Interp816, c) + 8,
+              "flag bytes c..e are consecutive");
 static inline uint16_t pack_flags(const Interp816 &ip) {
-  return (uint16_t)(ip.c | ip.z << 1 | ip.v << 2 | ip.n << 3 | ip.i << 4 | ip.d << 5 | ip.m << 6 | ip.x << 7 |
-                    ip.e << 8);
+  uint64_t bytes;
+  memcpy(&bytes, &ip.c, sizeof bytes);
+  return (uint16_t)((bytes * 0x0102040810204080ull) >> 56 | (uint32_t)ip.e << 8);
 }
 static inline void unpack_flags(Interp816 &ip, uint16_t f) {
   ip.c = f & 1;
@@ -305,8 +338,8 @@ static inline void unpack_flags(Interp816 &ip, uint16_t f) {
   ip.n = (f >> 3) & 1;
   ip.i = (f >> 4) & 1;
   ip.d = (f >> 5) & 1;
-  ip.m = (f >> 6) & 1;
-  ip.x = (f >> 7) & 1;
+  ip.x = (f >> 6) & 1;
+  ip.m = (f >> 7) & 1;
   ip.e = (f >> 8) & 1;
 }
 
@@ -328,7 +361,7 @@ static void set_resume(uint8_t site, uint32_t pc24, uint16_t s) {
 static inline void advance_console(CpuState *cpu) {
   if (!g_snes) return;
   snes_sync_master_clock(g_snes, cpu->master_cycles);
-  cart_sync_coprocessors(g_snes->cart, cpu->master_cycles);
+  if (cart_has_coprocessor(g_snes->cart)) cart_sync_coprocessors(g_snes->cart, cpu->master_cycles);
 }
 
 // APU time is not accumulated here when an SA-1 drives the frame timeline itself.
@@ -526,24 +559,20 @@ static QuiescentState capture_state(const RunCtx &r, uint32_t pc24) {
   return q;
 }
 
-static uint8_t state_bucket(const QuiescentState &q) {
-  const uint64_t k = 0x9E3779B97F4A7C15ull;
-  uint64_t h = q.pc24();
-  h = (h ^ ((uint64_t)q.A() << 16 | q.X())) * k;
-  h = (h ^ ((uint64_t)q.Y() << 32 | (uint64_t)q.S() << 16 | q.D())) * k;
-  h = (h ^ ((uint64_t)q.DB() << 24 | (uint64_t)q.PB() << 16 | q.flags())) * k;
-  h = (h ^ q.write_epoch) * k;
-  h = (h ^ q.idle_live_epoch) * k;
-  return (uint8_t)(h >> 58);
+// A digest of the registers and the write epoch; its high half is the tag (entries with
+// another tag are other machines), and with the idle-live epoch mixed in it picks the
+// bucket (same_machine also asks for the same idle-live epoch).
+static inline uint64_t machine_digest(const QuiescentState &q) {
+  return ((q.regs0 * 0x9E3779B97F4A7C15ull) ^ q.regs1 ^ q.write_epoch) * 0xC2B2AE3D27D4EB4Full;
 }
-
-// A digest of exactly what same_machine compares: entries with another tag are other machines.
-static inline uint32_t machine_tag(const QuiescentState &q) {
-  return (uint32_t)(((q.regs0 * 0x9E3779B97F4A7C15ull) ^ q.regs1 ^ q.write_epoch) * 0xC2B2AE3D27D4EB4Full >> 32);
+static inline uint32_t machine_tag(uint64_t digest) { return (uint32_t)(digest >> 32); }
+static inline uint8_t state_bucket(uint64_t digest, const QuiescentState &q) {
+  return (uint8_t)(((digest ^ q.idle_live_epoch) * 0x9E3779B97F4A7C15ull) >> 58);
 }
 
 static bool same_machine(const QuiescentState &a, const QuiescentState &b) {
-  return ((a.regs0 ^ b.regs0) | (a.regs1 ^ b.regs1) | (a.write_epoch ^ b.write_epoch)) == 0;
+  return ((a.regs0 ^ b.regs0) | (a.regs1 ^ b.regs1) | (a.write_epoch ^ b.write_epoch) |
+          (a.idle_live_epoch ^ b.idle_live_epoch)) == 0;
 }
 
 static void ring_store(RunCtx &r, const QuiescentState &q, uint8_t bucket, uint32_t tag) {
@@ -635,8 +664,9 @@ static int idle_fast_forward(RunCtx &r, const QuiescentState &cand, int d) {
 // The state ring's verdict at the top of a step: -1 to go on, or a run result.
 static int state_ring_check(RunCtx &r, uint32_t pc24) {
   QuiescentState q = capture_state(r, pc24);
-  uint8_t bucket = state_bucket(q);
-  uint32_t tag = machine_tag(q);
+  uint64_t digest = machine_digest(q);
+  uint8_t bucket = state_bucket(digest, q);
+  uint32_t tag = machine_tag(digest);
   uint64_t mask = r.bucket_mask[bucket];
   bool first = true;
   while (mask) {
@@ -976,6 +1006,7 @@ static void setup_run(RunCtx &r) {
   ip.brk_hook_enabled = 1;
   interp_bridge_reload_regs(&ip, cpu);
   set_pc24(ip, r.a.pc24);
+  bridge_bus_begin_run();
   r.scheduler = r.a.yield_pc != 0;
   r.quiescence = r.a.yield_pc == -2;
   r.yield_loop = r.scheduler && !r.quiescence;
@@ -985,6 +1016,7 @@ static void setup_run(RunCtx &r) {
   r.trace = s_sw_trace.on();
   r.opcode_watch = r.trace || s_sw_xce.on() || s_sw_c2watch.on() || s_sw_trap_badpb.on();
   r.wlog_state = getenv("HALYARD_WLOG_STATE") != nullptr;
+  r.cyc_watch = s_sw_cyc_watch.on();
   r.ibr = false;
   static unsigned long s_lo = 1, s_hi = 0;
   static bool s_read = false;
@@ -1013,7 +1045,7 @@ static void setup_run(RunCtx &r) {
   if (r.quiescence) {
     memset(r.bucket_mask, 0, sizeof r.bucket_mask);
     memset(r.pos_bucket, 255, sizeof r.pos_bucket);
-    for (QuiescentState &q : r.ring) q.step = 0;
+    // Entries are reached only through the bucket masks, so stale ones need no clearing.
   }
   if (r.poll_gated) {
     for (LoopHeadMemo &m : r.memo) m.valid = false;
@@ -1095,6 +1127,7 @@ static uint64_t account_instruction(RunCtx &r, uint32_t pc24, uint8_t op, int cy
   advance_console(cpu);
   if (apu_time_accumulates()) bridge_apu_charge(cpu, delta);
   if (r.quiescence) r.cost[r.steps & 63] = CostEntry{delta, (uint8_t)cycles, cpu->mdr};
+  if (!r.cyc_watch) return delta;
   static unsigned long s_lo = 1, s_hi = 0;
   static bool s_read = false;
   if (!s_read) {
@@ -1204,14 +1237,16 @@ int _interp_run_core(CpuState *cpu, uint32_t pc24, uint16_t entry_s, uint32_t *o
         return 1;
       }
     }
-    uint8_t op = bridge_bus_read(cpu, at);
+    uint8_t op = bridge_bus_read_user(cpu, at);
     if (r.head_count < 8) r.head[r.head_count++] = InterpTracePair{at, op};
     if (r.trace) r.trace_ring[r.executed & 255] = InterpTracePair{at, op};
     interp_step_note(at, snes_frame_counter, ip.S, op);
     if (r.opcode_watch) trace_opcode(r, at, op);
-    if (r.have_prev && at != r.expected_next) note_edge(r.prev_pc24, at, edge_kind_of(r.prev_op), r.prev_op, ip.S);
-    r.expected_next = (at & 0xFF0000) | (uint16_t)(at + op_length(op, ip));
-    uint32_t call_length = (op == 0x20 || op == 0xFC) ? 3 : op == 0x22 ? 4 : 0;
+    if (r.have_prev && at != r.expected_next)
+      note_edge(r.prev_pc24, at, k_op_info[r.prev_op].edge_kind, r.prev_op, ip.S);
+    const OpInfo &info = k_op_info[op];
+    r.expected_next = (at & 0xFF0000) | (uint16_t)(at + op_length(info, ip));
+    uint32_t call_length = info.call_length;
 
     g_interp_bus.bus_cycles = 0;
     g_interp_bus.bus_master = 0;
@@ -1239,7 +1274,7 @@ int _interp_run_core(CpuState *cpu, uint32_t pc24, uint16_t entry_s, uint32_t *o
     if (res >= 0) return res;
     if (rti_mode && op == 0x40) return exit_flushed(r, 1);
     if (r.executed == 1 && out_first_pc) *out_first_pc = ip_pc24(ip);
-    if (op == 0x6C || op == 0x7C || op == 0xDC) {
+    if (info.indirect_jump) {
       copy_back(r);
       if (!cpu_dispatch_has_entry(cpu, ip_pc24(ip))) note_gap(ip, at, ip_pc24(ip), kTier2SiteGotoGap);
     }
@@ -1259,7 +1294,7 @@ int _interp_run_core(CpuState *cpu, uint32_t pc24, uint16_t entry_s, uint32_t *o
         if (b >= 0) return b;
       }
     }
-    if ((op == 0x60 || op == 0x6B) && !r.scheduler && !rti_mode) {
+    if (info.subroutine_return && !r.scheduler && !rti_mode) {
       if (r.ibr)
         fprintf(stderr, "[ibr] ret  op=$%02X pc=$%06X sp=$%04X (s_enter=$%04X exit=%d)\n", op, at, ip.S, entry_s,
                 entry_s < ip.S);

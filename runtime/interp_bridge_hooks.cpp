@@ -27,8 +27,7 @@ static PreOpcodeHookEntry s_pre_opcode_hooks[kHookCap];
 static int s_pre_opcode_hook_count = 0;
 static bool s_pre_opcode_redirect_valid = false;
 static uint32_t s_pre_opcode_redirect_pc24 = 0;
-// One bit per low 12 bits of a hooked address: most steps skip the table at once.
-static uint64_t s_hook_filter[64];
+uint64_t g_interp_hook_filter[64];
 
 static int s_scheduler_aot_policy = -1;
 static uint32_t s_lle_bounce_exclusions[kExclusionCap];
@@ -39,17 +38,13 @@ static EnvSwitch s_single_target("HALYARD_LLE_INTERP_TARGET");
 static EnvSwitch s_bounce("HALYARD_LLE_BOUNCE");
 static size_t s_interp_file_target_count = 0;
 
-static void filter_add(uint32_t address) { s_hook_filter[(address >> 6) & 63] |= 1ull << (address & 63); }
+static void filter_add(uint32_t address) { g_interp_hook_filter[(address >> 6) & 63] |= 1ull << (address & 63); }
 
 static void filter_rebuild() {
-  memset(s_hook_filter, 0, sizeof s_hook_filter);
+  memset(g_interp_hook_filter, 0, sizeof g_interp_hook_filter);
   for (int i = 0; i < s_pre_opcode_hook_count; i++) filter_add(s_pre_opcode_hooks[i].address & 0xFFF);
 }
 
-bool interp_bridge_hooks_may_fire(uint32_t pc24) {
-  uint32_t low = pc24 & 0xFFF;
-  return (s_hook_filter[low >> 6] >> (low & 63)) & 1;
-}
 
 bool interp_bridge_add_pre_opcode_hook(uint32_t pc, InterpPreOpcodeHook hook) {
   if (!hook) return false;

@@ -103,7 +103,12 @@ int interp_bridge_run_nested(CpuState *cpu, uint32_t pc24, uint16_t entry_s, uin
 
 // Bounce policy and pre-opcode hooks as the run core asks them (interp_bridge_hooks.cpp).
 bool interp_bridge_bounce_interprets(uint32_t target24, bool scheduler_run);
-// True when a hook may sit at this address (a cheap filter before the table scan).
-bool interp_bridge_hooks_may_fire(uint32_t pc24);
+// One bit per low 12 bits of a hooked address: most steps skip the hook table at once.
+extern uint64_t g_interp_hook_filter[64];
+// True when a hook may sit at this address (the filter, asked before every step).
+inline bool interp_bridge_hooks_may_fire(uint32_t pc24) {
+  uint32_t low = pc24 & 0xFFF;
+  return (g_interp_hook_filter[low >> 6] >> (low & 63)) & 1;
+}
 // Runs the hooks of pc24 on the interpreter; true when one redirected the run.
 bool interp_bridge_run_pre_opcode_hooks(Interp816 *ip, CpuState *cpu, uint32_t pc24);

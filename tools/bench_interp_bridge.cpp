@@ -3,10 +3,12 @@
 // a loop of work-RAM loads, arithmetic, stores, a subroutine call and branches in bank
 // $7E on a console without a cartridge, and prints interpreted instructions per second.
 // The same program then runs in a bare interpreter over a flat memory: the line
-// "ns/insn" gives both costs per instruction and their ratio.
+// "ns/insn" gives both costs per instruction and their ratio. An optional argument sets
+// the master clocks of the slice (default 400,000,000).
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "runtime/common_rtl.h"
@@ -60,7 +62,7 @@ double bare_ns_per_insn() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char **argv) {
   if (!SnesInit(nullptr, 0)) return 1;
   for (size_t i = 0; i < sizeof kProgram; i++) g_ram[0x0800 + i] = kProgram[i];
   for (size_t i = 0; i < sizeof kSubroutine; i++) g_ram[0x0820 + i] = kSubroutine[i];
@@ -68,7 +70,8 @@ int main() {
   g_cpu.e = 0;
   cpu_unpack_p(&g_cpu, 0x34);
   g_cpu.S = 0x1FFF;
-  const uint64_t clocks = 400000000;  // about 1,100 frames of console time
+  // About 1,100 frames of console time; a first argument gives another count (profiling).
+  const uint64_t clocks = argc > 1 ? strtoull(argv[1], nullptr, 10) : 400000000;
   uint64_t insns = interp816_insns_total();
   auto start = std::chrono::steady_clock::now();
   interp_bridge_set_master_deadline(g_cpu.master_cycles + clocks);

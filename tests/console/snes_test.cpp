@@ -133,6 +133,53 @@ TEST(Beam, CatchUpCrossesTheIrqPointsASyncStopsAt) {
   EXPECT_EQ(s->master_clock, t);
 }
 
+// The beam reaches the same state whether the clock moves in short steps (most stay
+// inside a line) or in long ones: timer interrupts, HDMA points, the blank's autojoy
+// read and the frame wrap all fall where they fall.
+TEST(Beam, ShortStepsAndLongStepsGiveTheSameBeam) {
+  struct Case {
+    const char *name;
+    uint8_t nmitimen;  // $4200
+    uint16_t htime, vtime;
+    bool hdma;
+  };
+  const Case cases[] = {
+      {"no timer, autojoy", 0x01, 0x1FF, 0x1FF, false},
+      {"H timer", 0x10, 40, 0x1FF, false},
+      {"V timer at dot 0", 0x20, 0x1FF, 100, false},
+      {"H and V timer, autojoy, HDMA", 0x31, 300, 230, true},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.name);
+    Console a, b;
+    for (Snes *s : {a.snes, b.snes}) {
+      snes_writeReg(s, 0x4207, (uint8_t)k.htime);
+      snes_writeReg(s, 0x4208, (uint8_t)(k.htime >> 8));
+      snes_writeReg(s, 0x4209, (uint8_t)k.vtime);
+      snes_writeReg(s, 0x420A, (uint8_t)(k.vtime >> 8));
+      snes_writeReg(s, 0x4200, k.nmitimen);
+      if (k.hdma) arm_wram_port_hdma(s);
+    }
+    uint64_t t_short = 0;
+    for (uint64_t t = 35000; t <= 2 * 357368 + 35000; t += 35000) {
+      for (uint64_t u = t - 35000 + 5000; u <= t; u += 5000) snes_catch_up_master_clock(a.snes, u);
+      while (t_short < t) snes_catch_up_master_clock(b.snes, t_short += 7);
+      const Snes *x = a.snes, *y = b.snes;
+      ASSERT_EQ(x->master_clock, y->master_clock) << "at " << t;
+      ASSERT_EQ(x->hpos, y->hpos) << "at " << t;
+      ASSERT_EQ(x->vpos, y->vpos) << "at " << t;
+      ASSERT_EQ(x->irq_raised, y->irq_raised) << "at " << t;
+      ASSERT_EQ(x->irq_late, y->irq_late) << "at " << t;
+      ASSERT_EQ(x->irq_flag, y->irq_flag) << "at " << t;
+      ASSERT_EQ(x->nmi_flag, y->nmi_flag) << "at " << t;
+      ASSERT_EQ(x->in_vblank, y->in_vblank) << "at " << t;
+      ASSERT_EQ(x->autojoy_busy, y->autojoy_busy) << "at " << t;
+      ASSERT_EQ(a.wram, b.wram) << "at " << t;
+    }
+    if (k.nmitimen & 0x30) EXPECT_GT(a.snes->irq_raised, 0u);
+  }
+}
+
 TEST(Beam, VerticalTimerAndTheClockHelpers) {
   Console c;
   Snes *s = c.snes;

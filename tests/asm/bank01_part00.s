@@ -1,5 +1,6 @@
-; The 65816 code of the routines of $01:8000-$01:81D2 at their ROM addresses: the
-; request ring writers and the colour list loaders and fixed palette copies. The game
+; The 65816 code of the routines of $01:8000-$01:82C6 at their ROM addresses: the
+; request ring writers, the colour list loaders, the fixed palette copies and the
+; data-bank write scripts. The game
 ; tests load it into a synthetic cartridge image, run a routine natively and in the
 ; interpreter, and compare the two. Each label asserts the address of its block or of
 ; an address its description names; $DB (STP) fills what lies between.
@@ -188,3 +189,65 @@ L_81BC:
         inc a:$00A1
         .assert * = $81D1, error
         rtl
+
+; ---- Data-bank write scripts ----
+        .res $827C - *, $DB
+        .a16
+        .i16
+L_827C:
+        .assert * = $827C, error
+        jsr L_8280
+L_827F:
+        .assert * = $827F, error
+        rtl
+; Y = the offset of the script's pointer in the directory at $A842 (low byte only).
+L_8280:
+        .assert * = $8280, error
+        phd
+        php
+        lda #$0000
+        tcd
+        sep #$30
+        .a8
+        .i8
+        lda a:$A842,y
+        sta z:$10
+        lda a:$A843,y
+        sta z:$11
+        ldy #$00
+@group:
+        lda ($10),y
+        beq @done
+        iny
+        sta z:$00
+        lda ($10),y
+        iny
+        sta z:$02
+@run:
+        lda ($10),y
+        iny
+        sta z:$14
+        lda ($10),y
+        iny
+        sta z:$15
+        ldx z:$02
+@byte:
+        lda ($10),y
+        iny
+        sta ($14)
+        dex
+        beq @next
+        rep #$20
+        .a16
+        inc z:$14
+        sep #$20
+        .a8
+        bra @byte
+@next:
+        dec z:$00
+        bne @run
+        bra @group
+@done:
+        plp
+        pld
+        rts

@@ -1,6 +1,6 @@
-// The translated routines of $01:8000-$01:81D2 (request ring writers, colour list
-// loaders, fixed palette copies) against their 65816 code (tests/asm/bank01_part00.s):
-// native, interpreted and resumed at every block.
+// The translated routines of $01:8000-$01:82C6 (request ring writers, colour list
+// loaders, fixed palette copies, data-bank write scripts) against their 65816 code
+// (tests/asm/bank01_part00.s): native, interpreted and resumed at every block.
 #include <gtest/gtest.h>
 
 #include "tests/game/bank00_diff.h"
@@ -13,7 +13,7 @@ using T = Bank00DiffTest;
 
 class Bank01Part00DiffTest : public Bank00DiffTest {
  public:
-  Bank01Part00DiffTest() : Bank00DiffTest({{"bank01_part00", 0x8000, 0x81D2, 0x01}}) {}
+  Bank01Part00DiffTest() : Bank00DiffTest({{"bank01_part00", 0x8000, 0x82C6, 0x01}}) {}
 };
 
 // The object record at $0D58 lies `d` pixels right of the player.
@@ -65,6 +65,43 @@ std::vector<DiffScenario> scenarios() {
                true, 0x01});
   v.push_back({"81A6", 0x81A6, 1, 1, true, 0x0D58, [](T &t) { t.ram(0x00A1) = 1; }, false, 0x01});
   v.push_back({"81BC", 0x81BC, 1, 1, true, 0, {}, false, 0x01});
+  const struct {
+    const char *name;
+    uint16_t y;
+    std::initializer_list<uint8_t> script;
+  } scripts[] = {
+      {"827C empty script", 4, {0x00}},
+      {"827C one run of two", 2, {0x01, 0x02, 0x34, 0x12, 0xAA, 0xBB, 0x00}},
+      {"827C two runs of one", 0x0104, {0x02, 0x01, 0x00, 0x10, 0x11, 0x02, 0x10, 0x22, 0x00}},
+      {"827C two groups", 6, {0x01, 0x03, 0xFE, 0x10, 1, 2, 3, 0x02, 0x01, 0x00, 0x11, 4, 0x50, 0x11, 5, 0x00}},
+      {"827C colour port", 0, {0x01, 0x01, 0x21, 0x21, 0x10, 0x02, 0x01, 0x22, 0x21, 0xAB, 0x22, 0x21, 0x4D, 0x00}}};
+  for (const auto &s : scripts) {
+    std::vector<uint8_t> bytes(s.script);
+    uint16_t y = s.y;
+    v.push_back({s.name,
+                 0x827C,
+                 0,
+                 0,
+                 true,
+                 0x0D58,
+                 [bytes, y](T &t) {
+                   t.set_rom_word(0x00A842 + (y & 0xFF), 0x1C00);
+                   for (size_t i = 0; i < bytes.size(); i++) t.ram(0x1C00 + i) = bytes[i];
+                   g_cpu.Y = y;
+                 },
+                 true,
+                 0x01,
+                 {0x827F}});
+  }
+  // A run of length 0 stores 256 bytes; its data wrap to the start of the script, whose
+  // byte 4 (the first data byte) then ends it.
+  v.push_back({"827C run of 256", 0x827C, 0, 0, true, 0,
+               [](T &t) {
+                 t.set_rom_word(0x00A842 + 8, 0x1C00);
+                 t.set_ram(0x1C00, {0x01, 0x00, 0x00, 0x13, 0x00});
+                 g_cpu.Y = 8;
+               },
+               true, 0x01});
   return v;
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/bank01_part08.h"
 #include "tests/game/bank01_fixture.h"
 
 namespace {
@@ -72,6 +73,22 @@ TEST_F(Bank01Test, Slot32SubStatesPlaceBesideTheSlot0CC8ObjectAndEnd) {
       if (sub == 4) EXPECT_EQ(field(0x38), 4);
     }
   }
+}
+
+// The slot-32 tree's run state reaches these sub-states through its table of addresses.
+TEST_F(Bank01Test, Slot32RunStateEntersTheSubStatesHere) {
+  stub_services(*this);
+  object(kRecord);
+  field(0x01) = 4;
+  field(0x38) = 6;
+  field(0x17) = 3;
+  ram(0x0CD9) = 0x40;
+  set_ram_word(0x0CCD, 0x1000);
+  EXPECT_EQ(jsl(bank_01_C7B3_M1X1), 0u);
+  EXPECT_EQ(field(0x02), 6);
+  EXPECT_EQ(field(0x17), 4);
+  EXPECT_EQ(field_word(0x05), 0x1000 + 108);
+  EXPECT_EQ(calls_to(0x02D611).size(), 1u);
 }
 
 // Slot 33, state 0: start place, speed, companion; a full list leaves the companion out.

@@ -13,6 +13,11 @@ static const RecompRoutine *const kTableF175[] = {&kRoutine01F17D, &kRoutine01F1
 static const RecompRoutine *const kTableF237[] = {&kRoutine01F23D, &kRoutine01F273, &kRoutine01F27C};
 static const RecompRoutine *const kTableF2C0[] = {&kRoutine01F2C6, &kRoutine01F2F4, &kRoutine01F316};
 static const RecompRoutine *const kTableF35B[] = {&kRoutine01F361, &kRoutine01F3A2, &kRoutine01F3D6};
+static const RecompRoutine *const kTableF447[] = {&kRoutine01F44F, &kRoutine01F45E, &kRoutine01F48A, &kRoutine01F48F};
+static const RecompRoutine *const kTableF498[] = {&kRoutine01F49C, &kRoutine01F4A6};
+static const RecompRoutine *const kTableF723[] = {&kRoutine01F727, &kRoutine01F76E};
+// State 4 ($F805) lies in the next window.
+static const uint16_t kTableF7B1[] = {0xF7B7, 0xF7EC, 0xF805};
 
 // ---- Companion spawn and entry count ------------------------------------------------------------
 
@@ -785,4 +790,791 @@ L_F41D:  // 01:F41D
   REP(0x10);
   PLB();
   RTS(0x01F441);
+}
+
+// ---- Small-object type $04: the follower of another record -----------------------------------
+
+// Root: the state routine by +$01.
+uint32_t body_01_F442_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:F442
+  BLOCK(0xF442, 9);
+  LDX8(DP, 0x01);
+  JMP_TABLE(0x01F444, 0xF447, kTableF447);
+}
+
+// State 0: class 4, stream 0 of the creator's animation; state 2.
+uint32_t body_01_F44F_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:F44F
+  BLOCK(0xF44F, 15);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x12);
+  LDA8(IMM, 0x00);
+  JSL_AT(0x01F455, 0x04B967);
+  // 01:F459
+  BLOCK(0xF459, 11);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  RTL(0x01F45D);
+}
+
+// State 2: X, Y and attributes of the followed record +$1A (its state 4: state 4 here),
+// the animation step and the on-screen test; returns with 16-bit index registers.
+uint32_t body_01_F45E_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:F45E
+  BLOCK(0xF45E, 44);
+  REP(0x30);
+  LDX16(DP, 0x1A);
+  LDA16(ABSX, 0x0005);
+  STA16(DP, 0x05);
+  LDA16(ABSX, 0x0008);
+  CLC();
+  ADC16(IMM, 0x0000);
+  STA16(DP, 0x08);
+  SEP(0x20);
+  LDA8(ABSX, 0x0001);
+  CMP8(IMM, 0x04);
+  BNE(L_F47D);
+  // 01:F479
+  BLOCK(0xF479, 5);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+L_F47D:  // 01:F47D
+  BLOCK(0xF47D, 16);
+  LDA8(ABSX, 0x0011);
+  STA8(DP, 0x11);
+  JSL_AT(0x01F482, 0x04B94A);
+  // 01:F486
+  BLOCK(0xF486, 4);
+  JML_AT(0x01F486, 0x02D636);
+}
+
+// State 4: state 6.
+uint32_t body_01_F48A_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:F48A
+  BLOCK(0xF48A, 16);
+  INC8(DP, 0x01);
+  INC8(DP, 0x01);
+  RTL(0x01F48E);
+}
+
+// State 6: deleted.
+uint32_t body_01_F48F_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:F48F
+  BLOCK(0xF48F, 4);
+  JML_AT(0x01F48F, 0x02D928);
+}
+
+// ---- Small-object type $1A: hung below another record ----------------------------------------
+
+// Root: the state routine by +$01.
+uint32_t body_01_F493_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:F493
+  BLOCK(0xF493, 9);
+  LDX8(DP, 0x01);
+  JMP_TABLE(0x01F495, 0xF498, kTableF498);
+}
+
+// State 0: state 2, stream $0E of the animation.
+uint32_t body_01_F49C_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:F49C
+  BLOCK(0xF49C, 11);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  LDA8(IMM, 0x0E);
+  JML_AT(0x01F4A2, 0x04B967);
+}
+
+// State 2: at the followed record +$1E plus the sub-type's X offset of $D9F4 and $3C
+// down; deleted when $1F54 is 4 or $1F56 lies in $0A-$89; else on-screen test and
+// animation step.
+uint32_t body_01_F4A6_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:F4A6
+  BLOCK(0xF4A6, 60);
+  REP(0x30);
+  LDA16(DP, 0x0B);
+  AND16(IMM, 0x000F);
+  TAY16();
+  LDX16(DP, 0x1E);
+  LDA16(ABSX, 0x0005);
+  CLC();
+  ADC16(ABSY, 0xD9F4);
+  STA16(DP, 0x05);
+  LDA16(ABSX, 0x0008);
+  CLC();
+  ADC16(IMM, 0x003C);
+  STA16(DP, 0x08);
+  SEP(0x30);
+  LDA8(ABS, 0x1F54);
+  CMP8(IMM, 0x04);
+  BEQ(L_F4DA);
+  // 01:F4CB
+  BLOCK(0xF4CB, 8);
+  LDA8(ABS, 0x1F56);
+  CMP8(IMM, 0x0A);
+  BPL(L_F4DA);
+  // 01:F4D2
+  BLOCK(0xF4D2, 8);
+  JSL_AT(0x01F4D2, 0x02D636);
+  // 01:F4D6
+  BLOCK(0xF4D6, 4);
+  JML_AT(0x01F4D6, 0x04B94A);
+L_F4DA:  // 01:F4DA
+  BLOCK(0xF4DA, 4);
+  JML_AT(0x01F4DA, 0x02D928);
+}
+
+// ---- Small-object type $09: a sparkle, in place or drifting -----------------------------------
+
+// First frame: attributes, animation $17 with the sub-type's stream; the moving kind (bit
+// 7) faces by +$0C with X speed -/+ $C0 and Y speed $0200. Every frame the animation
+// step; in place deleted at the end of the stream, moving deleted when the X speed,
+// brought 6 nearer to 0, would change sign; the on-screen test.
+uint32_t body_01_F4DE_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:F4DE
+  BLOCK(0xF4DE, 5);
+  LDA8(DP, 0x01);
+  BNE(L_F528);
+  // 01:F4E2
+  BLOCK(0xF4E2, 47);
+  INC8(DP, 0x01);
+  STZ8(DP, 0x18);
+  LDA8(ABS, 0x09E9);
+  AND8(IMM, 0x30);
+  ORA8(IMM, 0x04);
+  STA8(DP, 0x11);
+  LDA8(IMM, 0x17);
+  STA8(DP, 0x16);
+  LDA8(IMM, 0xFF);
+  STA8(DP, 0x12);
+  LDA8(IMM, 0x78);
+  STA8(DP, 0x1E);
+  LDA8(DP, 0x0B);
+  AND8(IMM, 0x7F);
+  JSL_AT(0x01F4FF, 0x04B967);
+  // 01:F503
+  BLOCK(0xF503, 5);
+  LDA8(DP, 0x0B);
+  BPL(L_F528);
+  // 01:F507
+  BLOCK(0xF507, 5);
+  LDA8(DP, 0x0C);
+  BEQ(L_F516);
+  // 01:F50B
+  BLOCK(0xF50B, 16);
+  LDA8(IMM, 0x40);
+  TSB8(DP, 0x11);
+  REP(0x20);
+  LDA16(IMM, 0xFF40);
+  BRA(L_F51F);
+L_F516:  // 01:F516
+  BLOCK(0xF516, 13);
+  LDA8(IMM, 0x40);
+  TRB8(DP, 0x11);
+  REP(0x20);
+  LDA16(IMM, 0x00C0);
+L_F51F:  // 01:F51F
+  BLOCK(0xF51F, 14);
+  STA16(DP, 0x1A);
+  LDA16(IMM, 0x0200);
+  STA16(DP, 0x1C);
+  SEP(0x20);
+L_F528:  // 01:F528
+  BLOCK(0xF528, 8);
+  JSL_AT(0x01F528, 0x04B94A);
+  // 01:F52C
+  BLOCK(0xF52C, 5);
+  LDA8(DP, 0x0B);
+  BMI(L_F548);
+  // 01:F530
+  BLOCK(0xF530, 5);
+  LDA8(DP, 0x0F);
+  BPL(L_F544);
+  // 01:F534
+  BLOCK(0xF534, 7);
+  LDA8(DP, 0x13);
+  CMP8(IMM, 0x01);
+  BEQ(L_F540);
+  // 01:F53A
+  BLOCK(0xF53A, 3);
+  JMP_LOCAL(L_F544);  // JMP $F544
+L_F540:               // 01:F540
+  BLOCK(0xF540, 4);
+  JML_AT(0x01F540, 0x02D928);
+L_F544:  // 01:F544
+  BLOCK(0xF544, 4);
+  JML_AT(0x01F544, 0x02D636);
+L_F548:  // 01:F548
+  BLOCK(0xF548, 8);
+  JSL_AT(0x01F548, 0x02D78E);
+  // 01:F54C
+  BLOCK(0xF54C, 9);
+  REP(0x20);
+  LDA16(DP, 0x1A);
+  BMI(L_F55A);
+  // 01:F552
+  BLOCK(0xF552, 7);
+  SEC();
+  SBC16(IMM, 0x0006);
+  BMI(L_F568);
+  // 01:F558
+  BLOCK(0xF558, 3);
+  BRA(L_F560);
+L_F55A:  // 01:F55A
+  BLOCK(0xF55A, 7);
+  CLC();
+  ADC16(IMM, 0x0006);
+  BPL(L_F568);
+L_F560:  // 01:F560
+  BLOCK(0xF560, 11);
+  STA16(DP, 0x1A);
+  SEP(0x20);
+  JML_AT(0x01F564, 0x02D636);
+L_F568:  // 01:F568
+  BLOCK(0xF568, 7);
+  SEP(0x20);
+  JML_AT(0x01F56A, 0x02D928);
+}
+
+// ---- Small-object type $0A: the banner at the centre of the view ------------------------------
+
+// First frame: attributes $32, +$18 by the sub-type, at the camera + ($80, $70), a wait
+// of 32 frames, animation $19. Later the wait, then deleted at the end of the stream;
+// else the animation step and the on-screen test.
+uint32_t body_01_F56E_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:F56E
+  BLOCK(0xF56E, 5);
+  LDA8(DP, 0x01);
+  BNE(L_F5A5);
+  // 01:F572
+  BLOCK(0xF572, 17);
+  INC8(DP, 0x01);
+  LDA8(IMM, 0x32);
+  STA8(DP, 0x11);
+  LDA8(IMM, 0x00);
+  LDX8(DP, 0x0B);
+  BEQ(L_F580);
+  // 01:F57E
+  BLOCK(0xF57E, 2);
+  LDA8(IMM, 0x60);
+L_F580:  // 01:F580
+  BLOCK(0xF580, 51);
+  STA8(DP, 0x18);
+  REP(0x21);
+  LDA16(ABS, 0x1E5D);
+  ADC16(IMM, 0x0080);
+  STA16(DP, 0x05);
+  LDA16(ABS, 0x1E60);
+  CLC();
+  ADC16(IMM, 0x0070);
+  STA16(DP, 0x08);
+  SEP(0x20);
+  LDA8(IMM, 0x20);
+  STA8(DP, 0x0C);
+  LDA8(IMM, 0x19);
+  STA8(DP, 0x16);
+  LDA8(IMM, 0x00);
+  JML_AT(0x01F5A1, 0x04B967);
+L_F5A5:  // 01:F5A5
+  BLOCK(0xF5A5, 5);
+  LDA8(DP, 0x0C);
+  BEQ(L_F5AC);
+  // 01:F5A9
+  BLOCK(0xF5A9, 11);
+  DEC8(DP, 0x0C);
+  RTL(0x01F5AB);
+L_F5AC:  // 01:F5AC
+  BLOCK(0xF5AC, 5);
+  LDA8(DP, 0x0F);
+  BPL(L_F5B4);
+  // 01:F5B0
+  BLOCK(0xF5B0, 4);
+  JML_AT(0x01F5B0, 0x02D928);
+L_F5B4:  // 01:F5B4
+  BLOCK(0xF5B4, 8);
+  JSL_AT(0x01F5B4, 0x04B94A);
+  // 01:F5B8
+  BLOCK(0xF5B8, 4);
+  JML_AT(0x01F5B8, 0x02D636);
+}
+
+// ---- Small-object type $0B: the player's companion effect --------------------------------------
+
+// First frame: marked for the second runner, class 2, attributes, at the player;
+// animation $39 (sub-type 3, then the running work) or $60 with the stream of $D8C7.
+// Running: sub-type 0 follows the player; deleted when the player's sub-state is not
+// the sub-type's entry of $D8CA or at the stream's end; else on-screen test and step.
+uint32_t body_01_F5BC_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:F5BC
+  BLOCK(0xF5BC, 5);
+  LDA8(DP, 0x01);
+  BNE(L_F601);
+  // 01:F5C0
+  BLOCK(0xF5C0, 61);
+  INC8(DP, 0x01);
+  LDA8(IMM, 0x80);
+  TSB8(DP, 0x00);
+  STZ8(DP, 0x18);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x12);
+  LDA8(DP, 0x11);
+  AND8(IMM, 0x70);
+  ORA8(IMM, 0x02);
+  STA8(DP, 0x11);
+  REP(0x20);
+  LDA16(ABS, 0x09DD);
+  STA16(DP, 0x05);
+  LDA16(ABS, 0x09E0);
+  STA16(DP, 0x08);
+  SEP(0x20);
+  LDA8(DP, 0x0B);
+  CMP8(IMM, 0x03);
+  BNE(L_F5F4);
+  // 01:F5E8
+  BLOCK(0xF5E8, 15);
+  LDA8(IMM, 0x39);
+  STA8(DP, 0x16);
+  LDA8(IMM, 0x00);
+  JSL_AT(0x01F5EE, 0x04B967);
+  // 01:F5F2
+  BLOCK(0xF5F2, 3);
+  BRA(L_F601);
+L_F5F4:  // 01:F5F4
+  BLOCK(0xF5F4, 16);
+  LDA8(IMM, 0x60);
+  STA8(DP, 0x16);
+  LDX8(DP, 0x0B);
+  LDA8(ABSX, 0xD8C7);
+  JML_AT(0x01F5FD, 0x04B967);
+L_F601:  // 01:F601
+  BLOCK(0xF601, 5);
+  LDX8(DP, 0x0B);
+  BNE(L_F613);
+  // 01:F605
+  BLOCK(0xF605, 24);
+  REP(0x20);
+  LDA16(ABS, 0x09DD);
+  STA16(DP, 0x05);
+  LDA16(ABS, 0x09E0);
+  STA16(DP, 0x08);
+  SEP(0x20);
+L_F613:  // 01:F613
+  BLOCK(0xF613, 10);
+  LDA8(ABS, 0x09DA);
+  CMP8(ABSX, 0xD8CA);
+  BNE(L_F61F);
+  // 01:F61B
+  BLOCK(0xF61B, 5);
+  LDA8(DP, 0x0F);
+  BPL(L_F623);
+L_F61F:  // 01:F61F
+  BLOCK(0xF61F, 4);
+  JML_AT(0x01F61F, 0x02D928);
+L_F623:  // 01:F623
+  BLOCK(0xF623, 8);
+  JSL_AT(0x01F623, 0x02D636);
+  // 01:F627
+  BLOCK(0xF627, 4);
+  JML_AT(0x01F627, 0x04B94A);
+}
+
+// ---- Small-object type $0C: the bubble ---------------------------------------------------------
+
+// First frame: +$18/+$11 from $7F:8218/$7F:8318, animation $1A with stream +$0B & $0F;
+// the rising kind (bit 1) takes its Y speed from bits 0 and 7 (bit 6: the creator's).
+// Stationary: on the surface line, deleted at the stream's end. Rising: the motion step,
+// the Y speed held at $0200, a small X speed stopped; deleted at the surface line unless
+// the block above is $0D or $0E. Both: deleted off screen.
+uint32_t body_01_F62B_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:F62B
+  BLOCK(0xF62B, 5);
+  LDA8(DP, 0x01);
+  BNE(L_F677);
+  // 01:F62F
+  BLOCK(0xF62F, 39);
+  INC8(DP, 0x01);
+  LDA8(LONG, 0x7F8218);
+  STA8(DP, 0x18);
+  LDA8(LONG, 0x7F8318);
+  STA8(DP, 0x11);
+  LDA8(IMM, 0x1A);
+  STA8(DP, 0x16);
+  LDA8(DP, 0x0B);
+  AND8(IMM, 0x0F);
+  JSL_AT(0x01F645, 0x04B967);
+  // 01:F649
+  BLOCK(0xF649, 10);
+  STZ8(DP, 0x12);
+  LDA8(DP, 0x0B);
+  BIT8(IMM, 0x02);
+  BEQ(L_F677);
+  // 01:F651
+  BLOCK(0xF651, 5);
+  BIT8(DP, 0x0B);
+  BVS(L_F696);
+  // 01:F655
+  BLOCK(0xF655, 2);
+  BMI(L_F666);
+  // 01:F657
+  BLOCK(0xF657, 7);
+  LSR_A8();
+  REP(0x20);
+  BCC(L_F661);
+  // 01:F65C
+  BLOCK(0xF65C, 6);
+  LDA16(IMM, 0x0140);
+  BRA(L_F66B);
+L_F661:  // 01:F661
+  BLOCK(0xF661, 6);
+  LDA16(IMM, 0x0200);
+  BRA(L_F66B);
+L_F666:  // 01:F666
+  BLOCK(0xF666, 6);
+  REP(0x20);
+  LDA16(IMM, 0x00C0);
+L_F66B:  // 01:F66B
+  BLOCK(0xF66B, 20);
+  STA16(DP, 0x1C);
+  STZ16(DP, 0x1A);
+  SEP(0x20);
+  STZ8(DP, 0x1F);
+  STZ8(DP, 0x1E);
+  BRA(L_F696);
+L_F677:  // 01:F677
+  BLOCK(0xF677, 8);
+  JSL_AT(0x01F677, 0x04B94A);
+  // 01:F67B
+  BLOCK(0xF67B, 7);
+  LDA8(DP, 0x0B);
+  BIT8(IMM, 0x02);
+  BNE(L_F696);
+  // 01:F681
+  BLOCK(0xF681, 10);
+  REP(0x20);
+  LDA16(ABS, 0x1F40);
+  BEQ(L_F68A);
+  // 01:F688
+  BLOCK(0xF688, 4);
+  STA16(DP, 0x08);
+L_F68A:  // 01:F68A
+  BLOCK(0xF68A, 8);
+  SEP(0x20);
+  LDA8(DP, 0x0F);
+  BPL(L_F6D4);
+  // 01:F690
+  BLOCK(0xF690, 7);
+  STZ8(DP, 0x19);
+  JML_AT(0x01F692, 0x02D928);
+L_F696:  // 01:F696
+  BLOCK(0xF696, 8);
+  JSL_AT(0x01F696, 0x02D7C2);
+  // 01:F69A
+  BLOCK(0xF69A, 7);
+  LDA8(IMM, 0x02);
+  CMP8(DP, 0x1D);
+  BEQ(L_F6A6);
+  // 01:F6A0
+  BLOCK(0xF6A0, 2);
+  BPL(L_F6A8);
+  // 01:F6A2
+  BLOCK(0xF6A2, 6);
+  STA8(DP, 0x1D);
+  STZ8(DP, 0x1C);
+L_F6A6:  // 01:F6A6
+  BLOCK(0xF6A6, 3);
+  STZ8(DP, 0x1E);
+L_F6A8:  // 01:F6A8
+  BLOCK(0xF6A8, 10);
+  LDA8(DP, 0x1A);
+  AND8(IMM, 0xF0);
+  ORA8(DP, 0x1B);
+  BNE(L_F6B6);
+  // 01:F6B0
+  BLOCK(0xF6B0, 9);
+  STZ8(DP, 0x1A);
+  STZ8(DP, 0x1B);
+  STZ8(DP, 0x1F);
+L_F6B6:  // 01:F6B6
+  BLOCK(0xF6B6, 6);
+  JSR(0x01F6B6, 0xF6DD, kRoutine01F6DD);
+  // 01:F6B9
+  BLOCK(0xF6B9, 4);
+  CMP8(IMM, 0x0D);
+  BEQ(L_F6D4);
+  // 01:F6BD
+  BLOCK(0xF6BD, 4);
+  CMP8(IMM, 0x0E);
+  BEQ(L_F6D4);
+  // 01:F6C1
+  BLOCK(0xF6C1, 10);
+  REP(0x20);
+  LDA16(ABS, 0x1F40);
+  BEQ(L_F6CA);
+  // 01:F6C8
+  BLOCK(0xF6C8, 4);
+  CMP16(DP, 0x08);
+L_F6CA:  // 01:F6CA
+  BLOCK(0xF6CA, 5);
+  SEP(0x20);
+  BEQ(L_F6D0);
+  // 01:F6CE
+  BLOCK(0xF6CE, 2);
+  BCC(L_F6D4);
+L_F6D0:  // 01:F6D0
+  BLOCK(0xF6D0, 4);
+  JML_AT(0x01F6D0, 0x02D928);
+L_F6D4:  // 01:F6D4
+  BLOCK(0xF6D4, 8);
+  JSL_AT(0x01F6D4, 0x02D636);
+  // 01:F6D8
+  BLOCK(0xF6D8, 5);
+  LDA8(DP, 0x0E);
+  BEQ(L_F6D0);
+  // 01:F6DC
+  BLOCK(0xF6DC, 6);
+  RTL(0x01F6DC);
+}
+
+// A = the attribute of the terrain block at (X, Y - 3); 8-bit registers on return.
+uint32_t body_01_F6DD_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:F6DD
+  BLOCK(0xF6DD, 43);
+  REP(0x30);
+  LDA16(DP, 0x05);
+  STA16(ABS, 0x0000);
+  LDA16(DP, 0x08);
+  SEC();
+  SBC16(IMM, 0x0003);
+  STA16(ABS, 0x0002);
+  PHD();
+  LDA16(IMM, 0x0000);
+  TCD();
+  JSL_AT(0x01F6F2, 0x04BF1B);
+  // 01:F6F6
+  BLOCK(0xF6F6, 55);
+  LDA16(LONGX, 0x7E2800);
+  TAY16();
+  LDA16(ABS, 0x09C2);
+  STA16(DP, 0x10);
+  LDA16(ABS, 0x09C4);
+  LDA16(ABS, 0x09C4);
+  STA16(DP, 0x12);
+  LDA16(DPINDLY, 0x10);
+  AND16(IMM, 0x00FF);
+  SEP(0x30);
+  PLD();
+  RTS(0x01F710);
+}
+
+// ---- Small-object type $0E: the spiral spark ----------------------------------------------------
+
+// Root: the state routine by +$01, then the on-screen test; deleted off screen.
+uint32_t body_01_F711_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:F711
+  BLOCK(0xF711, 11);
+  LDX8(DP, 0x01);
+  JSR_TABLE(0x01F713, 0xF723, kTableF723);
+  // 01:F716
+  BLOCK(0xF716, 8);
+  JSL_AT(0x01F716, 0x02D636);
+  // 01:F71A
+  BLOCK(0xF71A, 5);
+  LDA8(DP, 0x0E);
+  BNE(L_F722);
+  // 01:F71E
+  BLOCK(0xF71E, 4);
+  JML_AT(0x01F71E, 0x02D928);
+L_F722:  // 01:F722
+  BLOCK(0xF722, 6);
+  RTL(0x01F722);
+}
+
+// State 0: state 2, the first segment of one frame, a life of $40 frames, the direction
+// from $D8CE by the sub-type and its speeds (X doubled), animation $1D.
+uint32_t body_01_F727_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:F727
+  BLOCK(0xF727, 27);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  STZ8(DP, 0x18);
+  STZ8(DP, 0x12);
+  STZ8(DP, 0x03);
+  LDA8(IMM, 0x01);
+  STA8(DP, 0x0C);
+  LDA8(DP, 0x0B);
+  CMP8(IMM, 0x08);
+  BRA(L_F73F);
+L_F73F:  // 01:F73F
+  BLOCK(0xF73F, 73);
+  LDA8(IMM, 0x40);
+  STA8(DP, 0x0D);
+  LDX8(DP, 0x0B);
+  LDA8(ABSX, 0xD8CE);
+  STA8(DP, 0x0B);
+  ASL_A8();
+  ASL_A8();
+  TAX8();
+  REP(0x20);
+  LDA16(ABSX, 0xE18E);
+  ASL_A16();
+  STA16(DP, 0x1A);
+  ASL_A16();
+  LDA16(ABSX, 0xE190);
+  STA16(DP, 0x1C);
+  STZ16(DP, 0x1E);
+  SEP(0x20);
+  LDA8(IMM, 0x32);
+  STA8(DP, 0x11);
+  LDA8(IMM, 0x1D);
+  STA8(DP, 0x16);
+  LDA8(IMM, 0x00);
+  JSL_AT(0x01F769, 0x04B967);
+  // 01:F76D
+  BLOCK(0xF76D, 6);
+  RTS(0x01F76D);
+}
+
+// State 2: the motion step and two animation steps; at the segment's end a turn (the
+// direction index + 2, the next segment one frame longer); deleted when the life ends.
+uint32_t body_01_F76E_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:F76E
+  BLOCK(0xF76E, 8);
+  JSL_AT(0x01F76E, 0x02D78E);
+  // 01:F772
+  BLOCK(0xF772, 8);
+  JSL_AT(0x01F772, 0x04B94A);
+  // 01:F776
+  BLOCK(0xF776, 13);
+  LDA8(DP, 0x03);
+  INC_A8();
+  STA8(DP, 0x03);
+  CMP8(DP, 0x0C);
+  BCC(L_F79E);
+  // 01:F77F
+  BLOCK(0xF77F, 57);
+  INC8(DP, 0x0C);
+  STZ8(DP, 0x03);
+  INC8(DP, 0x0B);
+  INC8(DP, 0x0B);
+  LDA8(DP, 0x0B);
+  AND8(IMM, 0x1F);
+  ASL_A8();
+  ASL_A8();
+  TAX8();
+  REP(0x20);
+  LDA16(ABSX, 0xE18E);
+  ASL_A16();
+  STA16(DP, 0x1A);
+  LDA16(ABSX, 0xE190);
+  ASL_A16();
+  STA16(DP, 0x1C);
+  SEP(0x20);
+L_F79E:  // 01:F79E
+  BLOCK(0xF79E, 8);
+  JSL_AT(0x01F79E, 0x04B94A);
+  // 01:F7A2
+  BLOCK(0xF7A2, 7);
+  DEC8(DP, 0x0D);
+  BNE(L_F7AA);
+  // 01:F7A6
+  BLOCK(0xF7A6, 8);
+  JSL_AT(0x01F7A6, 0x02D928);
+L_F7AA:  // 01:F7AA
+  BLOCK(0xF7AA, 6);
+  RTS(0x01F7AA);
+}
+
+// ---- Small-object type $14: the thrown chip ------------------------------------------------------
+
+// Root: the state routine by +$01.
+uint32_t body_01_F7AB_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:F7AB
+  BLOCK(0xF7AB, 11);
+  LDX8(DP, 0x01);
+  JSR_TABLE_AT(0x01F7AD, 0xF7B1, kTableF7B1);
+  // 01:F7B0
+  BLOCK(0xF7B0, 6);
+  RTL(0x01F7B0);
+}
+
+// State 0: state 2, class 4, a life of $30 frames, random X and Y speeds from $DAE6 and
+// $DAF6, the Y acceleration $30, the sub-type's stream.
+uint32_t body_01_F7B7_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:F7B7
+  BLOCK(0xF7B7, 26);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x12);
+  LDA8(IMM, 0x30);
+  STA8(DP, 0x19);
+  REP(0x20);
+  JSL_AT(0x01F7C5, 0x04BE35);
+  // 01:F7C9
+  BLOCK(0xF7C9, 22);
+  AND16(IMM, 0x000E);
+  TAX8();
+  LDA16(ABSX, 0xDAE6);
+  STA16(DP, 0x1A);
+  JSL_AT(0x01F7D2, 0x04BE35);
+  // 01:F7D6
+  BLOCK(0xF7D6, 33);
+  AND16(IMM, 0x000E);
+  TAX8();
+  LDA16(ABSX, 0xDAF6);
+  STA16(DP, 0x1C);
+  SEP(0x20);
+  LDA8(IMM, 0x30);
+  STA8(DP, 0x1E);
+  LDA8(DP, 0x0B);
+  JSL_AT(0x01F7E7, 0x04B967);
+  // 01:F7EB
+  BLOCK(0xF7EB, 6);
+  RTS(0x01F7EB);
+}
+
+// State 2: the life counted down (state 4 at 0); the on-screen test on even frames, the
+// motion step.
+uint32_t body_01_F7EC_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:F7EC
+  BLOCK(0xF7EC, 7);
+  DEC8(DP, 0x19);
+  BEQ(L_F800);
+  // 01:F7F0
+  BLOCK(0xF7F0, 8);
+  LDA8(ABS, 0x09CC);
+  AND8(IMM, 0x01);
+  BNE(L_F7FB);
+  // 01:F7F7
+  BLOCK(0xF7F7, 8);
+  JSL_AT(0x01F7F7, 0x02D636);
+L_F7FB:  // 01:F7FB
+  BLOCK(0xF7FB, 8);
+  JSL_AT(0x01F7FB, 0x02D7C2);
+  // 01:F7FF
+  BLOCK(0xF7FF, 6);
+  RTS(0x01F7FF);
+L_F800:  // 01:F800
+  BLOCK(0xF800, 11);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+  RTS(0x01F804);
 }

@@ -47,3 +47,20 @@ inline uint32_t recomp_jmp_table_at(CpuState *cpu, const RecompFrame &f, uint32_
 }
 #define JMP_TABLE_AT(site, table, targets) \
   return recomp_jmp_table_at<RecompPolicy>(cpu, rf_, (site), (uint16_t)(table), targets)
+
+// JSR (abs,X) through a table whose entries lie in other units: each known entry is
+// looked up when the call runs; an odd or out-of-range index reads the ROM word.
+template <class Policy, size_t N>
+inline uint32_t recomp_jsr_table_at(CpuState *cpu, uint32_t site, uint16_t table, const uint16_t (&targets)[N]) {
+  recomp_push16(cpu, (uint16_t)(site + 2));
+  cpu->hrv = 2;
+  uint16_t x = cpu->X;
+  if (recomp_table_index_known<Policy>(x, N)) {
+    uint32_t target = (uint32_t)cpu->PB << 16 | targets[x >> 1];
+    return recomp_call_routine(cpu, recomp_routine_at(cpu, target), target, site, 2);
+  }
+  uint16_t word = cpu_read16(cpu, cpu->PB, (uint16_t)(table + x));
+  return interp_tier_run_call_frame(cpu, (uint32_t)cpu->PB << 16 | word, site, 2, nullptr);
+}
+#define JSR_TABLE_AT(site, table, targets) \
+  RECOMP_AFTER_CALL(recomp_jsr_table_at<RecompPolicy>(cpu, (site), (uint16_t)(table), targets))

@@ -12,6 +12,17 @@ B01_SOUND       = $01802B       ; sound request A
 B02_DELETE      = $02D928       ; delete the current record
 B04_PLAYER_HOLD = $04D0E8       ; player request: action $98
 B04_PLAYER_BACK = $04D130       ; player request: the saved action again
+B01_TERRAIN     = $01D614       ; terrain collision of a pickup
+B01_CONTACT     = $01D699       ; contact test with the player
+B02_ON_SCREEN   = $02D636       ; on-screen test, writes +$0E
+B02_WIDE_WINDOW = $02D58A       ; wide on-screen test: carry set outside
+B02_DELETE_LINK = $02D917       ; delete with link
+B02_MOVE_ACCEL  = $02D6F8       ; motion step with acceleration
+B04_ANIM_STEP   = $04B94A       ; advance the animation stream
+B04_ANIM_START  = $04B967       ; start the animation +$16 at sub-stream A
+B04_FREE_PLAYER = $04D1EF       ; player request: release
+B04_CELL        = $04BEC0       ; block word $0008 into the terrain cell at ($0000,$0002)
+B00_DRAW_CELL   = $00BB6C       ; draw that cell into the background map buffer
 
 .macro pad_to addr
   .res addr - *, $DB
@@ -212,4 +223,556 @@ Slot1LastSound:
 Slot1Delete:
   jsl B02_DELETE
   at $D932
+  rts
+
+; ---- T6 slot 2: initialise, delete, collision set ----
+  pad_to $D942
+  at $D942
+Slot2Init:
+  lda #$02
+  sta $01
+  stz $12
+  stz $18
+  stz $28
+  lda #$FF
+  sta $26
+  lda $09E9
+  and #$30
+  ora #$02
+  sta $11
+  sta $2F
+  at $D95B
+  jsl B02_ON_SCREEN
+  at $D95F
+  lda #$11
+  sta $16
+  lda #$00
+  at $D965
+  jsl B04_ANIM_START
+  at $D969
+  rts
+
+  pad_to $DA9C
+  at $DA9C
+Slot2Delete:
+  jsl B02_DELETE
+  at $DAA0
+  rts
+
+  pad_to $DABD
+  at $DABD
+Slot2Set:
+  rep #$10
+  .i16
+  lda $28
+  beq @loose
+  at $DAC3
+  ldx #$D4DF
+  stx $20
+  bra @done
+@loose:
+  at $DACA
+  ldx #$D501
+  stx $20
+@done:
+  at $DACF
+  sep #$10
+  .i8
+  at $DAD1
+  rts
+
+; ---- T6 slot 3: the reserve-counter pickup ----
+  at $DAD2
+Slot3:
+  ldx $01
+  at $DAD4
+  jsr (Slot3States,x)
+  at $DAD7
+  jsr Slot3Set
+  at $DADA
+  rtl
+Slot3States:
+  .word Slot3Init, Slot3Active, Slot3Delete
+
+  at $DAE1
+Slot3Init:
+  lda $1FD1
+  and $0B
+  beq @new
+  at $DAE8
+  jsl B02_DELETE
+  at $DAEC
+  rts
+@new:
+  at $DAED
+  lda #$02
+  sta $01
+  stz $12
+  stz $18
+  stz $28
+  lda #$FF
+  sta $26
+  sta $2F
+  lda f:$7F828C
+  sta $18
+  lda $09E9
+  and #$30
+  ora #$04
+  sta $11
+  lda f:$7F838C
+  and #$01
+  tsb $11
+  at $DB14
+  jsl B02_ON_SCREEN
+  at $DB18
+  lda #$96
+  sta $16
+  lda #$00
+  at $DB1E
+  jsl B04_ANIM_START
+  at $DB22
+  rts
+
+  at $DB23
+Slot3Active:
+  jsl B02_WIDE_WINDOW
+  at $DB27
+  bcc @inside
+  at $DB29
+  jsl B02_DELETE_LINK
+  at $DB2D
+  rts
+@inside:
+  at $DB2E
+  ldx $02
+  at $DB30
+  jmp (Slot3Subs,x)
+Slot3Subs:
+  .word Slot3Start, Slot3Fall, Slot3Rest, Slot3Collected
+
+  at $DB3B
+Slot3Start:
+  ldx $03
+  bne @moving
+  at $DB3F
+  inc $03
+  rep #$20
+  .a16
+  stz $1A
+  stz $1C
+  sep #$20
+  .a8
+  lda #$37
+  sta $1E
+  stz $1F
+  at $DB4F
+  rts
+@moving:
+  at $DB50
+  lda $2B
+  bit #$08
+  bne @fall
+  at $DB56
+  jsl B02_MOVE_ACCEL
+  at $DB5A
+  jsl B02_ON_SCREEN
+  at $DB5E
+  lda $1D
+  bpl @terrain
+@fall:
+  at $DB62
+  lda #$02
+  sta $02
+  stz $1C
+  stz $1D
+  at $DB6A
+  rts
+@terrain:
+  at $DB6B
+  jsl B01_TERRAIN
+  at $DB6F
+  jsl B01_CONTACT
+  at $DB73
+  beq @animate
+  at $DB75
+  lda #$06
+  sta $02
+  stz $03
+  sta $1F4F
+@animate:
+  at $DB7E
+  jsl B04_ANIM_STEP
+  at $DB82
+  rts
+
+  at $DB83
+Slot3Fall:
+  lda $2B
+  bit #$04
+  beq @move
+  at $DB89
+  stz $2F
+  lda #$04
+  sta $02
+  lda $26
+  bpl @life_kept
+  at $DB93
+  lda #$F0
+  sta $26
+@life_kept:
+  at $DB97
+  stz $27
+@move:
+  at $DB99
+  jsl B02_MOVE_ACCEL
+  at $DB9D
+  rep #$20
+  .a16
+  lda $1C
+  cmp #$FB00
+  bpl @speed_ok
+  at $DBA6
+  lda #$FB00
+  sta $1C
+@speed_ok:
+  at $DBAB
+  sep #$20
+  .a8
+  lda $26
+  cmp #$3C
+  bcs @shown
+  at $DBB3
+  lda $09CC
+  lsr a
+  bcc @terrain
+@shown:
+  at $DBB9
+  jsl B02_ON_SCREEN
+@terrain:
+  at $DBBD
+  jsl B01_TERRAIN
+  at $DBC1
+  jsl B01_CONTACT
+  at $DBC5
+  beq @animate
+  at $DBC7
+  lda #$06
+  sta $02
+  stz $03
+  sta $1F4F
+@animate:
+  at $DBD0
+  jsl B04_ANIM_STEP
+  at $DBD4
+  rts
+
+  at $DBD5
+Slot3Rest:
+  jsl B01_TERRAIN
+  at $DBD9
+  lda $2B
+  bit #$04
+  bne @floor
+  at $DBDF
+  lda #$02
+  sta $02
+  stz $1C
+  stz $1D
+  at $DBE7
+  rts
+@floor:
+  at $DBE8
+  lda $28
+  bne @shown
+  at $DBEC
+  lda $0B
+  bne @shown
+  at $DBF0
+  lda $26
+  cmp #$3C
+  bcs @life
+  at $DBF6
+  dec $27
+@life:
+  at $DBF8
+  dec $26
+  bne @blink
+  at $DBFC
+  lda #$04
+  sta $01
+  at $DC00
+  rts
+@blink:
+  at $DC01
+  lda $27
+  bit #$01
+  bne @contact
+@shown:
+  at $DC07
+  jsl B02_ON_SCREEN
+@contact:
+  at $DC0B
+  jsl B01_CONTACT
+  at $DC0F
+  beq @animate
+  at $DC11
+  lda #$06
+  sta $02
+  stz $03
+  sta $1F4F
+@animate:
+  at $DC1A
+  jsl B04_ANIM_STEP
+  at $DC1E
+  rts
+
+  at $DC1F
+Slot3Collected:
+  ldx $03
+  at $DC21
+  jmp (Slot3Steps,x)
+Slot3Steps:
+  .word Slot3Claim, Slot3Wait, Slot3Release
+
+  at $DC2A
+Slot3Claim:
+  lda $09FF
+  and #$7F
+  beq @nothing
+  at $DC31
+  ldx #$00
+@counter:
+  at $DC33
+  lda $1FB7,x
+  bmi @next
+  at $DC38
+  lda #$80
+  sta $1FB7,x
+  lda $0B
+  tsb $1FD1
+  bra @claimed
+@next:
+  at $DC44
+  inx
+  cpx #$04
+  bne @counter
+@nothing:
+  at $DC49
+  lda #$04
+  sta $01
+  at $DC4D
+  rts
+@claimed:
+  at $DC4E
+  lda #$02
+  sta $03
+  lda #$01
+  sta $1F25
+  sta $1F26
+  sta $1F27
+  sta $1F28
+  sta $1F29
+  sta $1F2A
+  sta $1F2B
+  sta $09E6
+  lda #$80
+  tsb $00
+  at $DC70
+  jsl B04_PLAYER_HOLD
+  at $DC74
+  lda #$50
+  sta $27
+  lda #$19
+  at $DC7A
+  jsl B01_SOUND
+  at $DC7E
+  rts
+
+  at $DC7F
+Slot3Wait:
+  dec $27
+  bne @done
+  at $DC83
+  lda #$04
+  sta $03
+@done:
+  at $DC87
+  rts
+
+  at $DC88
+Slot3Release:
+  stz $1F25
+  stz $1F26
+  stz $1F27
+  stz $1F28
+  stz $1F29
+  stz $1F2A
+  stz $1F2B
+  lda #$04
+  sta $01
+  lda #$80
+  trb $00
+  at $DCA5
+  jsl B04_PLAYER_BACK
+  at $DCA9
+  rts
+
+  at $DCAA
+Slot3Delete:
+  stz $1F4F
+  at $DCAD
+  jsl B02_DELETE
+  at $DCB1
+  rts
+
+  at $DCB2
+Slot3Set:
+  rep #$10
+  .i16
+  lda $28
+  beq @loose
+  at $DCB8
+  ldx #$D4DF
+  stx $20
+  bra @done
+@loose:
+  at $DCBF
+  ldx #$D50B
+  stx $20
+@done:
+  at $DCC4
+  sep #$10
+  .i8
+  at $DCC6
+  rts
+
+; ---- T6 slot 4: initialise, state $0A and the six terrain cells ----
+  pad_to $DCD9
+  at $DCD9
+Slot4Init:
+  lda #$02
+  sta $01
+  lda f:$7F8238
+  sta $18
+  lda f:$7F8338
+  ora #$20
+  sta $11
+  lda #$04
+  sta $12
+  rep #$20
+  .a16
+  lda $08
+  sta $1A
+  lda #$D515
+  sta $20
+  sep #$20
+  .a8
+  lda #$1B
+  sta $16
+  lda #$02
+  at $DD02
+  jsl B04_ANIM_START
+  at $DD06
+  rts
+
+  pad_to $DE6E
+  at $DE6E
+Slot4Landed:
+  lda $0A03
+  bit #$04
+  bne @release
+  at $DE75
+  rts
+@release:
+  at $DE76
+  jsl B04_FREE_PLAYER
+  at $DE7A
+  jsl B02_DELETE
+  at $DE7E
+  rts
+
+  at $DE7F
+Slot4Cells:
+  rep #$20
+  .a16
+  lda $1FAE
+  and #$00FF
+  asl a
+  sta $27
+  asl a
+  adc $27
+  clc
+  adc #$D519
+  sta $27
+  lda ($27)
+  sta a:$0008
+  sec
+  lda $05
+  sbc #$0010
+  sta a:$0000
+  lda $1A
+  sta a:$0002
+  at $DEA6
+  jsl B04_CELL
+  at $DEAA
+  jsl B00_DRAW_CELL
+  at $DEAE
+  clc
+  lda $1A
+  adc #$0010
+  sta a:$0002
+  at $DEB7
+  jsl B04_CELL
+  at $DEBB
+  jsl B00_DRAW_CELL
+  at $DEBF
+  inc $27
+  inc $27
+  lda $05
+  sta a:$0000
+  lda $1A
+  sta a:$0002
+  lda ($27)
+  sta a:$0008
+  at $DED2
+  jsl B04_CELL
+  at $DED6
+  jsl B00_DRAW_CELL
+  at $DEDA
+  clc
+  lda $1A
+  adc #$0010
+  sta a:$0002
+  at $DEE3
+  jsl B04_CELL
+  at $DEE7
+  jsl B00_DRAW_CELL
+  at $DEEB
+  inc $27
+  inc $27
+  clc
+  lda $05
+  adc #$0010
+  sta a:$0000
+  lda $1A
+  sta a:$0002
+  lda ($27)
+  sta a:$0008
+  at $DF02
+  jsl B04_CELL
+  at $DF06
+  jsl B00_DRAW_CELL
+  at $DF0A
+  clc
+  lda $1A
+  adc #$0010
+  sta a:$0002
+  at $DF13
+  jsl B04_CELL
+  at $DF17
+  jsl B00_DRAW_CELL
+  at $DF1B
+  sep #$20
+  .a8
+  at $DF1D
   rts

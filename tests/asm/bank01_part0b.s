@@ -23,6 +23,7 @@ B04_ANIM_START  = $04B967       ; start the animation +$16 at sub-stream A
 B04_FREE_PLAYER = $04D1EF       ; player request: release
 B04_CELL        = $04BEC0       ; block word $0008 into the terrain cell at ($0000,$0002)
 B00_DRAW_CELL   = $00BB6C       ; draw that cell into the background map buffer
+B04_OVERLAP     = $04CC5C       ; hitbox overlap of D with X: carry set on contact
 
 .macro pad_to addr
   .res addr - *, $DB
@@ -225,8 +226,19 @@ Slot1Delete:
   at $D932
   rts
 
-; ---- T6 slot 2: initialise, delete, collision set ----
-  pad_to $D942
+; ---- T6 slot 2: the item ----
+  at $D933
+Slot2:
+  ldx $01
+  at $D935
+  jsr (Slot2States,x)
+  at $D938
+  jsr Slot2Set
+  at $D93B
+  rtl
+Slot2States:
+  .word Slot2Init, Slot2Active, Slot2Delete
+
   at $D942
 Slot2Init:
   lda #$02
@@ -252,14 +264,271 @@ Slot2Init:
   at $D969
   rts
 
-  pad_to $DA9C
+  at $D96A
+Slot2Active:
+  jsl B02_WIDE_WINDOW
+  at $D96E
+  bcc @inside
+  at $D970
+  lda $0B
+  bpl @expire
+  at $D974
+  jsl B02_DELETE_LINK
+  at $D978
+  rts
+@expire:
+  at $D979
+  lda #$04
+  sta $01
+  at $D97D
+  rts
+@inside:
+  at $D97E
+  ldx $02
+  at $D980
+  jmp (Slot2Subs,x)
+Slot2Subs:
+  .word Slot2Rise, Slot2Fall, Slot2Rest
+
+  at $D989
+Slot2Rise:
+  ldx $03
+  bne @rising
+  at $D98D
+  inc $03
+  rep #$20
+  .a16
+  stz $1A
+  lda #$02F5
+  sta $1C
+  ldy $0B
+  bpl @hop
+  at $D99C
+  stz $1C
+@hop:
+  at $D99E
+  sep #$20
+  .a8
+  lda #$37
+  sta $1E
+  stz $1F
+  rts
+@rising:
+  at $D9A7
+  lda $2B
+  bit #$08
+  bne @top
+  at $D9AD
+  jsl B02_MOVE_ACCEL
+  at $D9B1
+  jsl B02_ON_SCREEN
+  at $D9B5
+  lda $1D
+  bpl @terrain
+@top:
+  at $D9B9
+  lda #$02
+  sta $02
+  stz $1C
+  stz $1D
+  rts
+@terrain:
+  at $D9C2
+  jsl B01_TERRAIN
+  at $D9C6
+  lda $09FF
+  and #$7F
+  beq @animate
+  at $D9CD
+  lda $0A8E
+  bne @animate
+  at $D9D2
+  rep #$10
+  .i16
+  ldx #$09D8
+  at $D9D7
+  jsl B04_OVERLAP
+  at $D9DB
+  sep #$10
+  .i8
+  bcc @animate
+  at $D9DF
+  jmp Slot2PickUp
+@animate:
+  at $D9E2
+  jsl B04_ANIM_STEP
+  at $D9E6
+  rts
+
+  at $D9E7
+Slot2Fall:
+  lda $2B
+  bit #$04
+  beq @move
+  at $D9ED
+  stz $2F
+  lda #$04
+  sta $02
+  lda $26
+  bpl @life_kept
+  at $D9F7
+  lda #$F0
+  sta $26
+@life_kept:
+  at $D9FB
+  stz $27
+@move:
+  at $D9FD
+  jsl B02_MOVE_ACCEL
+  at $DA01
+  rep #$20
+  .a16
+  lda $1C
+  cmp #$FB00
+  bpl @speed_ok
+  at $DA0A
+  lda #$FB00
+  sta $1C
+@speed_ok:
+  at $DA0F
+  sep #$20
+  .a8
+  lda $26
+  cmp #$3C
+  bcs @shown
+  at $DA17
+  lda $09CC
+  lsr a
+  bcc @terrain
+@shown:
+  at $DA1D
+  jsl B02_ON_SCREEN
+@terrain:
+  at $DA21
+  jsl B01_TERRAIN
+  at $DA25
+  lda $0A8E
+  bne @animate
+  at $DA2A
+  lda $09FF
+  and #$7F
+  beq @animate
+  at $DA31
+  rep #$10
+  .i16
+  ldx #$09D8
+  at $DA36
+  jsl B04_OVERLAP
+  at $DA3A
+  sep #$10
+  .i8
+  bcc @animate
+  at $DA3E
+  jmp Slot2PickUp
+@animate:
+  at $DA41
+  jsl B04_ANIM_STEP
+  at $DA45
+  rts
+
+  at $DA46
+Slot2Rest:
+  jsl B01_TERRAIN
+  at $DA4A
+  lda $2B
+  bit #$04
+  bne @floor
+  at $DA50
+  lda #$02
+  sta $02
+  stz $1C
+  stz $1D
+  rts
+@floor:
+  at $DA59
+  lda $28
+  bne @shown
+  at $DA5D
+  lda $0B
+  bmi @shown
+  at $DA61
+  lda $26
+  cmp #$3C
+  bcs @life
+  at $DA67
+  dec $27
+@life:
+  at $DA69
+  dec $26
+  bne @blink
+  at $DA6D
+  lda #$04
+  sta $01
+  rts
+@blink:
+  at $DA72
+  lda $27
+  bit #$01
+  bne @contact
+@shown:
+  at $DA78
+  jsl B02_ON_SCREEN
+@contact:
+  at $DA7C
+  lda $0A8E
+  bne @animate
+  at $DA81
+  lda $09FF
+  and #$7F
+  beq @animate
+  at $DA88
+  rep #$10
+  .i16
+  ldx #$09D8
+  at $DA8D
+  jsl B04_OVERLAP
+  at $DA91
+  sep #$10
+  .i8
+  bcc @animate
+  at $DA95
+  bra Slot2PickUp
+@animate:
+  at $DA97
+  jsl B04_ANIM_STEP
+  at $DA9B
+  rts
+
   at $DA9C
 Slot2Delete:
   jsl B02_DELETE
   at $DAA0
   rts
 
-  pad_to $DABD
+  at $DAA1
+Slot2PickUp:
+  lda #$09
+  cmp $1FB4
+  beq @ended
+  at $DAA8
+  bcs @count
+  at $DAAA
+  sta $1FB4
+  bra @ended
+@count:
+  at $DAAF
+  lda #$1A
+  at $DAB1
+  jsl B01_SOUND
+  at $DAB5
+  inc $1FB4
+@ended:
+  at $DAB8
+  lda #$04
+  sta $01
+  at $DABC
+  rts
+
   at $DABD
 Slot2Set:
   rep #$10

@@ -24,6 +24,14 @@ B04_FREE_PLAYER = $04D1EF       ; player request: release
 B04_CELL        = $04BEC0       ; block word $0008 into the terrain cell at ($0000,$0002)
 B00_DRAW_CELL   = $00BB6C       ; draw that cell into the background map buffer
 B04_OVERLAP     = $04CC5C       ; hitbox overlap of D with X: carry set on contact
+B04_HOLD_PLAYER = $04D1CA       ; player request: action $9E
+B04_PLAYER_SINK = $04B6D0       ; player request of the sinking floor (16-bit A and X/Y)
+B04_CLEAR_MAIN1 = $04D394       ; clear the first part of the main object list
+B04_CLEAR_MAIN3 = $04D4A3       ; clear the third part of the main object list
+B04_CLEAR_1518  = $04D487       ; clear object list 1518
+B04_CLEAR_MAIN2 = $04D4C9       ; clear the middle part and reset the player
+B00_REQUEST     = $00856D       ; request A with parameter Y
+B02_MOVE_Y      = $02D812       ; vertical motion step
 
 .macro pad_to addr
   .res addr - *, $DB
@@ -915,8 +923,18 @@ Slot3Set:
   at $DCC6
   rts
 
-; ---- T6 slot 4: initialise, state $0A and the six terrain cells ----
-  pad_to $DCD9
+; ---- T6 slot 4: the sinking floor ----
+  pad_to $DCC7
+  at $DCC7
+Slot4:
+  ldx $01
+  at $DCC9
+  jsr (Slot4States,x)
+  at $DCCC
+  rtl
+Slot4States:
+  .word Slot4Init, Slot4Wait, Slot4Open, Slot4Sink, Slot4Close, Slot4Landed
+
   at $DCD9
 Slot4Init:
   lda #$02
@@ -944,7 +962,250 @@ Slot4Init:
   at $DD06
   rts
 
-  pad_to $DE6E
+  at $DD07
+Slot4Wait:
+  lda $0A08
+  beq @test
+  at $DD0C
+  lda $0A43
+  beq @done
+@test:
+  at $DD11
+  rep #$10
+  .i16
+  ldx #$09D8
+  at $DD16
+  jsl B04_OVERLAP
+  at $DD1A
+  sep #$10
+  .i8
+  bcs @touched
+@done:
+  at $DD1E
+  rts
+@touched:
+  at $DD1F
+  jsl B04_PLAYER_HOLD
+  at $DD23
+  rep #$20
+  .a16
+  lda $09F4
+  sta $1C
+  rep #$10
+  .i16
+  at $DD2C
+  jsl B04_PLAYER_SINK
+  at $DD30
+  sep #$30
+  .a8
+  .i8
+  lda #$01
+  tsb $09E6
+  sta $1F25
+  sta $1F26
+  sta $1F27
+  sta $1F28
+  sta $1F29
+  sta $1F2A
+  at $DD49
+  jsl B04_CLEAR_MAIN1
+  at $DD4D
+  jsl B04_CLEAR_MAIN3
+  at $DD51
+  jsl B04_CLEAR_1518
+  at $DD55
+  jsl B04_CLEAR_MAIN2
+  at $DD59
+  lda #$FF
+  sta $00
+  lda #$04
+  sta $01
+  lda $1FAE
+  cmp #$0D
+  beq @sounds
+  at $DD68
+  jsr Slot4Pattern
+  at $DD6B
+  jsl B02_ON_SCREEN
+@sounds:
+  at $DD6F
+  ldy #$01
+  lda #$F6
+  at $DD73
+  jsl B00_REQUEST
+  at $DD77
+  lda #$F1
+  at $DD79
+  jsl B00_REQUEST
+  at $DD7D
+  lda #$36
+  at $DD7F
+  jsl B01_SOUND
+  at $DD83
+  rts
+
+  at $DD84
+Slot4Open:
+  lda $1FAE
+  cmp #$0D
+  beq @rise
+  at $DD8B
+  jsl B04_ANIM_STEP
+  at $DD8F
+  lda $0F
+  bmi @opened
+  at $DD93
+  jsl B02_ON_SCREEN
+  at $DD97
+  rts
+@opened:
+  at $DD98
+  jsr Slot4Pattern
+  at $DD9B
+  lda #$06
+  sta $01
+  rep #$20
+  .a16
+  lda #$FF40
+  sta $09F4
+  lda $1A
+  clc
+  adc #$0008
+  sta $1E78
+  sta $1E7E
+  sep #$20
+  .a8
+  bra @done
+@rise:
+  at $DDB7
+  lda #$06
+  sta $01
+  rep #$20
+  .a16
+  lda #$00C0
+  sta $09F4
+  lda #$0A00
+  sta $1E78
+  sta $1E7E
+  sep #$20
+  .a8
+@done:
+  at $DDCE
+  rts
+
+  at $DDCF
+Slot4Sink:
+  phd
+  pea $09D8
+  pld
+  at $DDD4
+  jsl B02_MOVE_Y
+  at $DDD8
+  pld
+  rep #$20
+  .a16
+  lda $1E60
+  cmp $1E78
+  sep #$20
+  .a8
+  bne @done
+  at $DDE5
+  lda #$03
+  at $DDE7
+  jsl B04_ANIM_START
+  at $DDEB
+  lda #$08
+  sta $01
+  rep #$20
+  .a16
+  lda $1FAE
+  and #$00FF
+  cmp #$000D
+  beq @home
+  at $DDFC
+  lda $1A
+  clc
+  adc #$0010
+  sta $08
+  bra @sound
+@home:
+  at $DE06
+  lda $1A
+  sta $08
+@sound:
+  at $DE0A
+  sep #$20
+  .a8
+  lda $0B
+  bpl @plain
+  lda #$37
+  at $DE12
+  jsl B01_SOUND
+@done:
+  at $DE16
+  rts
+@plain:
+  at $DE17
+  lda #$36
+  at $DE19
+  jsl B01_SOUND
+  at $DE1D
+  rts
+
+  at $DE1E
+Slot4Close:
+  jsl B04_ANIM_STEP
+  at $DE22
+  lda $0F
+  bmi @closed
+  at $DE26
+  jsl B02_ON_SCREEN
+  at $DE2A
+  rts
+@closed:
+  at $DE2B
+  lda $1FAE
+  cmp #$0D
+  beq @row
+  at $DE32
+  jsr Slot4Cells
+  at $DE35
+  bra @release
+@row:
+  at $DE37
+  jsr Slot4Row
+@release:
+  at $DE3A
+  jsl B04_PLAYER_BACK
+  at $DE3E
+  jsl B04_HOLD_PLAYER
+  at $DE42
+  stz $1F25
+  stz $1F26
+  stz $1F27
+  stz $1F28
+  stz $1F29
+  stz $1F2A
+  rep #$20
+  .a16
+  lda $1C
+  sta $09F4
+  sep #$20
+  .a8
+  lda $1FAE
+  cmp #$0D
+  beq @stay
+  at $DE64
+  jsl B02_DELETE
+  at $DE68
+  rts
+@stay:
+  at $DE69
+  lda #$0A
+  sta $01
+  at $DE6D
+  rts
+
   at $DE6E
 Slot4Landed:
   lda $0A03
@@ -1044,4 +1305,155 @@ Slot4Cells:
   sep #$20
   .a8
   at $DF1D
+  rts
+
+  at $DF1E
+Slot4Pattern:
+  rep #$20
+  .a16
+  lda $0B
+  and #$003F
+  asl a
+  asl a
+  sta a:$0000
+  asl a
+  adc a:$0000
+  clc
+  adc #$D573
+  sta $27
+  lda ($27)
+  sta a:$0008
+  lda $05
+  sec
+  sbc #$0010
+  sta a:$0000
+  lda $1A
+  sta a:$0002
+  at $DF47
+  jsl B04_CELL
+  at $DF4B
+  jsl B00_DRAW_CELL
+  at $DF4F
+  inc $27
+  inc $27
+  lda ($27)
+  sta a:$0008
+  lda $05
+  sta a:$0000
+  at $DF5D
+  jsl B04_CELL
+  at $DF61
+  jsl B00_DRAW_CELL
+  at $DF65
+  inc $27
+  inc $27
+  lda ($27)
+  sta a:$0008
+  lda $05
+  clc
+  adc #$0010
+  sta a:$0000
+  at $DF77
+  jsl B04_CELL
+  at $DF7B
+  jsl B00_DRAW_CELL
+  at $DF7F
+  inc $27
+  inc $27
+  lda ($27)
+  sta a:$0008
+  lda $05
+  sec
+  sbc #$0010
+  sta a:$0000
+  lda $1A
+  clc
+  adc #$0010
+  sta a:$0002
+  at $DF9A
+  jsl B04_CELL
+  at $DF9E
+  jsl B00_DRAW_CELL
+  at $DFA2
+  inc $27
+  inc $27
+  lda ($27)
+  sta a:$0008
+  lda $05
+  sta a:$0000
+  at $DFB0
+  jsl B04_CELL
+  at $DFB4
+  jsl B00_DRAW_CELL
+  at $DFB8
+  inc $27
+  inc $27
+  lda ($27)
+  sta a:$0008
+  lda $05
+  clc
+  adc #$0010
+  sta a:$0000
+  at $DFCA
+  jsl B04_CELL
+  at $DFCE
+  jsl B00_DRAW_CELL
+  at $DFD2
+  sep #$20
+  .a8
+  rts
+
+  at $DFD5
+Slot4Row:
+  rep #$20
+  .a16
+  lda $1FAE
+  and #$00FF
+  asl a
+  sta $27
+  asl a
+  adc $27
+  clc
+  adc #$D519
+  sta $27
+  lda ($27)
+  sta a:$0008
+  lda $05
+  sec
+  sbc #$0010
+  sta a:$0000
+  lda $1A
+  sta a:$0002
+  at $DFFC
+  jsl B04_CELL
+  at $E000
+  jsl B00_DRAW_CELL
+  at $E004
+  inc $27
+  inc $27
+  lda $05
+  sta a:$0000
+  lda ($27)
+  sta a:$0008
+  at $E012
+  jsl B04_CELL
+  at $E016
+  jsl B00_DRAW_CELL
+  at $E01A
+  inc $27
+  inc $27
+  lda $05
+  clc
+  adc #$0010
+  sta a:$0000
+  lda ($27)
+  sta a:$0008
+  at $E02C
+  jsl B04_CELL
+  at $E030
+  jsl B00_DRAW_CELL
+  at $E034
+  sep #$20
+  .a8
+  at $E036
   rts

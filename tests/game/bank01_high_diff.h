@@ -30,6 +30,13 @@ const std::initializer_list<Bank01Callee> kBank01HighCallees = {
     {0x04D323, {0xAD, 0x04, 0x00, 0x6B}},                                            // direction: A = $0004
     {0x04D6E0, {0xEE, 0xF6, 0x1E, 0x6B}},                                            // standard effect
     {0x04BEC0, {0xAD, 0x08, 0x00, 0x8D, 0xF8, 0x1E, 0x6B}},                          // terrain cell: $1EF8 = $0008
+    {0x04B6D0, {0xEE, 0xFC, 0x1E, 0x6B}},                                            // sinking floor: $1EFC += 1
+    {0x04D394, {0xEE, 0xFE, 0x1E, 0x6B}},                                            // clear lists: $1EFE += 1
+    {0x04D4A3, {0x0E, 0xFE, 0x1E, 0x6B}},                                            // $1EFE <<= 1
+    {0x04D487, {0xCE, 0xFE, 0x1E, 0x6B}},                                            // $1EFE -= 1
+    {0x04D4C9, {0x4E, 0xFE, 0x1E, 0x6B}},                                            // $1EFE >>= 1
+    {0x00856D, {0x8C, 0xF2, 0x1E, 0x8D, 0xF3, 0x1E, 0x6B}},                          // request: $1EF2 = Y, $1EF3 = A
+    {0x02D812, {0xC6, 0x07, 0x6B}},                                                  // vertical step: +$07 -= 1
     {0x00BB6C, {0xAD, 0x00, 0x00, 0x4D, 0x02, 0x00, 0x8D, 0xFA, 0x1E, 0x6B}},        // draw it: $1EFA = $0000 ^ $0002
 };
 
@@ -84,7 +91,7 @@ class Bank01HighDiff : public Bank01DiffTest {
     const struct {
       const char *unit;
       uint32_t from, to;
-    } windows[] = {{"bank01_part0a", 0xD000, 0xD820}, {"bank01_part0b", 0xD820, 0xE000}};
+    } windows[] = {{"bank01_part0a", 0xD000, 0xD820}, {"bank01_part0b", 0xD820, 0xE037}};
     for (const auto &w : windows) {
       std::vector<uint8_t> image = read_file(asm_program(w.unit));
       present = present && image.size() == 0x8000;

@@ -72,15 +72,37 @@ TEST_F(Bank01Part0bDiff, PickupOfSlot3Agrees) {
           24);
 }
 
-TEST_F(Bank01Part0bDiff, PiecesOfSlot4Agree) {
-  auto fields = [](Bank01DiffTest &t, std::mt19937 &r) {
-    t.ram(0x0A03) = pick({0x00, 0x04, 0xFB})(r);
-    t.ram(0x1FAE) = pick({0, 1, 0x0D, 0x40, 0xFF})(r);
-    t.ram(0x1FAF) = (uint8_t)r();
+TEST_F(Bank01Part0bDiff, SinkingFloorOfSlot4Agrees) {
+  auto fields = [](uint8_t state) {
+    return [=](Bank01DiffTest &t, std::mt19937 &r) {
+      t.rec(D(), 0x01) = state;
+      t.rec(D(), 0x0B) = pick({0x00, 0x05, 0x85, 0x40})(r);
+      t.rec(D(), 0x0F) = pick({0x00, 0x80})(r);
+      t.ram(0x0A03) = pick({0x00, 0x04, 0xFB})(r);
+      t.ram(0x0A08) = pick({0, 1})(r);
+      t.ram(0x0A43) = pick({0, 1})(r);
+      t.ram(0x0A88) = pick({0, 1, 1})(r);
+      t.ram(0x1FAE) = pick({0, 1, 0x0D, 0x0D, 0x40, 0xFF})(r);
+      t.ram(0x1FAF) = (uint8_t)r();
+      t.set_ram_word(0x1E60, pick({0x10, 0x20})(r));
+      t.set_ram_word(0x1E78, pick({0x10, 0x30})(r));
+    };
   };
-  run_all({{"DCD9 initialise", 0xDCD9, true, fields},
-           {"DE6E landed", 0xDE6E, true, fields},
-           {"DE7F six cells", 0xDE7F, true, fields}},
+  run_all({{"DCC7 initialise", 0xDCC7, false, fields(0)},
+           {"DCC7 wait", 0xDCC7, false, fields(2)},
+           {"DCC7 open", 0xDCC7, false, fields(4)},
+           {"DCC7 sink", 0xDCC7, false, fields(6)},
+           {"DCC7 close", 0xDCC7, false, fields(8)},
+           {"DCC7 landed", 0xDCC7, false, fields(0x0A)},
+           {"DCD9 initialise", 0xDCD9, true, fields(0)},
+           {"DD07 wait", 0xDD07, true, fields(2)},
+           {"DD84 open", 0xDD84, true, fields(4)},
+           {"DDCF sink", 0xDDCF, true, fields(6)},
+           {"DE1E close", 0xDE1E, true, fields(8)},
+           {"DE6E landed", 0xDE6E, true, fields(0x0A)},
+           {"DE7F six cells", 0xDE7F, true, fields(8)},
+           {"DF1E pattern", 0xDF1E, true, fields(2)},
+           {"DFD5 row", 0xDFD5, true, fields(8)}},
           24);
 }
 

@@ -37,6 +37,10 @@ const std::initializer_list<Bank01Callee> kBank01HighCallees = {
     {0x04D4C9, {0x4E, 0xFE, 0x1E, 0x6B}},                                            // $1EFE >>= 1
     {0x00856D, {0x8C, 0xF2, 0x1E, 0x8D, 0xF3, 0x1E, 0x6B}},                          // request: $1EF2 = Y, $1EF3 = A
     {0x02D812, {0xC6, 0x07, 0x6B}},                                                  // vertical step: +$07 -= 1
+    {0x02D7F3, {0xE6, 0x04, 0x6B}},                                                  // horizontal step: +$04 += 1
+    {0x0081AF, {0x8E, 0xE0, 0x1E, 0x8D, 0xE1, 0x1E, 0xEB, 0x8D, 0xE2, 0x1E, 0x6B}},  // task: $1EE0 = X, $1EE1/2 = A
+    {0x04D19E, {0xEE, 0x7D, 0x0A, 0x6B}},                                            // player request: $0A7D += 1
+    {0x04D1B9, {0xA9, 0x80, 0x6B}},                                                  // player request: A = $80
     {0x00BB6C, {0xAD, 0x00, 0x00, 0x4D, 0x02, 0x00, 0x8D, 0xFA, 0x1E, 0x6B}},        // draw it: $1EFA = $0000 ^ $0002
 };
 
@@ -91,7 +95,8 @@ class Bank01HighDiff : public Bank01DiffTest {
     const struct {
       const char *unit;
       uint32_t from, to;
-    } windows[] = {{"bank01_part0a", 0xD000, 0xD820}, {"bank01_part0b", 0xD820, 0xE037}};
+    } windows[] = {
+        {"bank01_part0a", 0xD000, 0xD820}, {"bank01_part0b", 0xD820, 0xE037}, {"bank01_part0c", 0xE037, 0xE800}};
     for (const auto &w : windows) {
       std::vector<uint8_t> image = read_file(asm_program(w.unit));
       present = present && image.size() == 0x8000;

@@ -1,0 +1,57 @@
+// Native and interpreted runs of the routines of bank 01 $E000-$E7FF agree: each
+// routine runs natively and in the interpreter on tests/asm/bank01_part0c.s from the
+// same noisy work RAM, and once more stopped by the deadline at each of its blocks in
+// turn and finished by the interpreter.
+#include "tests/game/bank01_high_diff.h"
+
+namespace {
+
+using krvtest::Bank01DiffTest;
+using krvtest::D;
+using krvtest::pick;
+
+class Bank01Part0cDiff : public krvtest::Bank01HighDiff {};
+
+TEST_F(Bank01Part0cDiff, GateOfSlots5And12Agrees) {
+  auto fields = [](uint8_t state) {
+    return [=](Bank01DiffTest &t, std::mt19937 &r) {
+      t.rec(D(), 0x01) = state;
+      t.rec(D(), 0x0A) = pick({0x07, 0x11, 0x05})(r);
+      t.rec(D(), 0x0B) = pick({0x00, 0x05, 0x11, 0x31, 0x45, 0x87, 0x91, 0x0A, 0xC2})(r);
+      t.rec(D(), 0x0F) = pick({0x00, 0x80})(r);
+      t.ram(0x1F5F) = pick({0, 0, 1})(r);
+      t.ram(0x09DA) = pick({0x00, 0x58, 0x12, 0x03})(r);
+      t.ram(0x0A7D) = pick({0x00, 0x10, 0x04})(r);
+      t.ram(0x0A08) = pick({0, 1})(r);
+      t.ram(0x0A43) = pick({0, 1})(r);
+      t.ram(0x0A87) = pick({0, 0, 1})(r);
+      t.ram(0x0A88) = pick({0, 1, 1})(r);
+      t.ram(0x1FAE) = pick({0, 1, 0x0D, 0x40, 0xFF})(r);
+      t.ram(0x1FAF) = (uint8_t)r();
+      // The player a little above or below the gate.
+      t.set_ram_word(0x09E0, (uint16_t)(t.ram_word((uint16_t)(D() + 0x08)) + (int)(r() % 21) - 10));
+      t.set_ram_word(0x1E5D, pick({0x10, 0x20})(r));
+      t.set_ram_word(0x1E70, pick({0x10, 0x30})(r));
+    };
+  };
+  run_all({{"E037 set-up", 0xE037, false, fields(0)},
+           {"E037 trigger", 0xE037, false, fields(2)},
+           {"E037 first animation", 0xE037, false, fields(4)},
+           {"E037 walk", 0xE037, false, fields(6)},
+           {"E037 second animation", 0xE037, false, fields(8)},
+           {"E037 idle", 0xE037, false, fields(0x0C)},
+           {"E053 delete", 0xE053, false, fields(0x0A)},
+           {"E065 set-up", 0xE065, true, fields(0)},
+           {"E0AE trigger", 0xE0AE, true, fields(2)},
+           {"E167 first animation", 0xE167, true, fields(4)},
+           {"E1BC walk", 0xE1BC, true, fields(6)},
+           {"E202 second animation", 0xE202, true, fields(8)},
+           {"E268 idle", 0xE268, true, fields(0x0C)},
+           {"E269 stage blocks", 0xE269, true, fields(8)},
+           {"E317 sub-type blocks", 0xE317, true, fields(4)},
+           {"E3DD always", 0xE3DD, true, fields(4)},
+           {"E3E0 reset", 0xE3E0, false, fields(4)}},
+          24);
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 .org $8000
 
 B01_SOUND       = $01802B       ; sound request A
+B01_COLOURS     = $01805B       ; colour loader: the colour set Y
 B00_SCHEDULE    = $0081AF       ; start the scheduler task X at address A + 1
 B00_REQUEST     = $00856D       ; request A with parameter Y
 B00_DRAW_CELL   = $00BB6C       ; draw the terrain cell into the background map buffer
@@ -612,3 +613,268 @@ GateResetLong:
   stz $1F6E
   inc $1F6C
   rtl
+
+; ---- T6 slot 6: the passage that walks the player through ----
+  pad_to $E439
+  at $E439
+Passage:
+  ldx $01
+  at $E43B
+  jsr (PassageStates,x)
+  at $E43E
+  lda $01
+  cmp #$0A
+  beq PassageDelete
+  at $E444
+  jsl B02_WIDE_WINDOW
+  at $E448
+  bcc @done
+  at $E44A
+  jml B02_DELETE_LINK
+@done:
+  at $E44E
+  rtl
+
+  at $E44F
+PassageDelete:
+  jml B02_DELETE
+PassageStates:
+  .word PassageSetUp, PassageTrigger, PassageTaken, PassageWalk
+  .word PassageBack, PassageDelete, PassageWait, PassageCamera
+
+  at $E463
+PassageSetUp:
+  lda #$0E
+  sta $01
+  rep #$20
+  .a16
+  lda $05
+  sta $1A
+  lda #$D7F7
+  sta $20
+  lda #$00B4
+  sta $1E
+  sep #$20
+  .a8
+  rts
+
+  at $E47A
+PassageTrigger:
+  lda $09DA
+  cmp #$58
+  beq @done
+  at $E481
+  lda $0A7D
+  bit #$10
+  bne @done
+  at $E488
+  lda $0A08
+  beq @test
+  at $E48D
+  lda $0A43
+  beq @done
+@test:
+  at $E492
+  rep #$10
+  .i16
+  ldx #$09D8
+  jsl B04_OVERLAP
+  at $E49B
+  sep #$10
+  .i8
+  bcs @contact
+@done:
+  at $E49F
+  rts
+@contact:
+  at $E4A0
+  jsl B04_PLAYER_HOLD
+  at $E4A4
+  rep #$20
+  .a16
+  lda $09F2
+  sta $1C
+  rep #$10
+  .i16
+  clc
+  lda $0A0B
+  adc #$0100
+  tay
+  jsl B01_COLOURS
+  at $E4B9
+  sep #$30
+  .a8
+  .i8
+  lda #$01
+  tsb $09E6
+  sta $1F25
+  sta $1F26
+  sta $1F28
+  sta $1F29
+  sta $1F2A
+  sta $1F27
+  jsl B04_CLEAR_MAIN1
+  at $E4D6
+  jsl B04_CLEAR_MAIN3
+  at $E4DA
+  jsl B04_CLEAR_MAIN2
+  at $E4DE
+  lda $0A0B
+  cmp #$06
+  bne @in_use
+  at $E4E5
+  stz $0A30
+  stz $0A33
+@in_use:
+  at $E4EB
+  lda #$FF
+  sta $00
+  lda #$04
+  sta $01
+  rts
+
+  at $E4F4
+PassageTaken:
+  jsl B04_PLAYER_BACK
+  at $E4F8
+  jsl B04_PLAYER_D19E
+  at $E4FC
+  lda #$06
+  sta $01
+  rep #$20
+  .a16
+  lda #$0074
+  sta $09F2
+  clc
+  lda $1A
+  adc #$0008
+  sta $1E70
+  sta $1E6E
+  sep #$20
+  .a8
+  rts
+
+  at $E517
+PassageWalk:
+  phd
+  pea $09D8
+  pld
+  jsl B02_MOVE_X
+  at $E520
+  pld
+  rep #$20
+  .a16
+  lda $1E5D
+  cmp $1E70
+  sep #$20
+  .a8
+  bne @done
+  at $E52D
+  lda #$08
+  sta $01
+  rep #$20
+  .a16
+  clc
+  lda $1A
+  adc #$0010
+  sta $05
+  sep #$20
+  .a8
+  jsl B04_PLAYER_D1B9
+  at $E541
+  jsl B04_HOLD_PLAYER
+@done:
+  at $E545
+  rts
+
+  at $E546
+PassageBack:
+  jsl B04_FREE_PLAYER
+  at $E54A
+  stz $1F25
+  stz $1F26
+  stz $1F27
+  stz $1F29
+  stz $1F28
+  stz $1F2A
+  rep #$20
+  .a16
+  lda $1C
+  sta $09F2
+  clc
+  lda $05
+  adc #$0400
+  sta $05
+  sep #$20
+  .a8
+  stz $1F45
+  stz $1F64
+  stz $1F35
+  lda #$04
+  trb $0A7D
+  lda $0B
+  bne @last
+  at $E57F
+  inc $0B
+  lda #$02
+  sta $01
+  rep #$20
+  .a16
+  clc
+  lda $1A
+  adc #$0100
+  sta $1A
+  sta $05
+  sep #$20
+  .a8
+  rts
+@last:
+  at $E594
+  lda #$0A
+  sta $01
+  lda #$01
+  sta $1F53
+  rts
+
+  at $E59E
+PassageWait:
+  rep #$20
+  .a16
+  dec $1E
+  sep #$20
+  .a8
+  bne @done
+  at $E5A6
+  phd
+  pea $09D8
+  pld
+  lda #$52
+  jsl B04_ANIM_START
+  at $E5B1
+  pld
+  lda #$04
+  sta $0A42
+  stz $0A7D
+  lda #$04
+  sta $01
+@done:
+  at $E5BE
+  rts
+
+  at $E5BF
+PassageCamera:
+  rep #$20
+  .a16
+  lda $1E5D
+  cmp #$1400
+  sep #$20
+  .a8
+  bcc @done
+  at $E5CB
+  lda #$01
+  sta $1F53
+  lda #$0A
+  sta $01
+@done:
+  at $E5D4
+  rts

@@ -54,4 +54,39 @@ TEST_F(Bank01Part0cDiff, GateOfSlots5And12Agrees) {
           24);
 }
 
+TEST_F(Bank01Part0cDiff, PassageOfSlot6Agrees) {
+  auto fields = [](uint8_t state) {
+    return [=](Bank01DiffTest &t, std::mt19937 &r) {
+      t.rec(D(), 0x01) = state;
+      t.rec(D(), 0x0B) = pick({0x00, 0x01, 0x80})(r);
+      t.set_ram_word((uint16_t)(D() + 0x1E), (uint16_t)(pick({1, 2, 0})(r) | pick({0, 0, 1})(r) << 8));
+      t.ram(0x09DA) = pick({0x00, 0x58, 0x03})(r);
+      t.ram(0x0A7D) = pick({0x00, 0x10, 0x04})(r);
+      t.ram(0x0A08) = pick({0, 1})(r);
+      t.ram(0x0A43) = pick({0, 1})(r);
+      t.ram(0x0A0B) = pick({6, 2, 0})(r);
+      t.ram(0x0A87) = pick({0, 0, 1})(r);
+      t.ram(0x0A88) = pick({0, 1, 1})(r);
+      t.set_ram_word(0x1E5D, (uint16_t)(pick({0x10, 0x30})(r) | pick({0x00, 0x13, 0x14})(r) << 8));
+      t.set_ram_word(0x1E70, pick({0x10, 0x30})(r));
+    };
+  };
+  run_all({{"E439 set-up", 0xE439, false, fields(0)},
+           {"E439 trigger", 0xE439, false, fields(2)},
+           {"E439 taken", 0xE439, false, fields(4)},
+           {"E439 walk", 0xE439, false, fields(6)},
+           {"E439 back", 0xE439, false, fields(8)},
+           {"E439 wait", 0xE439, false, fields(0x0C)},
+           {"E439 camera", 0xE439, false, fields(0x0E)},
+           {"E44F delete", 0xE44F, false, fields(0x0A)},
+           {"E463 set-up", 0xE463, true, fields(0)},
+           {"E47A trigger", 0xE47A, true, fields(2)},
+           {"E4F4 taken", 0xE4F4, true, fields(4)},
+           {"E517 walk", 0xE517, true, fields(6)},
+           {"E546 back", 0xE546, true, fields(8)},
+           {"E59E wait", 0xE59E, true, fields(0x0C)},
+           {"E5BF camera", 0xE5BF, true, fields(0x0E)}},
+          24);
+}
+
 }  // namespace

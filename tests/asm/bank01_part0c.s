@@ -878,3 +878,111 @@ PassageCamera:
 @done:
   at $E5D4
   rts
+
+; ---- Window effects ----
+  pad_to $E647
+  at $E647
+WindowOpen:
+  stz $08ED
+  stz $08F4
+  lda #$02
+  sta $212E
+  sta $1FA9
+  lda #$FF
+  sta $2126
+  stz $2127
+  stz $26
+  lda #$FF
+  sta $27
+  lda #$04
+  sta $01
+  at $E667
+  rtl
+
+  pad_to $E69D
+  at $E69D
+Oscillator:
+  sep #$20
+  .a8
+  lda $09FF
+  and #$7F
+  beq @done
+  at $E6A6
+  clc
+  lda $26
+  adc $27
+  sta $26
+  lda $26
+  cmp #$80
+  bcc @low
+  at $E6B3
+  cmp #$A0
+  bcs @done
+  bra @turn
+@low:
+  at $E6B9
+  cmp #$60
+  bpl @done
+@turn:
+  at $E6BD
+  lda $27
+  eor #$FF
+  inc a
+  sta $27
+@done:
+  at $E6C4
+  rts
+
+  pad_to $E6C9
+  at $E6C9
+ColourWindow:
+  lda $2F
+  cmp #$03
+  beq @on
+  at $E6CF
+  inc $2F
+  rts
+@on:
+  at $E6D2
+  lda #$20
+  sta a:$00C5
+  stz a:$00C6
+  stz a:$00C8
+  lda a:$00C9
+  and #$03
+  ora #$82
+  sta a:$00C9
+  lda a:$00CA
+  ora #$23
+  sta a:$00CA
+  at $E6EF
+  rts
+
+  pad_to $E73F
+  at $E73F
+WindowResetLong:
+  jsr WindowReset
+  at $E742
+  rtl
+
+  at $E743
+WindowReset:
+  stz $08ED
+  stz $08F4
+  stz a:$00C5
+  stz a:$00C6
+  stz a:$00C8
+  lda #$F0
+  trb a:$00C9
+  stz $2127
+  lda #$FF
+  sta $2126
+  lda #$17
+  sta $212E
+  sta $1FA9
+  lda #$13
+  sta $212F
+  sta $1FAA
+  lda #$80
+  trb $1F3F
+  rts

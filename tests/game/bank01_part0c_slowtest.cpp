@@ -89,4 +89,22 @@ TEST_F(Bank01Part0cDiff, PassageOfSlot6Agrees) {
           24);
 }
 
+TEST_F(Bank01Part0cDiff, WindowEffectsAgree) {
+  auto fields = [](Bank01DiffTest &t, std::mt19937 &r) {
+    t.ram(0x09FF) = pick({0x00, 0x05, 0x80, 0x85})(r);
+    t.rec(D(), 0x26) = pick({0x00, 0x01, 0x5F, 0x60, 0x7F, 0x9F, 0xA0, 0xFF})(r);
+    t.rec(D(), 0x27) = pick({0x01, 0xFF})(r);
+    t.rec(D(), 0x2F) = pick({0, 2, 3})(r);
+    t.ram(0x00C9) = pick({0xF3, 0x00, 0x7C})(r);
+    t.ram(0x1F3F) = pick({0xFF, 0x7F, 0x80})(r);
+  };
+  run_all({{"E647 open", 0xE647, false, fields},
+           {"E69D oscillator", 0xE69D, true, fields},
+           {"E6C9 colour window", 0xE6C9, true, fields},
+           {"E73F reset", 0xE73F, false, fields, 1, 0},
+           {"E743 reset", 0xE743, true, fields},
+           {"E743 reset, 16-bit X", 0xE743, true, fields, 1, 0}},
+          24);
+}
+
 }  // namespace

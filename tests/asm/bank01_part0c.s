@@ -880,7 +880,65 @@ PassageCamera:
   rts
 
 ; ---- Window effects ----
-  pad_to $E647
+  pad_to $E5E0
+  at $E5E0
+WindowStart:
+  lda $1F56
+  beq @first
+  at $E5E5
+  jml B02_DELETE_LINK
+@first:
+  at $E5E9
+  lda #$01
+  sta $1F56
+  stz $2F
+  rep #$30
+  .a16
+  .i16
+  phb
+  ldx #$D7FB
+  ldy #$08ED
+  lda #$000D
+  mvn #$06, #$00
+  at $E5FF
+  plb
+  ldx #$00FE
+@clear:
+  at $E603
+  lda #$FFFF
+  sta f:$7FE000,x
+  sta f:$7FE200,x
+  lda #$0000
+  sta f:$7FE100,x
+  sta f:$7FE300,x
+  dex
+  dex
+  bpl @clear
+  at $E61D
+  lda $0B
+  and #$00FF
+  asl a
+  asl a
+  tax
+  lda $D825,x
+  sta $28
+  lda $D827,x
+  sta $2A
+  sec
+  sbc $1EA0
+  sta $2D
+  lda #$4FDE
+  sta $0300
+  sep #$30
+  .a8
+  .i8
+  lda $1F18
+  sta $2C
+  lda #$02
+  sta $01
+  at $E646
+  rtl
+
   at $E647
 WindowOpen:
   stz $08ED
@@ -985,4 +1043,74 @@ WindowReset:
   sta $1FAA
   lda #$80
   trb $1F3F
+  rts
+
+  pad_to $E7D8
+  at $E7D8
+WindowShape:
+  php
+  phb
+  lda #$00
+  rep #$30
+  .a16
+  .i16
+  lda $09CC
+  bit #$0001
+  bne @odd
+  at $E7E6
+  ldx #$D809
+  ldy #$095C
+  lda #$000D
+  mvn #$06, #$00
+  at $E7F2
+  sep #$30
+  .a8
+  .i8
+  lda $2D
+  asl a
+  tay
+  ldx #$00
+@even_line:
+  at $E7FA
+  lda $6800,y
+  sta f:$7FE000,x
+  lda $6900,y
+  sta f:$7FE100,x
+  inx
+  dey
+  cpx $2D
+  bne @even_line
+  at $E80E
+  bra @done
+@odd:
+  .a16
+  .i16
+  at $E810
+  rep #$30
+  ldx #$D817
+  ldy #$095C
+  lda #$0007
+  mvn #$06, #$00
+  at $E81E
+  sep #$30
+  .a8
+  .i8
+  lda $2D
+  asl a
+  tay
+  ldx #$00
+@odd_line:
+  at $E826
+  lda $6800,y
+  sta f:$7FE200,x
+  lda $6900,y
+  sta f:$7FE300,x
+  inx
+  dey
+  cpx $2D
+  bne @odd_line
+@done:
+  at $E83A
+  plb
+  plp
   rts

@@ -97,7 +97,7 @@ class Bank01HighDiff : public Bank01DiffTest {
       const char *unit;
       uint32_t from, to;
     } windows[] = {
-        {"bank01_part0a", 0xD000, 0xD820}, {"bank01_part0b", 0xD820, 0xE037}, {"bank01_part0c", 0xE037, 0xE800}};
+        {"bank01_part0a", 0xD000, 0xD820}, {"bank01_part0b", 0xD820, 0xE037}, {"bank01_part0c", 0xE037, 0xE83D}};
     for (const auto &w : windows) {
       std::vector<uint8_t> image = read_file(asm_program(w.unit));
       present = present && image.size() == 0x8000;
@@ -108,6 +108,7 @@ class Bank01HighDiff : public Bank01DiffTest {
     std::mt19937 fill(7);
     for (uint32_t a = 0x00D500; a < 0x00DC00; a++) rom[lorom_offset(a)] = (uint8_t)fill();
     for (uint32_t a = 0x00E100; a < 0x00E220; a++) rom[lorom_offset(a)] = (uint8_t)fill();
+    for (uint32_t a = 0x06D7F0; a < 0x06D830; a++) rom[lorom_offset(a)] = (uint8_t)fill();
   }
 };
 

@@ -98,12 +98,23 @@ TEST_F(Bank01Part0cDiff, WindowEffectsAgree) {
     t.ram(0x00C9) = pick({0xF3, 0x00, 0x7C})(r);
     t.ram(0x1F3F) = pick({0xFF, 0x7F, 0x80})(r);
   };
+  auto start = [fields](Bank01DiffTest &t, std::mt19937 &r) {
+    fields(t, r);
+    t.ram(0x1F56) = pick({0, 0, 1})(r);
+    t.rec(D(), 0x0B) = pick({0, 1, 5, 0x40})(r);
+    t.rec(D(), 0x2D) = pick({0x01, 0x10, 0x60, 0x00})(r);
+    t.ram(0x09CC) = pick({0, 1})(r);
+  };
   run_all({{"E647 open", 0xE647, false, fields},
            {"E69D oscillator", 0xE69D, true, fields},
            {"E6C9 colour window", 0xE6C9, true, fields},
            {"E73F reset", 0xE73F, false, fields, 1, 0},
            {"E743 reset", 0xE743, true, fields},
-           {"E743 reset, 16-bit X", 0xE743, true, fields, 1, 0}},
+           {"E743 reset, 16-bit X", 0xE743, true, fields, 1, 0},
+           // $01:E7D8 reads $00:6800/$6900, where nothing answers: the interpreter sees the
+           // open bus as the operand's high byte ($68/$69), native code the last data byte
+           // it read. It is left out until the bus model agrees.
+           {"E5E0 start", 0xE5E0, false, start}},
           24);
 }
 

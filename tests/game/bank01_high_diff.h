@@ -42,6 +42,12 @@ const std::initializer_list<Bank01Callee> kBank01HighCallees = {
     {0x04D19E, {0xEE, 0x7D, 0x0A, 0x6B}},                                            // player request: $0A7D += 1
     {0x04D1B9, {0xA9, 0x80, 0x6B}},                                                  // player request: A = $80
     {0x01805B, {0x8C, 0xE4, 0x1E, 0x6B}},                                            // colours: $1EE4 = Y
+    {0x019CD0, {0xE6, 0x3F, 0x6B}},                                                  // odd-state target: +$3F += 1
+    {0x01B6D0, {0xC6, 0x3F, 0x6B}},                                                  // odd-state target: +$3F -= 1
+    {0x01A0D3, {0xE6, 0x3E, 0x6B}},                                                  // odd-state target: +$3E += 1
+    {0x01BCD2, {0xC6, 0x3E, 0x6B}},                                                  // odd-state target: +$3E -= 1
+    {0x01F2D1, {0xE6, 0x3D, 0x6B}},                                                  // odd-state target: +$3D += 1
+    {0x0198D4, {0xC6, 0x3D, 0x60}},                                                  // odd sub-state target (RTS)
     {0x00BB6C, {0xAD, 0x00, 0x00, 0x4D, 0x02, 0x00, 0x8D, 0xFA, 0x1E, 0x6B}},        // draw it: $1EFA = $0000 ^ $0002
 };
 

@@ -51,6 +51,10 @@ TEST_F(Bank01Part0aDiff, Type1B1CSubTypesAgree) {
           {"D09C wait", 0xD09C, false, hold(2)},
           {"D0B6 hold", 0xD0B6, false, hold(4)},
           {"D114 window", 0xD114, true, hold(4)},
+          // Odd states run the interpreter at the word the table holds there: state 1 takes
+          // the bytes $D0,$9C ($9CD0), state 3 the bytes $D0,$B6 ($B6D0).
+          {"D077 state 1", 0xD077, false, hold(1)},
+          {"D077 state 3", 0xD077, false, hold(3)},
       },
       24);
 }
@@ -91,6 +95,9 @@ TEST_F(Bank01Part0aDiff, Type23Agrees) {
           {"D316 set-up", 0xD316, false, fields(4, 0, 0)},
           {"D353 moving", 0xD353, false, fields(4, 2, 0)},
           {"D367 particle", 0xD367, true, fields(0, 0, 4)},
+          // Odd values run the interpreter at the word the table holds there.
+          {"D168 sub-state 1 ($F2D1)", 0xD168, false, fields(0, 0, 1)},
+          {"D266 state 1 ($BCD2)", 0xD266, false, fields(2, 1, 0)},
       },
       24);
 }
@@ -110,6 +117,7 @@ TEST_F(Bank01Part0aDiff, FollowerAgrees) {
           {"D387 following", 0xD387, false, fields(2)},
           {"D390 set-up", 0xD390, false, fields(0)},
           {"D3A0 following", 0xD3A0, false, fields(2)},
+          {"D387 state 1 ($A0D3)", 0xD387, false, fields(1)},
       },
       24);
 }
@@ -127,6 +135,7 @@ TEST_F(Bank01Part0aDiff, GaugePickupAgrees) {
           {"D3EC delete", 0xD3EC, false, pickup_at(4, 0, 0)},
           {"D3FB initialise", 0xD3FB, true, pickup_at(0, 0, 0)},
           {"D426 rise", 0xD426, true, pickup_at(2, 0, 0)},
+          {"D426 sub-state 1 ($98D4)", 0xD426, true, pickup_at(2, 1, 0)},
           {"D447 hop", 0xD447, true, pickup_at(2, 0, 0)},
           {"D447 rise", 0xD447, true, pickup_at(2, 0, 1)},
           {"D498 fall", 0xD498, true, pickup_at(2, 2, 0)},

@@ -260,25 +260,27 @@ Slot11Start:
 
   at $A1D5
 Slot11Active:
-  lda $11
-  and #$BF
-  sta $11
-  lda f:$7E09E9
+  lda a:$09E9
+  eor $11
   and #$40
-  ora $11
+  eor $11
   sta $11
   jsr B01_PLACE_NEAR
-  bcs Slot11End
+  bcs @end
   inc $37
   lda $37
   cmp #$3C
-  bcs Slot11End
+  bcs @end
   and #$07
   bne @animate
   jsr Slot11Child
 @animate:
   jsl B04_ANIM_STEP
   jml B02_ON_SCREEN
+@end:
+  lda #$0A
+  sta $01
+  rtl
 
   at $A201
 Slot11End:
@@ -403,12 +405,12 @@ Slot28Start:
   at $A2CB
 Slot28Flight:
   lda $0E
-  beq @off
-  jsl B02_MOVE
-  bra @append
-@off:
+  bne @on
   lda #$0A
   sta $01
+  bra @append
+@on:
+  jsl B02_MOVE
 @append:
   jsr AppendPosition
   jml B02_ON_SCREEN
@@ -702,13 +704,13 @@ Slot12FirstAnim:
   .a16
   lda #$B9E5
   sta $20
-@tail:
-  jml B02_ON_SCREEN
+  bra @tail
   .a8
 @animate:
   jsl B04_ANIM_STEP
   jsl B04_FRAME_GFX
-  bra @tail
+@tail:
+  jml B02_ON_SCREEN
 
   at $A4E6
 Slot12Effect:
@@ -753,13 +755,13 @@ Slot12SecondAnim:
   .a16
   lda #$B9E0
   sta $20
-@tail:
-  jml B02_ON_SCREEN
+  bra @tail
   .a8
 @animate:
   jsl B04_ANIM_STEP
   jsl B04_FRAME_GFX
-  bra @tail
+@tail:
+  jml B02_ON_SCREEN
 
   at $A550
 Slot12Home:

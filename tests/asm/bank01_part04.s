@@ -28,6 +28,17 @@ DIR_SPEED       = $06E18E       ; X and Y speed words by direction, four bytes e
 SLOT_MASK       = $1F64         ; slots of the position lists taken
 B04_OVERLAP     = $04CC5C       ; hitbox overlap of D's record and the record at X; carry set
 B04_AIM         = $04D308       ; direction from the object to the player in A
+B04_PROBE       = $04BE4F       ; terrain attribute at the record's point, in A
+B04_COLLIDE     = $04C0F7       ; terrain collision, result in +$2B
+B02_MOVE_X      = $02D7F3       ; horizontal motion step
+B00_TRANSFER    = $00872F       ; queue transfer-list descriptor Y / 2
+S13_ACCEL       = $06BA1C       ; slot 13: X acceleration by variant
+S13_SEQUENCE    = $06BA24       ; slot 13: animation sequence by variant
+S13_LIMIT       = $06BA26       ; slot 13: X speed limit word by variant
+S13_REBOUND     = $A812         ; slot 13: the rebound after its first step
+S13_TAIL        = $A9CB         ; slot 13: shared tail, closes the object off screen
+S13_SPAWN       = $A962         ; slot 13: spawn one small object
+S13_FRAME_SOUND = $A9DE         ; slot 13: sound request of a new frame
 DAMAGE          = $06E4A5       ; damage table: a word offset per column, then bytes by type
 
 .macro pad_to addr
@@ -934,3 +945,215 @@ ConvertSmall:
   .i8
   rts
   at $A672
+
+; ---- T5 slot 13: root and first states ----
+Slot13:
+  ldx $01
+  at $A674
+  jmp ($A677,x)
+  at $A677
+  .word Slot13Start, Slot13Run, $A80E, $A80E, $A869, $A933
+
+  at $A683
+Slot13Start:
+  lda #$02
+  sta $01
+  lda #$FF
+  sta $10
+  stz $18
+  lda #$04
+  sta $30
+  stz $12
+  lda #$FF
+  sta $38
+  lda a:$09E9
+  and #$70
+  ora #$06
+  sta $11
+  jsl B01_PLACE
+  lda #$F0
+  jsl B01_MIRROR_H
+  sta $1F
+  stz $39
+  stz $3B
+  stz $29
+  stz $2A
+  stz $1E
+  jsl B04_PROBE
+  cmp #$0D
+  beq @water
+  cmp #$0E
+  bne @dry
+@water:
+  lda #$01
+  sta $39
+@dry:
+  rep #$20
+  .a16
+  lda #$FFF0
+  jsl B01_MIRROR_H
+  sta $1A
+  stz $1C
+  lda #$B9EA
+  sta $20
+  lda #$E485
+  sta $31
+  sep #$20
+  .a8
+  lda #$10
+  sta $16
+  lda $39
+  asl a
+  jsl B04_ANIM_START
+  lda SLOT_MASK
+  bne @tail
+  lda #$01
+  sta SLOT_MASK
+  sta $38
+  ldy #$66
+  jsl B00_TRANSFER
+@tail:
+  jmp S13_TAIL
+
+  pad_to $A702
+  at $A702
+Slot13Run:
+  lda $38
+  bmi @timer
+  asl a
+  clc
+  adc #$62
+  tay
+  jsl B00_TRANSFER
+  dec $38
+  bpl @timer
+  stz $30
+@timer:
+  lda $30
+  beq @dispatch
+  dec $30
+@dispatch:
+  ldx $02
+  at $A71D
+  jmp ($A720,x)
+  at $A720
+  .word Slot13Creep, Slot13Cruise, $A878, $A899, $A8C1, $A8FA, $A915
+
+  at $A72E
+Slot13Creep:
+  jsl B04_PROBE
+  cmp #$33
+  bcs @shake
+  jsl B02_MOVE_X
+  jsl B04_COLLIDE
+  lda $2B
+  and #$03
+  bne @shake
+  jsl B04_ANIM_STEP
+  jsr S13_FRAME_SOUND
+  lda $0F
+  bmi @cruise
+  jmp S13_TAIL
+@cruise:
+  inc $02
+  inc $02
+  stz $3A
+  ldx $39
+  lda f:S13_ACCEL,x
+  jsl B01_MIRROR_H
+  sta $1F
+  lda f:S13_SEQUENCE,x
+  jsl B04_ANIM_START
+  rep #$30
+  .a16
+  .i16
+  lda $39
+  and #$00FF
+  asl a
+  sta $3E
+  tax
+  lda f:S13_LIMIT,x
+  jsl B01_MIRROR_H
+  sta $3C
+  lda $3E
+  asl a
+  asl a
+  clc
+  adc $3E
+  adc #$B9F4
+  sta $20
+  jmp S13_TAIL
+  .a8
+  .i8
+@shake:
+  lda #$0C
+  sta $02
+  lda #$78
+  sta $3A
+  lda $39
+  clc
+  adc #$12
+  jsl B04_ANIM_START
+  rep #$20
+  .a16
+  lda #$FE00
+  jsl B01_MIRROR_H
+  sta $1A
+  stz $1C
+  jmp S13_TAIL
+  .a8
+
+  at $A7B1
+Slot13Cruise:
+  lda $39
+  beq @rise
+  lda a:$09CC
+  and #$07
+  bne @rise
+  jsr S13_SPAWN
+@rise:
+  inc $3A
+  lda $3A
+  cmp #$08
+  bne @level
+  stz $3A
+  lda a:$0A0F
+  bit #$08
+  beq @down
+  inc $1D
+  bra @move
+@down:
+  bit #$04
+  beq @level
+  dec $1D
+  bra @move
+@level:
+  stz $1D
+@move:
+  jsl B04_ANIM_STEP
+  jsl B02_MOVE_ACCEL
+  rep #$20
+  .a16
+  bit $10
+  bvs @right
+  lda $3C
+  cmp $1A
+  bmi @kept
+  bra @limit
+@right:
+  lda $3C
+  cmp $1A
+  bpl @kept
+@limit:
+  lda $3C
+  sta $1A
+@kept:
+  sep #$20
+  .a8
+  jsl B04_COLLIDE
+  lda $2B
+  and #$03
+  beq @tail
+  jmp S13_REBOUND
+@tail:
+  jmp S13_TAIL

@@ -10,6 +10,8 @@ using krvtest::Bank01Callee;
 using krvtest::Bank01Case;
 using krvtest::Bank01DiffTest;
 
+// bank01_part05 supplies the shared tail and subroutines of slot 13 that the first
+// states of its tree reach.
 // The routines of other units that these call, as small 65816 stand-ins.
 const std::initializer_list<Bank01Callee> kCallees = {
     {0x018B99, {0xE6, 0x05, 0x6B}},                    // placement: +$05 += 1
@@ -29,15 +31,22 @@ const std::initializer_list<Bank01Callee> kCallees = {
     {0x02D78E, {0xE6, 0x04, 0x6B}},              // motion step: +$04 += 1
     {0x04CC5C, {0xAD, 0x86, 0x0A, 0x4A, 0x4A, 0x6B}},  // hitbox overlap: carry = bit 1 of $0A86
     {0x04D308, {0xAD, 0x85, 0x0A, 0x6B}},              // direction to the player: A = $0A85
+    {0x04BE4F, {0xAD, 0x86, 0x0A, 0x6B}},              // terrain probe: A = $0A86
+    {0x04C0F7, {0x6B}},                                // terrain collision: +$2B as set up
+    {0x02D7F3, {0xE6, 0x05, 0x6B}},                    // horizontal step: +$05 += 1
+    {0x00872F, {0x8C, 0xF2, 0x1E, 0x6B}},              // transfer: $1EF2 = Y
+    {0x04BE35, {0x08, 0xE2, 0x20, 0xEE, 0x85, 0x0A, 0xAD, 0x85, 0x0A, 0x28, 0x6B}},  // random byte
     {0x02D859, {0xC2, 0x10, 0xA2, 0x38, 0x18, 0xAD, 0x83, 0x0A, 0x29, 0x01, 0x6B}},  // free small record
 };
 
 class Bank01Part04Diff : public Bank01DiffTest {
  public:
-  Bank01Part04Diff() : Bank01DiffTest({"bank01_part04"}, kCallees) {
+  Bank01Part04Diff() : Bank01DiffTest({"bank01_part04", "bank01_part05"}, kCallees) {
     // The speed and damage tables, as seeded noise; the damage columns lie inside the table.
     std::mt19937 fill(11);
     for (uint32_t a = 0x06E100; a < 0x06E900; a++) rom[krvtest::lorom_offset(a)] = (uint8_t)fill();
+    for (uint32_t a = 0x06BA1C; a < 0x06BA30; a++) rom[krvtest::lorom_offset(a)] = (uint8_t)fill();
+    for (uint32_t a = 0x00BA2E; a < 0x00BAB0; a++) rom[krvtest::lorom_offset(a)] = (uint8_t)fill();
     for (uint32_t a = 0x06E4A5; a < 0x06E4A5 + 16; a += 2) {
       rom[krvtest::lorom_offset(a)] = (uint8_t)(fill() & 0x3F);
       rom[krvtest::lorom_offset(a + 1)] = 0;
@@ -197,6 +206,47 @@ TEST_F(Bank01Part04Diff, Slot12Agrees) {
       {"A5AB first part", 0xA5AB, true, fields(2, 4)},
       {"A5BE third part", 0xA5BE, true, fields(2, 4)},
       {"A628 small list", 0xA628, true, fields(2, 4)},
+  });
+}
+
+TEST_F(Bank01Part04Diff, Slot13FirstStatesAgree) {
+  auto fields = [](uint8_t state, uint8_t sub) {
+    return [=](Bank01DiffTest &t, std::mt19937 &r) {
+      t.rec(D(), 0x01) = state;
+      t.rec(D(), 0x02) = sub;
+      t.rec(D(), 0x0A) = pick({0x00, 0x01, 0x81})(r);
+      t.rec(D(), 0x0F) = pick({0x00, 0x03, 0x80, 0x85})(r);
+      t.rec(D(), 0x37) = pick({0x00, 0x03, 0x85})(r);
+      t.rec(D(), 0x10) = (uint8_t)r();
+      t.rec(D(), 0x11) = pick({0x00, 0x40, 0xC6})(r);
+      t.rec(D(), 0x2B) = pick({0x00, 0x00, 0x01, 0x06})(r);
+      t.rec(D(), 0x30) = pick({0, 1, 4})(r);
+      t.rec(D(), 0x38) = pick({0x00, 0x01, 0xFF})(r);
+      t.rec(D(), 0x39) = pick({0, 1})(r);
+      t.rec(D(), 0x3A) = pick({0, 6, 7})(r);
+      t.ram(0x09CC) = pick({0x00, 0x08, 0x03})(r);
+      t.ram(0x0A0F) = pick({0x00, 0x04, 0x08, 0x0C})(r);
+      t.ram(0x0A83) = pick({0, 1})(r) | (uint8_t)(r() & 0xFE);
+      t.ram(0x0A86) = pick({0x00, 0x0D, 0x0E, 0x32, 0x33, 0xFF})(r);
+      t.ram(0x1F64) = pick({0, 1, 0x80})(r);
+    };
+  };
+  auto cruise = [fields](Bank01DiffTest &t, std::mt19937 &r) {
+    fields(2, 2)(t, r);
+    t.rec(D(), 0x2B) &= 0xFC;  // the rebound lies in the next window
+  };
+  run_all({
+      {"A672 start", 0xA672, false, fields(0, 0), 1, 1, false},
+      {"A672 run", 0xA672, false, fields(2, 0), 1, 1, false},
+      {"A672 delete", 0xA672, false, fields(0x0A, 0)},
+      {"A683 start", 0xA683, false, fields(0, 0), 1, 1, false},
+      {"A702 run", 0xA702, false, fields(2, 0), 1, 1, false},
+      {"A72E creep", 0xA72E, false, fields(2, 0)},
+      {"A7B1 cruise", 0xA7B1, false, cruise, 1, 1, false},
+      {"A933 delete", 0xA933, false, fields(0x0A, 0)},
+      {"A962 spawn", 0xA962, true, fields(2, 2)},
+      {"A962 spawn, 16-bit X", 0xA962, true, fields(2, 2), 1, 0},
+      {"A9DE frame sound", 0xA9DE, true, fields(2, 0)},
   });
 }
 

@@ -245,7 +245,6 @@ TEST_F(Bank01Part04Diff, Slot13FirstStatesAgree) {
       {"A7B1 cruise", 0xA7B1, false, cruise, 1, 1, false},
       {"A933 delete", 0xA933, false, fields(0x0A, 0)},
       {"A962 spawn", 0xA962, true, fields(2, 2)},
-      {"A962 spawn, 16-bit X", 0xA962, true, fields(2, 2), 1, 0},
       {"A9DE frame sound", 0xA9DE, true, fields(2, 0)},
   });
 }

@@ -1145,7 +1145,6 @@ Slot13Cruise:
   cmp $1A
   bpl @kept
 @limit:
-  lda $3C
   sta $1A
 @kept:
   sep #$20
@@ -1157,3 +1156,4 @@ Slot13Cruise:
   jmp S13_REBOUND
 @tail:
   jmp S13_TAIL
+  pad_to $A80E

@@ -149,13 +149,13 @@ Slot13SecondAnim:
   jsl B04_COLLIDE
   lda $2B
   and #$04
-  beq Slot13Closing
+  bne @standing
+  jmp Slot13Closing
+@standing:
   jsl B04_ANIM_STEP
   jsr FrameSound
   lda $0F
-  bmi @last
-  jmp Slot13Tail
-@last:
+  bpl @tail
   inc $02
   inc $02
   lda #$F0
@@ -172,8 +172,9 @@ Slot13SecondAnim:
   adc a:$0002
   adc #$BA08
   sta $20
-  jmp Slot13Tail
   .a8
+@tail:
+  jmp Slot13Tail
 
   at $A8FA
 Slot13Wait:

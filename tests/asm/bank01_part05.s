@@ -1,5 +1,6 @@
 ; Bank $01 $A800-$AFFF as the game's handler trees run it: the further states of
-; slot 13 with its subroutines and shared tails. Every routine is entered with D = its object record. Code that is
+; slot 13 with its subroutines and shared tails, the tree of slot 14 and the
+; player-state test. Every routine is entered with D = its object record. Code that is
 ; not ours stays $DB (STP).
 
 .p816
@@ -27,6 +28,13 @@ S13_GRAVITY     = $06BA1E       ; slot 13: Y acceleration by variant
 S13_BOUNCE      = $06BA20       ; slot 13: Y speed word by variant
 S13_FLOOR       = $06BA2A       ; slot 13: lowest Y speed word by variant
 S13_CLOSE_SOUND = $BA31         ; data bank: the sound request of the closing records
+B01_PLACE       = $018B99       ; place the object relative to the player
+B02_MOVE        = $02D78E       ; motion step
+B02_MOVE_ACCEL  = $02D7C2       ; accelerations applied, then the motion step
+B02_FREE_MAIN   = $02D8C4       ; free record of $10D8-$1317
+B04_PROBE       = $04BE4F       ; terrain attribute at the record's point, in A
+B04_EFFECT      = $04D6E0       ; spawn the standard effect at the object
+S14_PATTERN     = $BA36         ; data bank: slot 14 motion rows by pattern
 FRAME_SOUNDS    = $BA2E         ; data bank: sound request by frame number - 1
 
 .macro pad_to addr
@@ -319,3 +327,421 @@ FrameSound:
 @done:
   rts
   at $A9F6
+
+; ---- T5 slot 14 ----
+Slot14:
+  ldx $01
+  at $A9F8
+  jmp ($A9FB,x)
+  at $A9FB
+  .word Slot14Start, Slot14Run, Slot14KnockedUp, Slot14Hit, Slot14Hit, Slot14End
+
+  at $AA07
+Slot14Start:
+  lda #$02
+  sta $01
+  stz $03
+  lda #$FF
+  sta $10
+  lda #$07
+  sta $27
+  stz $18
+  lda #$02
+  sta $12
+  stz $30
+  lda a:$09E9
+  ora #$06
+  sta $11
+  lda $0B
+  cmp #$81
+  beq @timers
+  jsl B01_PLACE
+  jsr Slot14PartnerCheck
+  lda $0B
+  bne @partner
+  lda #$40
+  tsb $00
+  bra @timers
+@partner:
+  jsr Slot14Partner
+@timers:
+  lda #$3C
+  sta $3A
+  sta $37
+  jsr Slot14Row
+  lda #$13
+  sta $16
+  lda #$0D
+  jsl B04_ANIM_START
+  stz $29
+  stz $2A
+  jsl B04_PROBE
+  cmp #$0D
+  beq @water
+  cmp #$0E
+  beq @water
+  rep #$20
+  .a16
+  lda #$FD00
+  bra @limit
+  .a8
+@water:
+  rep #$20
+  .a16
+  lda #$FC00
+@limit:
+  sta $3E
+  lda #$BA32
+  sta $20
+  lda #$E5A5
+  sta $31
+  jml B02_ON_SCREEN
+  .a8
+
+  pad_to $AA7F
+  at $AA7F
+Slot14Partner:
+  php
+  sep #$20
+  rep #$10
+  .i16
+  jsl B02_FREE_MAIN
+  beq @found
+  plp
+  sec
+  rts
+@found:
+  inc a:$0A0D
+  lda #$01
+  sta a:$0000,x
+  lda $0A
+  sta a:$000A,x
+  lda #$81
+  sta a:$000B,x
+  lda $11
+  sta a:$0011,x
+  stz a:$0001,x
+  rep #$20
+  .a16
+  lda $05
+  sta a:$0005,x
+  lda $08
+  sta a:$0008,x
+  plp
+  .a8
+  .i8
+  clc
+  rts
+
+  at $AAB6
+Slot14Run:
+  ldx $02
+  at $AAB8
+  jmp ($AABB,x)
+  at $AABB
+  .word Slot14Pattern, Slot14Hover, Slot14Leave, Slot14HitPattern, Slot14Restart
+
+  at $AAC5
+Slot14HitPattern:
+  dec $30
+  bne Slot14Pattern
+  bra Slot14LeaveSetUp
+
+  at $AACB
+Slot14Restart:
+  dec $02
+  dec $02
+  stz $03
+  jsr Slot14Row
+
+  at $AAD4
+Slot14Pattern:
+  dec $37
+  jsl B02_MOVE
+  dec $3B
+  bne Slot14FrameEnd
+  inc $03
+  jsr Slot14Row
+  bcc Slot14FrameEnd
+  inc $02
+  inc $02
+  lda #$00
+  jsl B04_ANIM_START
+  bra Slot14FrameEnd
+
+  at $AAF1
+Slot14Hover:
+  dec $37
+  bne Slot14FrameEnd
+  at $AAF5
+Slot14LeaveSetUp:
+  lda #$04
+  sta $02
+  lda #$20
+  jsl B01_MIRROR_H
+  sta $1F
+  stz $1E
+  stz $1A
+  stz $1B
+  stz $1C
+  stz $1D
+  lda #$01
+  jsl B04_ANIM_START
+  lda #$44
+  jsl B01_SOUND
+  bra Slot14FrameEnd
+
+  at $AB19
+Slot14Leave:
+  rep #$20
+  .a16
+  jsl B02_MOVE_ACCEL
+  bit $10
+  bvs @right
+  lda $3E
+  cmp $1A
+  bpl Slot14FrameEnd
+  bra @limit
+@right:
+  lda $3E
+  cmp $1A
+  bmi Slot14FrameEnd
+@limit:
+  lda $3E
+  sta $1A
+
+  at $AB35
+Slot14FrameEnd:
+  sep #$20
+  .a8
+  lda $3A
+  beq @screen
+  dec $3A
+  bne @screen
+  lda #$40
+  trb $00
+@screen:
+  lda $0E
+  bne @on
+  lda #$0A
+  sta $01
+  rtl
+@on:
+  jsl B04_ANIM_STEP
+  jml B02_ON_SCREEN
+
+  at $AB54
+Slot14PartnerCheck:
+  php
+  sep #$20
+  lda a:$0A0D
+  sec
+  sbc #$03
+  bpl @alone
+  rep #$30
+  .a16
+  .i16
+  tdc
+  cmp #$1158
+  bne @not_third
+  ldx #$0000
+  ldy #$0040
+  bra @test
+@not_third:
+  cmp #$1118
+  bne @first
+  ldx #$0000
+  ldy #$0080
+  bra @test
+@first:
+  ldx #$0040
+  ldy #$0080
+@test:
+  sep #$20
+  .a8
+  lda $10D8,x
+  ora $10D8,y
+  and #$40
+  beq @alone
+  lda #$01
+  sta $0B
+  bra @done
+@alone:
+  stz $0B
+@done:
+  plp
+  .i8
+  rts
+
+  pad_to $AB9B
+  at $AB9B
+Slot14Row:
+  sep #$30
+  lda $03
+  asl a
+  asl a
+  clc
+  adc $03
+  sta a:$0000
+  stz a:$0001
+  lda $0B
+  and #$03
+  tax
+  lda S14_PATTERN,x
+  clc
+  adc a:$0000
+  tax
+  rep #$20
+  .a16
+  lda S14_PATTERN+1,x
+  jsl B01_MIRROR_H
+  sta $1A
+  lda S14_PATTERN+3,x
+  bit $0A
+  bpl @up
+  eor #$FFFF
+  inc a
+@up:
+  sta $1C
+  sep #$20
+  .a8
+  lda S14_PATTERN,x
+  bne @row
+  sec
+  rts
+@row:
+  sta $3B
+  clc
+  rts
+
+  at $ABDC
+Slot14Child:
+  php
+  sep #$20
+  rep #$10
+  .i16
+  jsl B02_FREE_SMALL
+  bne @done
+  lda #$88
+  sta a:$0000,x
+  lda #$10
+  sta a:$000A,x
+  lda #$0B
+  sta a:$000B,x
+  lda $11
+  eor #$40
+  sta a:$0011,x
+  stz a:$0001,x
+  stz a:$0002,x
+  lda $18
+  sta a:$0018,x
+  rep #$20
+  .a16
+  lda $33
+  sta a:$0005,x
+  lda $35
+  sta a:$0008,x
+  lda #$0045
+  jsl B01_SOUND
+@done:
+  plp
+  .a8
+  .i8
+  rts
+
+  at $AC1D
+Slot14Hit:
+  dec $27
+  bne @hit
+  lda #$0A
+  sta $01
+  lda #$0A
+  jml B04_EFFECT
+@hit:
+  lda #$10
+  sta $30
+  lda #$02
+  sta $0B
+  sta $01
+  lda #$06
+  sta $02
+  stz $03
+  jsr Slot14Row
+  lda #$02
+  jsl B04_ANIM_START
+  jsr Slot14Child
+  jmp Slot14Run
+
+  at $AC4A
+Slot14KnockedUp:
+  lda #$02
+  sta $01
+  lda #$04
+  sta $02
+  stz $03
+  lda #$03
+  jsl B04_ANIM_START
+  stz $1F
+  lda #$10
+  sta $1E
+  rep #$20
+  .a16
+  lda $1A
+  lsr a
+  bit #$4000
+  beq @up
+  ora #$8000
+@up:
+  sta $1A
+  lda #$0300
+  sta $1C
+  sep #$20
+  .a8
+  jmp Slot14Run
+
+  at $AC79
+Slot14End:
+  stz $0B
+  dec a:$0A0D
+  jml B02_DELETE
+  at $AC82
+
+; ---- Player-state test ----
+  pad_to $AF4A
+  at $AF4A
+PlayerStateLong:
+  lda a:$09DA
+  cmp #$68
+  beq @yes
+  cmp #$6A
+  beq @yes
+  jsr PlayerState
+  rtl
+@yes:
+  inc $3E
+  sec
+  rtl
+
+  at $AF5D
+PlayerState:
+  ldx a:$0A0B
+  lda a:$1FBA,x
+  and #$3F
+  ora a:$1FB9,x
+  beq @yes
+  lda a:$09DA
+  cmp #$2C
+  beq @yes
+  lda a:$09DA
+  cmp #$1E
+  beq @yes
+  lda a:$0A0F
+  and #$40
+  beq @yes
+  clc
+  rts
+@yes:
+  inc $3E
+  sec
+  rts
+  at $AF85

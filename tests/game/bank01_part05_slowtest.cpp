@@ -24,15 +24,22 @@ const std::initializer_list<Bank01Callee> kCallees = {
     {0x02D7F3, {0xE6, 0x05, 0x6B}},                                                  // horizontal step: +$05 += 1
     {0x02D933, {0x64, 0x00, 0x64, 0x02, 0x64, 0x0E, 0x64, 0x2C, 0x6B}},              // delete the record
     {0x02D9A8, {0xEE, 0x82, 0x0A, 0x3A, 0x6B}},  // spawn: $0A82 += 1, A -= 1
+    {0x018B99, {0xE6, 0x05, 0x6B}},              // placement: +$05 += 1
+    {0x04BE4F, {0xAD, 0x86, 0x0A, 0x6B}},        // terrain probe: A = $0A86
+    {0x04D6E0, {0xEE, 0xF6, 0x1E, 0x6B}},        // standard effect: $1EF6 += 1
+    {0x02D78E, {0xE6, 0x04, 0x6B}},              // motion step: +$04 += 1
+    {0x02D7C2, {0xC6, 0x1C, 0x6B}},              // accelerated step: +$1C -= 1
+    {0x02D8C4, {0xC2, 0x10, 0xA2, 0xD8, 0x10, 0xAD, 0x84, 0x0A, 0x29, 0x01, 0x6B}},  // free main record
+    {0x02D859, {0xC2, 0x10, 0xA2, 0x38, 0x18, 0xAD, 0x83, 0x0A, 0x29, 0x01, 0x6B}},  // free small record
 };
 
 class Bank01Part05Diff : public Bank01DiffTest {
  public:
   Bank01Part05Diff() : Bank01DiffTest({"bank01_part04", "bank01_part05"}, kCallees) {
-    // The slot-13 tables and the frame sounds, as seeded noise.
+    // The slot-13 tables, the frame sounds and the slot-14 motion rows, as seeded noise.
     std::mt19937 fill(13);
     for (uint32_t a = 0x06BA1C; a < 0x06BA30; a++) rom[krvtest::lorom_offset(a)] = (uint8_t)fill();
-    for (uint32_t a = 0x00BA2E; a < 0x00BAB0; a++) rom[krvtest::lorom_offset(a)] = (uint8_t)fill();
+    for (uint32_t a = 0x00BA2E; a < 0x00BB40; a++) rom[krvtest::lorom_offset(a)] = (uint8_t)fill();
   }
 };
 
@@ -67,6 +74,80 @@ TEST_F(Bank01Part05Diff, Slot13FurtherStatesAgree) {
       {"A8FA wait", 0xA8FA, false, fields(2, 0x0A)},
       {"A915 shake", 0xA915, false, fields(2, 0x0C)},
       {"A93A records", 0xA93A, true, fields(2, 0x0A)},
+  });
+}
+
+TEST_F(Bank01Part05Diff, Slot14Agrees) {
+  auto fields = [](uint8_t state, uint8_t sub) {
+    return [=](Bank01DiffTest &t, std::mt19937 &r) {
+      t.rec(D(), 0x00) = pick({0x01, 0x41})(r);
+      t.rec(D(), 0x01) = state;
+      t.rec(D(), 0x02) = sub;
+      t.rec(D(), 0x03) = pick({0, 1, 2})(r);
+      t.rec(D(), 0x0A) = pick({0x00, 0x01, 0x81})(r);
+      t.rec(D(), 0x0B) = pick({0, 1, 2, 0x81, 0x83})(r);
+      t.rec(D(), 0x10) = (uint8_t)r();
+      t.rec(D(), 0x11) = pick({0x00, 0x40, 0xC6})(r);
+      t.rec(D(), 0x27) = pick({1, 2, 7})(r);
+      t.rec(D(), 0x30) = pick({1, 2, 0x10})(r);
+      t.rec(D(), 0x37) = pick({1, 2, 0x3C})(r);
+      t.rec(D(), 0x3A) = pick({0, 1, 2})(r);
+      t.rec(D(), 0x3B) = pick({1, 2})(r);
+      t.set_ram_word((uint16_t)(D() + 0x1A), (uint16_t)(pick({0xFC, 0xFD, 0xFF, 0x00, 0x03, 0x80})(r) << 8 | (uint8_t)r()));
+      t.set_ram_word((uint16_t)(D() + 0x3E), pick({0, 1})(r) ? 0xFC00 : 0x0300);
+      t.ram(0x0A0D) = pick({0, 2, 3, 0x83})(r);
+      t.ram(0x0A83) = pick({0, 1})(r) | (uint8_t)(r() & 0xFE);
+      t.ram(0x0A84) = pick({0, 1})(r) | (uint8_t)(r() & 0xFE);
+      t.ram(0x0A86) = pick({0x00, 0x0D, 0x0E, 0x33})(r);
+      for (uint16_t a : {0x10D8, 0x1118, 0x1158})
+        if (a + 0x40 <= D() || a >= D() + 0x40) t.ram(a) = pick({0x00, 0x40, 0x81})(r);
+    };
+  };
+  auto partner_d = [fields](uint16_t d) {
+    return [=](Bank01DiffTest &t, std::mt19937 &r) {
+      t.object(d);
+      fields(0, 0)(t, r);
+    };
+  };
+  run_all({
+      {"A9F6 start", 0xA9F6, false, fields(0, 0), 1, 1, false},
+      {"A9F6 pattern", 0xA9F6, false, fields(2, 0)},
+      {"A9F6 knocked up", 0xA9F6, false, fields(4, 0)},
+      {"A9F6 hit", 0xA9F6, false, fields(8, 0)},
+      {"A9F6 end", 0xA9F6, false, fields(0x0A, 0)},
+      {"AA07 start", 0xAA07, false, fields(0, 0), 1, 1, false},
+      {"AA07 start third record", 0xAA07, false, partner_d(0x1158), 1, 1, false},
+      {"AA07 start second record", 0xAA07, false, partner_d(0x1118), 1, 1, false},
+      {"AA7F partner", 0xAA7F, true, fields(0, 0)},
+      {"AAB6 hover", 0xAAB6, false, fields(2, 2)},
+      {"AAB6 leave", 0xAAB6, false, fields(2, 4)},
+      {"AAB6 hit pattern", 0xAAB6, false, fields(2, 6)},
+      {"AAB6 restart", 0xAAB6, false, fields(2, 8)},
+      {"AAC5 hit pattern", 0xAAC5, false, fields(2, 6)},
+      {"AACB restart", 0xAACB, false, fields(2, 8)},
+      {"AAD4 pattern", 0xAAD4, false, fields(2, 0)},
+      {"AAF1 hover", 0xAAF1, false, fields(2, 2)},
+      {"AB19 leave", 0xAB19, false, fields(2, 4)},
+      {"AB54 partner check", 0xAB54, true, partner_d(0x1158), 1, 1, false},
+      {"AB54 partner check, first", 0xAB54, true, fields(0, 0), 1, 1, false},
+      {"AB9B row", 0xAB9B, true, fields(2, 0)},
+      {"ABDC child", 0xABDC, true, fields(6, 0)},
+      {"AC1D hit", 0xAC1D, false, fields(6, 0)},
+      {"AC4A knocked up", 0xAC4A, false, fields(4, 0)},
+      {"AC79 end", 0xAC79, false, fields(0x0A, 0)},
+  });
+}
+
+TEST_F(Bank01Part05Diff, PlayerStateTestAgrees) {
+  auto fields = [](Bank01DiffTest &t, std::mt19937 &r) {
+    t.ram(0x09DA) = pick({0x68, 0x6A, 0x2C, 0x1E, 0x00, 0x2D})(r);
+    t.ram(0x0A0B) = pick({0, 2, 4})(r);
+    for (uint16_t a = 0x1FB9; a < 0x1FC0; a++) t.ram(a) = pick({0x00, 0x40, 0xC0, 0x01, 0x3F})(r);
+    t.ram(0x0A0F) = pick({0x40, 0x00, 0xFF})(r);
+  };
+  run_all({
+      {"AF4A long entry", 0xAF4A, false, fields},
+      {"AF5D near entry", 0xAF5D, true, fields},
   });
 }
 

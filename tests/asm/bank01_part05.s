@@ -459,20 +459,21 @@ Slot14Pattern:
   dec $37
   jsl B02_MOVE
   dec $3B
-  bne Slot14FrameEnd
+  bne @end
   inc $03
   jsr Slot14Row
-  bcc Slot14FrameEnd
+  bcc @end
   inc $02
   inc $02
   lda #$00
   jsl B04_ANIM_START
+@end:
   bra Slot14FrameEnd
 
   at $AAF1
 Slot14Hover:
   dec $37
-  bne Slot14FrameEnd
+  bne Slot14HoverEnd
   at $AAF5
 Slot14LeaveSetUp:
   lda #$04
@@ -489,6 +490,7 @@ Slot14LeaveSetUp:
   jsl B04_ANIM_START
   lda #$44
   jsl B01_SOUND
+Slot14HoverEnd:
   bra Slot14FrameEnd
 
   at $AB19
@@ -655,13 +657,13 @@ Slot14Hit:
   bne @hit
   lda #$0A
   sta $01
-  lda #$0A
   jml B04_EFFECT
 @hit:
   lda #$10
   sta $30
   lda #$02
   sta $0B
+  lda #$02
   sta $01
   lda #$06
   sta $02

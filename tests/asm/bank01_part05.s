@@ -1,6 +1,6 @@
 ; Bank $01 $A800-$AFFF as the game's handler trees run it: the further states of
-; slot 13 with its subroutines and shared tails, the tree of slot 14 and the
-; player-state test. Every routine is entered with D = its object record. Code that is
+; slot 13 with its subroutines and shared tails, the trees of slots 14 and 17
+; and the player-state test. Every routine is entered with D = its object record. Code that is
 ; not ours stays $DB (STP).
 
 .p816
@@ -34,6 +34,14 @@ B02_MOVE_ACCEL  = $02D7C2       ; accelerations applied, then the motion step
 B02_FREE_MAIN   = $02D8C4       ; free record of $10D8-$1317
 B04_PROBE       = $04BE4F       ; terrain attribute at the record's point, in A
 B04_EFFECT      = $04D6E0       ; spawn the standard effect at the object
+B01_CLAIM       = $A331         ; claim a slot of $1F64 (the position-list routines)
+B01_PARTNER_GO  = $B025         ; slot 17: whether the partner may be flown to; carry set
+B04_FRAME_GFX   = $04BCA2       ; queue the object's frame graphics
+B04_OVERLAP     = $04CC5C       ; hitbox overlap of D's record and the record at X; carry set
+B04_DIRECTION   = $04D323       ; direction from ($0000,$0002) to ($0004,$0006)
+B04_LANDING     = $04D2A5       ; slot 17: carry set while the landing goes on
+B04_CHARGE      = $04A556       ; charge the player's counter
+S17_OFFSETS     = $BA62         ; data bank: slot 17 offsets from the player, X and Y words
 S14_PATTERN     = $BA36         ; data bank: slot 14 motion rows by pattern
 FRAME_SOUNDS    = $BA2E         ; data bank: sound request by frame number - 1
 
@@ -708,8 +716,402 @@ Slot14End:
   jml B02_DELETE
   at $AC82
 
+; ---- T5 slot 17 ----
+Slot17:
+  ldx $01
+  at $AC84
+  jmp ($AC87,x)
+  at $AC87
+  .word Slot17Start, Slot17Run, Slot17Fall, Slot17Child, Slot17Child, Slot17End
+
+  at $AC93
+Slot17Start:
+  lda #$02
+  sta $01
+  lda #$FF
+  sta $10
+  stz $18
+  stz $12
+  stz $3E
+  inc $30
+  lda a:$09E9
+  and #$70
+  ora #$06
+  sta $11
+  lda #$06
+  sta $16
+  lda #$DC
+  sta $31
+  lda #$DF
+  sta $32
+  lda $0B
+  bmi @launched
+  lda #$08
+  jsl B04_ANIM_START
+  bit $0B
+  bvs @claimed
+  jsr B01_CLAIM
+  sta $38
+  asl a
+  asl a
+  asl a
+  asl a
+  tsb $38
+@claimed:
+  lda $0B
+  and #$0F
+  bne @marked
+  jsl B04_FRAME_GFX
+  bit $0B
+  bvs @marked
+  lda #$10
+  tsb $1F64
+@marked:
+  lda #$40
+  tsb $0B
+  lda $0B
+  and #$0F
+  asl a
+  tax
+  lda #$00
+  sta f:$7FB800,x
+  sta f:$7FB801,x
+  lda #$5A
+  sta $20
+  lda #$BA
+  sta $21
+  jsr Slot17Place
+  .a16
+  jml B02_ON_SCREEN
+  .a8
+@launched:
+  inc a:$0A0D
+  inc a:$0A55
+  inc a:$0A61
+  lda #$0C
+  sta $02
+  stz $38
+  lda #$0C
+  jsl B04_ANIM_START
+  jsl B01_PLACE
+  lda #$0A
+  sta $37
+  lda #$F0
+  jsl B01_MIRROR_H
+  sta $1F
+  stz $1E
+  rep #$20
+  .a16
+  lda #$FD00
+  jsl B01_MIRROR_H
+  sta $1A
+  stz $1C
+  lda #$BA5E
+  sta $20
+  sep #$20
+  .a8
+  jml B02_ON_SCREEN
+
+  at $AD46
+Slot17Run:
+  ldx $02
+  at $AD48
+  jmp ($AD4B,x)
+  at $AD4B
+  .word Slot17Wait, Slot17Fly, Slot17Landed, Slot17Copy, Slot17Hold, Slot17Count, Slot17Launch, Slot17Chase
+
+  at $AD5B
+Slot17Wait:
+  jsr PlayerState
+  bcc @stay
+  lda #$0A
+  sta $01
+  stz $02
+  rtl
+@stay:
+  lda $38
+  and #$F0
+  and $1F64
+  beq @place
+  jsr B01_PARTNER_GO
+  bcc @place
+  inc $02
+  inc $02
+  lda #$04
+  sta $37
+  jsr Slot17Aim
+@place:
+  jsr Slot17Place
+  .a16
+  jsl B04_ANIM_STEP
+  jml B02_ON_SCREEN
+  .a8
+
+  pad_to $AD8B
+  at $AD8B
+Slot17Fly:
+  jsr PlayerState
+  lda $37
+  beq @near
+  dec $37
+  bne @near
+  lda $38
+  and #$F0
+  trb $1F64
+  asl a
+  bcc @pass
+  lda #$10
+@pass:
+  tsb $1F64
+@near:
+  rep #$30
+  .a16
+  .i16
+  ldx $0C
+  lda a:$0005,x
+  sec
+  sbc $05
+  bpl @dx
+  eor #$FFFF
+  inc a
+@dx:
+  cmp #$0005
+  bcc @land
+  lda a:$0008,x
+  sec
+  sbc $08
+  bpl @dy
+  eor #$FFFF
+  inc a
+@dy:
+  cmp #$0005
+  bcc @land
+  sep #$20
+  .a8
+  jsl B04_ANIM_STEP
+  lda a:$09CC
+  and #$03
+  bne @move
+  jsr Slot17Aim
+@move:
+  jsl B02_MOVE
+  bra @end
+  .a16
+@land:
+  lda a:$0005,x
+  sta $05
+  lda a:$0008,x
+  sta $08
+  sep #$20
+  .a8
+  lda #$10
+  sta $37
+  inc $02
+  inc $02
+  lda #$0A
+  jsl B04_ANIM_START
+@end:
+  jmp Slot17Ending
+  .i8
+
+  at $ADFE
+Slot17Landed:
+  jsr PlayerState
+  lda $37
+  beq @landing
+  dec $37
+  bne @follow
+@landing:
+  jsl B04_LANDING
+  bcs @follow
+  inc $02
+  inc $02
+@follow:
+  jsr Slot17Follow
+  jsl B04_ANIM_STEP
+  bra Slot17Ending
+
+  at $AE1C
+Slot17Copy:
+  jsr PlayerState
+  lda a:$0A85
+  cmp #$49
+  bmi @copy
+  lda #$04
+  sta $02
+  bra @follow
+@copy:
+  inc $02
+  inc $02
+  jsr Slot17MakeCopy
+  lda #$04
+  jsl B04_CHARGE
+@follow:
+  jsr Slot17Follow
+  jsl B04_ANIM_STEP
+  bra Slot17Ending
+
+  at $AE42
+Slot17Hold:
+  jsr PlayerState
+  rep #$10
+  .i16
+  ldx $39
+  lda a:$0001,x
+  beq @follow
+  cmp #$02
+  beq @follow
+  lda #$1E
+  sta $37
+  inc $02
+  inc $02
+  rtl
+@follow:
+  jsr Slot17Follow
+  jsl B04_ANIM_STEP
+  jml B02_ON_SCREEN
+  .i8
+
+  pad_to $AE68
+  at $AE68
+Slot17Count:
+  lda $3E
+  bne @close
+  jsr PlayerState
+  dec $37
+  bne @wait
+  jsr PlayerState
+  bcc @again
+@close:
+  lda #$0A
+  sta $01
+  stz $02
+@wait:
+  rtl
+@again:
+  stz $01
+  stz $02
+  rtl
+
+  pad_to $AE87
+  at $AE87
+Slot17Ending:
+  sep #$30
+  lda $0E
+  beq @off
+  jml B02_ON_SCREEN
+@off:
+  lda #$0A
+  sta $37
+  lda #$0A
+  sta $02
+  rtl
+
+  at $AE9A
+Slot17Launch:
+  dec $37
+  beq @chase
+  jsl B02_MOVE_ACCEL
+  bra @animate
+@chase:
+  inc $02
+  inc $02
+  lda #$78
+  sta $37
+  jsr Slot17Aim
+@animate:
+  jsl B04_ANIM_STEP
+  bra Slot17Close
+
+  at $AEB5
+Slot17Chase:
+  rep #$10
+  .i16
+  lda $30
+  bne @partner
+  dec $37
+  bne @partner
+  jsl B04_EFFECT
+  lda #$0A
+  sta $01
+  rtl
+@partner:
+  ldx $0C
+  lda a:$0002,x
+  cmp #$08
+  bne @aim
+  lda a:$000E,x
+  beq @aim
+  jsl B04_OVERLAP
+  bcc @aim
+  stz $30
+@aim:
+  lda a:$09CC
+  and #$03
+  bne @face
+  jsr Slot17Aim
+@face:
+  lda #$40
+  bit $1B
+  bmi @left
+  tsb $11
+  bra @move
+@left:
+  trb $11
+@move:
+  jsl B02_MOVE
+  jsl B04_ANIM_STEP
+  bra Slot17Close
+  .i8
+
+  at $AEFE
+Slot17Close:
+  sep #$30
+  lda $0E
+  beq @off
+  jml B02_ON_SCREEN
+@off:
+  lda #$0A
+  sta $01
+  rtl
+
+  at $AF0D
+Slot17Fall:
+  lda $02
+  bne @fall
+  lda #$27
+  sta $17
+  lda #$80
+  tsb $11
+  inc $02
+  stz $1A
+  stz $1B
+  stz $1C
+  stz $1D
+  stz $1F
+  lda #$20
+  sta $1E
+@fall:
+  jsl B02_MOVE_ACCEL8
+  bra Slot17Close
+
+  at $AF2F
+Slot17Child:
+  jsl B04_CHILD
+  lda #$0A
+  sta $01
+  rtl
+
+  at $AF38
+Slot17End:
+  dec a:$0A0D
+  dec a:$0A55
+  dec a:$0A61
+  lda $38
+  trb $1F64
+  jml B02_DELETE
+
 ; ---- Player-state test ----
-  pad_to $AF4A
   at $AF4A
 PlayerStateLong:
   lda a:$09DA
@@ -746,4 +1148,109 @@ PlayerState:
   inc $3E
   sec
   rts
+
+; ---- T5 slot 17: following, placing, aiming, copying ----
   at $AF85
+Slot17Follow:
+  php
+  sep #$20
+  rep #$10
+  .i16
+  ldx $0C
+  lda a:$0001,x
+  cmp #$02
+  bne @lost
+  rep #$20
+  .a16
+  lda a:$0005,x
+  sta $05
+  lda a:$0008,x
+  sta $08
+  plp
+  rts
+  .a8
+@lost:
+  lda #$0A
+  sta $37
+  lda #$0A
+  sta $02
+  plp
+  rts
+  .i8
+
+  at $AFAB
+Slot17Place:
+  lda $0B
+  and #$0F
+  asl a
+  asl a
+  tax
+  rep #$20
+  .a16
+  lda S17_OFFSETS,x
+  clc
+  adc a:$09DD
+  sta $05
+  lda S17_OFFSETS+2,x
+  clc
+  adc a:$09E0
+  sta $08
+  rts
+  .a8
+
+  pad_to $AFC9
+  at $AFC9
+Slot17Aim:
+  php
+  rep #$30
+  .a16
+  .i16
+  ldx $0C
+  lda $05
+  sta a:$0000
+  lda $08
+  sta a:$0002
+  lda a:$0005,x
+  sta a:$0004
+  lda a:$0008,x
+  sta a:$0006
+  jsl B04_DIRECTION
+  and #$00FF
+  asl a
+  asl a
+  tax
+  lda f:HALF_X_SPEED,x
+  asl a
+  sta $1A
+  lda f:HALF_X_SPEED+2,x
+  asl a
+  sta $1C
+  plp
+  .a8
+  .i8
+  rts
+
+  at $AFFE
+Slot17MakeCopy:
+  rep #$10
+  .i16
+  jsl B02_FREE_MAIN
+  bne @none
+  inc a:$0000,x
+  lda $0A
+  sta a:$000A,x
+  lda $0B
+  ora #$80
+  sta a:$000B,x
+  lda $11
+  sta a:$0011,x
+  rep #$20
+  .a16
+  tdc
+  sta a:$000C,x
+  stx $39
+@none:
+  sep #$30
+  .a8
+  .i8
+  rts

@@ -30,6 +30,12 @@ const std::initializer_list<Bank01Callee> kCallees = {
     {0x02D78E, {0xE6, 0x04, 0x6B}},              // motion step: +$04 += 1
     {0x02D7C2, {0xC6, 0x1C, 0x6B}},              // accelerated step: +$1C -= 1
     {0x02D8C4, {0xC2, 0x10, 0xA2, 0xD8, 0x10, 0xAD, 0x84, 0x0A, 0x29, 0x01, 0x6B}},  // free main record
+    {0x04BCA2, {0xEE, 0xF4, 0x1E, 0x6B}},        // frame graphics: $1EF4 += 1
+    {0x01B025, {0xAD, 0x86, 0x0A, 0x4A, 0x60}},  // partner test (JSR): carry = bit 0 of $0A86
+    {0x04D2A5, {0xAD, 0x86, 0x0A, 0x4A, 0x4A, 0x6B}},  // landing: carry = bit 1 of $0A86
+    {0x04CC5C, {0xAD, 0x86, 0x0A, 0x4A, 0x4A, 0x6B}},  // hitbox overlap: carry = bit 1 of $0A86
+    {0x04A556, {0xAD, 0x86, 0x0A, 0x4A, 0x6B}},        // counter charge: carry = bit 0 of $0A86
+    {0x04D323, {0xAD, 0x04, 0x00, 0x6B}},              // direction: A = $0004
     {0x02D859, {0xC2, 0x10, 0xA2, 0x38, 0x18, 0xAD, 0x83, 0x0A, 0x29, 0x01, 0x6B}},  // free small record
 };
 
@@ -40,6 +46,7 @@ class Bank01Part05Diff : public Bank01DiffTest {
     std::mt19937 fill(13);
     for (uint32_t a = 0x06BA1C; a < 0x06BA30; a++) rom[krvtest::lorom_offset(a)] = (uint8_t)fill();
     for (uint32_t a = 0x00BA2E; a < 0x00BB40; a++) rom[krvtest::lorom_offset(a)] = (uint8_t)fill();
+    for (uint32_t a = 0x06E100; a < 0x06E900; a++) rom[krvtest::lorom_offset(a)] = (uint8_t)fill();
   }
 };
 
@@ -148,6 +155,69 @@ TEST_F(Bank01Part05Diff, PlayerStateTestAgrees) {
   run_all({
       {"AF4A long entry", 0xAF4A, false, fields},
       {"AF5D near entry", 0xAF5D, true, fields},
+  });
+}
+
+TEST_F(Bank01Part05Diff, Slot17Agrees) {
+  auto fields = [](uint8_t state, uint8_t sub) {
+    return [=](Bank01DiffTest &t, std::mt19937 &r) {
+      t.rec(D(), 0x01) = state;
+      t.rec(D(), 0x02) = sub;
+      t.rec(D(), 0x0A) = pick({0x00, 0x01, 0x81})(r);
+      t.rec(D(), 0x0B) = pick({0x00, 0x01, 0x40, 0x41, 0x80, 0xC2})(r);
+      t.rec(D(), 0x1B) = (uint8_t)r();
+      t.rec(D(), 0x30) = pick({0, 1})(r);
+      t.rec(D(), 0x37) = pick({0, 1, 2})(r);
+      t.rec(D(), 0x38) = pick({0x11, 0x82, 0x01})(r);
+      t.rec(D(), 0x3E) = pick({0, 0, 1})(r);
+      const uint16_t partner = pick({0, 1})(r) ? 0x1158 : 0x1198;
+      t.set_ram_word((uint16_t)(D() + 0x0C), partner);
+      t.set_ram_word((uint16_t)(D() + 0x39), partner);
+      t.ram(partner + 1) = pick({2, 2, 0, 4})(r);
+      t.ram(partner + 2) = pick({8, 0})(r);
+      t.ram(partner + 0x0E) = pick({0, 0x81})(r);
+      const uint16_t x = t.ram_word((uint16_t)(D() + 0x05)), y = t.ram_word((uint16_t)(D() + 0x08));
+      if (r() & 1) t.set_ram_word((uint16_t)(partner + 0x05), (uint16_t)(x + (int8_t)pick({0, 4, 5, 0xFC, 0xFB})(r)));
+      if (r() & 1) t.set_ram_word((uint16_t)(partner + 0x08), (uint16_t)(y + (int8_t)pick({0, 4, 5, 0xFC, 0xFB})(r)));
+      t.ram(0x1F64) = pick({0x00, 0x10, 0x80, 0xF1})(r);
+      t.ram(0x09CC) = pick({0x00, 0x04, 0x03})(r);
+      t.ram(0x09DA) = pick({0x00, 0x2C, 0x68})(r);
+      t.ram(0x0A0B) = 0;
+      t.ram(0x1FB9) = pick({0x00, 0x05})(r);
+      t.ram(0x1FBA) = pick({0x00, 0x40})(r);
+      t.ram(0x0A0F) = pick({0x40, 0x00})(r);
+      t.ram(0x0A84) = pick({0, 1})(r) | (uint8_t)(r() & 0xFE);
+      t.ram(0x0A85) = pick({0x00, 0x48, 0x49, 0xC8, 0xC9})(r);
+      t.ram(0x0A86) = (uint8_t)r();
+    };
+  };
+  run_all({
+      {"AC82 start", 0xAC82, false, fields(0, 0), 1, 1, false},
+      {"AC82 fall", 0xAC82, false, fields(4, 0)},
+      {"AC82 child", 0xAC82, false, fields(8, 0)},
+      {"AC82 end", 0xAC82, false, fields(0x0A, 0)},
+      {"AC93 start", 0xAC93, false, fields(0, 0), 1, 1, false},
+      {"AD46 landed", 0xAD46, false, fields(2, 4)},
+      {"AD46 copy", 0xAD46, false, fields(2, 6)},
+      {"AD46 launch", 0xAD46, false, fields(2, 0x0C)},
+      {"AD5B wait", 0xAD5B, false, fields(2, 0), 1, 1, false},
+      {"AD8B fly", 0xAD8B, false, fields(2, 2), 1, 1, false},
+      {"ADFE landed", 0xADFE, false, fields(2, 4)},
+      {"AE1C copy", 0xAE1C, false, fields(2, 6)},
+      {"AE42 hold", 0xAE42, false, fields(2, 8), 1, 1, false},
+      {"AE68 count", 0xAE68, false, fields(2, 0x0A), 1, 1, false},
+      {"AE9A launch", 0xAE9A, false, fields(2, 0x0C)},
+      {"AEB5 chase", 0xAEB5, false, fields(2, 0x0E), 1, 1, false},
+      {"AF0D fall", 0xAF0D, false, fields(4, 0)},
+      {"AF0D falling", 0xAF0D, false, fields(4, 1)},
+      {"AF2F child", 0xAF2F, false, fields(6, 0)},
+      {"AF38 end", 0xAF38, false, fields(0x0A, 0)},
+      {"AF85 follow", 0xAF85, true, fields(2, 4)},
+      {"AF85 follow, 16-bit X", 0xAF85, true, fields(2, 4), 1, 0},
+      {"AFAB place", 0xAFAB, true, fields(2, 0), 1, 1, false},
+      {"AFC9 aim", 0xAFC9, true, fields(2, 2)},
+      {"AFC9 aim, 16-bit X", 0xAFC9, true, fields(2, 2), 1, 0},
+      {"AFFE copy", 0xAFFE, true, fields(2, 6)},
   });
 }
 

@@ -756,7 +756,8 @@ Slot17Start:
   asl a
   asl a
   asl a
-  tsb $38
+  ora $38
+  sta $38
 @claimed:
   lda $0B
   and #$0F
@@ -782,7 +783,7 @@ Slot17Start:
   sta $21
   jsr Slot17Place
   .a16
-  jml B02_ON_SCREEN
+  bra @screen
   .a8
 @launched:
   inc a:$0A0D
@@ -810,6 +811,7 @@ Slot17Start:
   sta $20
   sep #$20
   .a8
+@screen:
   jml B02_ON_SCREEN
 
   at $AD46
@@ -1166,14 +1168,14 @@ Slot17Follow:
   sta $05
   lda a:$0008,x
   sta $08
-  plp
-  rts
+  bra @out
   .a8
 @lost:
   lda #$0A
   sta $37
   lda #$0A
   sta $02
+@out:
   plp
   rts
   .i8

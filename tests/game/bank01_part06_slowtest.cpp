@@ -16,6 +16,9 @@ const std::initializer_list<Bank01Callee> kCallees = {
     {0x00872F, {0x8C, 0xF2, 0x1E, 0x6B}},                                            // transfer: $1EF2 = Y
     {0x04D5A2, {0x8D, 0xF4, 0x1E, 0x8E, 0xF5, 0x1E, 0x8C, 0xF6, 0x1E, 0x6B}},        // $1EF4-$1EF6 = A, X, Y
     {0x02D8C4, {0xC2, 0x10, 0xA2, 0xD8, 0x10, 0xAD, 0x84, 0x0A, 0x29, 0x01, 0x6B}},  // free main record
+    {0x018C7C, {0xE6, 0x05, 0xE6, 0x08, 0x6B}},                                      // placement: +$05 and +$08 += 1
+    {0x04B967, {0x85, 0x17, 0x6B}},                                                  // animation start: +$17 = A
+    {0x02D859, {0xC2, 0x10, 0xA2, 0x38, 0x18, 0xAD, 0x83, 0x0A, 0x29, 0x01, 0x6B}},  // free small record
     {0x02D933, {0x64, 0x00, 0x64, 0x02, 0x64, 0x0E, 0x64, 0x2C, 0x6B}},              // delete the record
 };
 
@@ -63,6 +66,27 @@ TEST_F(Bank01Part06Diff, Slot18Agrees) {
       {"B1CB stand", 0xB1CB, false, fields(2, 2)},
       {"B201 child", 0xB201, true, fields(0, 0)},
       {"B413 leave", 0xB413, false, fields(0x0A, 0)},
+  });
+}
+
+TEST_F(Bank01Part06Diff, Slot19RecordsAndSlot20SetUpAgree) {
+  auto fields = [](uint8_t state) {
+    return [=](Bank01DiffTest &t, std::mt19937 &r) {
+      t.rec(D(), 0x01) = state;
+      t.rec(D(), 0x0A) = pick({0x1C, 0x01})(r);
+      t.rec(D(), 0x11) = pick({0x00, 0x40, 0xC6})(r);
+      t.ram(0x09E9) = (uint8_t)r();
+      t.ram(0x0A83) = pick({0, 1})(r) | (uint8_t)(r() & 0xFE);
+      t.ram(0x0A84) = pick({0, 1})(r) | (uint8_t)(r() & 0xFE);
+    };
+  };
+  run_all({
+      {"B423 removal", 0xB423, false, fields(0x0A)},
+      {"B4F2 child", 0xB4F2, true, fields(0)},
+      {"B775 spark", 0xB775, true, fields(4)},
+      {"B7A9 removal", 0xB7A9, false, fields(0x0A)},
+      {"B7B6 set-up", 0xB7B6, false, fields(0)},
+      {"B7C7 set-up", 0xB7C7, false, fields(0)},
   });
 }
 

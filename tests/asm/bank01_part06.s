@@ -16,6 +16,8 @@ B02_DELETE      = $02D933       ; delete the 64-byte record
 B01_PLACE_POS   = $018C7C       ; place the object at the player's position
 B04_ANIM_START  = $04B967       ; start entry A of the animation +$16
 B02_FREE_SMALL  = $02D859       ; free record of the small object list
+B04_ANIM_STEP   = $04B94A       ; advance the animation stream
+B02_ON_SCREEN   = $02D636       ; on-screen test, writes +$0E
 B04_MARK        = $04D5A2       ; slot 18: the eight-frame call with A, X and Y
 
 .macro pad_to addr
@@ -247,6 +249,13 @@ Slot19Child:
   .i8
   clc
   rts
+
+  pad_to $B6A6
+  at $B6A6
+Slot19Clinging:
+  jsl B04_ANIM_STEP
+  jml B02_ON_SCREEN
+  at $B6AE
 
   pad_to $B75C
   at $B75C

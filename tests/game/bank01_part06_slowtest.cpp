@@ -19,6 +19,8 @@ const std::initializer_list<Bank01Callee> kCallees = {
     {0x018C7C, {0xE6, 0x05, 0xE6, 0x08, 0x6B}},                                      // placement: +$05 and +$08 += 1
     {0x04B967, {0x85, 0x17, 0x6B}},                                                  // animation start: +$17 = A
     {0x02D859, {0xC2, 0x10, 0xA2, 0x38, 0x18, 0xAD, 0x83, 0x0A, 0x29, 0x01, 0x6B}},  // free small record
+    {0x04B94A, {0xC6, 0x13, 0x6B}},                                                  // animation step: +$13 -= 1
+    {0x02D636, {0x08, 0xE2, 0x20, 0xA5, 0x0A, 0x29, 0x81, 0x85, 0x0E, 0x28, 0x6B}},  // on-screen: +$0E = +$0A & $81
     {0x02D933, {0x64, 0x00, 0x64, 0x02, 0x64, 0x0E, 0x64, 0x2C, 0x6B}},              // delete the record
 };
 
@@ -83,6 +85,7 @@ TEST_F(Bank01Part06Diff, Slot19RecordsAndSlot20SetUpAgree) {
   run_all({
       {"B423 removal", 0xB423, false, fields(0x0A)},
       {"B4F2 child", 0xB4F2, true, fields(0)},
+      {"B6A6 clinging child", 0xB6A6, false, fields(2)},
       {"B775 spark", 0xB775, true, fields(4)},
       {"B7A9 removal", 0xB7A9, false, fields(0x0A)},
       {"B7B6 set-up", 0xB7B6, false, fields(0)},

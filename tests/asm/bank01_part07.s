@@ -64,13 +64,12 @@ Slot20Rise:
   jsl B02_MOVE_ACCEL
   lda $1C
   ora $1D
-  bne @tail
+  bne Slot20Tail
   inc $02
   inc $02
   stz $37
   lda #$01
   jsl B04_ANIM_START
-@tail:
   bra Slot20Tail
 
   at $B858
@@ -118,15 +117,15 @@ Slot20Pieces:
   .i16
   lda $12
   sta a:$0000
-  stz a:$0001
+  lda #$00
+  sta a:$0001
   lda #$08
   jsl B02_SPAWN
   jsl B02_SPAWN
   jsl B02_SPAWN
   jsl B02_SPAWN
-  lda $11
-  and #$3F
-  sta $11
+  lda #$C0
+  trb $11
   rep #$20
   .a16
   lda $05

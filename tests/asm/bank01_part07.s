@@ -1,5 +1,5 @@
 ; Bank $01 $B800-$BFFF as the game's handler trees run it: the states of handler
-; table T5 slot 20 after its set-up. Every routine is entered with D = its object
+; table T5 slot 20 after its set-up; the root, removal and contact step of slot 23. Every routine is entered with D = its object
 ; record. Code that is not ours stays $DB (STP).
 
 .p816
@@ -16,6 +16,10 @@ B02_MOVE_ACCEL  = $02D7C2       ; accelerations applied, then the motion step
 B02_FREE_MAIN   = $02D8C4       ; free record of $10D8-$1317
 B02_DELETE      = $02D933       ; delete the 64-byte record
 B02_SPAWN       = $02D9A8       ; create a record of type $37 and sub-type A
+B01_MIRROR_H    = $018CA4       ; negate A when the object faces right
+B04_PROBE       = $04BE4F       ; terrain attribute at the record's point, in A
+B04_OVERLAP     = $04CC5C       ; hitbox overlap of D's record and the record at X; carry set
+S23_SPAWN       = $C046         ; contact spawn
 
 .macro pad_to addr
   .res addr - *, $DB
@@ -184,3 +188,92 @@ Slot20Drop:
   .i8
   rts
   at $B915
+
+; ---- T5 slot 23 ----
+  pad_to $BE58
+  at $BE58
+Slot23:
+  ldx $01
+  at $BE5A
+  jmp ($BE5D,x)
+  at $BE5D
+  .word $BE69, $BEB4, $BF1B, $BEAE, $BEAE, Slot23End
+
+  pad_to $BF52
+  at $BF52
+Slot23End:
+  dec a:$0A0D
+  dec a:$0A55
+  dec a:$0A9C
+  dec a:$1F35
+  jml B02_DELETE
+
+  pad_to $BFC4
+  at $BFC4
+Slot23Contact:
+  lda $17
+  and #$7F
+  cmp #$0E
+  bne @none
+  lda #$08
+  jsl B01_MIRROR_H
+  sta $29
+  lda #$F0
+  sta $2A
+  jsl B04_PROBE
+  cmp #$33
+  bpl @contact
+  jsr Slot23Target
+  bcc @none
+@contact:
+  inc a:$0A4F
+  lda #$8F
+  sta $17
+  inc $3B
+  lda $3B
+  and #$0F
+  bne @done
+  jsr S23_SPAWN
+@done:
+  rts
+@none:
+  lda #$08
+  trb $0A84
+  rts
+
+  at $BFFE
+Slot23Target:
+  rep #$30
+  .a16
+  .i16
+  lda #$BB06
+  sta $20
+  ldx #$0D18
+@pass:
+  sep #$20
+  .a8
+  lda a:$0000,x
+  beq @next
+  lda a:$002C,x
+  bpl @next
+  jsl B04_OVERLAP
+  bcc @next
+  sep #$30
+  sec
+  rts
+@next:
+  rep #$20
+  .a16
+  tya
+  clc
+  adc #$0040
+  cmp #$10D8
+  bcs @done
+  tay
+  bra @pass
+@done:
+  sep #$30
+  .a8
+  .i8
+  clc
+  rts

@@ -20,7 +20,11 @@ const std::initializer_list<Bank01Callee> kCallees = {
     {0x02D7C2, {0xC6, 0x1D, 0x6B}},                                                  // accelerated step: +$1D -= 1
     {0x02D8C4, {0xC2, 0x10, 0xA2, 0xD8, 0x10, 0xAD, 0x84, 0x0A, 0x29, 0x01, 0x6B}},  // free main record
     {0x02D933, {0x64, 0x00, 0x64, 0x02, 0x64, 0x0E, 0x64, 0x2C, 0x6B}},              // delete the record
-    {0x02D9A8, {0xEE, 0x82, 0x0A, 0x3A, 0x6B}},                                      // spawn: $0A82 += 1, A -= 1
+    {0x018CA4, {0x1A, 0x6B}},                                                        // horizontal mirror: A += 1
+    {0x04BE4F, {0xAD, 0x86, 0x0A, 0x6B}},                                            // terrain probe: A = $0A86
+    {0x04CC5C, {0xAD, 0x85, 0x0A, 0x4A, 0x6B}},  // hitbox overlap: carry = bit 0 of $0A85
+    {0x01C046, {0xEE, 0xFA, 0x1E, 0x60}},        // contact spawn (JSR): $1EFA += 1
+    {0x02D9A8, {0xEE, 0x82, 0x0A, 0x3A, 0x6B}},  // spawn: $0A82 += 1, A -= 1
 };
 
 class Bank01Part07Diff : public Bank01DiffTest {
@@ -61,6 +65,27 @@ TEST_F(Bank01Part07Diff, Slot20Agrees) {
       {"B886 removal", 0xB886, false, fields(0x0A, 0)},
       {"B890 pieces", 0xB890, true, fields(4, 0)},
       {"B8E0 drop", 0xB8E0, true, fields(2, 4)},
+  });
+}
+
+TEST_F(Bank01Part07Diff, Slot23RootAndContactAgree) {
+  auto fields = [](uint8_t state) {
+    return [=](Bank01DiffTest &t, std::mt19937 &r) {
+      t.rec(D(), 0x01) = state;
+      t.rec(D(), 0x11) = pick({0x00, 0x40})(r);
+      t.rec(D(), 0x17) = pick({0x0E, 0x8E, 0x0F, 0x00})(r);
+      t.rec(D(), 0x3B) = pick({0x0F, 0x1F, 0xFF, 0x00})(r);
+      t.ram(0x0A85) = (uint8_t)r();
+      t.ram(0x0A86) = pick({0x32, 0x33, 0xB2, 0xB3, 0x00})(r);
+      t.ram(0x0D18) = pick({0, 1})(r);
+      t.ram(0x0D18 + 0x2C) = pick({0x00, 0x80})(r);
+    };
+  };
+  run_all({
+      {"BE58 removal", 0xBE58, false, fields(0x0A)},
+      {"BF52 removal", 0xBF52, false, fields(0x0A)},
+      {"BFC4 contact step", 0xBFC4, true, fields(2)},
+      {"BFFE target test", 0xBFFE, true, fields(2), 1, 1, false},
   });
 }
 

@@ -1,5 +1,6 @@
 ; Bank $01 $B800-$BFFF as the game's handler trees run it: the states of handler
-; table T5 slot 20 after its set-up; the root, removal and contact step of slot 23. Every routine is entered with D = its object
+; table T5 slot 20 after its set-up; the root, flight, removal and contact step of
+; slot 23. Every routine is entered with D = its object
 ; record. Code that is not ours stays $DB (STP).
 
 .p816
@@ -19,6 +20,7 @@ B02_SPAWN       = $02D9A8       ; create a record of type $37 and sub-type A
 B01_MIRROR_H    = $018CA4       ; negate A when the object faces right
 B04_PROBE       = $04BE4F       ; terrain attribute at the record's point, in A
 B04_OVERLAP     = $04CC5C       ; hitbox overlap of D's record and the record at X; carry set
+B02_MOVE_ACCEL8 = $02D6F8       ; motion step with the byte accelerations
 S23_SPAWN       = $C046         ; contact spawn
 
 .macro pad_to addr
@@ -197,9 +199,38 @@ Slot23:
   at $BE5A
   jmp ($BE5D,x)
   at $BE5D
-  .word $BE69, $BEB4, $BF1B, $BEAE, $BEAE, Slot23End
+  .word $BE69, $BEB4, Slot23Flight, $BEAE, $BEAE, Slot23End
 
-  pad_to $BF52
+  pad_to $BF1B
+  at $BF1B
+Slot23Flight:
+  lda $02
+  bne @fly
+  inc $02
+  rep #$20
+  .a16
+  lda #$0300
+  sta $1C
+  jsl B01_MIRROR_H
+  sta $1A
+  lda #$0040
+  sta $1E
+  sep #$20
+  .a8
+  lda #$0E
+  jsl B04_ANIM_START
+@fly:
+  lda $0E
+  bne @on
+  lda #$0A
+  sta $01
+  stz $02
+  rtl
+@on:
+  jsl B04_ANIM_STEP
+  jsl B02_MOVE_ACCEL8
+  jml B02_ON_SCREEN
+
   at $BF52
 Slot23End:
   dec a:$0A0D

@@ -24,6 +24,7 @@ const std::initializer_list<Bank01Callee> kCallees = {
     {0x04BE4F, {0xAD, 0x86, 0x0A, 0x6B}},                                            // terrain probe: A = $0A86
     {0x04CC5C, {0xAD, 0x85, 0x0A, 0x4A, 0x6B}},  // hitbox overlap: carry = bit 0 of $0A85
     {0x01C046, {0xEE, 0xFA, 0x1E, 0x60}},        // contact spawn (JSR): $1EFA += 1
+    {0x02D6F8, {0xC6, 0x07, 0x6B}},              // accelerated step: +$07 -= 1
     {0x02D9A8, {0xEE, 0x82, 0x0A, 0x3A, 0x6B}},  // spawn: $0A82 += 1, A -= 1
 };
 
@@ -81,8 +82,16 @@ TEST_F(Bank01Part07Diff, Slot23RootAndContactAgree) {
       t.ram(0x0D18 + 0x2C) = pick({0x00, 0x80})(r);
     };
   };
+  auto flight = [fields](Bank01DiffTest &t, std::mt19937 &r) {
+    fields(4)(t, r);
+    t.rec(D(), 0x02) = pick({0, 1})(r);
+    t.rec(D(), 0x0A) = pick({0x00, 0x81})(r);
+    t.rec(D(), 0x0E) = pick({0x00, 0x81})(r);
+  };
   run_all({
       {"BE58 removal", 0xBE58, false, fields(0x0A)},
+      {"BE58 flight", 0xBE58, false, flight},
+      {"BF1B flight", 0xBF1B, false, flight},
       {"BF52 removal", 0xBF52, false, fields(0x0A)},
       {"BFC4 contact step", 0xBFC4, true, fields(2)},
       {"BFFE target test", 0xBFFE, true, fields(2), 1, 1, false},

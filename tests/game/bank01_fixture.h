@@ -129,13 +129,21 @@ class Bank01DiffTest : public Bank01Test {
 
   // `units`: the assembled bank-01 images and the windows they stand for.
   Bank01DiffTest(std::initializer_list<const char *> units, std::initializer_list<Bank01Callee> list) : callees(list) {
+    // $DB is the images' fill, but also a byte of real code (a branch back by $25):
+    // an address that no image fills with anything else gets the $DB.
+    std::vector<bool> filled(0x8000, false);
     for (const char *u : units) {
       std::vector<uint8_t> image = read_file(asm_program(u));
       present = present && image.size() == 0x8000;
       if (image.size() != 0x8000) continue;
       for (uint32_t a = 0x8000; a < 0x10000; a++)
-        if (image[a - 0x8000] != 0xDB) rom[lorom_offset(0x010000 | a)] = image[a - 0x8000];
+        if (image[a - 0x8000] != 0xDB) {
+          rom[lorom_offset(0x010000 | a)] = image[a - 0x8000];
+          filled[a - 0x8000] = true;
+        }
     }
+    for (uint32_t a = 0x8000; a < 0x10000; a++)
+      if (!filled[a - 0x8000]) rom[lorom_offset(0x010000 | a)] = 0xDB;
     for (const Bank01Callee &c : callees) std::copy(c.code.begin(), c.code.end(), rom.begin() + lorom_offset(c.pc24));
   }
   bool present = true;

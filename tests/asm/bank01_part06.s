@@ -1,0 +1,347 @@
+; Bank $01 $B000-$B7FF as the game's handler trees run it: the player-side service,
+; the tree of handler table T5 slot 18, the records of slot 19 and the set-up of
+; slot 20. Every handler is entered with D = its
+; object record. Code that is not ours stays $DB (STP).
+
+.p816
+.smart -
+
+.segment "CODE"
+.org $8000
+
+B01_SOUND       = $01802B       ; sound request A
+B00_TRANSFER    = $00872F       ; queue transfer-list descriptor Y / 2
+B02_FREE_MAIN   = $02D8C4       ; free record of $10D8-$1317
+B02_DELETE      = $02D933       ; delete the 64-byte record
+B01_PLACE_POS   = $018C7C       ; place the object at the player's position
+B04_ANIM_START  = $04B967       ; start entry A of the animation +$16
+B02_FREE_SMALL  = $02D859       ; free record of the small object list
+B04_ANIM_STEP   = $04B94A       ; advance the animation stream
+B02_ON_SCREEN   = $02D636       ; on-screen test, writes +$0E
+B04_MARK        = $04D5A2       ; slot 18: the eight-frame call with A, X and Y
+
+.macro pad_to addr
+  .res addr - *, $DB
+.endmacro
+.macro at addr
+  .assert * = addr, error, "address drift"
+.endmacro
+
+  pad_to $B117
+
+; ---- Player-side service ----
+  at $B117
+PlayerTest:
+  .a8
+  .i8
+  lda a:$0A0F
+  and #$40
+  beq @clear
+  lda a:$09DA
+  cmp #$16
+  beq @clear
+  cmp #$0E
+  beq @clear
+  cmp #$0C
+  beq @clear
+  cmp #$1A
+  beq @clear
+  cmp #$1C
+  beq @clear
+  cmp #$1E
+  beq @clear
+  cmp #$24
+  beq @clear
+  cmp #$2C
+  beq @clear
+  cmp #$30
+  beq @clear
+  cmp #$3A
+  rts
+@clear:
+  jsr PlayerClear
+  sep #$30
+  lda #$00
+  rts
+
+  at $B150
+PlayerClear:
+  stz a:$0A30
+  stz a:$0A32
+  stz a:$0A33
+  stz a:$0A67
+  lda #$03
+  jsl B01_SOUND
+  rts
+
+  at $B163
+PlayerService:
+  jsr PlayerTest
+  rtl
+
+; ---- T5 slot 18 ----
+  at $B167
+Slot18:
+  ldx $01
+  at $B169
+  jmp ($B16C,x)
+  at $B16C
+  .word Slot18Start, Slot18Active, Slot18Active, Slot18Active, Slot18Active, Slot18Leave
+
+  at $B178
+Slot18Start:
+  lda #$02
+  sta $01
+  inc a:$0A55
+  inc $30
+  stz $04
+  stz $07
+  stz $39
+  lda #$48
+  jsl B01_SOUND
+  ldy #$3A
+  jsl B00_TRANSFER
+  lda #$00
+  jsr Slot18Child
+  lda #$01
+  jsr Slot18Child
+  lda #$72
+  sta $20
+  lda #$BA
+  sta $21
+  rtl
+
+  at $B1A6
+Slot18Active:
+  ldx $02
+  at $B1A8
+  jmp ($B1AB,x)
+  at $B1AB
+  .word Slot18Wait, Slot18Stand
+
+  at $B1AF
+Slot18Wait:
+  lda a:$09DA
+  cmp #$72
+  beq Slot18Present
+  at $B1B6
+Slot18Away:
+  inc $30
+  lda #$0A
+  sta $01
+  stz $02
+  rtl
+Slot18Present:
+  lda a:$0A27
+  and #$20
+  beq @done
+  inc $02
+  inc $02
+@done:
+  rtl
+
+  at $B1CB
+Slot18Stand:
+  rep #$20
+  .a16
+  lda a:$1E5D
+  clc
+  adc #$0080
+  sta $05
+  lda a:$1E60
+  clc
+  adc #$0070
+  sta $08
+  sep #$20
+  .a8
+  lda #$01
+  sta $0E
+  lda a:$09DA
+  cmp #$72
+  bne Slot18Away
+  stz $30
+  lda $39
+  and #$07
+  bne @count
+  lda #$06
+  ldx #$03
+  ldy #$01
+  jsl B04_MARK
+@count:
+  inc $39
+  rtl
+
+  at $B201
+Slot18Child:
+  php
+  sep #$20
+  rep #$10
+  .i16
+  sta a:$0001
+  jsl B02_FREE_MAIN
+  beq @found
+  plp
+  sec
+  rts
+@found:
+  inc a:$0A0D
+  lda #$01
+  sta a:$0000,x
+  lda #$0F
+  sta a:$000A,x
+  lda $11
+  sta a:$0011,x
+  lda a:$0001
+  sta a:$000B,x
+  stz a:$0001,x
+  plp
+  .i8
+  clc
+  rts
+  at $B230
+
+  pad_to $B413
+  at $B413
+Slot18Leave:
+  lda #$4A
+  jsl B01_SOUND
+  dec a:$0A0D
+  dec a:$0A55
+  jml B02_DELETE
+  at $B423
+
+; ---- T5 slot 19 ----
+Slot19:
+  ldx $01
+  at $B425
+  jmp ($B428,x)
+  at $B428
+  .word $B434, $B521, Slot19Launch, $B753, Slot19Launch, Slot19End
+
+  pad_to $B4F2
+  at $B4F2
+Slot19Child:
+  php
+  sep #$20
+  rep #$10
+  .i16
+  sta a:$0001
+  jsl B02_FREE_MAIN
+  beq @found
+  plp
+  sec
+  rts
+@found:
+  lda #$01
+  sta a:$0000,x
+  lda $0A
+  sta a:$000A,x
+  lda $11
+  sta a:$0011,x
+  lda a:$0001
+  sta a:$000B,x
+  rep #$20
+  .a16
+  tdc
+  sta a:$000C,x
+  plp
+  .a8
+  .i8
+  clc
+  rts
+
+  pad_to $B6A6
+  at $B6A6
+Slot19Clinging:
+  jsl B04_ANIM_STEP
+  jml B02_ON_SCREEN
+  at $B6AE
+
+  pad_to $B75C
+  at $B75C
+Slot19Launch:
+  pad_to $B775
+  at $B775
+Slot19Spark:
+  php
+  sep #$20
+  rep #$10
+  .i16
+  jsl B02_FREE_SMALL
+  bne @done
+  lda #$88
+  sta a:$0000,x
+  lda #$10
+  sta a:$000A,x
+  lda #$2D
+  sta a:$000B,x
+  lda $11
+  eor #$40
+  sta a:$0011,x
+  lda $18
+  sta a:$0018,x
+  rep #$20
+  .a16
+  lda $33
+  sta a:$0005,x
+  lda $35
+  sta a:$0008,x
+@done:
+  plp
+  .a8
+  .i8
+  rts
+
+  at $B7A9
+Slot19End:
+  dec a:$0A0D
+  dec a:$0A55
+  dec a:$1F35
+  jml B02_DELETE
+
+; ---- T5 slot 20: root and set-up ----
+  at $B7B6
+Slot20:
+  ldx $01
+  at $B7B8
+  jmp ($B7BB,x)
+  at $B7BB
+  .word Slot20Start, $B80F, $B87C, $B87C, $B87C, $B886
+
+  at $B7C7
+Slot20Start:
+  lda #$02
+  sta $01
+  inc a:$0A55
+  lda #$FF
+  sta $10
+  sta $27
+  stz $18
+  stz $12
+  stz $30
+  lda a:$09E9
+  and #$70
+  ora #$06
+  sta $11
+  jsl B01_PLACE_POS
+  stz $1F
+  lda #$20
+  sta $1E
+  stz $3D
+  rep #$20
+  .a16
+  stz $1A
+  lda #$0300
+  sta $1C
+  lda #$BAC6
+  sta $20
+  lda #$E2DC
+  sta $31
+  sep #$20
+  .a8
+  lda #$0D
+  sta $16
+  lda #$00
+  jsl B04_ANIM_START
+  rtl
+  at $B80F

@@ -1,0 +1,310 @@
+; Bank $01 $B800-$BFFF as the game's handler trees run it: the states of handler
+; table T5 slot 20 after its set-up; the root, flight, removal and contact step of
+; slot 23. Every routine is entered with D = its object
+; record. Code that is not ours stays $DB (STP).
+
+.p816
+.smart -
+
+.segment "CODE"
+.org $8000
+
+B01_PLACE_POS   = $018C7C       ; place the object at the player's position
+B04_ANIM_START  = $04B967       ; start entry A of the animation +$16
+B04_ANIM_STEP   = $04B94A       ; advance the animation stream
+B02_ON_SCREEN   = $02D636       ; on-screen test, writes +$0E
+B02_MOVE_ACCEL  = $02D7C2       ; accelerations applied, then the motion step
+B02_FREE_MAIN   = $02D8C4       ; free record of $10D8-$1317
+B02_DELETE      = $02D933       ; delete the 64-byte record
+B02_SPAWN       = $02D9A8       ; create a record of type $37 and sub-type A
+B01_MIRROR_H    = $018CA4       ; negate A when the object faces right
+B04_PROBE       = $04BE4F       ; terrain attribute at the record's point, in A
+B04_OVERLAP     = $04CC5C       ; hitbox overlap of D's record and the record at X; carry set
+B02_MOVE_ACCEL8 = $02D6F8       ; motion step with the byte accelerations
+S23_SPAWN       = $C046         ; contact spawn
+
+.macro pad_to addr
+  .res addr - *, $DB
+.endmacro
+.macro at addr
+  .assert * = addr, error, "address drift"
+.endmacro
+
+  pad_to $B80F
+
+; ---- T5 slot 20: wait, rise, hover, burst ----
+  at $B80F
+Slot20Run:
+  .a8
+  .i8
+  ldx $02
+  at $B811
+  jmp ($B814,x)
+  at $B814
+  .word Slot20Wait, Slot20Rise, Slot20Hover
+
+  at $B81A
+Slot20Wait:
+  lda a:$09DA
+  cmp #$70
+  beq @held
+  lda #$0A
+  sta $01
+  stz $02
+  rtl
+@held:
+  lda a:$09E7
+  and #$40
+  beq @done
+  inc $02
+  inc $02
+  jsl B01_PLACE_POS
+  lda #$01
+  sta $0E
+@done:
+  rtl
+
+  at $B83C
+Slot20Rise:
+  jsl B04_ANIM_STEP
+  jsl B02_MOVE_ACCEL
+  lda $1C
+  ora $1D
+  bne Slot20Tail
+  inc $02
+  inc $02
+  stz $37
+  lda #$01
+  jsl B04_ANIM_START
+  bra Slot20Tail
+
+  at $B858
+Slot20Hover:
+  inc $37
+  lda $37
+  cmp #$B4
+  bcs Slot20Burst
+  lda $37
+  and #$07
+  bne @animate
+  jsr Slot20Drop
+@animate:
+  jsl B04_ANIM_STEP
+  at $B86D
+Slot20Tail:
+  sep #$20
+  lda $0E
+  bne @on
+  lda #$0A
+  sta $01
+  rtl
+@on:
+  jml B02_ON_SCREEN
+
+  at $B87C
+Slot20Burst:
+  sep #$20
+  lda #$0A
+  sta $01
+  jsr Slot20Pieces
+  rtl
+
+  at $B886
+Slot20End:
+  dec a:$0A0D
+  dec a:$0A55
+  jml B02_DELETE
+
+  at $B890
+Slot20Pieces:
+  php
+  sep #$20
+  rep #$10
+  .i16
+  lda $12
+  sta a:$0000
+  lda #$00
+  sta a:$0001
+  lda #$08
+  jsl B02_SPAWN
+  jsl B02_SPAWN
+  jsl B02_SPAWN
+  jsl B02_SPAWN
+  lda #$C0
+  trb $11
+  rep #$20
+  .a16
+  lda $05
+  sec
+  sbc #$0008
+  sta $05
+  sep #$20
+  .a8
+  lda #$07
+  jsl B02_SPAWN
+  lda #$C0
+  sta a:$0001
+  rep #$20
+  .a16
+  lda $05
+  clc
+  adc #$0010
+  sta $05
+  sep #$20
+  .a8
+  lda #$07
+  jsl B02_SPAWN
+  plp
+  .i8
+  rts
+
+  at $B8E0
+Slot20Drop:
+  php
+  sep #$20
+  rep #$10
+  .i16
+  jsl B02_FREE_MAIN
+  bne @done
+  lda #$1C
+  sta a:$000A,x
+  inc a:$0000,x
+  stz a:$0001,x
+  lda $11
+  sta a:$0011,x
+  lda $3D
+  inc a
+  and #$0F
+  sta $3D
+  ora #$80
+  sta a:$000B,x
+  rep #$20
+  .a16
+  lda $05
+  sta a:$0005,x
+  lda $08
+  sta a:$0008,x
+@done:
+  plp
+  .a8
+  .i8
+  rts
+  at $B915
+
+; ---- T5 slot 23 ----
+  pad_to $BE58
+  at $BE58
+Slot23:
+  ldx $01
+  at $BE5A
+  jmp ($BE5D,x)
+  at $BE5D
+  .word $BE69, $BEB4, Slot23Flight, $BEAE, $BEAE, Slot23End
+
+  pad_to $BF1B
+  at $BF1B
+Slot23Flight:
+  lda $02
+  bne @fly
+  inc $02
+  rep #$20
+  .a16
+  lda #$0300
+  sta $1C
+  jsl B01_MIRROR_H
+  sta $1A
+  lda #$0040
+  sta $1E
+  sep #$20
+  .a8
+  lda #$0E
+  jsl B04_ANIM_START
+@fly:
+  lda $0E
+  bne @on
+  lda #$0A
+  sta $01
+  stz $02
+  rtl
+@on:
+  jsl B04_ANIM_STEP
+  jsl B02_MOVE_ACCEL8
+  jml B02_ON_SCREEN
+
+  at $BF52
+Slot23End:
+  dec a:$0A0D
+  dec a:$0A55
+  dec a:$0A9C
+  dec a:$1F35
+  jml B02_DELETE
+
+  pad_to $BFC4
+  at $BFC4
+Slot23Contact:
+  lda $17
+  and #$7F
+  cmp #$0E
+  bne @none
+  lda #$08
+  jsl B01_MIRROR_H
+  sta $29
+  lda #$F0
+  sta $2A
+  jsl B04_PROBE
+  cmp #$33
+  bpl @contact
+  jsr Slot23Target
+  bcc @none
+@contact:
+  inc a:$0A4F
+  lda #$8F
+  sta $17
+  inc $3B
+  lda $3B
+  and #$0F
+  bne @done
+  jsr S23_SPAWN
+@done:
+  rts
+@none:
+  lda #$08
+  trb $0A84
+  rts
+
+  at $BFFE
+Slot23Target:
+  rep #$30
+  .a16
+  .i16
+  lda #$BB06
+  sta $20
+  ldx #$0D18
+@pass:
+  sep #$20
+  .a8
+  lda a:$0000,x
+  beq @next
+  lda a:$002C,x
+  bpl @next
+  jsl B04_OVERLAP
+  bcc @next
+  sep #$30
+  sec
+  rts
+@next:
+  rep #$20
+  .a16
+  tya
+  clc
+  adc #$0040
+  cmp #$10D8
+  bcs @done
+  tay
+  bra @pass
+@done:
+  sep #$30
+  .a8
+  .i8
+  clc
+  rts

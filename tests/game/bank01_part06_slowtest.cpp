@@ -1,0 +1,96 @@
+// Native and interpreted runs of the routines of bank 01 $B000-$B7FF agree: each
+// routine runs natively and in the interpreter on tests/asm/bank01_part06.s from the
+// same noisy work RAM, and once more stopped by the deadline at each of its blocks in
+// turn and finished by the interpreter. Slow: a fresh console for every yield point.
+#include "tests/game/bank01_fixture.h"
+
+namespace {
+
+using krvtest::Bank01Callee;
+using krvtest::Bank01Case;
+using krvtest::Bank01DiffTest;
+
+// The routines of other units that these call, as small 65816 stand-ins.
+const std::initializer_list<Bank01Callee> kCallees = {
+    {0x01802B, {0x8D, 0xF0, 0x1E, 0x6B}},                                            // sound: $1EF0 = A
+    {0x00872F, {0x8C, 0xF2, 0x1E, 0x6B}},                                            // transfer: $1EF2 = Y
+    {0x04D5A2, {0x8D, 0xF4, 0x1E, 0x8E, 0xF5, 0x1E, 0x8C, 0xF6, 0x1E, 0x6B}},        // $1EF4-$1EF6 = A, X, Y
+    {0x02D8C4, {0xC2, 0x10, 0xA2, 0xD8, 0x10, 0xAD, 0x84, 0x0A, 0x29, 0x01, 0x6B}},  // free main record
+    {0x018C7C, {0xE6, 0x05, 0xE6, 0x08, 0x6B}},                                      // placement: +$05 and +$08 += 1
+    {0x04B967, {0x85, 0x17, 0x6B}},                                                  // animation start: +$17 = A
+    {0x02D859, {0xC2, 0x10, 0xA2, 0x38, 0x18, 0xAD, 0x83, 0x0A, 0x29, 0x01, 0x6B}},  // free small record
+    {0x04B94A, {0xC6, 0x13, 0x6B}},                                                  // animation step: +$13 -= 1
+    {0x02D636, {0x08, 0xE2, 0x20, 0xA5, 0x0A, 0x29, 0x81, 0x85, 0x0E, 0x28, 0x6B}},  // on-screen: +$0E = +$0A & $81
+    {0x02D933, {0x64, 0x00, 0x64, 0x02, 0x64, 0x0E, 0x64, 0x2C, 0x6B}},              // delete the record
+};
+
+class Bank01Part06Diff : public Bank01DiffTest {
+ public:
+  Bank01Part06Diff() : Bank01DiffTest({"bank01_part06"}, kCallees) {}
+};
+
+auto pick(std::initializer_list<uint8_t> values) {
+  return [v = std::vector<uint8_t>(values)](std::mt19937 &r) { return v[r() % v.size()]; };
+}
+uint16_t D() { return g_cpu.D; }
+
+TEST_F(Bank01Part06Diff, PlayerServiceAgrees) {
+  auto fields = [](Bank01DiffTest &t, std::mt19937 &r) {
+    t.ram(0x0A0F) = pick({0x40, 0x00, 0xFF})(r);
+    t.ram(0x09DA) = pick({0x16, 0x0E, 0x0C, 0x1A, 0x1C, 0x1E, 0x24, 0x2C, 0x30, 0x3A, 0x3B, 0x00, 0x90})(r);
+  };
+  run_all({
+      {"B163 far entry", 0xB163, false, fields},
+      {"B117 test", 0xB117, true, fields},
+      {"B150 clear", 0xB150, true, fields},
+  });
+}
+
+TEST_F(Bank01Part06Diff, Slot18Agrees) {
+  auto fields = [](uint8_t state, uint8_t sub) {
+    return [=](Bank01DiffTest &t, std::mt19937 &r) {
+      t.rec(D(), 0x01) = state;
+      t.rec(D(), 0x02) = sub;
+      t.rec(D(), 0x39) = pick({0x00, 0x07, 0x08, 0xFF})(r);
+      t.ram(0x09DA) = pick({0x72, 0x72, 0x71})(r);
+      t.ram(0x0A27) = pick({0x20, 0x00, 0xDF})(r);
+      t.ram(0x0A84) = pick({0, 1})(r) | (uint8_t)(r() & 0xFE);
+    };
+  };
+  run_all({
+      {"B167 start", 0xB167, false, fields(0, 0)},
+      {"B167 wait", 0xB167, false, fields(2, 0)},
+      {"B167 stand", 0xB167, false, fields(4, 2)},
+      {"B167 leave", 0xB167, false, fields(0x0A, 0)},
+      {"B178 start", 0xB178, false, fields(0, 0)},
+      {"B1A6 stand", 0xB1A6, false, fields(2, 2)},
+      {"B1AF wait", 0xB1AF, false, fields(2, 0)},
+      {"B1CB stand", 0xB1CB, false, fields(2, 2)},
+      {"B201 child", 0xB201, true, fields(0, 0)},
+      {"B413 leave", 0xB413, false, fields(0x0A, 0)},
+  });
+}
+
+TEST_F(Bank01Part06Diff, Slot19RecordsAndSlot20SetUpAgree) {
+  auto fields = [](uint8_t state) {
+    return [=](Bank01DiffTest &t, std::mt19937 &r) {
+      t.rec(D(), 0x01) = state;
+      t.rec(D(), 0x0A) = pick({0x1C, 0x01})(r);
+      t.rec(D(), 0x11) = pick({0x00, 0x40, 0xC6})(r);
+      t.ram(0x09E9) = (uint8_t)r();
+      t.ram(0x0A83) = pick({0, 1})(r) | (uint8_t)(r() & 0xFE);
+      t.ram(0x0A84) = pick({0, 1})(r) | (uint8_t)(r() & 0xFE);
+    };
+  };
+  run_all({
+      {"B423 removal", 0xB423, false, fields(0x0A)},
+      {"B4F2 child", 0xB4F2, true, fields(0)},
+      {"B6A6 clinging child", 0xB6A6, false, fields(2)},
+      {"B775 spark", 0xB775, true, fields(4)},
+      {"B7A9 removal", 0xB7A9, false, fields(0x0A)},
+      {"B7B6 set-up", 0xB7B6, false, fields(0)},
+      {"B7C7 set-up", 0xB7C7, false, fields(0)},
+  });
+}
+
+}  // namespace

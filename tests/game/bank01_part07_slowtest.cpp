@@ -1,0 +1,101 @@
+// Native and interpreted runs of the routines of bank 01 $B800-$BFFF agree: each
+// routine runs natively and in the interpreter on tests/asm/bank01_part07.s (with the
+// previous window's code of tests/asm/bank01_part06.s) from the same noisy work RAM,
+// and once more stopped by the deadline at each of its blocks in turn and finished by
+// the interpreter. Slow: a fresh console for every yield point.
+#include "tests/game/bank01_fixture.h"
+
+namespace {
+
+using krvtest::Bank01Callee;
+using krvtest::Bank01Case;
+using krvtest::Bank01DiffTest;
+
+// The routines of other units that these call, as small 65816 stand-ins.
+const std::initializer_list<Bank01Callee> kCallees = {
+    {0x018C7C, {0xE6, 0x05, 0xE6, 0x08, 0x6B}},                                      // placement: +$05 and +$08 += 1
+    {0x04B967, {0x85, 0x17, 0x6B}},                                                  // animation start: +$17 = A
+    {0x04B94A, {0xC6, 0x13, 0x6B}},                                                  // animation step: +$13 -= 1
+    {0x02D636, {0x08, 0xE2, 0x20, 0xA5, 0x0A, 0x29, 0x81, 0x85, 0x0E, 0x28, 0x6B}},  // on-screen: +$0E = +$0A & $81
+    {0x02D7C2, {0xC6, 0x1D, 0x6B}},                                                  // accelerated step: +$1D -= 1
+    {0x02D8C4, {0xC2, 0x10, 0xA2, 0xD8, 0x10, 0xAD, 0x84, 0x0A, 0x29, 0x01, 0x6B}},  // free main record
+    {0x02D933, {0x64, 0x00, 0x64, 0x02, 0x64, 0x0E, 0x64, 0x2C, 0x6B}},              // delete the record
+    {0x018CA4, {0x1A, 0x6B}},                                                        // horizontal mirror: A += 1
+    {0x04BE4F, {0xAD, 0x86, 0x0A, 0x6B}},                                            // terrain probe: A = $0A86
+    {0x04CC5C, {0xAD, 0x85, 0x0A, 0x4A, 0x6B}},  // hitbox overlap: carry = bit 0 of $0A85
+    {0x01C046, {0xEE, 0xFA, 0x1E, 0x60}},        // contact spawn (JSR): $1EFA += 1
+    {0x02D6F8, {0xC6, 0x07, 0x6B}},              // accelerated step: +$07 -= 1
+    {0x02D9A8, {0xEE, 0x82, 0x0A, 0x3A, 0x6B}},  // spawn: $0A82 += 1, A -= 1
+};
+
+class Bank01Part07Diff : public Bank01DiffTest {
+ public:
+  Bank01Part07Diff() : Bank01DiffTest({"bank01_part06", "bank01_part07"}, kCallees) {}
+};
+
+auto pick(std::initializer_list<uint8_t> values) {
+  return [v = std::vector<uint8_t>(values)](std::mt19937 &r) { return v[r() % v.size()]; };
+}
+uint16_t D() { return g_cpu.D; }
+
+TEST_F(Bank01Part07Diff, Slot20Agrees) {
+  auto fields = [](uint8_t state, uint8_t sub) {
+    return [=](Bank01DiffTest &t, std::mt19937 &r) {
+      t.rec(D(), 0x01) = state;
+      t.rec(D(), 0x02) = sub;
+      t.rec(D(), 0x0A) = pick({0x00, 0x01, 0x81})(r);
+      t.rec(D(), 0x0E) = pick({0x00, 0x81})(r);
+      t.rec(D(), 0x1C) = pick({0x00, 0x20})(r);
+      t.rec(D(), 0x1D) = pick({0x00, 0x01})(r);
+      t.rec(D(), 0x37) = pick({0x06, 0x07, 0x0F, 0xB2, 0xB3, 0xFF})(r);
+      t.rec(D(), 0x3D) = pick({0x00, 0x0F})(r);
+      t.ram(0x09DA) = pick({0x70, 0x70, 0x71})(r);
+      t.ram(0x09E7) = pick({0x40, 0x00, 0xBF})(r);
+      t.ram(0x0A84) = pick({0, 1})(r) | (uint8_t)(r() & 0xFE);
+    };
+  };
+  run_all({
+      {"B7B6 wait", 0xB7B6, false, fields(2, 0)},
+      {"B7B6 burst", 0xB7B6, false, fields(6, 0)},
+      {"B7B6 removal", 0xB7B6, false, fields(0x0A, 0)},
+      {"B80F rise", 0xB80F, false, fields(2, 2)},
+      {"B81A wait", 0xB81A, false, fields(2, 0)},
+      {"B83C rise", 0xB83C, false, fields(2, 2)},
+      {"B858 hover", 0xB858, false, fields(2, 4)},
+      {"B87C burst", 0xB87C, false, fields(4, 0)},
+      {"B886 removal", 0xB886, false, fields(0x0A, 0)},
+      {"B890 pieces", 0xB890, true, fields(4, 0)},
+      {"B8E0 drop", 0xB8E0, true, fields(2, 4)},
+  });
+}
+
+TEST_F(Bank01Part07Diff, Slot23RootAndContactAgree) {
+  auto fields = [](uint8_t state) {
+    return [=](Bank01DiffTest &t, std::mt19937 &r) {
+      t.rec(D(), 0x01) = state;
+      t.rec(D(), 0x11) = pick({0x00, 0x40})(r);
+      t.rec(D(), 0x17) = pick({0x0E, 0x8E, 0x0F, 0x00})(r);
+      t.rec(D(), 0x3B) = pick({0x0F, 0x1F, 0xFF, 0x00})(r);
+      t.ram(0x0A85) = (uint8_t)r();
+      t.ram(0x0A86) = pick({0x32, 0x33, 0xB2, 0xB3, 0x00})(r);
+      t.ram(0x0D18) = pick({0, 1})(r);
+      t.ram(0x0D18 + 0x2C) = pick({0x00, 0x80})(r);
+    };
+  };
+  auto flight = [fields](Bank01DiffTest &t, std::mt19937 &r) {
+    fields(4)(t, r);
+    t.rec(D(), 0x02) = pick({0, 1})(r);
+    t.rec(D(), 0x0A) = pick({0x00, 0x81})(r);
+    t.rec(D(), 0x0E) = pick({0x00, 0x81})(r);
+  };
+  run_all({
+      {"BE58 removal", 0xBE58, false, fields(0x0A)},
+      {"BE58 flight", 0xBE58, false, flight},
+      {"BF1B flight", 0xBF1B, false, flight},
+      {"BF52 removal", 0xBF52, false, fields(0x0A)},
+      {"BFC4 contact step", 0xBFC4, true, fields(2)},
+      {"BFFE target test", 0xBFFE, true, fields(2), 1, 1, false},
+  });
+}
+
+}  // namespace

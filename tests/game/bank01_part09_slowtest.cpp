@@ -18,11 +18,30 @@ const std::initializer_list<Bank01Callee> kCallees = {
      {0x08, 0xE2, 0x20, 0xA5, 0x0A, 0x29, 0x41, 0x85, 0x0E, 0x28, 0x6B}},  // wide on-screen: +$0E = +$0A & $41
     {0x02D933, {0x64, 0x00, 0x64, 0x02, 0x64, 0x0E, 0x64, 0x2C, 0x6B}},    // delete the record
     {0x018CA4, {0x49, 0x01, 0x00, 0x6B}},                                  // horizontal mirror (16-bit A): A ^= 1
+    {0x04B967, {0x85, 0x17, 0x6B}},                                        // animation start: +$17 = A
+    {0x01802B, {0x8D, 0xF0, 0x1E, 0x6B}},                                  // sound: $1EF0 = A
+    {0x02D859, {0xC2, 0x10, 0xA2, 0x38, 0x18, 0xAD, 0x83, 0x0A, 0x29, 0x01, 0x6B}},  // free small record
+    {0x02D7F3, {0xE6, 0x04, 0x6B}},                                                  // X step: +$04 += 1
+    {0x02D78E, {0xC6, 0x07, 0x6B}},                                                  // motion step: +$07 -= 1
+    {0x02DF16, {0xAD, 0x86, 0x0A, 0x4A, 0x6B}},        // position test: carry = bit 0 of $0A86
+    {0x04D6E0, {0x8D, 0xF4, 0x1E, 0x6B}},              // effect spawn: $1EF4 = A
+    {0x04D757, {0xA5, 0x33, 0x8D, 0xF6, 0x1E, 0x6B}},  // linked spawn: $1EF6 = +$33
+    {0x04D323, {0xAD, 0x04, 0x00, 0x6B}},              // direction: A = $0004
 };
 
 class Bank01Part09Diff : public Bank01DiffTest {
  public:
-  Bank01Part09Diff() : Bank01DiffTest({"bank01_part09"}, kCallees) {}
+  Bank01Part09Diff() : Bank01DiffTest({"bank01_part09"}, kCallees) {
+    // The heading speed and damage tables, as seeded noise.
+    std::mt19937 fill(9);
+    for (uint32_t a = 0x06E100; a < 0x06E900; a++) rom[krvtest::lorom_offset(a)] = (uint8_t)fill();
+    for (uint32_t a = 0x06E4A5; a < 0x06E4A5 + 16; a += 2) {
+      rom[krvtest::lorom_offset(a)] = (uint8_t)(fill() & 0x3F);
+      rom[krvtest::lorom_offset(a + 1)] = 0;
+    }
+    for (uint32_t a = 0x06E4A5 + 16; a < 0x06E4A5 + 0x50; a++)
+      if (fill() % 3 == 0) rom[krvtest::lorom_offset(a)] = 0;
+  }
 };
 
 auto pick(std::initializer_list<uint8_t> values) {
@@ -48,6 +67,61 @@ TEST_F(Bank01Part09Diff, Slot32ClosingSubStatesAgree) {
       {"C85A shrinking placement", 0xC85A, true, fields(0)},
       {"C894 fixed placement", 0xC894, true, fields(6)},
   });
+}
+
+// The T5 slot-33 and slot-34 objects: states, heading steps and target choice.
+TEST_F(Bank01Part09Diff, Slots33And34Agree) {
+  auto fields = [](uint8_t state) {
+    return [=](Bank01DiffTest &t, std::mt19937 &r) {
+      // Candidate records of the main list (the own record among them): some in use, on screen
+      // and in state 2, all with a column inside the damage table.
+      for (uint16_t a = 0x0D18; a < 0x10D8; a += 0x40) {
+        t.ram(a) = pick({0, 1, 1})(r);
+        t.ram(a + 0x0E) = pick({0, 0x81, 0x81})(r);
+        t.ram(a + 0x01) = pick({2, 2, 4})(r);
+        t.ram(a + 0x28) = (uint8_t)(r() % 8);
+      }
+      t.rec(D(), 0x01) = state;
+      t.rec(D(), 0x0A) = (uint8_t)(r() % 8);
+      t.rec(D(), 0x0B) = pick({0, 1, 2})(r);
+      t.rec(D(), 0x0E) = pick({0x00, 0x81, 0x81})(r);
+      t.rec(D(), 0x11) = pick({0x00, 0x40, 0x70, 0xFF})(r);
+      t.rec(D(), 0x17) = (uint8_t)(0x1E + r() % 16) | pick({0x00, 0x40, 0x80})(r);
+      t.rec(D(), 0x1B) = pick({0x00, 0x80, 0xFC})(r);
+      t.rec(D(), 0x37) = pick({0x00, 0x03, 0x0F, 0x07, 0x10, 0x20, 0x04})(r);
+      t.rec(D(), 0x38) = pick({0, 0, 1, 0x2C})(r);
+      t.rec(D(), 0x3A) = (uint8_t)(r() % 16);
+      t.rec(D(), 0x3D) = pick({0, 0, 0, 1, 0x10})(r);
+      t.ram(0x0A83) = (uint8_t)r();
+      t.ram(0x0A86) = (uint8_t)r();
+      t.set_ram_word((uint16_t)(D() + 0x0C), 0x0D18 + 0x40 * (r() % 15));
+    };
+  };
+  auto far = [fields](Bank01DiffTest &t, std::mt19937 &r) {
+    fields(2)(t, r);
+    // Distances of $7FFF and more on both axes: a later candidate replaces the kept one.
+    t.set_ram_word((uint16_t)(D() + 0x05), 0x0010);
+    t.set_ram_word((uint16_t)(D() + 0x08), 0x0010);
+    for (uint16_t a = 0x0D58; a < 0x10D8; a += 0x80) {
+      t.set_ram_word((uint16_t)(a + 0x05), pick({0x80, 0x90, 0x00})(r) << 8);
+      t.set_ram_word((uint16_t)(a + 0x08), pick({0x80, 0x90, 0x00})(r) << 8);
+    }
+  };
+  run_all(
+      {
+          {"C8AF start", 0xC8AF, false, fields(0)},        {"C8AF fly", 0xC8AF, false, fields(2)},
+          {"C8AF effect", 0xC8AF, false, fields(4)},       {"C8AF spawn", 0xC8AF, false, fields(6)},
+          {"C8AF spawn 8", 0xC8AF, false, fields(8)},      {"C8BE start", 0xC8BE, false, fields(0)},
+          {"C952 fly", 0xC952, false, fields(2)},          {"C969 effect", 0xC969, false, fields(4)},
+          {"C96F spawn", 0xC96F, false, fields(6)},        {"C97A start", 0xC97A, false, fields(0)},
+          {"C97A fly", 0xC97A, false, fields(2)},          {"C97A effect", 0xC97A, false, fields(4)},
+          {"C97A spawn", 0xC97A, false, fields(8)},        {"C989 start", 0xC989, false, fields(0)},
+          {"C9F2 fly", 0xC9F2, false, fields(2)},          {"CAA7 effect", 0xCAA7, false, fields(4)},
+          {"CAAD spawn", 0xCAAD, false, fields(6)},        {"CA23 homing step", 0xCA23, true, fields(2)},
+          {"CA76 drift step", 0xCA76, true, fields(2)},    {"CAB8 aim", 0xCAB8, true, fields(2)},
+          {"CAE0 target choice", 0xCAE0, true, fields(2)}, {"CAE0 target choice, far candidates", 0xCAE0, true, far},
+      },
+      16);
 }
 
 }  // namespace

@@ -26,6 +26,15 @@ B04_DIRECTION   = $04D323       ; direction from ($0000,$0002) to ($0004,$0006)
 HEADING_SPEED   = $06E18E       ; X/Y speed pairs by heading, 8 bytes apart
 DAMAGE          = $06E4A5       ; damage table: a word offset per class, then bytes
 CANDIDATES      = $7FB808       ; the target choice's candidate list
+B02_INIT_RECORD = $02E15C       ; record initialisation from the type's parameter row
+B02_DISPATCH    = $02DB3F       ; interaction dispatcher on +$33
+B04_CARRY       = $04C07F       ; move the player by the object's displacement
+B04_COLLIDE     = $04C0F7       ; terrain collision, result in +$2B
+B02_DELETE_LINK = $02D917       ; delete with link
+B02_LARGE_FRAME = $02DDF6       ; per-frame routine of large handler trees
+B04_SOLID       = $04BFAE       ; solid-object test against the player
+B02_DELETE_THIS = $02D928       ; delete the current object
+B02_STAMP       = $02C411       ; stamp terrain pattern A at ($002C,$002E)
 
 .macro pad_to addr
   .res addr - *, $DB
@@ -663,3 +672,296 @@ ChooseTarget:
   rts
   .a8
   .i8
+
+; ---- Main-object type $37: the platform that lifts the player ----
+  at $CBA9
+Type37Root:
+  ldx $01
+  at $CBAB
+  jsr (Type37States,x)
+  at $CBAE
+  rtl
+Type37States:
+  .word Type37Init, Type37Active, Type37Delete, Type37Lift, Type37Top, Type37Large
+
+  at $CBBB
+Type37Init:
+  jsl B02_INIT_RECORD
+  at $CBBF
+  lda #$06
+  sta $12
+  lda #$02
+  sta $01
+  stz $02
+  rep #$20
+  .a16
+  stz $1C
+  stz $1A
+  lda $08
+  sta $36
+  lda #$C5D4
+  sta $20
+  sep #$20
+  .a8
+  stz $1F
+  stz $1E
+  stz $35
+  lda #$00
+  at $CBE2
+  jsl B04_ANIM_START
+  at $CBE6
+  rts
+
+  at $CBE7
+Type37Lift:
+  jsl B02_ON_SCREEN
+  at $CBEB
+  jsl B04_ANIM_STEP
+  at $CBEF
+  jsl B02_DISPATCH
+  at $CBF3
+  lda $35
+  bne @running
+  at $CBF7
+  lda #$01
+  at $CBF9
+  jsl B04_ANIM_START
+  at $CBFD
+  rep #$20
+  .a16
+  lda #$00C0
+  sta $1C
+  sep #$20
+  .a8
+  inc $35
+  lda #$3C
+  sta $34
+  at $CC0C
+  rts
+@running:
+  at $CC0D
+  jsr SolidTest
+  at $CC10
+  lda $2C
+  and #$01
+  beq @rise
+  at $CC16
+  jsl B04_CARRY
+@rise:
+  at $CC1A
+  jsr RiseTest
+  at $CC1D
+  bne @top
+  at $CC1F
+  jsl B02_MOVE
+@top:
+  at $CC23
+  rts
+
+  at $CC24
+Type37Top:
+  jsl B02_ON_SCREEN
+  at $CC28
+  jsl B04_ANIM_STEP
+  at $CC2C
+  jsr SolidTest
+  at $CC2F
+  lda $2C
+  and #$01
+  beq @count
+  at $CC35
+  jsl B04_CARRY
+@count:
+  at $CC39
+  stz $30
+  dec $34
+  bne @wait
+  at $CC3F
+  lda #$00
+  at $CC41
+  jsl B04_ANIM_START
+  at $CC45
+  lda #$02
+  sta $01
+  sta $02
+  rep #$20
+  .a16
+  lda #$FF20
+  sta $1C
+  sep #$20
+  .a8
+@wait:
+  at $CC54
+  rts
+
+  at $CC55
+Type37Large:
+  jsl B02_LARGE_FRAME
+  at $CC59
+  rts
+
+  at $CC5A
+Type37Active:
+  jsl B02_ON_SCREEN
+  at $CC5E
+  jsl B04_ANIM_STEP
+  at $CC62
+  stz $35
+  ldx $02
+  at $CC66
+  jsr (Type37Subs,x)
+  at $CC69
+  rts
+Type37Subs:
+  .word Type37Rest, Type37Sink
+
+  at $CC6E
+Type37Delete:
+  jsl B02_DELETE_LINK
+  at $CC72
+  rts
+
+  at $CC73
+Type37Rest:
+  jsr SolidTest
+  at $CC76
+  lda $2C
+  and #$01
+  beq @done
+  at $CC7C
+  jsl B04_CARRY
+@done:
+  at $CC80
+  rts
+
+  at $CC81
+Type37Sink:
+  jsr SolidTest
+  at $CC84
+  jsl B02_MOVE
+  at $CC88
+  lda $2C
+  and #$01
+  beq @terrain
+  at $CC8E
+  jsl B04_CARRY
+@terrain:
+  at $CC92
+  jsl B04_COLLIDE
+  at $CC96
+  lda $2B
+  bit #$04
+  beq @done
+  at $CC9C
+  stz $02
+@done:
+  at $CC9E
+  rts
+
+  at $CC9F
+RiseTest:
+  rep #$20
+  .a16
+  lda $36
+  sec
+  sbc $08
+  cmp #$00C0
+  sep #$20
+  .a8
+  bpl @top
+  at $CCAD
+  lda #$40
+  tsb $33
+  lda #$00
+  at $CCB3
+  rts
+@top:
+  at $CCB4
+  lda #$40
+  trb $33
+  lda #$01
+  at $CCBA
+  rts
+
+  at $CCBB
+SolidTest:
+  lda #$80
+  sta $2C
+  at $CCBF
+  jsl B04_SOLID
+  at $CCC3
+  rts
+
+; ---- Main-object type $3B: the one-shot terrain switch ----
+  pad_to $CD9B
+Type3BRoot:
+  ldx $01
+  at $CD9D
+  jsr (Type3BStates,x)
+  at $CDA0
+  rtl
+Type3BStates:
+  .word Type3BDecide, Type3BDecide, Type3BDelete, Type3BDecide, Type3BDecide, Type3BDecide
+
+  at $CDAD
+Type3BDecide:
+  jsr CountPresent
+  at $CDB0
+  cmp #$02
+  bmi @stamp
+  at $CDB4
+  cmp #$08
+  beq @stamp
+  at $CDB8
+  lda a:$1FD8
+  and #$30
+  beq @done
+@stamp:
+  at $CDBF
+  jsr Stamp7
+@done:
+  at $CDC2
+  lda #$04
+  sta $01
+  at $CDC6
+  rts
+
+  at $CDC7
+Type3BDelete:
+  jsl B02_DELETE_THIS
+  at $CDCB
+  rts
+
+  at $CDCC
+CountPresent:
+  lda #$00
+  ldx #$0E
+@each:
+  at $CDD0
+  bit a:$1FBC,x
+  bvc @next
+  at $CDD5
+  inc a
+@next:
+  at $CDD6
+  dex
+  dex
+  bpl @each
+  at $CDDA
+  rts
+
+  at $CDDB
+Stamp7:
+  rep #$20
+  .a16
+  lda #$0C68
+  sta f:$00002C
+  lda #$06C8
+  sta f:$00002E
+  lda #$0007
+  sep #$20
+  .a8
+  at $CDF0
+  jsl B02_STAMP
+  at $CDF4
+  rts

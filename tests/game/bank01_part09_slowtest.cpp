@@ -23,15 +23,28 @@ const std::initializer_list<Bank01Callee> kCallees = {
     {0x02D859, {0xC2, 0x10, 0xA2, 0x38, 0x18, 0xAD, 0x83, 0x0A, 0x29, 0x01, 0x6B}},  // free small record
     {0x02D7F3, {0xE6, 0x04, 0x6B}},                                                  // X step: +$04 += 1
     {0x02D78E, {0xC6, 0x07, 0x6B}},                                                  // motion step: +$07 -= 1
-    {0x02DF16, {0xAD, 0x86, 0x0A, 0x4A, 0x6B}},        // position test: carry = bit 0 of $0A86
-    {0x04D6E0, {0x8D, 0xF4, 0x1E, 0x6B}},              // effect spawn: $1EF4 = A
-    {0x04D757, {0xA5, 0x33, 0x8D, 0xF6, 0x1E, 0x6B}},  // linked spawn: $1EF6 = +$33
-    {0x04D323, {0xAD, 0x04, 0x00, 0x6B}},              // direction: A = $0004
+    {0x02DF16, {0xAD, 0x86, 0x0A, 0x4A, 0x6B}},                                // position test: carry = bit 0 of $0A86
+    {0x04D6E0, {0x8D, 0xF4, 0x1E, 0x6B}},                                      // effect spawn: $1EF4 = A
+    {0x04D757, {0xA5, 0x33, 0x8D, 0xF6, 0x1E, 0x6B}},                          // linked spawn: $1EF6 = +$33
+    {0x04D323, {0xAD, 0x04, 0x00, 0x6B}},                                      // direction: A = $0004
+    {0x02E15C, {0xA9, 0x21, 0x85, 0x16, 0x6B}},                                // record set-up: +$16 = $21
+    {0x02DB3F, {0xE6, 0x33, 0x6B}},                                            // interaction dispatcher: +$33 += 1
+    {0x04C07F, {0xEE, 0xF8, 0x1E, 0x6B}},                                      // carry the player: $1EF8 += 1
+    {0x04C0F7, {0xE6, 0x3D, 0x6B}},                                            // terrain collision: +$3D += 1
+    {0x02D917, {0xC2, 0x10, 0x64, 0x00, 0x64, 0x02, 0x6B}},                    // delete with link (16-bit X on return)
+    {0x02DDF6, {0xC6, 0x3E, 0x6B}},                                            // large-tree frame: +$3E -= 1
+    {0x04BFAE, {0xAD, 0x87, 0x0A, 0x29, 0x03, 0x04, 0x2C, 0x6B}},              // solid test: +$2C |= $0A87 & 3
+    {0x02D928, {0x64, 0x00, 0x64, 0x02, 0x64, 0x0E, 0x6B}},                    // delete the current object
+    {0x02C411, {0x8D, 0xFA, 0x1E, 0xAD, 0x2C, 0x00, 0x8D, 0xFB, 0x1E, 0x6B}},  // stamp: $1EFA = A, $1EFB = $2C
 };
 
 class Bank01Part09Diff : public Bank01DiffTest {
  public:
   Bank01Part09Diff() : Bank01DiffTest({"bank01_part09"}, kCallees) {
+    // The window whole: an operand byte $DB (the bank-02 call at $CBEF) is code, not fill.
+    std::vector<uint8_t> image = krvtest::read_file(krvtest::asm_program("bank01_part09"));
+    if (image.size() == 0x8000)
+      std::copy(image.begin() + 0x4800, image.begin() + 0x5000, rom.begin() + krvtest::lorom_offset(0x01C800));
     // The heading speed and damage tables, as seeded noise.
     std::mt19937 fill(9);
     for (uint32_t a = 0x06E100; a < 0x06E900; a++) rom[krvtest::lorom_offset(a)] = (uint8_t)fill();
@@ -120,6 +133,62 @@ TEST_F(Bank01Part09Diff, Slots33And34Agree) {
           {"CAAD spawn", 0xCAAD, false, fields(6)},        {"CA23 homing step", 0xCA23, true, fields(2)},
           {"CA76 drift step", 0xCA76, true, fields(2)},    {"CAB8 aim", 0xCAB8, true, fields(2)},
           {"CAE0 target choice", 0xCAE0, true, fields(2)}, {"CAE0 target choice, far candidates", 0xCAE0, true, far},
+      },
+      16);
+}
+
+TEST_F(Bank01Part09Diff, Type37Agrees) {
+  auto fields = [](uint8_t state, uint8_t sub) {
+    return [=](Bank01DiffTest &t, std::mt19937 &r) {
+      t.rec(D(), 0x01) = state;
+      t.rec(D(), 0x02) = sub;
+      t.rec(D(), 0x2B) = pick({0, 4, 0xFB, 0xFF})(r);
+      t.rec(D(), 0x34) = pick({0, 1, 2, 0x3C})(r);
+      t.rec(D(), 0x35) = pick({0, 0, 1})(r);
+      t.rec(D(), 0x09) = pick({0x01, 0x02, 0x80})(r);
+      t.rec(D(), 0x37) = pick({0x01, 0x02, 0x00, 0x81})(r);
+      t.ram(0x0A87) = (uint8_t)r();
+    };
+  };
+  run_all({
+      {"CBA9 start", 0xCBA9, false, fields(0, 0)},
+      {"CBA9 rest", 0xCBA9, false, fields(2, 0)},
+      {"CBA9 sink", 0xCBA9, false, fields(2, 2)},
+      {"CBA9 delete", 0xCBA9, false, fields(4, 0)},
+      {"CBA9 lift", 0xCBA9, false, fields(6, 0)},
+      {"CBA9 top", 0xCBA9, false, fields(8, 0)},
+      {"CBA9 large", 0xCBA9, false, fields(0x0A, 0)},
+      {"CBBB start", 0xCBBB, true, fields(0, 0)},
+      {"CBE7 lift", 0xCBE7, true, fields(6, 0)},
+      {"CC24 top", 0xCC24, true, fields(8, 0)},
+      {"CC55 large", 0xCC55, true, fields(0x0A, 0)},
+      {"CC5A active", 0xCC5A, true, fields(2, 2)},
+      {"CC6E delete", 0xCC6E, true, fields(4, 0)},
+      {"CC73 rest", 0xCC73, true, fields(2, 0)},
+      {"CC81 sink", 0xCC81, true, fields(2, 2)},
+      {"CC9F rise test", 0xCC9F, true, fields(6, 0)},
+      {"CCBB solid test", 0xCCBB, true, fields(2, 0)},
+  });
+}
+
+TEST_F(Bank01Part09Diff, Type3BAgrees) {
+  auto fields = [](uint8_t state) {
+    return [=](Bank01DiffTest &t, std::mt19937 &r) {
+      t.rec(D(), 0x01) = state;
+      const int present = (int)(r() % 9);
+      for (int i = 0; i < 8; i++) t.ram(0x1FBC + 2 * i) = (uint8_t)((i < present ? 0x40 : 0x00) | (r() & 0xBF));
+      t.ram(0x1FD8) = pick({0x00, 0x10, 0x20, 0xCF})(r);
+    };
+  };
+  run_all(
+      {
+          {"CD9B decide", 0xCD9B, false, fields(0)},
+          {"CD9B decide in 8", 0xCD9B, false, fields(8)},
+          {"CD9B delete", 0xCD9B, false, fields(4)},
+          {"CDAD decide", 0xCDAD, true, fields(0)},
+          {"CDC7 delete", 0xCDC7, true, fields(4)},
+          {"CDCC count", 0xCDCC, true, fields(0)},
+          {"CDDB stamp", 0xCDDB, true, fields(0)},
       },
       16);
 }

@@ -35,6 +35,9 @@ B02_LARGE_FRAME = $02DDF6       ; per-frame routine of large handler trees
 B04_SOLID       = $04BFAE       ; solid-object test against the player
 B02_DELETE_THIS = $02D928       ; delete the current object
 B02_STAMP       = $02C411       ; stamp terrain pattern A at ($002C,$002E)
+B04_CONTACT     = $04BF72       ; contact test against the slot-$0CC8 object
+B02_EFFECT_AT   = $02DED5       ; effect object at X + low byte, Y + high byte of A
+PIECES          = $C620         ; X offsets of the four pieces (data bank)
 
 .macro pad_to addr
   .res addr - *, $DB
@@ -892,8 +895,178 @@ SolidTest:
   at $CCC3
   rts
 
+; ---- Main-object type $3A: the terrain that breaks under the slot-$0CC8 object ----
+  at $CCC4
+Type3ARoot:
+  ldx $01
+  at $CCC6
+  jsr (Type3AStates,x)
+  at $CCC9
+  rtl
+Type3AStates:
+  .word Type3AInit, Type3AActive, Type3ADelete, Type3ACount, Type3ABack, Type3ALarge
+
+  at $CCD6
+Type3AInit:
+  jsl B02_INIT_RECORD
+  at $CCDA
+  lda #$0C
+  sta $12
+  lda #$01
+  sta $30
+  lda #$02
+  sta $01
+  stz $02
+  rep #$20
+  .a16
+  lda #$C616
+  sta $20
+  sep #$20
+  .a8
+  at $CCF1
+  rts
+
+  at $CCF2
+Type3ACount:
+  lda $33
+  bmi @dispatch
+  at $CCF6
+  dec $30
+  bne Type3AActive
+@dispatch:
+  at $CCFA
+  jsl B02_DISPATCH
+  at $CCFE
+  rts
+
+  at $CCFF
+Type3ABack:
+  lda #$02
+  sta $01
+  bra Type3AActive
+
+  at $CD05
+Type3ALarge:
+  jsl B02_LARGE_FRAME
+  at $CD09
+  rts
+
+  at $CD0A
+Type3AActive:
+  jsl B02_ON_SCREEN
+  at $CD0E
+  ldx $02
+  at $CD10
+  jsr (Type3ASubs,x)
+  at $CD13
+  rts
+Type3ASubs:
+  .word Type3AWait, Type3ABreak
+
+  at $CD18
+Type3ADelete:
+  jsl B02_DELETE_THIS
+  at $CD1C
+  rts
+
+  at $CD1D
+Type3AWait:
+  lda #$80
+  sta $2C
+  jsl B04_CONTACT
+  at $CD25
+  lda $2C
+  and #$01
+  beq @done
+  at $CD2B
+  stz $35
+  lda #$20
+  sta $34
+  lda #$02
+  sta $02
+@done:
+  at $CD35
+  rts
+
+  at $CD36
+Type3ABreak:
+  lda $34
+  beq @gone
+  at $CD3A
+  and #$0F
+  bne @count
+  at $CD3E
+  jsr PieceEffects
+  at $CD41
+  jsr PieceTerrain
+  at $CD44
+  inc $35
+  jsr PieceEffects
+  at $CD49
+  jsr PieceTerrain
+  at $CD4C
+  inc $35
+  lda $35
+  cmp #$04
+  beq @gone
+@count:
+  at $CD54
+  dec $34
+  at $CD56
+  rts
+@gone:
+  at $CD57
+  lda #$04
+  sta $01
+  at $CD5B
+  rts
+
+  at $CD5C
+PieceTerrain:
+  lda $35
+  tay
+  rep #$21
+  .a16
+  lda $05
+  sep #$20
+  .a8
+  clc
+  adc PIECES,y
+  rep #$20
+  .a16
+  sta f:$00002C
+  lda $08
+  sec
+  sbc #$0008
+  sta f:$00002E
+  lda #$0000
+  sep #$20
+  .a8
+  at $CD7E
+  jsl B02_STAMP
+  at $CD82
+  rts
+
+  at $CD83
+PieceEffects:
+  lda $35
+  tay
+  lda #$00
+  xba
+  lda PIECES,y
+  at $CD8C
+  jsl B02_EFFECT_AT
+  at $CD90
+  lda #$10
+  xba
+  lda PIECES,y
+  at $CD96
+  jsl B02_EFFECT_AT
+  at $CD9A
+  rts
+
 ; ---- Main-object type $3B: the one-shot terrain switch ----
-  pad_to $CD9B
+  at $CD9B
 Type3BRoot:
   ldx $01
   at $CD9D

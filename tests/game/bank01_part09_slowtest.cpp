@@ -36,6 +36,8 @@ const std::initializer_list<Bank01Callee> kCallees = {
     {0x04BFAE, {0xAD, 0x87, 0x0A, 0x29, 0x03, 0x04, 0x2C, 0x6B}},              // solid test: +$2C |= $0A87 & 3
     {0x02D928, {0x64, 0x00, 0x64, 0x02, 0x64, 0x0E, 0x6B}},                    // delete the current object
     {0x02C411, {0x8D, 0xFA, 0x1E, 0xAD, 0x2C, 0x00, 0x8D, 0xFB, 0x1E, 0x6B}},  // stamp: $1EFA = A, $1EFB = $2C
+    {0x04BF72, {0xAD, 0x87, 0x0A, 0x29, 0x03, 0x04, 0x2C, 0x6B}},              // contact test: +$2C |= $0A87 & 3
+    {0x02DED5, {0xC2, 0x20, 0x8D, 0xFC, 0x1E, 0xE2, 0x20, 0xEE, 0xFE, 0x1E, 0x6B}},  // effect: $1EFC = A, $1EFE += 1
 };
 
 class Bank01Part09Diff : public Bank01DiffTest {
@@ -169,6 +171,44 @@ TEST_F(Bank01Part09Diff, Type37Agrees) {
       {"CC9F rise test", 0xCC9F, true, fields(6, 0)},
       {"CCBB solid test", 0xCCBB, true, fields(2, 0)},
   });
+}
+
+TEST_F(Bank01Part09Diff, Type3AAgrees) {
+  auto fields = [](uint8_t state, uint8_t sub) {
+    return [=](Bank01DiffTest &t, std::mt19937 &r) {
+      t.rec(D(), 0x01) = state;
+      t.rec(D(), 0x02) = sub;
+      t.rec(D(), 0x30) = pick({0, 1, 2})(r);
+      t.rec(D(), 0x33) = pick({0x00, 0x80, 0x41})(r);
+      t.rec(D(), 0x34) = pick({0x00, 0x20, 0x10, 0x1F, 0x11})(r);
+      t.rec(D(), 0x35) = pick({0, 2})(r);
+      t.rec(D(), 0x05) = pick({0x00, 0xF8, 0x7F})(r);
+      t.ram(0x0A87) = (uint8_t)r();
+      for (uint16_t a = 0xC620; a < 0xC624; a++) t.rom_at(a) = pick({0x00, 0x08, 0xF8, 0x10})(r);
+    };
+  };
+  run_all(
+      {
+          {"CCC4 start", 0xCCC4, false, fields(0, 0)},
+          {"CCC4 wait", 0xCCC4, false, fields(2, 0)},
+          {"CCC4 break", 0xCCC4, false, fields(2, 2)},
+          {"CCC4 delete", 0xCCC4, false, fields(4, 0)},
+          {"CCC4 count", 0xCCC4, false, fields(6, 0)},
+          {"CCC4 count, breaking", 0xCCC4, false, fields(6, 2)},
+          {"CCC4 back", 0xCCC4, false, fields(8, 2)},
+          {"CCC4 large", 0xCCC4, false, fields(0x0A, 0)},
+          {"CCD6 start", 0xCCD6, true, fields(0, 0)},
+          {"CCF2 count", 0xCCF2, true, fields(6, 0)},
+          {"CCFF back", 0xCCFF, true, fields(8, 0)},
+          {"CD05 large", 0xCD05, true, fields(0x0A, 0)},
+          {"CD0A active", 0xCD0A, true, fields(2, 2)},
+          {"CD18 delete", 0xCD18, true, fields(4, 0)},
+          {"CD1D wait", 0xCD1D, true, fields(2, 0)},
+          {"CD36 break", 0xCD36, true, fields(2, 2)},
+          {"CD5C piece terrain", 0xCD5C, true, fields(2, 2)},
+          {"CD83 piece effects", 0xCD83, true, fields(2, 2)},
+      },
+      12);
 }
 
 TEST_F(Bank01Part09Diff, Type3BAgrees) {

@@ -38,6 +38,8 @@ B02_STAMP       = $02C411       ; stamp terrain pattern A at ($002C,$002E)
 B04_CONTACT     = $04BF72       ; contact test against the slot-$0CC8 object
 B02_EFFECT_AT   = $02DED5       ; effect object at X + low byte, Y + high byte of A
 PIECES          = $C620         ; X offsets of the four pieces (data bank)
+B04_SHOT_CHECK  = $04CB74       ; shot-versus-object check, Z clear on a hit with effect
+ROWS            = $C62E         ; Y offsets of the two burst rows (data bank)
 
 .macro pad_to addr
   .res addr - *, $DB
@@ -1137,4 +1139,158 @@ Stamp7:
   at $CDF0
   jsl B02_STAMP
   at $CDF4
+  rts
+
+; ---- Main-object type $3C: the terrain that only shot type $12 breaks ----
+  at $CDF5
+Type3CRoot:
+  ldx $01
+  at $CDF7
+  jsr (Type3CStates,x)
+  at $CDFA
+  rtl
+Type3CStates:
+  .word Type3CInit, Type3CActive, Type3CDelete, Type3CBack6, Type3CBack8, Type3CBackA
+
+  at $CE07
+Type3CInit:
+  jsl B02_INIT_RECORD
+  at $CE0B
+  lda #$0C
+  sta $12
+  lda #$02
+  sta $01
+  stz $02
+  stz $2F
+  stz $1E
+  stz $1F
+  rep #$20
+  .a16
+  stz $1C
+  stz $1A
+  lda #$C624
+  sta $20
+  sep #$20
+  .a8
+  at $CE28
+  rts
+
+  at $CE29
+Type3CBack6:
+  lda #$02
+  sta $01
+  stz $30
+  bra Type3CActive
+  at $CE31
+Type3CBack8:
+  lda #$02
+  sta $01
+  bra Type3CActive
+  at $CE37
+Type3CBackA:
+  lda #$02
+  sta $01
+  jmp Type3CActive
+
+  at $CE3E
+Type3CActive:
+  jsl B02_ON_SCREEN
+  at $CE42
+  ldx $02
+  at $CE44
+  jsr (Type3CSubs,x)
+  at $CE47
+  rts
+Type3CSubs:
+  .word Type3CWait, Type3CApart
+
+  at $CE4C
+Type3CDelete:
+  jsl B02_DELETE_THIS
+  at $CE50
+  rts
+
+  at $CE51
+Type3CWait:
+  jsl B04_SHOT_CHECK
+  at $CE55
+  beq @done
+  at $CE57
+  lda a:$1F2F
+  cmp #$12
+  bne @done
+  at $CE5E
+  lda #$B4
+  sta $34
+  lda #$02
+  sta $02
+@done:
+  at $CE66
+  rts
+
+  at $CE67
+Type3CApart:
+  dec $34
+  beq @end
+  at $CE6B
+  lda $34
+  and #$0F
+  bne @done
+  at $CE71
+  jsr Burst
+@done:
+  at $CE74
+  rts
+@end:
+  at $CE75
+  jsr Stamp5
+  at $CE78
+  lda #$04
+  sta $01
+  at $CE7C
+  rts
+
+  at $CE7D
+Stamp5:
+  rep #$20
+  .a16
+  clc
+  lda $05
+  sec
+  sbc #$0010
+  sta f:$00002C
+  lda $08
+  sec
+  sbc #$0008
+  sta f:$00002E
+  sep #$20
+  .a8
+  lda #$05
+  at $CE98
+  jsl B02_STAMP
+  at $CE9C
+  rts
+
+.macro burst_one xoff
+  lda ROWS,y
+  xba
+  lda #xoff
+  jsl B02_EFFECT_AT
+.endmacro
+  at $CE9D
+Burst:
+  ldy #$00
+  burst_one $F0
+  at $CEA9
+  burst_one $00
+  at $CEB3
+  burst_one $10
+  at $CEBD
+  ldy #$01
+  burst_one $F0
+  at $CEC9
+  burst_one $00
+  at $CED3
+  burst_one $10
+  at $CEDD
   rts

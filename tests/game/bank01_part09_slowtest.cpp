@@ -38,6 +38,7 @@ const std::initializer_list<Bank01Callee> kCallees = {
     {0x02C411, {0x8D, 0xFA, 0x1E, 0xAD, 0x2C, 0x00, 0x8D, 0xFB, 0x1E, 0x6B}},  // stamp: $1EFA = A, $1EFB = $2C
     {0x04BF72, {0xAD, 0x87, 0x0A, 0x29, 0x03, 0x04, 0x2C, 0x6B}},              // contact test: +$2C |= $0A87 & 3
     {0x02DED5, {0xC2, 0x20, 0x8D, 0xFC, 0x1E, 0xE2, 0x20, 0xEE, 0xFE, 0x1E, 0x6B}},  // effect: $1EFC = A, $1EFE += 1
+    {0x04CB74, {0xAD, 0x88, 0x0A, 0x29, 0x01, 0x6B}},  // shot check: Z from bit 0 of $0A88
 };
 
 class Bank01Part09Diff : public Bank01DiffTest {
@@ -207,6 +208,41 @@ TEST_F(Bank01Part09Diff, Type3AAgrees) {
           {"CD36 break", 0xCD36, true, fields(2, 2)},
           {"CD5C piece terrain", 0xCD5C, true, fields(2, 2)},
           {"CD83 piece effects", 0xCD83, true, fields(2, 2)},
+      },
+      12);
+}
+
+TEST_F(Bank01Part09Diff, Type3CAgrees) {
+  auto fields = [](uint8_t state, uint8_t sub) {
+    return [=](Bank01DiffTest &t, std::mt19937 &r) {
+      t.rec(D(), 0x01) = state;
+      t.rec(D(), 0x02) = sub;
+      t.rec(D(), 0x34) = pick({0x00, 0x01, 0x02, 0x11, 0xB4, 0xB1})(r);
+      t.rec(D(), 0x05) = pick({0x00, 0x08, 0x7F})(r);
+      t.ram(0x0A88) = (uint8_t)r();
+      t.ram(0x1F2F) = pick({0x12, 0x12, 0x11})(r);
+      for (uint16_t a = 0xC62E; a < 0xC630; a++) t.rom_at(a) = pick({0x00, 0x08, 0xF8, 0x10})(r);
+    };
+  };
+  run_all(
+      {
+          {"CDF5 start", 0xCDF5, false, fields(0, 0)},
+          {"CDF5 wait", 0xCDF5, false, fields(2, 0)},
+          {"CDF5 apart", 0xCDF5, false, fields(2, 2)},
+          {"CDF5 delete", 0xCDF5, false, fields(4, 0)},
+          {"CDF5 back from 6", 0xCDF5, false, fields(6, 2)},
+          {"CDF5 back from 8", 0xCDF5, false, fields(8, 0)},
+          {"CDF5 back from 0A", 0xCDF5, false, fields(0x0A, 2)},
+          {"CE07 start", 0xCE07, true, fields(0, 0)},
+          {"CE29 back from 6", 0xCE29, true, fields(6, 0)},
+          {"CE31 back from 8", 0xCE31, true, fields(8, 2)},
+          {"CE37 back from 0A", 0xCE37, true, fields(0x0A, 0)},
+          {"CE3E active", 0xCE3E, true, fields(2, 2)},
+          {"CE4C delete", 0xCE4C, true, fields(4, 0)},
+          {"CE51 wait", 0xCE51, true, fields(2, 0)},
+          {"CE67 apart", 0xCE67, true, fields(2, 2)},
+          {"CE7D stamp", 0xCE7D, true, fields(2, 2)},
+          {"CE9D burst", 0xCE9D, true, fields(2, 2)},
       },
       12);
 }

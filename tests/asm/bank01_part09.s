@@ -40,6 +40,7 @@ B02_EFFECT_AT   = $02DED5       ; effect object at X + low byte, Y + high byte o
 PIECES          = $C620         ; X offsets of the four pieces (data bank)
 B04_SHOT_CHECK  = $04CB74       ; shot-versus-object check, Z clear on a hit with effect
 ROWS            = $C62E         ; Y offsets of the two burst rows (data bank)
+B04_HITBOX      = $04CC5C       ; hitbox overlap test against X, carry set on contact
 
 .macro pad_to addr
   .res addr - *, $DB
@@ -1293,4 +1294,258 @@ Burst:
   at $CED3
   burst_one $10
   at $CEDD
+  rts
+
+; ---- T6 slot 8: the contact trigger (built from its effects) ----
+  at $CEDE
+Trigger:
+  lda $01
+  bne @set
+  at $CEE2
+  inc $01
+  lda #$2D
+  sta $20
+  lda #$D8
+  sta $21
+@set:
+  at $CEEC
+  lda $02
+  bne @player_state
+  at $CEF0
+  rep #$10
+  .i16
+  ldx #$09D8
+  at $CEF5
+  jsl B04_HITBOX
+  at $CEF9
+  bcs @contact
+  at $CEFB
+  rtl
+@contact:
+  at $CEFC
+  sep #$10
+  .i8
+  lda $0B
+  bne @player_state
+  at $CF02
+  lda a:$0A8E
+  bne @raise
+  at $CF07
+  rtl
+@raise:
+  at $CF08
+  lda #$20
+  tsb a:$1F5D
+  nop                   ; two bytes of no stated effect
+  nop
+  at $CF0F
+  jml B02_DELETE_LINK
+@player_state:
+  at $CF13
+  lda a:$09DA
+  cmp #$1C
+  beq @keep
+  at $CF1A
+  cmp #$1E
+  bne @clear
+@keep:
+  at $CF1E
+  rtl
+@clear:
+  at $CF1F
+  lda #$80
+  trb a:$1F5D
+  at $CF24
+  jml B02_DELETE_LINK
+
+; ---- Small-object type $0D: the object that drops onto a target ----
+  at $CF28
+Type0DRoot:
+  ldx $01
+  at $CF2A
+  jmp (Type0DStates,x)
+Type0DStates:
+  .word Type0DInit, Type0DActive, Type0DDelete, Type0DActive, Type0DActive, Type0DActive
+
+  at $CF39
+Type0DInit:
+  lda #$04
+  sta $12
+  lda #$02
+  sta $01
+  stz $18
+  rep #$20
+  .a16
+  sec
+  lda a:$1E60
+  sbc #$0030
+  sta $08
+  sep #$20
+  .a8
+  lda #$06
+  at $CF52
+  jml B04_ANIM_START
+
+  at $CF56
+Type0DActive:
+  lda a:$1F54
+  cmp #$04
+  beq @end
+  at $CF5D
+  lda a:$1F55
+  cmp #$0A
+  bne @run
+@end:
+  at $CF64
+  lda #$04
+  sta $01
+  at $CF68
+  rtl
+@run:
+  at $CF69
+  ldx $02
+  at $CF6B
+  jsr (Type0DSubs,x)
+  at $CF6E
+  jsl B02_ON_SCREEN
+  at $CF72
+  jml B04_ANIM_STEP
+Type0DSubs:
+  .word Type0DDrop, Type0DLanded
+
+  at $CF7A
+Type0DDrop:
+  rep #$30
+  .a16
+  .i16
+  ldx $1E
+  sec
+  lda a:$0008,x
+  sbc $08
+  cmp #$0030
+  bmi @near
+  at $CF89
+  clc
+  lda $08
+  adc #$0008
+  sta $08
+  bra @done
+@near:
+  at $CF93
+  lda a:$0008,x
+  sta $08
+  sep #$30
+  .a8
+  .i8
+  lda #$02
+  sta $02
+  lda #$0E
+  at $CFA0
+  jsl B04_ANIM_START
+@done:
+  at $CFA4
+  sep #$30
+  .a8
+  .i8
+  at $CFA6
+  rts
+
+  at $CFA7
+Type0DLanded:
+  lda a:$1F56
+  cmp #$0E
+  bne @done
+  at $CFAE
+  lda #$04
+  sta $01
+@done:
+  at $CFB2
+  rts
+
+  at $CFB3
+Type0DDelete:
+  jml B02_DELETE_THIS
+
+; ---- Small-object types $1B/$1C: root and the overlay of sub-type 0 ----
+  at $CFB7
+Type1BRoot:
+  ldx $0B
+  at $CFB9
+  jmp (Type1BSubs,x)
+Type1BSubs:
+  .word Overlay, $D025, $D077
+
+  at $CFC2
+Overlay:
+  lda a:$1F54
+  cmp #$04
+  beq @end
+  at $CFC9
+  rep #$10
+  .i16
+  ldx $1A
+  lda a:$003D,x
+  sep #$10
+  .i8
+  and #$03
+  beq @hidden
+  at $CFD6
+  cmp $1C
+  beq @place
+  at $CFDA
+  sta $1C
+  lda #$02
+  at $CFDE
+  jsl B04_ANIM_START
+@place:
+  at $CFE2
+  jsr PlaceOverlay
+  at $CFE5
+  jsl B02_ON_SCREEN
+  at $CFE9
+  jml B04_ANIM_STEP
+@hidden:
+  at $CFED
+  stz $1C
+  at $CFEF
+  rtl
+@end:
+  at $CFF0
+  jml B02_DELETE_THIS
+
+  at $CFF4
+PlaceOverlay:
+  rep #$10
+  .i16
+  ldx $1A
+  lda a:$0011,x
+  inc a
+  inc a
+  sta $11
+  bit #$40
+  rep #$20
+  .a16
+  bne @flipped
+  at $D005
+  lda $D9FC
+  clc
+  adc a:$0005,x
+  sta $05
+  bra @y
+@flipped:
+  at $D010
+  lda $D9FA
+  clc
+  adc a:$0005,x
+  sta $05
+@y:
+  at $D019
+  lda $D9FE
+  clc
+  adc a:$0008,x
+  sta $08
+  sep #$30
+  .a8
+  .i8
+  at $D024
   rts

@@ -1525,16 +1525,16 @@ PlaceOverlay:
   bit #$40
   rep #$20
   .a16
-  bne @flipped
+  beq @unflipped
   at $D005
-  lda $D9FC
+  lda $D9FA
   clc
   adc a:$0005,x
   sta $05
   bra @y
-@flipped:
+@unflipped:
   at $D010
-  lda $D9FA
+  lda $D9FC
   clc
   adc a:$0005,x
   sta $05

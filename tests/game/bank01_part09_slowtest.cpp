@@ -39,6 +39,7 @@ const std::initializer_list<Bank01Callee> kCallees = {
     {0x04BF72, {0xAD, 0x87, 0x0A, 0x29, 0x03, 0x04, 0x2C, 0x6B}},              // contact test: +$2C |= $0A87 & 3
     {0x02DED5, {0xC2, 0x20, 0x8D, 0xFC, 0x1E, 0xE2, 0x20, 0xEE, 0xFE, 0x1E, 0x6B}},  // effect: $1EFC = A, $1EFE += 1
     {0x04CB74, {0xAD, 0x88, 0x0A, 0x29, 0x01, 0x6B}},  // shot check: Z from bit 0 of $0A88
+    {0x04CC5C, {0xAD, 0x89, 0x0A, 0x4A, 0x6B}},        // hitbox test: carry = bit 0 of $0A89
 };
 
 class Bank01Part09Diff : public Bank01DiffTest {
@@ -245,6 +246,73 @@ TEST_F(Bank01Part09Diff, Type3CAgrees) {
           {"CE9D burst", 0xCE9D, true, fields(2, 2)},
       },
       12);
+}
+
+TEST_F(Bank01Part09Diff, Type0DAgrees) {
+  auto fields = [](uint8_t state, uint8_t sub) {
+    return [=](Bank01DiffTest &t, std::mt19937 &r) {
+      t.rec(D(), 0x01) = state;
+      t.rec(D(), 0x02) = sub;
+      t.ram(0x1F54) = pick({4, 3, 0})(r);
+      t.ram(0x1F55) = pick({0x0A, 0x09, 0x00})(r);
+      t.ram(0x1F56) = pick({0x0E, 0x0D})(r);
+      // The target: a main-list record whose Y is near or far below the object.
+      const uint16_t target = (uint16_t)(0x0D18 + 0x40 * (r() % 4));
+      t.set_ram_word((uint16_t)(D() + 0x1E), target);
+      const uint16_t y = (uint16_t)(0x0100 + r() % 0x40);
+      t.set_ram_word((uint16_t)(D() + 0x08), y);
+      t.set_ram_word((uint16_t)(target + 0x08), (uint16_t)(y + pick({0x00, 0x2F, 0x30, 0x31, 0x80, 0xF0})(r)));
+    };
+  };
+  run_all(
+      {
+          {"CF28 start", 0xCF28, false, fields(0, 0)},
+          {"CF28 drop", 0xCF28, false, fields(2, 0)},
+          {"CF28 landed", 0xCF28, false, fields(2, 2)},
+          {"CF28 delete", 0xCF28, false, fields(4, 0)},
+          {"CF28 state 6", 0xCF28, false, fields(6, 0)},
+          {"CF28 state 0A", 0xCF28, false, fields(0x0A, 2)},
+          {"CF39 start", 0xCF39, false, fields(0, 0)},
+          {"CF56 drop", 0xCF56, false, fields(2, 0)},
+          {"CF56 landed", 0xCF56, false, fields(2, 2)},
+          {"CF7A drop", 0xCF7A, true, fields(2, 0)},
+          {"CFA7 landed", 0xCFA7, true, fields(2, 2)},
+          {"CFB3 delete", 0xCFB3, false, fields(4, 0)},
+      },
+      12);
+}
+
+TEST_F(Bank01Part09Diff, Type1BOverlayAgrees) {
+  auto fields = [](Bank01DiffTest &t, std::mt19937 &r) {
+    t.rec(D(), 0x0B) = 0;
+    t.rec(D(), 0x1C) = pick({0, 1, 2, 3})(r);
+    t.ram(0x1F54) = pick({4, 3, 0, 0})(r);
+    const uint16_t parent = (uint16_t)(0x0D18 + 0x40 * (r() % 4));
+    t.set_ram_word((uint16_t)(D() + 0x1A), parent);
+    t.ram(parent + 0x3D) = (uint8_t)r();
+    t.ram(parent + 0x11) = pick({0x00, 0x3E, 0x3F, 0xFE, 0x7E, 0xBF})(r);
+    for (uint16_t a = 0xD9FA; a < 0xDA00; a++) t.rom_at(a) = (uint8_t)r();
+  };
+  run_all(
+      {
+          {"CFB7 overlay", 0xCFB7, false, fields},
+          {"CFC2 overlay", 0xCFC2, false, fields},
+          {"CFF4 placement", 0xCFF4, true, fields},
+      },
+      16);
+}
+
+// Built from its effects: compared from the start on what its description gives.
+TEST_F(Bank01Part09Diff, ContactTriggerAgrees) {
+  auto fields = [](Bank01DiffTest &t, std::mt19937 &r) {
+    t.rec(D(), 0x01) = pick({0, 1, 2})(r);
+    t.rec(D(), 0x02) = pick({0, 0, 1})(r);
+    t.rec(D(), 0x0B) = pick({0, 0, 1})(r);
+    t.ram(0x0A89) = (uint8_t)r();
+    t.ram(0x0A8E) = pick({0, 1})(r);
+    t.ram(0x09DA) = pick({0x1C, 0x1E, 0x1D, 0x00})(r);
+  };
+  run_all({{"CEDE trigger", 0xCEDE, false, fields, 1, 1, false}}, 32);
 }
 
 TEST_F(Bank01Part09Diff, Type3BAgrees) {

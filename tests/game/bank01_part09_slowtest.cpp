@@ -116,12 +116,12 @@ TEST_F(Bank01Part09Diff, Slots33And34Agree) {
   };
   auto far = [fields](Bank01DiffTest &t, std::mt19937 &r) {
     fields(2)(t, r);
-    // Distances of $7FFF and more on both axes: a later candidate replaces the kept one.
+    // Distances of $7FFF and $8000 on both axes: such a candidate replaces the kept one.
     t.set_ram_word((uint16_t)(D() + 0x05), 0x0010);
     t.set_ram_word((uint16_t)(D() + 0x08), 0x0010);
-    for (uint16_t a = 0x0D58; a < 0x10D8; a += 0x80) {
-      t.set_ram_word((uint16_t)(a + 0x05), pick({0x80, 0x90, 0x00})(r) << 8);
-      t.set_ram_word((uint16_t)(a + 0x08), pick({0x80, 0x90, 0x00})(r) << 8);
+    for (uint16_t a = 0x0D58; a < 0x10D8; a += 0x40) {
+      t.set_ram_word((uint16_t)(a + 0x05), 0x8000 + pick({0x10, 0x0F, 0x00})(r));
+      t.set_ram_word((uint16_t)(a + 0x08), 0x8000 + pick({0x10, 0x0F, 0x00})(r));
     }
   };
   run_all(

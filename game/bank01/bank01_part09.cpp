@@ -1010,7 +1010,7 @@ L_CC92:  // 01:CC92
   // 01:CC96
   BLOCK(0xCC96, 7);
   LDA8(DP, 0x2B);
-  AND8(IMM, 0x04);
+  BIT8(IMM, 0x04);
   BEQ(L_CC9E);
   // 01:CC9C
   BLOCK(0xCC9C, 3);

@@ -1,0 +1,139 @@
+// Tests of the translated routines of $01:F800-$01:FFFF: the handler trees of the small
+// object list and the last state routine of the type-$14 tree.
+#include "game/bank01_part0f.h"
+
+#include <gtest/gtest.h>
+
+#include "game/bank01_part0e.h"
+#include "tests/game/bank01_part0a_0b_fixture.h"
+
+namespace {
+
+class Bank01Part0fTest : public krvtest::Bank01HighTest {
+ public:
+  void SetUp() override {
+    krvtest::Bank01HighTest::SetUp();
+    for (uint32_t pc : {0x04D452u, 0x04BF1Bu, 0x04BE4Fu})
+      stub(pc, 3, [this, pc](CpuState *cpu) {
+        auto it = effects.find(pc);
+        if (it != effects.end()) it->second(cpu);
+      });
+  }
+  // The terrain probe finds block word `block` at map index $0020 and the attribute
+  // table at $7E:3000 gives `attr` for it.
+  void terrain(uint16_t block, uint16_t attr) {
+    effects[0x04BF1B] = [](CpuState *cpu) { cpu->X = 0x0020; };
+    set_ram_word(0x2820, block);
+    set_ram_word(0x09C2, 0x3000);
+    set_ram_word(0x09C4, 0x007E);
+    set_ram_word((uint16_t)(0x3000 + block), attr);
+  }
+};
+
+// ---- Type $14, state 4 --------------------------------------------------------------------------
+
+TEST_F(Bank01Part0fTest, TypeFourteenStateFourDeletesAtOnce) {
+  rec(0x01) = 4;
+  EXPECT_EQ(enter(bank_01_F7AB_M1X1), 0u);
+  EXPECT_EQ(count(0x02D928), 1u);
+  EXPECT_EQ(count(0x04B94A), 0u);
+  EXPECT_EQ(g_cpu.S, 0x01F0);
+}
+
+// ---- Small-object type $17 ----------------------------------------------------------------------
+
+TEST_F(Bank01Part0fTest, TypeSeventeenSetUpChoosesByTheSubType) {
+  struct Case {
+    uint8_t sub_type;
+    uint8_t state;
+    uint16_t y_speed;
+  };
+  const Case cases[] = {{0x00, 2, 0x7777}, {0x03, 4, 0x0100}, {0x80, 4, 0x0100}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sub_type);
+    SetUp();
+    rec(0x0B) = c.sub_type;
+    rec(0x11) = 0x42;
+    set_rec_word(0x1C, 0x7777);
+    far(0x7F8229) = 0x5A;
+    EXPECT_EQ(enter(bank_01_F80A_M1X1), 0u);
+    EXPECT_EQ(rec(0x01), c.state);
+    EXPECT_EQ(rec(0x16), 0x2B);
+    EXPECT_EQ(rec(0x18), 0x5A);
+    EXPECT_EQ(rec(0x11), 0x67);
+    EXPECT_EQ(rec_word(0x1C), c.y_speed);
+    ASSERT_EQ(count(0x04B967), 1u);
+    EXPECT_EQ(calls_to(0x04B967)[0].a & 0xFF, c.sub_type);
+    EXPECT_EQ(count(0x02D636), 1u);
+    EXPECT_EQ(count(0x02D812), 0u);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+TEST_F(Bank01Part0fTest, TypeSeventeenWaitsOnTheLinkedRecord) {
+  for (uint8_t linked : {0x00, 0x01, 0x80}) {
+    SCOPED_TRACE(linked);
+    SetUp();
+    rec(0x01) = 2;
+    set_rec_word(0x0C, 0x1C58);
+    ram(0x1C5B) = linked;
+    EXPECT_EQ(enter(bank_01_F80A_M1X1), 0u);
+    EXPECT_EQ(count(0x02D928), linked ? 0u : 1u);
+    EXPECT_EQ(count(0x04B94A), linked ? 1u : 0u);
+    EXPECT_EQ(count(0x02D636), linked ? 1u : 0u);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+TEST_F(Bank01Part0fTest, TypeSeventeenRisesThroughAttributesDAndE) {
+  struct Case {
+    uint8_t attr;
+    bool on_screen;
+    bool deleted;
+    size_t steps;
+  };
+  const Case cases[] = {{0x0E, true, false, 1}, {0x0D, true, false, 1}, {0x0E, false, true, 1},
+                        {0x0C, true, true, 0},  {0x0F, true, true, 0},  {0x00, true, true, 0}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.attr) << " " << c.on_screen);
+    SetUp();
+    rec(0x01) = 4;
+    set_rec_word(0x05, 0x0340);
+    set_rec_word(0x08, 0x0010);
+    terrain(0x0046, (uint16_t)(0x1200 | c.attr));
+    effects[0x02D636] = [this, c](CpuState *) { rec(0x0E) = c.on_screen ? 0x81 : 0; };
+    EXPECT_EQ(enter(bank_01_F80A_M1X1), 0u);
+    EXPECT_EQ(count(0x02D812), 1u);
+    EXPECT_EQ(count(0x04B94A), c.steps);
+    EXPECT_EQ(count(0x02D636), c.steps);
+    EXPECT_EQ(count(0x02D928), c.deleted ? 1u : 0u);
+    // The probe point: the record's X and its Y - 18 (the motion stand-in leaves Y).
+    EXPECT_EQ(ram_word(0x0000), 0x0340);
+    EXPECT_EQ(ram_word(0x0002), 0xFFFE);
+    ASSERT_EQ(count(0x04BF1B), 1u);
+    EXPECT_EQ(calls_to(0x04BF1B)[0].d, 0);
+    EXPECT_EQ(calls_to(0x04BF1B)[0].m, 0);
+    EXPECT_EQ(calls_to(0x04BF1B)[0].x_flag, 0);
+    EXPECT_EQ(g_cpu.D, kRec);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+TEST_F(Bank01Part0fTest, TerrainAttributeAboveKeepsDAndLeavesTheBlockInY) {
+  set_rec_word(0x05, 0x0123);
+  set_rec_word(0x08, 0x0200);
+  terrain(0x0104, 0xAB0D);
+  EXPECT_EQ(enter(bank_01_F881_M1X1, 2), 0u);
+  EXPECT_EQ(g_cpu.A & 0xFF, 0x0D);
+  EXPECT_EQ(g_cpu.Y, 0x04);
+  EXPECT_EQ(ram_word(0x0002), 0x01EE);
+  EXPECT_EQ(ram_word(0x0010), 0x3000);
+  EXPECT_EQ(ram(0x0012), 0x7E);
+  EXPECT_EQ(g_cpu.D, kRec);
+  EXPECT_EQ(g_cpu.m, 1);
+  EXPECT_EQ(g_cpu.x, 1);
+}
+
+}  // namespace

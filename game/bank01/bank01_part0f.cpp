@@ -156,3 +156,229 @@ uint32_t body_01_F881_M1X1(CpuState *cpu) {
   PLD();
   RTS(0x01F8AE);
 }
+
+// ---- Small-object type $18 ----------------------------------------------------------------------
+
+// Root: one record at a time; follows the player and, over terrain of attribute $0E,
+// shows the animation of the player's sub-state and drops a type-$0C record every fourth
+// frame while the sub-state $02, $04 or $14 is held.
+uint32_t body_01_F8B5_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:F8B5
+  BLOCK(0xF8B5, 5);
+  LDA8(DP, 0x01);
+  BNE(L_F8DD);
+  // 01:F8B9
+  BLOCK(0xF8B9, 8);
+  JSL_AT(0x01F8B9, 0x04D452);
+  // 01:F8BD
+  BLOCK(0xF8BD, 4);
+  TYA8();
+  BEQ(L_F8C4);
+  // 01:F8C0
+  BLOCK(0xF8C0, 4);
+  JML_AT(0x01F8C0, 0x02D928);
+L_F8C4:  // 01:F8C4
+  BLOCK(0xF8C4, 36);
+  INC8(DP, 0x01);
+  LDA8(LONG, 0x7F8229);
+  STA8(DP, 0x18);
+  STZ8(DP, 0x12);
+  LDA8(IMM, 0xFF);
+  STA8(DP, 0x1F);
+  LDA8(IMM, 0x2B);
+  STA8(DP, 0x16);
+  LDA8(IMM, 0x03);
+  JSL_AT(0x01F8D8, 0x04B967);
+  // 01:F8DC
+  BLOCK(0xF8DC, 6);
+  RTL(0x01F8DC);
+L_F8DD:  // 01:F8DD
+  BLOCK(0xF8DD, 50);
+  REP(0x21);
+  LDA16(ABS, 0x09DD);
+  STA16(DP, 0x05);
+  LDA16(ABS, 0x09E0);
+  ADC16(IMM, 0x0008);
+  AND16(IMM, 0xFFF0);
+  STA16(DP, 0x08);
+  LDA16(DP, 0x29);
+  PHA16();
+  LDA16(IMM, 0x0800);
+  STA16(DP, 0x29);
+  JSL_AT(0x01F8F7, 0x04BE4F);
+  // 01:F8FB
+  BLOCK(0xF8FB, 18);
+  TAX8();
+  PLA16();
+  STA16(DP, 0x29);
+  SEP(0x20);
+  CPX8(IMM, 0x0E);
+  BEQ(L_F908);
+  // 01:F905
+  BLOCK(0xF905, 3);
+  JMP_LOCAL(L_F995);
+L_F908:  // 01:F908
+  BLOCK(0xF908, 8);
+  LDA8(IMM, 0x04);
+  CMP8(ABS, 0x09DA);
+  BNE(L_F915);
+  // 01:F90F
+  BLOCK(0xF90F, 5);
+  CMP8(DP, 0x1F);
+  BEQ(L_F96A);
+  // 01:F913
+  BLOCK(0xF913, 3);
+  BRA(L_F97A);
+L_F915:  // 01:F915
+  BLOCK(0xF915, 8);
+  LDA8(IMM, 0x02);
+  CMP8(ABS, 0x09DA);
+  BNE(L_F922);
+  // 01:F91C
+  BLOCK(0xF91C, 5);
+  CMP8(DP, 0x1F);
+  BEQ(L_F96A);
+  // 01:F920
+  BLOCK(0xF920, 3);
+  BRA(L_F97A);
+L_F922:  // 01:F922
+  BLOCK(0xF922, 8);
+  LDA8(IMM, 0x14);
+  CMP8(ABS, 0x09DA);
+  BNE(L_F92F);
+  // 01:F929
+  BLOCK(0xF929, 5);
+  CMP8(DP, 0x1F);
+  BEQ(L_F96A);
+  // 01:F92D
+  BLOCK(0xF92D, 3);
+  BRA(L_F97A);
+L_F92F:  // 01:F92F
+  BLOCK(0xF92F, 6);
+  LDA8(ABS, 0x09DA);
+  BNE(L_F995);
+  // 01:F934
+  BLOCK(0xF934, 5);
+  LDA8(DP, 0x1F);
+  BEQ(L_F946);
+  // 01:F938
+  BLOCK(0xF938, 20);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x02);
+  INC8(DP, 0x03);
+  LDA8(IMM, 0x05);
+  JSL_AT(0x01F940, 0x04B967);
+  // 01:F944
+  BLOCK(0xF944, 3);
+  BRA(L_F986);
+L_F946:  // 01:F946
+  BLOCK(0xF946, 7);
+  LDA8(DP, 0x02);
+  CMP8(IMM, 0x04);
+  BNE(L_F95A);
+  // 01:F94C
+  BLOCK(0xF94C, 5);
+  LDA8(DP, 0x0F);
+  BPL(L_F954);
+  // 01:F950
+  BLOCK(0xF950, 6);
+  STZ8(DP, 0x02);
+  STZ8(DP, 0x03);
+L_F954:  // 01:F954
+  BLOCK(0xF954, 8);
+  JSL_AT(0x01F954, 0x04B94A);
+  // 01:F958
+  BLOCK(0xF958, 3);
+  BRA(L_F986);
+L_F95A:  // 01:F95A
+  BLOCK(0xF95A, 5);
+  LDX8(DP, 0x03);
+  BNE(L_F954);
+  // 01:F95E
+  BLOCK(0xF95E, 18);
+  STZ8(DP, 0x02);
+  INC8(DP, 0x03);
+  LDA8(IMM, 0x04);
+  JSL_AT(0x01F964, 0x04B967);
+  // 01:F968
+  BLOCK(0xF968, 3);
+  BRA(L_F986);
+L_F96A:  // 01:F96A
+  BLOCK(0xF96A, 8);
+  LDA8(ABS, 0x09CC);
+  AND8(IMM, 0x03);
+  BNE(L_F974);
+  // 01:F971
+  BLOCK(0xF971, 6);
+  JSR(0x01F971, 0xF9A2, kRoutine01F9A2);
+L_F974:  // 01:F974
+  BLOCK(0xF974, 8);
+  JSL_AT(0x01F974, 0x04B94A);
+  // 01:F978
+  BLOCK(0xF978, 3);
+  BRA(L_F986);
+L_F97A:  // 01:F97A
+  BLOCK(0xF97A, 20);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x02);
+  INC8(DP, 0x03);
+  LDA8(IMM, 0x03);
+  JSL_AT(0x01F982, 0x04B967);
+L_F986:  // 01:F986
+  BLOCK(0xF986, 8);
+  LDA8(IMM, 0x25);
+  BIT8(ABS, 0x09E9);
+  BVC(L_F98F);
+  // 01:F98D
+  BLOCK(0xF98D, 2);
+  LDA8(IMM, 0x65);
+L_F98F:  // 01:F98F
+  BLOCK(0xF98F, 11);
+  STA8(DP, 0x11);
+  JSL_AT(0x01F991, 0x02D636);
+L_F995:  // 01:F995
+  BLOCK(0xF995, 13);
+  LDA8(ABS, 0x09DA);
+  STA8(DP, 0x1F);
+  RTL(0x01F99A);
+}
+
+// A free small-object record becomes type $0C, sub-type $83, 16 pixels below this one
+// and 8 pixels left to 7 right of it at random.
+uint32_t body_01_F9A2_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:F9A2
+  BLOCK(0xF9A2, 8);
+  JSL_AT(0x01F9A2, 0x02D859);
+  // 01:F9A6
+  BLOCK(0xF9A6, 2);
+  BNE(L_F9D8);
+  // 01:F9A8
+  BLOCK(0xF9A8, 45);
+  INC8(ABSX, 0x0000);
+  LDA8(IMM, 0x0C);
+  STA8(ABSX, 0x000A);
+  LDA8(IMM, 0x83);
+  STA8(ABSX, 0x000B);
+  REP(0x21);
+  LDA16(DP, 0x08);
+  ADC16(IMM, 0x0010);
+  STA16(ABSX, 0x0008);
+  JSL_AT(0x01F9BF, 0x04BE35);
+  // 01:F9C3
+  BLOCK(0xF9C3, 33);
+  AND16(IMM, 0x000F);
+  STA16(ABS, 0x0000);
+  LDA16(DP, 0x05);
+  SEC();
+  SBC16(IMM, 0x0008);
+  CLC();
+  ADC16(ABS, 0x0000);
+  STA16(ABSX, 0x0005);
+  SEP(0x20);
+L_F9D8:  // 01:F9D8
+  BLOCK(0xF9D8, 9);
+  SEP(0x10);
+  RTS(0x01F9DA);
+}

@@ -136,4 +136,137 @@ TEST_F(Bank01Part0fTest, TerrainAttributeAboveKeepsDAndLeavesTheBlockInY) {
   EXPECT_EQ(g_cpu.x, 1);
 }
 
+// ---- Small-object type $18 ----------------------------------------------------------------------
+
+TEST_F(Bank01Part0fTest, TypeEighteenSetUpKeepsOneRecord) {
+  for (uint16_t others : {0, 2}) {
+    SCOPED_TRACE(others);
+    SetUp();
+    effects[0x04D452] = [others](CpuState *cpu) { cpu->Y = others; };
+    far(0x7F8229) = 0x33;
+    rec(0x12) = 9;
+    EXPECT_EQ(enter(bank_01_F8B5_M1X1), 0u);
+    EXPECT_EQ(count(0x02D928), others ? 1u : 0u);
+    EXPECT_EQ(rec(0x01), others ? 0 : 1);
+    EXPECT_EQ(rec(0x12), others ? 9 : 0);
+    EXPECT_EQ(rec(0x18), others ? 0 : 0x33);
+    EXPECT_EQ(rec(0x1F), others ? 0 : 0xFF);
+    EXPECT_EQ(rec(0x16), others ? 0 : 0x2B);
+    ASSERT_EQ(count(0x04B967), others ? 0u : 1u);
+    if (!others) EXPECT_EQ(calls_to(0x04B967)[0].a & 0xFF, 3);
+    EXPECT_EQ(count(0x02D636), 0u);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+TEST_F(Bank01Part0fTest, TypeEighteenFollowsThePlayersSubState) {
+  struct Case {
+    const char *what;
+    uint8_t attr, sub_state, prev, phase, count, frame_no, frame_counter;
+    int stream;  // stream started, or -1
+    size_t steps, creations;
+    uint8_t phase_after, count_after;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"no attribute $0E", 0x0D, 0x04, 0x04, 2, 1, 0, 0, -1, 0, 0, 2, 1, false},
+      {"changed to $04", 0x0E, 0x04, 0xFF, 0, 0, 0, 0, 3, 0, 0, 2, 1, true},
+      {"changed to $14", 0x0E, 0x14, 0x02, 4, 1, 0, 0, 3, 0, 0, 2, 2, true},
+      {"held $02, fourth frame", 0x0E, 0x02, 0x02, 2, 1, 0, 8, -1, 1, 1, 2, 1, true},
+      {"held $02, other frame", 0x0E, 0x02, 0x02, 2, 1, 0, 9, -1, 1, 0, 2, 1, true},
+      {"other sub-state", 0x0E, 0x06, 0x00, 2, 1, 0, 0, -1, 0, 0, 2, 1, false},
+      {"back to 0", 0x0E, 0x00, 0x04, 2, 1, 0, 0, 5, 0, 0, 4, 2, true},
+      {"phase 4 running", 0x0E, 0x00, 0x00, 4, 2, 0x05, 0, -1, 1, 0, 4, 2, true},
+      {"phase 4 ends", 0x0E, 0x00, 0x00, 4, 2, 0x85, 0, -1, 1, 0, 0, 0, true},
+      {"idle, counted", 0x0E, 0x00, 0x00, 2, 1, 0, 0, -1, 1, 0, 2, 1, true},
+      {"idle, first", 0x0E, 0x00, 0x00, 2, 0, 0, 0, 4, 0, 0, 0, 1, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    rec(0x01) = 1;
+    rec(0x1F) = c.prev;
+    rec(0x02) = c.phase;
+    rec(0x03) = c.count;
+    rec(0x0F) = c.frame_no;
+    rec(0x11) = 0x99;
+    ram(0x09DA) = c.sub_state;
+    ram(0x09CC) = c.frame_counter;
+    effects[0x04BE4F] = [c](CpuState *cpu) { cpu->A = c.attr; };
+    effects[0x02D859] = [](CpuState *cpu) {
+      cpu->x = 0;
+      cpu->X = 0x1C58;
+      cpu->z = 1;
+    };
+    EXPECT_EQ(enter(bank_01_F8B5_M1X1), 0u);
+    ASSERT_EQ(count(0x04B967), c.stream < 0 ? 0u : 1u);
+    if (c.stream >= 0) EXPECT_EQ(calls_to(0x04B967)[0].a & 0xFF, c.stream);
+    EXPECT_EQ(count(0x04B94A), c.steps);
+    EXPECT_EQ(count(0x02D859), c.creations);
+    EXPECT_EQ(rec(0x02), c.phase_after);
+    EXPECT_EQ(rec(0x03), c.count_after);
+    EXPECT_EQ(count(0x02D636), c.shown ? 1u : 0u);
+    EXPECT_EQ(rec(0x11), c.shown ? 0x25 : 0x99);
+    EXPECT_EQ(rec(0x1F), c.sub_state);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+TEST_F(Bank01Part0fTest, TypeEighteenProbesBelowTheRoundedPlayerY) {
+  struct Case {
+    uint16_t player_y, y;
+    bool attribute_bit;
+  };
+  const Case cases[] = {{0x0107, 0x0100, false}, {0x0108, 0x0110, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.player_y);
+    SetUp();
+    rec(0x01) = 1;
+    set_ram_word(0x09DD, 0x0456);
+    set_ram_word(0x09E0, c.player_y);
+    ram(0x09E9) = c.attribute_bit ? 0x40 : 0xBF;
+    ram(0x09DA) = 0x04;
+    set_rec_word(0x29, 0xBEEF);
+    uint16_t probe_offsets = 0;
+    effects[0x04BE4F] = [this, &probe_offsets](CpuState *cpu) {
+      probe_offsets = rec_word(0x29);
+      EXPECT_EQ(cpu->m, 0);
+      EXPECT_EQ(cpu->x, 1);
+      cpu->A = 0x000E;
+    };
+    EXPECT_EQ(enter(bank_01_F8B5_M1X1), 0u);
+    EXPECT_EQ(rec_word(0x05), 0x0456);
+    EXPECT_EQ(rec_word(0x08), c.y);
+    EXPECT_EQ(probe_offsets, 0x0800);
+    EXPECT_EQ(rec_word(0x29), 0xBEEF);
+    EXPECT_EQ(rec(0x11), c.attribute_bit ? 0x65 : 0x25);
+  }
+}
+
+TEST_F(Bank01Part0fTest, TypeEighteenDropsATypeTwelveRecord) {
+  for (bool found : {true, false}) {
+    SCOPED_TRACE(found);
+    SetUp();
+    set_rec_word(0x05, 0x0300);
+    set_rec_word(0x08, 0x00F8);
+    effects[0x02D859] = [found](CpuState *cpu) {
+      cpu->x = 0;
+      cpu->X = 0x1C58;
+      cpu->z = found;
+    };
+    effects[0x04BE35] = [](CpuState *cpu) { cpu->A = 0x5A3B; };
+    EXPECT_EQ(enter(bank_01_F9A2_M1X1, 2), 0u);
+    EXPECT_EQ(ram(0x1C58), found ? 1 : 0);
+    EXPECT_EQ(ram(0x1C62), found ? 0x0C : 0);
+    EXPECT_EQ(ram(0x1C63), found ? 0x83 : 0);
+    EXPECT_EQ(ram_word(0x1C60), found ? 0x0108 : 0);
+    EXPECT_EQ(ram_word(0x1C5D), found ? 0x0303 : 0);  // X - 8 + $0B
+    EXPECT_EQ(count(0x04BE35), found ? 1u : 0u);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
+  }
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
 using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYields>;
 
 static const RecompRoutine *const kTableF80F[] = {&kRoutine01F815, &kRoutine01F84A, &kRoutine01F861};
+static const RecompRoutine *const kTableF9E1[] = {&kRoutine01F9E7, &kRoutine01FA25, &kRoutine01FA5A};
+static const RecompRoutine *const kTableFA52[] = {&kRoutine01FA61, &kRoutine01FA6E, &kRoutine01FA9C, &kRoutine01FAA1};
 
 // ---- Type $14, state 4 --------------------------------------------------------------------------
 
@@ -381,4 +383,221 @@ L_F9D8:  // 01:F9D8
   BLOCK(0xF9D8, 9);
   SEP(0x10);
   RTS(0x01F9DA);
+}
+
+// ---- Small-object type $24 ----------------------------------------------------------------------
+
+// Root: the state routine by +$01.
+uint32_t body_01_F9DB_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:F9DB
+  BLOCK(0xF9DB, 11);
+  LDX8(DP, 0x01);
+  JSR_TABLE(0x01F9DD, 0xF9E1, kTableF9E1);
+  // 01:F9E0
+  BLOCK(0xF9E0, 6);
+  RTL(0x01F9E0);
+}
+
+// State 0: deleted while the partner is in sub-state 6; else the outward flight time
+// ($18, or $0E with bit 7 of +$0B), class 4 and stream $0D, or class 6 and stream $0E
+// with bit 0.
+uint32_t body_01_F9E7_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:F9E7
+  BLOCK(0xF9E7, 19);
+  REP(0x10);
+  LDX16(DP, 0x1E);
+  LDA8(ABSX, 0x0002);
+  SEP(0x10);
+  CMP8(IMM, 0x06);
+  BNE(L_F9F9);
+  // 01:F9F4
+  BLOCK(0xF9F4, 8);
+  JSL_AT(0x01F9F4, 0x02D928);
+  // 01:F9F8
+  BLOCK(0xF9F8, 6);
+  RTS(0x01F9F8);
+L_F9F9:  // 01:F9F9
+  BLOCK(0xF9F9, 20);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  STZ8(DP, 0x02);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x12);
+  LDX8(IMM, 0x18);
+  LDA8(DP, 0x0B);
+  BPL(L_FA0B);
+  // 01:FA09
+  BLOCK(0xFA09, 2);
+  LDX8(IMM, 0x0E);
+L_FA0B:  // 01:FA0B
+  BLOCK(0xFA0B, 10);
+  STX8(DP, 0x19);
+  LDA8(DP, 0x0B);
+  AND8(IMM, 0x01);
+  BNE(L_FA1A);
+  // 01:FA13
+  BLOCK(0xFA13, 10);
+  LDA8(IMM, 0x0D);
+  JSL_AT(0x01FA15, 0x04B967);
+  // 01:FA19
+  BLOCK(0xFA19, 6);
+  RTS(0x01FA19);
+L_FA1A:  // 01:FA1A
+  BLOCK(0xFA1A, 20);
+  INC8(DP, 0x12);
+  INC8(DP, 0x12);
+  LDA8(IMM, 0x0E);
+  JSL_AT(0x01FA20, 0x04B967);
+  // 01:FA24
+  BLOCK(0xFA24, 6);
+  RTS(0x01FA24);
+}
+
+// State 2: falls from the partner's sub-state 8 on; deleted with a freed partner or one
+// in state 4; the on-screen test, then the sub-state routine by +$02.
+uint32_t body_01_FA25_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:FA25
+  BLOCK(0xFA25, 16);
+  REP(0x10);
+  LDX16(DP, 0x1E);
+  LDA8(ABSX, 0x0002);
+  CMP8(IMM, 0x08);
+  BNE(L_FA3A);
+  // 01:FA30
+  BLOCK(0xFA30, 13);
+  LDA8(IMM, 0x40);
+  STA8(DP, 0x1E);
+  LDA8(IMM, 0x06);
+  STA8(DP, 0x02);
+  BRA(L_FA46);
+L_FA3A:  // 01:FA3A
+  BLOCK(0xFA3A, 7);
+  LDA8(ABSX, 0x0000);
+  BEQ_TAIL(0x01FA3D, 0xFA5A, kRoutine01FA5A);
+  // 01:FA3F
+  BLOCK(0xFA3F, 9);
+  LDA8(ABSX, 0x0001);
+  CMP8(IMM, 0x04);
+  BEQ_TAIL(0x01FA44, 0xFA5A, kRoutine01FA5A);
+L_FA46:  // 01:FA46
+  BLOCK(0xFA46, 11);
+  SEP(0x10);
+  JSL_AT(0x01FA48, 0x02D636);
+  // 01:FA4C
+  BLOCK(0xFA4C, 11);
+  LDX8(DP, 0x02);
+  JSR_TABLE(0x01FA4E, 0xFA52, kTableFA52);
+  // 01:FA51
+  BLOCK(0xFA51, 6);
+  RTS(0x01FA51);
+}
+
+// State 4: the record is deleted.
+uint32_t body_01_FA5A_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:FA5A
+  BLOCK(0xFA5A, 11);
+  SEP(0x10);
+  JSL_AT(0x01FA5C, 0x02D928);
+  // 01:FA60
+  BLOCK(0xFA60, 6);
+  RTS(0x01FA60);
+}
+
+// Sub-state 0: flies by its speeds; waits once +$19 runs out.
+uint32_t body_01_FA61_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:FA61
+  BLOCK(0xFA61, 8);
+  JSL_AT(0x01FA61, 0x02D78E);
+  // 01:FA65
+  BLOCK(0xFA65, 7);
+  DEC8(DP, 0x19);
+  BNE(L_FA6D);
+  // 01:FA69
+  BLOCK(0xFA69, 5);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x02);
+L_FA6D:  // 01:FA6D
+  BLOCK(0xFA6D, 6);
+  RTS(0x01FA6D);
+}
+
+// Sub-state 2: once the partner is in sub-state 4, both speeds reversed and halved.
+uint32_t body_01_FA6E_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:FA6E
+  BLOCK(0xFA6E, 16);
+  REP(0x10);
+  LDX16(DP, 0x1E);
+  LDA8(ABSX, 0x0002);
+  CMP8(IMM, 0x04);
+  BNE(L_FA99);
+  // 01:FA79
+  BLOCK(0xFA79, 21);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x02);
+  REP(0x20);
+  LDA16(DP, 0x1A);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+  CLC();
+  BPL(L_FA89);
+  // 01:FA88
+  BLOCK(0xFA88, 2);
+  SEC();
+L_FA89:  // 01:FA89
+  BLOCK(0xFA89, 19);
+  ROR_A16();
+  STA16(DP, 0x1A);
+  LDA16(DP, 0x1C);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+  CLC();
+  BPL(L_FA96);
+  // 01:FA95
+  BLOCK(0xFA95, 2);
+  SEC();
+L_FA96:  // 01:FA96
+  BLOCK(0xFA96, 6);
+  ROR_A16();
+  STA16(DP, 0x1C);
+L_FA99:  // 01:FA99
+  BLOCK(0xFA99, 9);
+  SEP(0x30);
+  RTS(0x01FA9B);
+}
+
+// Sub-state 4: flies back by its speeds.
+uint32_t body_01_FA9C_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:FA9C
+  BLOCK(0xFA9C, 8);
+  JSL_AT(0x01FA9C, 0x02D78E);
+  // 01:FAA0
+  BLOCK(0xFAA0, 6);
+  RTS(0x01FAA0);
+}
+
+// Sub-state 6: falls while on screen; off screen, state 4.
+uint32_t body_01_FAA1_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:FAA1
+  BLOCK(0xFAA1, 5);
+  LDA8(DP, 0x0E);
+  BEQ(L_FAAA);
+  // 01:FAA5
+  BLOCK(0xFAA5, 8);
+  JSL_AT(0x01FAA5, 0x02D7C2);
+  // 01:FAA9
+  BLOCK(0xFAA9, 6);
+  RTS(0x01FAA9);
+L_FAAA:  // 01:FAAA
+  BLOCK(0xFAAA, 11);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+  RTS(0x01FAAE);
 }

@@ -13,7 +13,7 @@ class Bank01Part0fTest : public krvtest::Bank01HighTest {
  public:
   void SetUp() override {
     krvtest::Bank01HighTest::SetUp();
-    for (uint32_t pc : {0x04D452u, 0x04BF1Bu, 0x04BE4Fu})
+    for (uint32_t pc : {0x04D452u, 0x04BF1Bu, 0x04BE4Fu, 0x02D7C2u})
       stub(pc, 3, [this, pc](CpuState *cpu) {
         auto it = effects.find(pc);
         if (it != effects.end()) it->second(cpu);
@@ -267,6 +267,115 @@ TEST_F(Bank01Part0fTest, TypeEighteenDropsATypeTwelveRecord) {
     EXPECT_EQ(g_cpu.m, 1);
     EXPECT_EQ(g_cpu.x, 1);
   }
+}
+
+// ---- Small-object type $24 ----------------------------------------------------------------------
+
+TEST_F(Bank01Part0fTest, TypeThirtySixSetUpByTheSubType) {
+  struct Case {
+    uint8_t sub_type, partner_sub_state;
+    bool deleted;
+    uint8_t time, cls, stream;
+  };
+  const Case cases[] = {
+      {0x00, 0, false, 0x18, 4, 0x0D}, {0x81, 2, false, 0x0E, 6, 0x0E}, {0x01, 0, false, 0x18, 6, 0x0E},
+      {0x80, 4, false, 0x0E, 4, 0x0D}, {0x00, 6, true, 0, 0, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.sub_type) << " " << int(c.partner_sub_state));
+    SetUp();
+    rec(0x0B) = c.sub_type;
+    set_rec_word(0x1E, 0x1C58);
+    ram(0x1C5A) = c.partner_sub_state;
+    rec(0x02) = 0x55;
+    EXPECT_EQ(enter(bank_01_F9DB_M1X1), 0u);
+    EXPECT_EQ(count(0x02D928), c.deleted ? 1u : 0u);
+    EXPECT_EQ(rec(0x01), c.deleted ? 0 : 2);
+    EXPECT_EQ(rec(0x02), c.deleted ? 0x55 : 0);
+    EXPECT_EQ(rec(0x19), c.time);
+    EXPECT_EQ(rec(0x12), c.cls);
+    ASSERT_EQ(count(0x04B967), c.deleted ? 0u : 1u);
+    if (!c.deleted) EXPECT_EQ(calls_to(0x04B967)[0].a & 0xFF, c.stream);
+    EXPECT_EQ(count(0x02D636) + count(0x02D78E), 0u);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+TEST_F(Bank01Part0fTest, TypeThirtySixTurnsBackAtHalfSpeed) {
+  const uint16_t speeds[][2] = {{0x0100, 0xFF80}, {0xFF00, 0x0080}, {0x0001, 0xFFFF},
+                                {0xFFFF, 0x0000}, {0x0000, 0x0000}, {0x0003, 0xFFFE}};
+  for (const auto &x : speeds)
+    for (const auto &y : speeds) {
+      SCOPED_TRACE(testing::Message() << x[0] << " " << y[0]);
+      SetUp();
+      rec(0x01) = 2;
+      rec(0x02) = 2;
+      set_rec_word(0x1E, 0x1C58);
+      ram(0x1C58) = 1;
+      ram(0x1C5A) = 4;
+      set_rec_word(0x1A, x[0]);
+      set_rec_word(0x1C, y[0]);
+      EXPECT_EQ(enter(bank_01_F9DB_M1X1), 0u);
+      EXPECT_EQ(rec(0x02), 4);
+      EXPECT_EQ(rec_word(0x1A), x[1]);
+      EXPECT_EQ(rec_word(0x1C), y[1]);
+      EXPECT_EQ(count(0x02D78E), 0u);
+      EXPECT_EQ(count(0x02D636), 1u);
+      EXPECT_EQ(g_cpu.m, 1);
+      EXPECT_EQ(g_cpu.x, 1);
+    }
+}
+
+TEST_F(Bank01Part0fTest, TypeThirtySixFollowsItsPartner) {
+  struct Case {
+    const char *what;
+    uint8_t sub_state, partner_in_use, partner_state, partner_sub_state, on_screen, time;
+    bool deleted;
+    uint8_t state_after, sub_state_after;
+    size_t moves, falls;
+  };
+  const Case cases[] = {
+      {"flight goes on", 0, 1, 2, 0, 0x81, 5, false, 2, 0, 1, 0},
+      {"flight ends, still moves", 0, 1, 2, 0, 0x81, 1, false, 2, 2, 1, 0},
+      {"waiting, off screen", 2, 1, 2, 2, 0, 5, false, 2, 2, 0, 0},
+      {"return flight", 4, 1, 2, 0, 0, 5, false, 2, 4, 1, 0},
+      {"partner in sub-state 8 falls at once", 0, 1, 2, 8, 0x81, 5, false, 2, 6, 0, 1},
+      {"partner in sub-state 8, off screen", 4, 1, 2, 8, 0, 5, false, 4, 6, 0, 0},
+      {"partner freed", 4, 0, 2, 0, 0x81, 5, true, 2, 4, 0, 0},
+      {"partner in state 4", 0, 1, 4, 0, 0x81, 5, true, 2, 0, 0, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    // The deletion reached with 16-bit index registers runs in the interpreter:
+    // SEP #$10; JSL $02:D928; RTS.
+    set_rom(0x01FA5A, {0xE2, 0x10, 0x22, 0x28, 0xD9, 0x02, 0x60});
+    rec(0x01) = 2;
+    rec(0x02) = c.sub_state;
+    rec(0x19) = c.time;
+    set_rec_word(0x1E, 0x1C58);
+    ram(0x1C58) = c.partner_in_use;
+    ram(0x1C59) = c.partner_state;
+    ram(0x1C5A) = c.partner_sub_state;
+    effects[0x02D636] = [this, c](CpuState *) { rec(0x0E) = c.on_screen; };
+    EXPECT_EQ(enter(bank_01_F9DB_M1X1), 0u);
+    EXPECT_EQ(count(0x02D928), c.deleted ? 1u : 0u);
+    EXPECT_EQ(rec(0x01), c.state_after);
+    EXPECT_EQ(rec(0x02), c.sub_state_after);
+    EXPECT_EQ(rec(0x1E), c.sub_state_after == 6 ? 0x40 : 0x58);
+    EXPECT_EQ(count(0x02D78E), c.moves);
+    EXPECT_EQ(count(0x02D7C2), c.falls);
+    EXPECT_EQ(count(0x02D636), c.deleted ? 0u : 1u);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+TEST_F(Bank01Part0fTest, TypeThirtySixStateFourDeletes) {
+  rec(0x01) = 4;
+  EXPECT_EQ(enter(bank_01_F9DB_M1X1), 0u);
+  EXPECT_EQ(count(0x02D928), 1u);
+  EXPECT_EQ(g_cpu.x, 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYiel
 
 static const RecompRoutine *const kTableF80F[] = {&kRoutine01F815, &kRoutine01F84A, &kRoutine01F861};
 static const RecompRoutine *const kTableF9E1[] = {&kRoutine01F9E7, &kRoutine01FA25, &kRoutine01FA5A};
+static const RecompRoutine *const kTableFAB4[] = {&kRoutine01FABA, &kRoutine01FAC4, &kRoutine01FAEC};
 static const RecompRoutine *const kTableFA52[] = {&kRoutine01FA61, &kRoutine01FA6E, &kRoutine01FA9C, &kRoutine01FAA1};
 
 // ---- Type $14, state 4 --------------------------------------------------------------------------
@@ -600,4 +601,99 @@ L_FAAA:  // 01:FAAA
   LDA8(IMM, 0x04);
   STA8(DP, 0x01);
   RTS(0x01FAAE);
+}
+
+// ---- Small-object type $26 ----------------------------------------------------------------------
+
+// Root: the state routine by +$01.
+uint32_t body_01_FAAF_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:FAAF
+  BLOCK(0xFAAF, 9);
+  LDX8(DP, 0x01);
+  JMP_TABLE(0x01FAB1, 0xFAB4, kTableFAB4);
+}
+
+// State 0: state 2 and stream 7.
+uint32_t body_01_FABA_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:FABA
+  BLOCK(0xFABA, 11);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  LDA8(IMM, 0x07);
+  JML_AT(0x01FAC0, 0x04B967);
+}
+
+// State 2: state 4 once the partner is in state 4; the partner's attributes and
+// position, the on-screen test and the animation step.
+uint32_t body_01_FAC4_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:FAC4
+  BLOCK(0xFAC4, 16);
+  REP(0x10);
+  LDX16(DP, 0x1A);
+  LDA8(ABSX, 0x0001);
+  CMP8(IMM, 0x04);
+  BNE(L_FAD1);
+  // 01:FACF
+  BLOCK(0xFACF, 3);
+  STA8(DP, 0x01);
+L_FAD1:  // 01:FAD1
+  BLOCK(0xFAD1, 42);
+  LDA8(ABSX, 0x0011);
+  STA8(DP, 0x11);
+  REP(0x20);
+  LDA16(ABSX, 0x0005);
+  STA16(DP, 0x05);
+  LDA16(ABSX, 0x0008);
+  STA16(DP, 0x08);
+  SEP(0x30);
+  JSL_AT(0x01FAE4, 0x02D636);
+  // 01:FAE8
+  BLOCK(0xFAE8, 4);
+  JML_AT(0x01FAE8, 0x04B94A);
+}
+
+// State 4: the partner's position and attributes; deleted with bit 7 of the partner's
+// +$34, frozen while it is otherwise non-zero; the animation steps while the partner's
+// +$3B - 8 is not negative.
+uint32_t body_01_FAEC_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:FAEC
+  BLOCK(0xFAEC, 57);
+  REP(0x30);
+  LDX16(DP, 0x1A);
+  LDA16(ABSX, 0x0005);
+  STA16(DP, 0x05);
+  LDA16(ABSX, 0x0008);
+  STA16(DP, 0x08);
+  SEP(0x20);
+  LDA8(ABSX, 0x0011);
+  STA8(DP, 0x11);
+  LDA8(ABSX, 0x003B);
+  STA8(ABS, 0x0000);
+  LDA8(ABSX, 0x0034);
+  SEP(0x10);
+  BMI(L_FB20);
+  // 01:FB0E
+  BLOCK(0xFB0E, 2);
+  BEQ(L_FB11);
+  // 01:FB10
+  BLOCK(0xFB10, 6);
+  RTL(0x01FB10);
+L_FB11:  // 01:FB11
+  BLOCK(0xFB11, 8);
+  LDA8(ABS, 0x0000);
+  CMP8(IMM, 0x08);
+  BMI(L_FB1C);
+  // 01:FB18
+  BLOCK(0xFB18, 8);
+  JSL_AT(0x01FB18, 0x04B94A);
+L_FB1C:  // 01:FB1C
+  BLOCK(0xFB1C, 4);
+  JML_AT(0x01FB1C, 0x02D636);
+L_FB20:  // 01:FB20
+  BLOCK(0xFB20, 4);
+  JML_AT(0x01FB20, 0x02D928);
 }

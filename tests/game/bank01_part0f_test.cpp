@@ -378,4 +378,68 @@ TEST_F(Bank01Part0fTest, TypeThirtySixStateFourDeletes) {
   EXPECT_EQ(g_cpu.x, 1);
 }
 
+// ---- Small-object type $26 ----------------------------------------------------------------------
+
+TEST_F(Bank01Part0fTest, TypeThirtyEightStartsAndFollows) {
+  EXPECT_EQ(enter(bank_01_FAAF_M1X1), 0u);
+  EXPECT_EQ(rec(0x01), 2);
+  ASSERT_EQ(count(0x04B967), 1u);
+  EXPECT_EQ(calls_to(0x04B967)[0].a & 0xFF, 7);
+  EXPECT_EQ(rec_word(0x05), 0);
+  for (uint8_t partner_state : {0x02, 0x04}) {
+    SCOPED_TRACE(partner_state);
+    SetUp();
+    rec(0x01) = 2;
+    set_rec_word(0x1A, 0x1E40);
+    ram(0x1E41) = partner_state;
+    set_ram_word(0x1E45, 0x0567);
+    set_ram_word(0x1E48, 0x0189);
+    ram(0x1E51) = 0x65;
+    EXPECT_EQ(enter(bank_01_FAAF_M1X1), 0u);
+    EXPECT_EQ(rec(0x01), partner_state == 4 ? 4 : 2);
+    EXPECT_EQ(rec_word(0x05), 0x0567);
+    EXPECT_EQ(rec_word(0x08), 0x0189);
+    EXPECT_EQ(rec(0x11), 0x65);
+    EXPECT_EQ(count(0x02D636), 1u);
+    EXPECT_EQ(count(0x04B94A), 1u);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+TEST_F(Bank01Part0fTest, TypeThirtyEightSecondPhaseByThePartnersBytes) {
+  struct Case {
+    uint8_t b34, b3b;
+    bool deleted, tested;
+    size_t steps;
+  };
+  const Case cases[] = {{0x80, 0x10, true, false, 0},  {0xFF, 0x10, true, false, 0}, {0x01, 0x10, false, false, 0},
+                        {0x7F, 0x10, false, false, 0}, {0x00, 0x08, false, true, 1}, {0x00, 0x87, false, true, 1},
+                        {0x00, 0x07, false, true, 0},  {0x00, 0x00, false, true, 0}, {0x00, 0x88, false, true, 0},
+                        {0x00, 0xFF, false, true, 0}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.b34) << " " << int(c.b3b));
+    SetUp();
+    rec(0x01) = 4;
+    set_rec_word(0x1A, 0x1E40);
+    set_ram_word(0x1E45, 0x0567);
+    set_ram_word(0x1E48, 0x0189);
+    ram(0x1E51) = 0x25;
+    ram(0x1E74) = c.b34;
+    ram(0x1E7B) = c.b3b;
+    EXPECT_EQ(enter(bank_01_FAAF_M1X1), 0u);
+    EXPECT_EQ(rec_word(0x05), 0x0567);
+    EXPECT_EQ(rec_word(0x08), 0x0189);
+    EXPECT_EQ(rec(0x11), 0x25);
+    EXPECT_EQ(ram(0x0000), c.b3b);
+    EXPECT_EQ(count(0x02D928), c.deleted ? 1u : 0u);
+    EXPECT_EQ(count(0x02D636), c.tested ? 1u : 0u);
+    EXPECT_EQ(count(0x04B94A), c.steps);
+    EXPECT_EQ(rec(0x01), 4);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
 }  // namespace

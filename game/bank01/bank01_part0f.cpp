@@ -697,3 +697,58 @@ L_FB20:  // 01:FB20
   BLOCK(0xFB20, 4);
   JML_AT(0x01FB20, 0x02D928);
 }
+
+// ---- Small-object type $2C ----------------------------------------------------------------------
+
+// A one-shot animation $3D with the sub-type's stream, riding along with the linked
+// record if any; deleted once the frame number has bit 7 set.
+uint32_t body_01_FB24_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:FB24
+  BLOCK(0xFB24, 5);
+  LDA8(DP, 0x01);
+  BNE(L_FB45);
+  // 01:FB28
+  BLOCK(0xFB28, 21);
+  INC8(DP, 0x01);
+  LDA8(LONG, 0x7F8225);
+  STA8(DP, 0x18);
+  STZ8(DP, 0x12);
+  LDA8(DP, 0x0B);
+  BEQ(L_FB3B);
+  // 01:FB36
+  BLOCK(0xFB36, 7);
+  LDA8(ABS, 0x0CDA);
+  STA8(DP, 0x12);
+L_FB3B:  // 01:FB3B
+  BLOCK(0xFB3B, 12);
+  LDA8(IMM, 0x3D);
+  STA8(DP, 0x16);
+  LDA8(DP, 0x0B);
+  JML_AT(0x01FB41, 0x04B967);
+L_FB45:  // 01:FB45
+  BLOCK(0xFB45, 9);
+  REP(0x30);
+  LDX16(DP, 0x0C);
+  BEQ(L_FB55);
+  // 01:FB4B
+  BLOCK(0xFB4B, 20);
+  LDA16(ABSX, 0x0005);
+  STA16(DP, 0x05);
+  LDA16(ABSX, 0x0008);
+  STA16(DP, 0x08);
+L_FB55:  // 01:FB55
+  BLOCK(0xFB55, 8);
+  SEP(0x30);
+  LDA8(DP, 0x0F);
+  BPL(L_FB5F);
+  // 01:FB5B
+  BLOCK(0xFB5B, 4);
+  JML_AT(0x01FB5B, 0x02D928);
+L_FB5F:  // 01:FB5F
+  BLOCK(0xFB5F, 8);
+  JSL_AT(0x01FB5F, 0x04B94A);
+  // 01:FB63
+  BLOCK(0xFB63, 4);
+  JML_AT(0x01FB63, 0x02D636);
+}

@@ -442,4 +442,58 @@ TEST_F(Bank01Part0fTest, TypeThirtyEightSecondPhaseByThePartnersBytes) {
   }
 }
 
+// ---- Small-object type $2C ----------------------------------------------------------------------
+
+TEST_F(Bank01Part0fTest, TypeFortyFourSetUpByTheSubType) {
+  for (uint8_t sub_type : {0x00, 0x02}) {
+    SCOPED_TRACE(sub_type);
+    SetUp();
+    rec(0x0B) = sub_type;
+    rec(0x12) = 0x77;
+    ram(0x0CDA) = 0x09;
+    far(0x7F8225) = 0x44;
+    set_rec_word(0x0C, 0x1E40);
+    set_ram_word(0x1E45, 0x0567);
+    EXPECT_EQ(enter(bank_01_FB24_M1X1), 0u);
+    EXPECT_EQ(rec(0x01), 1);
+    EXPECT_EQ(rec(0x18), 0x44);
+    EXPECT_EQ(rec(0x12), sub_type ? 0x09 : 0x00);
+    EXPECT_EQ(rec(0x16), 0x3D);
+    ASSERT_EQ(count(0x04B967), 1u);
+    EXPECT_EQ(calls_to(0x04B967)[0].a & 0xFF, sub_type);
+    EXPECT_EQ(rec_word(0x05), 0);
+    EXPECT_EQ(count(0x04B94A) + count(0x02D636), 0u);
+  }
+}
+
+TEST_F(Bank01Part0fTest, TypeFortyFourRidesAlongUntilTheFrameNumberEnds) {
+  struct Case {
+    uint16_t link;
+    uint8_t frame_no;
+    bool deleted;
+  };
+  const Case cases[] = {{0x0000, 0x05, false}, {0x1E40, 0x05, false}, {0x1E40, 0x80, true}, {0x0000, 0xFF, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.link << " " << int(c.frame_no));
+    SetUp();
+    rec(0x01) = 0x7E;
+    rec(0x0F) = c.frame_no;
+    set_rec_word(0x05, 0x0111);
+    set_rec_word(0x08, 0x0222);
+    set_rec_word(0x0C, c.link);
+    set_ram_word(0x1E45, 0x0567);
+    set_ram_word(0x1E48, 0x0189);
+    EXPECT_EQ(enter(bank_01_FB24_M1X1), 0u);
+    EXPECT_EQ(rec_word(0x05), c.link ? 0x0567 : 0x0111);
+    EXPECT_EQ(rec_word(0x08), c.link ? 0x0189 : 0x0222);
+    EXPECT_EQ(count(0x02D928), c.deleted ? 1u : 0u);
+    EXPECT_EQ(count(0x04B94A), c.deleted ? 0u : 1u);
+    EXPECT_EQ(count(0x02D636), c.deleted ? 0u : 1u);
+    EXPECT_EQ(rec(0x01), 0x7E);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
 }  // namespace

@@ -10,6 +10,9 @@ using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYiel
 static const RecompRoutine *const kTableF80F[] = {&kRoutine01F815, &kRoutine01F84A, &kRoutine01F861};
 static const RecompRoutine *const kTableF9E1[] = {&kRoutine01F9E7, &kRoutine01FA25, &kRoutine01FA5A};
 static const RecompRoutine *const kTableFAB4[] = {&kRoutine01FABA, &kRoutine01FAC4, &kRoutine01FAEC};
+// State 2 ($FC47) has no native entry yet: the call runs it in the interpreter.
+static const RecompRoutine *const kTableFB6D[] = {&kRoutine01FB73, &kRoutine01FC47, &kRoutine01FC53};
+static const RecompRoutine *const kTableFB7D[] = {&kRoutine01FB83, &kRoutine01FBA4, &kRoutine01FBF0};
 static const RecompRoutine *const kTableFA52[] = {&kRoutine01FA61, &kRoutine01FA6E, &kRoutine01FA9C, &kRoutine01FAA1};
 
 // ---- Type $14, state 4 --------------------------------------------------------------------------
@@ -751,4 +754,194 @@ L_FB5F:  // 01:FB5F
   // 01:FB63
   BLOCK(0xFB63, 4);
   JML_AT(0x01FB63, 0x02D636);
+}
+
+// ---- Small-object type $2D: root, set-up and end ------------------------------------------------
+
+// Root: the state routine by +$01.
+uint32_t body_01_FB67_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:FB67
+  BLOCK(0xFB67, 11);
+  LDX8(DP, 0x01);
+  JSR_TABLE(0x01FB69, 0xFB6D, kTableFB6D);
+  // 01:FB6C
+  BLOCK(0xFB6C, 6);
+  RTL(0x01FB6C);
+}
+
+// State 0: state 2, then the set-up variant by +$03.
+uint32_t body_01_FB73_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:FB73
+  BLOCK(0xFB73, 16);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  LDX8(DP, 0x03);
+  JSR_TABLE(0x01FB79, 0xFB7D, kTableFB7D);
+  // 01:FB7C
+  BLOCK(0xFB7C, 6);
+  RTS(0x01FB7C);
+}
+
+// Variant 0: class 4, stream $0D, $0E or $0F by the sub-type's number; sub-state 0.
+uint32_t body_01_FB83_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:FB83
+  BLOCK(0xFB83, 12);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x12);
+  LDA8(DP, 0x0B);
+  AND8(IMM, 0x7F);
+  BEQ(L_FB99);
+  // 01:FB8D
+  BLOCK(0xFB8D, 4);
+  CMP8(IMM, 0x01);
+  BEQ(L_FB95);
+  // 01:FB91
+  BLOCK(0xFB91, 5);
+  LDA8(IMM, 0x0F);
+  BRA(L_FB9B);
+L_FB95:  // 01:FB95
+  BLOCK(0xFB95, 5);
+  LDA8(IMM, 0x0E);
+  BRA(L_FB9B);
+L_FB99:  // 01:FB99
+  BLOCK(0xFB99, 2);
+  LDA8(IMM, 0x0D);
+L_FB9B:  // 01:FB9B
+  BLOCK(0xFB9B, 8);
+  JSL_AT(0x01FB9B, 0x04B967);
+  // 01:FB9F
+  BLOCK(0xFB9F, 12);
+  STZ8(DP, 0x1D);
+  STZ8(DP, 0x02);
+  RTS(0x01FBA3);
+}
+
+// Variant 2: class 4, $20 frames, stream 2, sub-state 2; moved once by the offsets of
+// row +$1B - $0E and column +$1C.
+uint32_t body_01_FBA4_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:FBA4
+  BLOCK(0xFBA4, 20);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x12);
+  LDA8(IMM, 0x20);
+  STA8(DP, 0x1A);
+  LDA8(IMM, 0x02);
+  JSL_AT(0x01FBAE, 0x04B967);
+  // 01:FBB2
+  BLOCK(0xFBB2, 70);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x02);
+  LDA8(DP, 0x1C);
+  ASL_A8();
+  STA8(ABS, 0x0000);
+  LDA8(DP, 0x1B);
+  SEC();
+  SBC8(IMM, 0x0E);
+  ASL_A8();
+  ASL_A8();
+  ASL_A8();
+  ASL_A8();
+  CLC();
+  ADC8(ABS, 0x0000);
+  TAY8();
+  REP(0x20);
+  LDA16(DP, 0x05);
+  CLC();
+  ADC16(ABSY, 0xDB2B);
+  STA16(DP, 0x05);
+  SEP(0x20);
+  LDA8(DP, 0x1C);
+  ASL_A8();
+  TAY8();
+  LDA8(DP, 0x0B);
+  BPL(L_FBE3);
+  // 01:FBDE
+  BLOCK(0xFBDE, 8);
+  TYA8();
+  CLC();
+  ADC8(IMM, 0x10);
+  TAY8();
+L_FBE3:  // 01:FBE3
+  BLOCK(0xFBE3, 27);
+  REP(0x20);
+  LDA16(DP, 0x08);
+  CLC();
+  ADC16(ABSY, 0xDB7B);
+  STA16(DP, 0x08);
+  SEP(0x20);
+  RTS(0x01FBEF);
+}
+
+// Variant 4: class 2, bits 4 and 5 of the attributes cleared, $30 frames, stream 3,
+// sub-state 4; moved once by the offsets of the sub-type.
+uint32_t body_01_FBF0_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:FBF0
+  BLOCK(0xFBF0, 25);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x12);
+  LDA8(IMM, 0x30);
+  TRB8(DP, 0x11);
+  STA8(DP, 0x1A);
+  LDA8(IMM, 0x03);
+  JSL_AT(0x01FBFC, 0x04B967);
+  // 01:FC00
+  BLOCK(0xFC00, 71);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x02);
+  LDA8(DP, 0x0B);
+  AND8(IMM, 0x7F);
+  TAY8();
+  LDA8(ABSY, 0xDB10);
+  ASL_A8();
+  STA8(ABS, 0x0000);
+  LDA8(DP, 0x1B);
+  SEC();
+  SBC8(IMM, 0x0E);
+  ASL_A8();
+  ASL_A8();
+  ASL_A8();
+  ASL_A8();
+  CLC();
+  ADC8(ABS, 0x0000);
+  TAY8();
+  REP(0x20);
+  LDA16(DP, 0x05);
+  CLC();
+  ADC16(ABSY, 0xDB2B);
+  STA16(DP, 0x05);
+  SEP(0x20);
+  LDA8(DP, 0x0B);
+  BPL(L_FC33);
+  // 01:FC2E
+  BLOCK(0xFC2E, 6);
+  AND8(IMM, 0x7F);
+  CLC();
+  ADC8(IMM, 0x03);
+L_FC33:  // 01:FC33
+  BLOCK(0xFC33, 31);
+  ASL_A8();
+  TAY8();
+  REP(0x20);
+  LDA16(DP, 0x08);
+  CLC();
+  ADC16(ABSY, 0xDB9B);
+  STA16(DP, 0x08);
+  SEP(0x20);
+  RTS(0x01FC41);
+}
+
+// State 4: the record is deleted.
+uint32_t body_01_FC53_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:FC53
+  BLOCK(0xFC53, 8);
+  JSL_AT(0x01FC53, 0x02D928);
+  // 01:FC57
+  BLOCK(0xFC57, 6);
+  RTS(0x01FC57);
 }

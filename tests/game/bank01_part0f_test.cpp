@@ -496,4 +496,72 @@ TEST_F(Bank01Part0fTest, TypeFortyFourRidesAlongUntilTheFrameNumberEnds) {
   }
 }
 
+// ---- Small-object type $2D ----------------------------------------------------------------------
+
+TEST_F(Bank01Part0fTest, TypeFortyFiveVariantZeroStreamBySubType) {
+  const uint8_t cases[][2] = {{0x00, 0x0D}, {0x01, 0x0E}, {0x02, 0x0F}, {0x80, 0x0D},
+                              {0x81, 0x0E}, {0x82, 0x0F}, {0x7F, 0x0F}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(int(c[0]));
+    SetUp();
+    rec(0x0B) = c[0];
+    rec(0x1D) = 6;
+    rec(0x02) = 6;
+    EXPECT_EQ(enter(bank_01_FB67_M1X1), 0u);
+    EXPECT_EQ(rec(0x01), 2);
+    EXPECT_EQ(rec(0x12), 4);
+    EXPECT_EQ(rec(0x1D), 0);
+    EXPECT_EQ(rec(0x02), 0);
+    ASSERT_EQ(count(0x04B967), 1u);
+    EXPECT_EQ(calls_to(0x04B967)[0].a & 0xFF, c[1]);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+TEST_F(Bank01Part0fTest, TypeFortyFiveTimedVariantsMoveOnceByTheTables) {
+  struct Case {
+    uint8_t variant, sub_type, row, column, db10;
+    uint8_t x_index, y_index;
+    uint8_t cls, frames, stream, sub_state;
+  };
+  const Case cases[] = {
+      {2, 0x05, 0x10, 3, 0, 0x26, 0x06, 4, 0x20, 2, 2}, {2, 0x85, 0x10, 3, 0, 0x26, 0x16, 4, 0x20, 2, 2},
+      {2, 0x00, 0x0D, 3, 0, 0xF6, 0x06, 4, 0x20, 2, 2},  // the row wraps
+      {4, 0x81, 0x0F, 0, 2, 0x14, 0x08, 2, 0x30, 3, 4}, {4, 0x01, 0x0F, 0, 2, 0x14, 0x02, 2, 0x30, 3, 4},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.variant) << " " << int(c.sub_type) << " " << int(c.row));
+    SetUp();
+    rec(0x03) = c.variant;
+    rec(0x0B) = c.sub_type;
+    rec(0x1B) = c.row;
+    rec(0x1C) = c.column;
+    rec(0x11) = 0xFF;
+    set_rec_word(0x05, 0xFFF0);
+    set_rec_word(0x08, 0x0100);
+    rom_at(0x00DB10u + (c.sub_type & 0x7Fu)) = c.db10;
+    set_rom_word(0x00DB2B + c.x_index, 0x0020);
+    set_rom_word(c.variant == 2 ? 0x00DB7B + c.y_index : 0x00DB9B + c.y_index, 0xFFF8);
+    EXPECT_EQ(enter(bank_01_FB67_M1X1), 0u);
+    EXPECT_EQ(rec(0x01), 2);
+    EXPECT_EQ(rec(0x02), c.sub_state);
+    EXPECT_EQ(rec(0x12), c.cls);
+    EXPECT_EQ(rec(0x1A), c.frames);
+    EXPECT_EQ(rec(0x11), c.variant == 4 ? 0xCF : 0xFF);
+    ASSERT_EQ(count(0x04B967), 1u);
+    EXPECT_EQ(calls_to(0x04B967)[0].a & 0xFF, c.stream);
+    EXPECT_EQ(rec_word(0x05), 0x0010);
+    EXPECT_EQ(rec_word(0x08), 0x00F8);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+TEST_F(Bank01Part0fTest, TypeFortyFiveStateFourDeletes) {
+  rec(0x01) = 4;
+  EXPECT_EQ(enter(bank_01_FB67_M1X1), 0u);
+  EXPECT_EQ(count(0x02D928), 1u);
+  EXPECT_EQ(g_cpu.S, 0x01F0);
+}
+
 }  // namespace

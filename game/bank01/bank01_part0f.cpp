@@ -10,9 +10,9 @@ using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYiel
 static const RecompRoutine *const kTableF80F[] = {&kRoutine01F815, &kRoutine01F84A, &kRoutine01F861};
 static const RecompRoutine *const kTableF9E1[] = {&kRoutine01F9E7, &kRoutine01FA25, &kRoutine01FA5A};
 static const RecompRoutine *const kTableFAB4[] = {&kRoutine01FABA, &kRoutine01FAC4, &kRoutine01FAEC};
-// State 2 ($FC47) has no native entry yet: the call runs it in the interpreter.
 static const RecompRoutine *const kTableFB6D[] = {&kRoutine01FB73, &kRoutine01FC47, &kRoutine01FC53};
 static const RecompRoutine *const kTableFB7D[] = {&kRoutine01FB83, &kRoutine01FBA4, &kRoutine01FBF0};
+static const RecompRoutine *const kTableFC4D[] = {&kRoutine01FC58, &kRoutine01FC93, &kRoutine01FCA6};
 static const RecompRoutine *const kTableFA52[] = {&kRoutine01FA61, &kRoutine01FA6E, &kRoutine01FA9C, &kRoutine01FAA1};
 
 // ---- Type $14, state 4 --------------------------------------------------------------------------
@@ -944,4 +944,218 @@ uint32_t body_01_FC53_M1X1(CpuState *cpu) {
   // 01:FC57
   BLOCK(0xFC57, 6);
   RTS(0x01FC57);
+}
+
+// ---- Small-object type $2D: active state --------------------------------------------------------
+
+// State 2: the sub-state routine by +$02.
+uint32_t body_01_FC47_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:FC47
+  BLOCK(0xFC47, 11);
+  LDX8(DP, 0x02);
+  JSR_TABLE(0x01FC49, 0xFC4D, kTableFC4D);
+  // 01:FC4C
+  BLOCK(0xFC4C, 6);
+  RTS(0x01FC4C);
+}
+
+// Sub-state 0: ends with a freed partner or one in state 4; else the stream of the
+// partner's sub-state, the on-screen test on odd frames and the animation step unless
+// the partner is in sub-state $0E.
+uint32_t body_01_FC58_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:FC58
+  BLOCK(0xFC58, 14);
+  REP(0x10);
+  LDX16(DP, 0x1E);
+  LDA8(ABSX, 0x0000);
+  BEQ(L_FC8A);
+  // 01:FC61
+  BLOCK(0xFC61, 12);
+  LDA8(ABSX, 0x0001);
+  SEP(0x10);
+  CMP8(IMM, 0x04);
+  BEQ(L_FC8A);
+  // 01:FC6A
+  BLOCK(0xFC6A, 6);
+  JSR(0x01FC6A, 0xFCB5, kRoutine01FCB5);
+  // 01:FC6D
+  BLOCK(0xFC6D, 8);
+  LDA8(ABS, 0x09CC);
+  AND8(IMM, 0x01);
+  BEQ(L_FC78);
+  // 01:FC74
+  BLOCK(0xFC74, 8);
+  JSL_AT(0x01FC74, 0x02D636);
+L_FC78:  // 01:FC78
+  BLOCK(0xFC78, 19);
+  REP(0x10);
+  LDX16(DP, 0x1E);
+  LDA8(ABSX, 0x0002);
+  SEP(0x10);
+  CMP8(IMM, 0x0E);
+  BEQ(L_FC89);
+  // 01:FC85
+  BLOCK(0xFC85, 8);
+  JSL_AT(0x01FC85, 0x04B94A);
+L_FC89:  // 01:FC89
+  BLOCK(0xFC89, 6);
+  RTS(0x01FC89);
+L_FC8A:  // 01:FC8A
+  BLOCK(0xFC8A, 17);
+  SEP(0x10);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+  STA8(DP, 0x02);
+  RTS(0x01FC92);
+}
+
+// Sub-state 2: on-screen test and animation step for +$1A frames.
+uint32_t body_01_FC93_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:FC93
+  BLOCK(0xFC93, 8);
+  JSL_AT(0x01FC93, 0x02D636);
+  // 01:FC97
+  BLOCK(0xFC97, 8);
+  JSL_AT(0x01FC97, 0x04B94A);
+  // 01:FC9B
+  BLOCK(0xFC9B, 7);
+  DEC8(DP, 0x1A);
+  BNE(L_FCA5);
+  // 01:FC9F
+  BLOCK(0xFC9F, 8);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+  STA8(DP, 0x02);
+L_FCA5:  // 01:FCA5
+  BLOCK(0xFCA5, 6);
+  RTS(0x01FCA5);
+}
+
+// Sub-state 4: on-screen test for +$1A frames, the animation standing still.
+uint32_t body_01_FCA6_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:FCA6
+  BLOCK(0xFCA6, 8);
+  JSL_AT(0x01FCA6, 0x02D636);
+  // 01:FCAA
+  BLOCK(0xFCAA, 7);
+  DEC8(DP, 0x1A);
+  BNE(L_FCB4);
+  // 01:FCAE
+  BLOCK(0xFCAE, 8);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+  STA8(DP, 0x02);
+L_FCB4:  // 01:FCB4
+  BLOCK(0xFCB4, 6);
+  RTS(0x01FCB4);
+}
+
+// A new stream when the partner's sub-state changed: from $DB13 by the sub-state and the
+// sub-type's row below $0F (8 and $0E also toggle the flip), from $DBA7 by the partner's
+// +$35 for $0F and $10; from $11 on class $0C and no flip.
+uint32_t body_01_FCB5_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:FCB5
+  BLOCK(0xFCB5, 20);
+  REP(0x10);
+  LDX16(DP, 0x1E);
+  LDA8(ABSX, 0x0002);
+  SEP(0x10);
+  CMP8(DP, 0x1D);
+  BEQ(L_FCD6);
+  // 01:FCC2
+  BLOCK(0xFCC2, 7);
+  STA8(DP, 0x1D);
+  CMP8(IMM, 0x0F);
+  BMI(L_FCD7);
+  // 01:FCC8
+  BLOCK(0xFCC8, 4);
+  CMP8(IMM, 0x11);
+  BMI(L_FD08);
+  // 01:FCCC
+  BLOCK(0xFCCC, 17);
+  LDA8(IMM, 0x0C);
+  STA8(DP, 0x12);
+  LDA8(IMM, 0x40);
+  TRB8(DP, 0x11);
+  TRB8(DP, 0x10);
+L_FCD6:  // 01:FCD6
+  BLOCK(0xFCD6, 6);
+  RTS(0x01FCD6);
+L_FCD7:  // 01:FCD7
+  BLOCK(0xFCD7, 4);
+  CMP8(IMM, 0x08);
+  BEQ(L_FCE1);
+  // 01:FCDB
+  BLOCK(0xFCDB, 4);
+  CMP8(IMM, 0x0E);
+  BEQ(L_FCE1);
+  // 01:FCDF
+  BLOCK(0xFCDF, 3);
+  BRA(L_FCEB);
+L_FCE1:  // 01:FCE1
+  BLOCK(0xFCE1, 18);
+  PHA8();
+  LDA8(DP, 0x11);
+  EOR8(IMM, 0x40);
+  STA8(DP, 0x11);
+  STA8(DP, 0x10);
+  PLA8();
+L_FCEB:  // 01:FCEB
+  BLOCK(0xFCEB, 11);
+  LSR_A8();
+  TAY8();
+  LDA8(DP, 0x0B);
+  AND8(IMM, 0x7F);
+  BEQ(L_FD03);
+  // 01:FCF3
+  BLOCK(0xFCF3, 4);
+  CMP8(IMM, 0x01);
+  BEQ(L_FCFE);
+  // 01:FCF7
+  BLOCK(0xFCF7, 11);
+  TYA8();
+  CLC();
+  ADC8(IMM, 0x10);
+  TAY8();
+  BRA(L_FD03);
+L_FCFE:  // 01:FCFE
+  BLOCK(0xFCFE, 8);
+  TYA8();
+  CLC();
+  ADC8(IMM, 0x08);
+  TAY8();
+L_FD03:  // 01:FD03
+  BLOCK(0xFD03, 7);
+  LDA8(ABSY, 0xDB13);
+  BRA(L_FD24);
+L_FD08:  // 01:FD08
+  BLOCK(0xFD08, 44);
+  LDA8(DP, 0x0B);
+  ASL_A8();
+  ASL_A8();
+  ASL_A8();
+  STA8(ABS, 0x0000);
+  REP(0x10);
+  LDX16(DP, 0x1E);
+  LDA8(ABSX, 0x0035);
+  SEP(0x10);
+  SEC();
+  SBC8(IMM, 0x0E);
+  CLC();
+  ADC8(ABS, 0x0000);
+  TAY8();
+  LDA8(ABSY, 0xDBA7);
+L_FD24:  // 01:FD24
+  BLOCK(0xFD24, 8);
+  JSL_AT(0x01FD24, 0x04B967);
+  // 01:FD28
+  BLOCK(0xFD28, 11);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x12);
+  RTS(0x01FD2C);
 }

@@ -564,4 +564,86 @@ TEST_F(Bank01Part0fTest, TypeFortyFiveStateFourDeletes) {
   EXPECT_EQ(g_cpu.S, 0x01F0);
 }
 
+TEST_F(Bank01Part0fTest, TypeFortyFiveFollowsThePartnersSubState) {
+  struct Case {
+    const char *what;
+    uint8_t in_use, state, sub_state, last, sub_type, b35, frame;
+    bool ends;
+    int stream;  // -1: none
+    uint8_t attr, attr10, cls;
+    size_t tests, steps;
+  };
+  const Case cases[] = {
+      {"partner freed", 0, 2, 3, 0, 0, 0, 1, true, -1, 0x25, 0x40, 4, 0, 0},
+      {"partner in state 4", 1, 4, 3, 0, 0, 0, 1, true, -1, 0x25, 0x40, 4, 0, 0},
+      {"unchanged, odd frame", 1, 2, 3, 3, 0, 0, 1, false, -1, 0x25, 0x40, 4, 1, 1},
+      {"unchanged, even frame", 1, 2, 3, 3, 0, 0, 2, false, -1, 0x25, 0x40, 4, 0, 1},
+      {"row 0", 1, 2, 3, 0, 0x80, 0, 2, false, 0x01, 0x25, 0x40, 4, 0, 1},
+      {"8 flips, row 1", 1, 2, 8, 0, 0x01, 0, 2, false, 0x0C, 0x65, 0x65, 4, 0, 1},
+      {"$0E flips, row 2, no step", 1, 2, 0x0E, 0, 0x02, 0, 2, false, 0x17, 0x65, 0x65, 4, 0, 0},
+      {"$0F from the second table", 1, 2, 0x0F, 0, 0x01, 0x10, 2, false, 0x2A, 0x25, 0x40, 4, 0, 1},
+      {"$10 wraps", 1, 2, 0x10, 0, 0x00, 0x0D, 2, false, 0x3F, 0x25, 0x40, 4, 0, 1},
+      {"$11 and up: no stream", 1, 2, 0x11, 0, 0x00, 0, 2, false, -1, 0x25, 0x00, 0x0C, 0, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    rec(0x01) = 2;
+    rec(0x02) = 0;
+    rec(0x0B) = c.sub_type;
+    rec(0x1D) = c.last;
+    rec(0x11) = 0x25;
+    rec(0x10) = 0x40;
+    rec(0x12) = 4;
+    if (c.what[0] == '$' && c.what[1] == '1' && c.what[2] == '1') rec(0x11) = 0x65;
+    set_rec_word(0x1E, 0x1E40);
+    ram(0x1E40) = c.in_use;
+    ram(0x1E41) = c.state;
+    ram(0x1E42) = c.sub_state;
+    ram(0x1E75) = c.b35;
+    ram(0x09CC) = c.frame;
+    for (int i = 0; i < 0x18; i++) rom_at(0x00DB13u + i) = (uint8_t)(0x00 + i);
+    for (int i = 0; i < 0x100; i++) rom_at(0x00DBA7u + i) = (uint8_t)(0x20 + i);
+    rom_at(0x00DBA7u + 0xFF) = 0x3F;
+    EXPECT_EQ(enter(bank_01_FB67_M1X1), 0u);
+    EXPECT_EQ(rec(0x01), c.ends ? 4 : 2);
+    EXPECT_EQ(rec(0x02), c.ends ? 4 : 0);
+    ASSERT_EQ(count(0x04B967), c.stream < 0 ? 0u : 1u);
+    if (c.stream >= 0) EXPECT_EQ(calls_to(0x04B967)[0].a & 0xFF, c.stream);
+    EXPECT_EQ(rec(0x1D), c.ends ? c.last : c.sub_state);
+    EXPECT_EQ(rec(0x11), c.attr);
+    EXPECT_EQ(rec(0x10), c.attr10);
+    EXPECT_EQ(rec(0x12), c.cls);
+    EXPECT_EQ(count(0x02D636), c.tests);
+    EXPECT_EQ(count(0x04B94A), c.steps);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+TEST_F(Bank01Part0fTest, TypeFortyFiveTimedSubStatesCountDown) {
+  struct Case {
+    uint8_t sub_state, frames;
+    int calls;
+    size_t steps_each;
+  };
+  const Case cases[] = {{2, 0x20, 32, 1}, {4, 0x30, 48, 0}, {4, 0x00, 256, 0}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.sub_state) << " " << int(c.frames));
+    SetUp();
+    rec(0x01) = 2;
+    rec(0x02) = c.sub_state;
+    rec(0x1A) = c.frames;
+    int calls = 0;
+    while (rec(0x01) == 2 && calls < 300) {
+      EXPECT_EQ(enter(bank_01_FB67_M1X1), 0u);
+      calls++;
+    }
+    EXPECT_EQ(calls, c.calls);
+    EXPECT_EQ(rec(0x02), 4);
+    EXPECT_EQ(count(0x02D636), (size_t)c.calls);
+    EXPECT_EQ(count(0x04B94A), c.steps_each * c.calls);
+  }
+}
+
 }  // namespace

@@ -1159,3 +1159,57 @@ L_FD24:  // 01:FD24
   STA8(DP, 0x12);
   RTS(0x01FD2C);
 }
+
+// ---- Small-object type $31 ----------------------------------------------------------------------
+
+// Animation $17 with the sub-type's stream and a gravity of $10 ($08 for a non-zero
+// sub-type); moves until the frame number has bit 7 set, then deleted.
+uint32_t body_01_FE20_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:FE20
+  BLOCK(0xFE20, 5);
+  LDA8(DP, 0x01);
+  BNE(L_FE50);
+  // 01:FE24
+  BLOCK(0xFE24, 40);
+  INC8(DP, 0x01);
+  STZ8(DP, 0x18);
+  LDA8(DP, 0x11);
+  AND8(IMM, 0x70);
+  ORA8(IMM, 0x04);
+  STA8(DP, 0x11);
+  STZ8(DP, 0x12);
+  REP(0x20);
+  STZ16(DP, 0x1A);
+  STZ16(DP, 0x1C);
+  LDA16(IMM, 0x0010);
+  LDX8(DP, 0x0B);
+  BEQ(L_FE42);
+  // 01:FE3F
+  BLOCK(0xFE3F, 3);
+  LDA16(IMM, 0x0008);
+L_FE42:  // 01:FE42
+  BLOCK(0xFE42, 19);
+  STA16(DP, 0x1E);
+  SEP(0x20);
+  LDA8(IMM, 0x17);
+  STA8(DP, 0x16);
+  LDA8(DP, 0x0B);
+  JML_AT(0x01FE4C, 0x04B967);
+L_FE50:  // 01:FE50
+  BLOCK(0xFE50, 5);
+  LDA8(DP, 0x0F);
+  BPL(L_FE58);
+  // 01:FE54
+  BLOCK(0xFE54, 4);
+  JML_AT(0x01FE54, 0x02D928);
+L_FE58:  // 01:FE58
+  BLOCK(0xFE58, 8);
+  JSL_AT(0x01FE58, 0x04B94A);
+  // 01:FE5C
+  BLOCK(0xFE5C, 8);
+  JSL_AT(0x01FE5C, 0x02D736);
+  // 01:FE60
+  BLOCK(0xFE60, 4);
+  JML_AT(0x01FE60, 0x02D636);
+}

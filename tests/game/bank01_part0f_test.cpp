@@ -13,7 +13,7 @@ class Bank01Part0fTest : public krvtest::Bank01HighTest {
  public:
   void SetUp() override {
     krvtest::Bank01HighTest::SetUp();
-    for (uint32_t pc : {0x04D452u, 0x04BF1Bu, 0x04BE4Fu, 0x02D7C2u})
+    for (uint32_t pc : {0x04D452u, 0x04BF1Bu, 0x04BE4Fu, 0x02D7C2u, 0x02D736u})
       stub(pc, 3, [this, pc](CpuState *cpu) {
         auto it = effects.find(pc);
         if (it != effects.end()) it->second(cpu);
@@ -643,6 +643,41 @@ TEST_F(Bank01Part0fTest, TypeFortyFiveTimedSubStatesCountDown) {
     EXPECT_EQ(rec(0x02), 4);
     EXPECT_EQ(count(0x02D636), (size_t)c.calls);
     EXPECT_EQ(count(0x04B94A), c.steps_each * c.calls);
+  }
+}
+
+// ---- Small-object type $31 ----------------------------------------------------------------------
+
+TEST_F(Bank01Part0fTest, TypeFortyNineSetUpAndLife) {
+  for (uint8_t sub_type : {0x00, 0x03}) {
+    SCOPED_TRACE(sub_type);
+    SetUp();
+    rec(0x0B) = sub_type;
+    rec(0x11) = 0xFF;
+    rec(0x18) = 9;
+    set_rec_word(0x1A, 0x1234);
+    EXPECT_EQ(enter(bank_01_FE20_M1X1), 0u);
+    EXPECT_EQ(rec(0x01), 1);
+    EXPECT_EQ(rec(0x18), 0);
+    EXPECT_EQ(rec(0x11), 0x74);
+    EXPECT_EQ(rec_word(0x1A), 0);
+    EXPECT_EQ(rec_word(0x1E), sub_type ? 0x0008 : 0x0010);
+    EXPECT_EQ(rec(0x16), 0x17);
+    ASSERT_EQ(count(0x04B967), 1u);
+    EXPECT_EQ(calls_to(0x04B967)[0].a & 0xFF, sub_type);
+    EXPECT_EQ(count(0x02D736) + count(0x02D636) + count(0x04B94A), 0u);
+  }
+  for (uint8_t frame_no : {0x05, 0x80}) {
+    SCOPED_TRACE(frame_no);
+    SetUp();
+    rec(0x01) = 1;
+    rec(0x0F) = frame_no;
+    EXPECT_EQ(enter(bank_01_FE20_M1X1), 0u);
+    EXPECT_EQ(count(0x02D928), frame_no >> 7);
+    EXPECT_EQ(count(0x04B94A), 1u - (frame_no >> 7));
+    EXPECT_EQ(count(0x02D736), 1u - (frame_no >> 7));
+    EXPECT_EQ(count(0x02D636), 1u - (frame_no >> 7));
+    EXPECT_EQ(g_cpu.S, 0x01F0);
   }
 }
 

@@ -13,6 +13,8 @@ static const RecompRoutine *const kTableFAB4[] = {&kRoutine01FABA, &kRoutine01FA
 static const RecompRoutine *const kTableFB6D[] = {&kRoutine01FB73, &kRoutine01FC47, &kRoutine01FC53};
 static const RecompRoutine *const kTableFB7D[] = {&kRoutine01FB83, &kRoutine01FBA4, &kRoutine01FBF0};
 static const RecompRoutine *const kTableFC4D[] = {&kRoutine01FC58, &kRoutine01FC93, &kRoutine01FCA6};
+static const RecompRoutine *const kTableFD34[] = {&kRoutine01FD38, &kRoutine01FD71};
+static const RecompRoutine *const kTableFD3D[] = {&kRoutine01FD3F};
 static const RecompRoutine *const kTableFA52[] = {&kRoutine01FA61, &kRoutine01FA6E, &kRoutine01FA9C, &kRoutine01FAA1};
 
 // ---- Type $14, state 4 --------------------------------------------------------------------------
@@ -1160,6 +1162,215 @@ L_FD24:  // 01:FD24
   RTS(0x01FD2C);
 }
 
+// ---- Small-object type $2E ----------------------------------------------------------------------
+
+// Root: the state routine by +$01.
+uint32_t body_01_FD2F_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:FD2F
+  BLOCK(0xFD2F, 9);
+  LDX8(DP, 0x01);
+  JMP_TABLE(0x01FD31, 0xFD34, kTableFD34);
+}
+
+// State 0: the set-up by the sub-type +$0B.
+uint32_t body_01_FD38_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:FD38
+  BLOCK(0xFD38, 9);
+  LDX8(DP, 0x0B);
+  JMP_TABLE(0x01FD3A, 0xFD3D, kTableFD3D);
+}
+
+// The active state: travel by the flip, X speed wobbling between -$0100 and +$0100, Y speed
+// swinging between the pair of bounds picked by +$03, class by the vertical direction;
+// deleted once the partner at +$1E is in state 4.
+static uint32_t tail_01_FD71(CpuState *cpu, const RecompFrame &rf_) {
+  // 01:FD71
+  BLOCK(0xFD71, 12);
+  REP(0x30);
+  LDA16(DP, 0x11);
+  BIT16(IMM, 0x0040);
+  BEQ(L_FD7D);
+  // 01:FD78
+  BLOCK(0xFD78, 6);
+  LDA16(IMM, 0x0004);
+  BRA(L_FD80);
+L_FD7D:  // 01:FD7D
+  BLOCK(0xFD7D, 3);
+  LDA16(IMM, 0xFFFC);
+L_FD80:  // 01:FD80
+  BLOCK(0xFD80, 29);
+  CLC();
+  ADC16(DP, 0x05);
+  STA16(DP, 0x05);
+  SEP(0x20);
+  LDX16(DP, 0x1E);
+  LDA8(ABSX, 0x0001);
+  SEP(0x10);
+  CMP8(IMM, 0x04);
+  BNE(L_FD96);
+  // 01:FD92
+  BLOCK(0xFD92, 4);
+  JML_AT(0x01FD92, 0x02D928);
+L_FD96:  // 01:FD96
+  BLOCK(0xFD96, 8);
+  JSL_AT(0x01FD96, 0x02D78E);
+  // 01:FD9A
+  BLOCK(0xFD9A, 10);
+  LDA8(DP, 0x02);
+  BIT8(IMM, 0x01);
+  REP(0x20);
+  BNE(L_FDBD);
+  // 01:FDA2
+  BLOCK(0xFDA2, 9);
+  LDA16(DP, 0x1A);
+  CMP16(IMM, 0xFF00);
+  BNE(L_FDB1);
+  // 01:FDA9
+  BLOCK(0xFDA9, 13);
+  SEP(0x20);
+  LDA8(IMM, 0x01);
+  TSB8(DP, 0x02);
+  BRA(L_FDD6);
+L_FDB1:  // 01:FDB1
+  BLOCK(0xFDB1, 19);
+  LDA16(IMM, 0xFFE0);
+  CLC();
+  ADC16(DP, 0x1A);
+  STA16(DP, 0x1A);
+  SEP(0x20);
+  BRA(L_FDD6);
+L_FDBD:  // 01:FDBD
+  BLOCK(0xFDBD, 9);
+  LDA16(DP, 0x1A);
+  CMP16(IMM, 0x0100);
+  BNE(L_FDCC);
+  // 01:FDC4
+  BLOCK(0xFDC4, 13);
+  SEP(0x20);
+  LDA8(IMM, 0x01);
+  TRB8(DP, 0x02);
+  BRA(L_FDD6);
+L_FDCC:  // 01:FDCC
+  BLOCK(0xFDCC, 16);
+  LDA16(IMM, 0x0020);
+  CLC();
+  ADC16(DP, 0x1A);
+  STA16(DP, 0x1A);
+  SEP(0x20);
+L_FDD6:  // 01:FDD6
+  BLOCK(0xFDD6, 19);
+  LDA8(DP, 0x03);
+  AND8(IMM, 0x1E);
+  ASL_A8();
+  TAX8();
+  LDA8(DP, 0x02);
+  BIT8(IMM, 0x02);
+  REP(0x20);
+  BNE(L_FDFF);
+  // 01:FDE4
+  BLOCK(0xFDE4, 11);
+  LDA16(DP, 0x1C);
+  CMP16(ABSX, 0xDBC1);
+  BNE(L_FDF3);
+  // 01:FDEB
+  BLOCK(0xFDEB, 13);
+  SEP(0x20);
+  LDA8(IMM, 0x02);
+  TSB8(DP, 0x02);
+  BRA(L_FE18);
+L_FDF3:  // 01:FDF3
+  BLOCK(0xFDF3, 21);
+  LDA16(ABSX, 0xDBD1);
+  CLC();
+  ADC16(DP, 0x1C);
+  STA16(DP, 0x1C);
+  SEP(0x20);
+  BRA(L_FE18);
+L_FDFF:  // 01:FDFF
+  BLOCK(0xFDFF, 11);
+  LDA16(DP, 0x1C);
+  CMP16(ABSX, 0xDBC3);
+  BNE(L_FE0E);
+  // 01:FE06
+  BLOCK(0xFE06, 13);
+  SEP(0x20);
+  LDA8(IMM, 0x02);
+  TRB8(DP, 0x02);
+  BRA(L_FE18);
+L_FE0E:  // 01:FE0E
+  BLOCK(0xFE0E, 18);
+  LDA16(ABSX, 0xDBD3);
+  CLC();
+  ADC16(DP, 0x1C);
+  STA16(DP, 0x1C);
+  SEP(0x20);
+L_FE18:  // 01:FE18
+  BLOCK(0xFE18, 5);
+  LDA8(DP, 0x1D);
+  BPL(L_FE21);
+  // 01:FE1C
+  BLOCK(0xFE1C, 5);
+  LDA8(IMM, 0x02);
+  BRA(L_FE23);
+L_FE21:  // 01:FE21
+  BLOCK(0xFE21, 2);
+  LDA8(IMM, 0x08);
+L_FE23:  // 01:FE23
+  BLOCK(0xFE23, 11);
+  STA8(DP, 0x12);
+  JSL_AT(0x01FE25, 0x02D636);
+  // 01:FE29
+  BLOCK(0xFE29, 4);
+  JML_AT(0x01FE29, 0x04B94A);
+}
+
+// Sub-type 0: direction bits and Y speed from +$03, 8 pixels aside against the first Y
+// motion, state 2 with stream 8 of the animation +$16; then the active state's frame.
+uint32_t body_01_FD3F_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:FD3F
+  BLOCK(0xFD3F, 39);
+  LDA8(DP, 0x03);
+  AND8(IMM, 0x01);
+  TAX8();
+  LDA8(ABSX, 0xDBBF);
+  STA8(DP, 0x02);
+  LDA8(DP, 0x03);
+  ASL_A8();
+  TAX8();
+  REP(0x20);
+  STZ16(DP, 0x1A);
+  LDA16(ABSX, 0xDBC1);
+  STA16(DP, 0x1C);
+  BPL(L_FD5D);
+  // 01:FD58
+  BLOCK(0xFD58, 6);
+  LDA16(IMM, 0x0008);
+  BRA(L_FD60);
+L_FD5D:  // 01:FD5D
+  BLOCK(0xFD5D, 3);
+  LDA16(IMM, 0xFFF8);
+L_FD60:  // 01:FD60
+  BLOCK(0xFD60, 28);
+  CLC();
+  ADC16(DP, 0x05);
+  STA16(DP, 0x05);
+  SEP(0x20);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  LDA8(IMM, 0x08);
+  JSL_AT(0x01FD6D, 0x04B967);
+  return tail_01_FD71(cpu, rf_);
+}
+
+// State 2.
+uint32_t body_01_FD71_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  return tail_01_FD71(cpu, rf_);
+}
+
 // ---- Small-object type $31 ----------------------------------------------------------------------
 
 // Animation $17 with the sub-type's stream and a gravity of $10 ($08 for a non-zero
@@ -1212,4 +1423,180 @@ L_FE58:  // 01:FE58
   // 01:FE60
   BLOCK(0xFE60, 4);
   JML_AT(0x01FE60, 0x02D636);
+}
+
+// ---- Handler table T3a, slot 16 -----------------------------------------------------------------
+
+// One instance at a time (claim byte $1F3F); every frame the screen edges of the world
+// columns $0900 and $0B60 from the camera X into $0000/$0002, then the row table.
+uint32_t body_01_FE64_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:FE64
+  BLOCK(0xFE64, 5);
+  LDA8(DP, 0x01);
+  BNE(L_FE7A);
+  // 01:FE68
+  BLOCK(0xFE68, 11);
+  INC8(DP, 0x01);
+  LDA8(ABS, 0x1F3F);
+  BEQ(L_FE73);
+  // 01:FE6F
+  BLOCK(0xFE6F, 4);
+  JML_AT(0x01FE6F, 0x02D917);
+L_FE73:  // 01:FE73
+  BLOCK(0xFE73, 11);
+  INC8(ABS, 0x1F3F);
+  LDA8(IMM, 0xFF);
+  STA8(DP, 0x00);
+L_FE7A:  // 01:FE7A
+  BLOCK(0xFE7A, 15);
+  REP(0x20);
+  LDA16(ABS, 0x1E5D);
+  SEC();
+  SBC16(IMM, 0x0900);
+  BPL(L_FE9A);
+  // 01:FE85
+  BLOCK(0xFE85, 10);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+  CMP16(IMM, 0x0100);
+  BPL(L_FEBB);
+  // 01:FE8E
+  BLOCK(0xFE8E, 16);
+  SEP(0x20);
+  STA8(ABS, 0x0000);
+  LDA8(IMM, 0xFF);
+  STA8(ABS, 0x0002);
+  BRA(L_FEC5);
+L_FE9A:  // 01:FE9A
+  BLOCK(0xFE9A, 17);
+  STZ16(ABS, 0x0000);
+  LDA16(IMM, 0x0B60);
+  SEC();
+  SBC16(ABS, 0x1E5D);
+  BMI(L_FEBB);
+  // 01:FEA6
+  BLOCK(0xFEA6, 2);
+  BEQ(L_FEBB);
+  // 01:FEA8
+  BLOCK(0xFEA8, 8);
+  CMP16(IMM, 0x0100);
+  SEP(0x20);
+  BPL(L_FEB4);
+  // 01:FEAF
+  BLOCK(0xFEAF, 7);
+  STA8(ABS, 0x0002);
+  BRA(L_FEC5);
+L_FEB4:  // 01:FEB4
+  BLOCK(0xFEB4, 9);
+  LDA8(IMM, 0xFF);
+  STA8(ABS, 0x0002);
+  BRA(L_FEC5);
+L_FEBB:  // 01:FEBB
+  BLOCK(0xFEBB, 13);
+  SEP(0x20);
+  LDA8(IMM, 0xFF);
+  STA8(ABS, 0x0000);
+  STZ8(ABS, 0x0002);
+L_FEC5:  // 01:FEC5
+  BLOCK(0xFEC5, 6);
+  JSR(0x01FEC5, 0xFEC9, kRoutine01FEC9);
+  // 01:FEC8
+  BLOCK(0xFEC8, 6);
+  RTL(0x01FEC8);
+}
+
+// The rows at $0952 split at the screen line of the world row $0160, the edge values to
+// $0960/$0961 and one 6-byte entry appended to the list at $08D1.
+uint32_t body_01_FEC9_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 01:FEC9
+  BLOCK(0xFEC9, 20);
+  REP(0x20);
+  LDA16(IMM, 0x0160);
+  SEC();
+  SBC16(ABS, 0x1E60);
+  SEP(0x20);
+  CMP8(IMM, 0x80);
+  BCC(L_FF02);
+  // 01:FED8
+  BLOCK(0xFED8, 57);
+  SEC();
+  SBC8(IMM, 0x80);
+  STA8(ABS, 0x0955);
+  LDA8(IMM, 0x60);
+  SEC();
+  SBC8(ABS, 0x0955);
+  STA8(ABS, 0x0958);
+  LDA8(IMM, 0x7F);
+  STA8(ABS, 0x0952);
+  STZ8(ABS, 0x095B);
+  REP(0x20);
+  LDA16(IMM, 0x090E);
+  STA16(ABS, 0x0953);
+  STA16(ABS, 0x0956);
+  LDA16(IMM, 0x0910);
+  STA16(ABS, 0x0959);
+  BRA(L_FF3F);
+L_FF02:  // 01:FF02
+  BLOCK(0xFF02, 12);
+  DEC_A8();
+  STA8(ABS, 0x0952);
+  CLC();
+  ADC8(IMM, 0x7F);
+  BCS(L_FF22);
+  // 01:FF0B
+  BLOCK(0xFF0B, 4);
+  CMP8(IMM, 0xE0);
+  BCS(L_FF22);
+  // 01:FF0F
+  BLOCK(0xFF0F, 25);
+  LDA8(IMM, 0x7F);
+  STA8(ABS, 0x0955);
+  LDA8(IMM, 0x60);
+  SEC();
+  SBC8(ABS, 0x0952);
+  STA8(ABS, 0x0958);
+  STZ8(ABS, 0x095B);
+  BRA(L_FF2E);
+L_FF22:  // 01:FF22
+  BLOCK(0xFF22, 16);
+  LDA8(IMM, 0xE0);
+  SEC();
+  SBC8(ABS, 0x0952);
+  STA8(ABS, 0x0955);
+  STZ8(ABS, 0x0958);
+L_FF2E:  // 01:FF2E
+  BLOCK(0xFF2E, 24);
+  REP(0x20);
+  LDA16(IMM, 0x090E);
+  STA16(ABS, 0x0953);
+  LDA16(IMM, 0x0910);
+  STA16(ABS, 0x0956);
+  STA16(ABS, 0x0959);
+L_FF3F:  // 01:FF3F
+  BLOCK(0xFF3F, 84);
+  STZ16(ABS, 0x095E);
+  SEP(0x20);
+  LDA8(ABS, 0x0000);
+  STA8(ABS, 0x0960);
+  LDA8(ABS, 0x0002);
+  STA8(ABS, 0x0961);
+  LDX8(ABS, 0x08D0);
+  LDA8(IMM, 0x41);
+  STA8(ABSX, 0x08D1);
+  LDA8(IMM, 0x26);
+  STA8(ABSX, 0x08D2);
+  LDA8(IMM, 0x02);
+  STA8(ABSX, 0x08D3);
+  LDA8(IMM, 0x09);
+  STA8(ABSX, 0x08D4);
+  LDA8(IMM, 0x00);
+  STA8(ABSX, 0x08D5);
+  STA8(ABSX, 0x08D6);
+  TXA8();
+  CLC();
+  ADC8(IMM, 0x06);
+  STA8(ABS, 0x08D0);
+  RTS(0x01FF76);
 }

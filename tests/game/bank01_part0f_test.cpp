@@ -646,6 +646,175 @@ TEST_F(Bank01Part0fTest, TypeFortyFiveTimedSubStatesCountDown) {
   }
 }
 
+// ---- Small-object type $2E ----------------------------------------------------------------------
+
+// Direction bits, first Y speed and Y bounds for pattern 0 (bounds $FF80, $0040).
+static void type_2e_tables(krvtest::Bank01HighTest &t) {
+  t.rom_at(0x00DBBFu) = 0x00;
+  t.rom_at(0x00DBC0u) = 0x03;
+  const uint16_t words[] = {0xFF80, 0x0040, 0, 0, 0, 0, 0, 0, 0xFFF0, 0x0010};
+  for (int i = 0; i < 10; i++) {
+    t.rom_at(0x00DBC1u + 2 * i) = (uint8_t)words[i];
+    t.rom_at(0x00DBC2u + 2 * i) = (uint8_t)(words[i] >> 8);
+  }
+}
+
+TEST_F(Bank01Part0fTest, TypeFortySixSetUpRunsTheFirstActiveFrame) {
+  struct Case {
+    uint8_t pattern, attr, bits;
+    uint16_t x, x_speed, y_speed;
+    uint8_t cls;
+  };
+  // Down first: 8 px right then 4 left; up first: 8 left then 4 right. The first frame
+  // finds the Y speed on its bound and only turns bit 1 over.
+  const Case cases[] = {{0x00, 0x00, 0x02, 0x1004, 0xFFE0, 0xFF80, 0x02},
+                        {0x01, 0x40, 0x01, 0x0FFC, 0x0020, 0x0040, 0x08}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.pattern);
+    SetUp();
+    type_2e_tables(*this);
+    rec(0x03) = c.pattern;
+    rec(0x11) = c.attr;
+    set_rec_word(0x05, 0x1000);
+    set_rec_word(0x1A, 0x5555);
+    set_rec_word(0x1E, 0x1900);
+    ram(0x1901) = 2;
+    EXPECT_EQ(enter(bank_01_FD2F_M1X1), 0u);
+    EXPECT_EQ(rec(0x01), 2);
+    ASSERT_EQ(count(0x04B967), 1u);
+    EXPECT_EQ(calls_to(0x04B967)[0].a & 0xFF, 0x08);
+    EXPECT_EQ(rec(0x02), c.bits);
+    EXPECT_EQ(rec_word(0x05), c.x);
+    EXPECT_EQ(rec_word(0x1A), c.x_speed);
+    EXPECT_EQ(rec_word(0x1C), c.y_speed);
+    EXPECT_EQ(rec(0x12), c.cls);
+    EXPECT_EQ(count(0x02D78E), 1u);
+    EXPECT_EQ(count(0x02D636), 1u);
+    EXPECT_EQ(count(0x04B94A), 1u);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+TEST_F(Bank01Part0fTest, TypeFortySixActiveFrames) {
+  struct Case {
+    const char *what;
+    uint8_t partner_state, bits_in;
+    uint16_t x_speed_in, y_speed_in;
+    uint8_t bits;
+    uint16_t x_speed, y_speed;
+    bool deleted;
+  };
+  const Case cases[] = {
+      {"partner in state 4", 4, 0x00, 0x0000, 0x0000, 0x00, 0x0000, 0x0000, true},
+      {"X speed on $FF00 turns", 2, 0x00, 0xFF00, 0x0000, 0x01, 0xFF00, 0xFFF0, false},
+      {"X speed on $0100 turns", 2, 0x01, 0x0100, 0x0000, 0x00, 0x0100, 0xFFF0, false},
+      {"Y speed steps up", 2, 0x02, 0x0000, 0x0000, 0x02, 0xFFE0, 0x0010, false},
+      {"Y speed on second bound", 2, 0x02, 0x0000, 0x0040, 0x00, 0xFFE0, 0x0040, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    type_2e_tables(*this);
+    rec(0x01) = 2;
+    rec(0x02) = c.bits_in;
+    set_rec_word(0x05, 0x1000);
+    set_rec_word(0x1A, c.x_speed_in);
+    set_rec_word(0x1C, c.y_speed_in);
+    set_rec_word(0x1E, 0x1900);
+    ram(0x1901) = c.partner_state;
+    EXPECT_EQ(enter(bank_01_FD2F_M1X1), 0u);
+    EXPECT_EQ(count(0x02D928), c.deleted ? 1u : 0u);
+    EXPECT_EQ(count(0x04B94A), c.deleted ? 0u : 1u);
+    EXPECT_EQ(rec_word(0x05), 0x0FFC);
+    EXPECT_EQ(rec(0x02), c.bits);
+    EXPECT_EQ(rec_word(0x1A), c.x_speed);
+    EXPECT_EQ(rec_word(0x1C), c.y_speed);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+// ---- Handler table T3a, slot 16 -----------------------------------------------------------------
+
+TEST_F(Bank01Part0fTest, SlotSixteenSetUpClaimsOneInstance) {
+  for (uint8_t taken : {0, 1}) {
+    SCOPED_TRACE(taken);
+    SetUp();
+    ram(0x1F3F) = taken;
+    set_ram_word(0x1E5D, 0x0900);
+    EXPECT_EQ(enter(bank_01_FE64_M1X1), 0u);
+    EXPECT_EQ(count(0x02D917), taken ? 1u : 0u);
+    EXPECT_EQ(ram(0x1F3F), 1);
+    EXPECT_EQ(rec(0x00), taken ? 0x00 : 0xFF);
+    EXPECT_EQ(ram(0x08D0), taken ? 0 : 6);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+TEST_F(Bank01Part0fTest, SlotSixteenEdgesFromTheCameraX) {
+  struct Case {
+    uint16_t camera_x;
+    uint8_t left, right, b0001;
+  };
+  const Case cases[] = {{0x0000, 0xFF, 0x00, 0xAA}, {0x0800, 0xFF, 0x00, 0xAA}, {0x0801, 0xFF, 0xFF, 0xAA},
+                        {0x08FF, 0x01, 0xFF, 0xAA}, {0x0900, 0x00, 0xFF, 0x00}, {0x0A60, 0x00, 0xFF, 0x00},
+                        {0x0A61, 0x00, 0xFF, 0x00}, {0x0B5F, 0x00, 0x01, 0x00}, {0x0B60, 0xFF, 0x00, 0x00}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.camera_x);
+    SetUp();
+    rec(0x01) = 1;
+    set_ram_word(0x1E5D, c.camera_x);
+    ram(0x0001) = 0xAA;
+    ram(0x0003) = 0xBB;
+    ram(0x08D0) = 0xFC;
+    EXPECT_EQ(enter(bank_01_FE64_M1X1), 0u);
+    EXPECT_EQ(ram(0x0000), c.left);
+    EXPECT_EQ(ram(0x0002), c.right);
+    EXPECT_EQ(ram(0x0001), c.b0001);
+    EXPECT_EQ(ram(0x0003), 0xBB);
+    EXPECT_EQ(ram(0x0960), c.left);
+    EXPECT_EQ(ram(0x0961), c.right);
+    EXPECT_EQ(ram(0x08D0), 0x02);
+    const uint8_t entry[] = {0x41, 0x26, 0x02, 0x09, 0x00, 0x00};
+    for (int i = 0; i < 6; i++) EXPECT_EQ(ram(0x08D1 + 0xFC + i), entry[i]);
+    EXPECT_EQ(rec(0x01), 1);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+TEST_F(Bank01Part0fTest, SlotSixteenRowTableFromTheCameraY) {
+  struct Case {
+    uint16_t camera_y;
+    uint8_t c0, c1, c2, b095b;
+    uint16_t w1;
+  };
+  const Case cases[] = {
+      {0x00E0, 0x7F, 0x00, 0x60, 0x00, 0x090E},  // v = $80
+      {0x0070, 0x7F, 0x70, 0xF0, 0x00, 0x090E},  // v = $F0
+      {0x015F, 0x00, 0x7F, 0x60, 0x00, 0x0910},  // v = $01
+      {0x0100, 0x5F, 0x7F, 0x01, 0x00, 0x0910},  // v = $60
+      {0x0160, 0xFF, 0xE1, 0x00, 0xAA, 0x0910},  // v = $00
+      {0x00FE, 0x61, 0x7F, 0x00, 0xAA, 0x0910},  // v = $62
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.camera_y);
+    SetUp();
+    set_ram_word(0x1E60, c.camera_y);
+    ram(0x095B) = 0xAA;
+    set_ram_word(0x095E, 0x1234);
+    EXPECT_EQ(enter(bank_01_FEC9_M1X1, 2), 0u);
+    EXPECT_EQ(ram(0x0952), c.c0);
+    EXPECT_EQ(ram(0x0955), c.c1);
+    EXPECT_EQ(ram(0x0958), c.c2);
+    EXPECT_EQ(ram(0x095B), c.b095b);
+    EXPECT_EQ(ram_word(0x0953), 0x090E);
+    EXPECT_EQ(ram_word(0x0956), c.w1);
+    EXPECT_EQ(ram_word(0x0959), 0x0910);
+    EXPECT_EQ(ram_word(0x095E), 0);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
 // ---- Small-object type $31 ----------------------------------------------------------------------
 
 TEST_F(Bank01Part0fTest, TypeFortyNineSetUpAndLife) {

@@ -735,7 +735,7 @@ TEST_F(Bank01Part0fTest, TypeFortySixActiveFrames) {
 
 // ---- Handler table T3a, slot 16 -----------------------------------------------------------------
 
-TEST_F(Bank01Part0fTest, SlotSixteenSetUpClaimsOneInstance) {
+TEST_F(Bank01Part0fTest, HandlerSlotSixteenSetUpClaimsOneInstance) {
   for (uint8_t taken : {0, 1}) {
     SCOPED_TRACE(taken);
     SetUp();
@@ -750,7 +750,7 @@ TEST_F(Bank01Part0fTest, SlotSixteenSetUpClaimsOneInstance) {
   }
 }
 
-TEST_F(Bank01Part0fTest, SlotSixteenEdgesFromTheCameraX) {
+TEST_F(Bank01Part0fTest, HandlerSlotSixteenEdgesFromTheCameraX) {
   struct Case {
     uint16_t camera_x;
     uint8_t left, right, b0001;
@@ -781,7 +781,7 @@ TEST_F(Bank01Part0fTest, SlotSixteenEdgesFromTheCameraX) {
   }
 }
 
-TEST_F(Bank01Part0fTest, SlotSixteenRowTableFromTheCameraY) {
+TEST_F(Bank01Part0fTest, HandlerSlotSixteenRowTableFromTheCameraY) {
   struct Case {
     uint16_t camera_y;
     uint8_t c0, c1, c2, b095b;

@@ -11,6 +11,7 @@
 B01_MIRROR_H    = $018CA4       ; negate A when the object faces right
 B01_SOUND       = $01802B       ; sound request A
 B02_FREE_SMALL  = $02D859       ; free record of the small object list
+B02_DELETE      = $02D933       ; delete the current record
 
 .macro pad_to addr
   .res addr - *, $DB
@@ -82,3 +83,54 @@ ContactSpawn:
   .i8
   rts
   at $C095
+
+; ---- T5 slots 25 and 26: follower of the slot-0CC8 object ----
+FollowerRoot:
+  ldx $01
+  jmp (FollowerStates,x)
+
+  at $C09A
+FollowerStates:
+  .word FollowerSetUp, FollowerStep, FollowerStep, FollowerStep, FollowerStep
+
+  at $C0A4
+FollowerSetUp:
+  lda #$02
+  sta $01
+  dec a
+  sta $0E
+  stz $1A
+  stz $1B
+
+  at $C0AF
+FollowerStep:
+  stx $30
+  lda a:$0CD7
+  bit #$40
+  bne @goes_on
+  jml B02_DELETE
+@goes_on:
+  bit #$08
+  beq @type_kept
+  lda #$1A
+  sta $0A
+@type_kept:
+  stz $30
+  lda a:$0CD9
+  sta $11
+  rep #$20
+  .a16
+  lda a:$0CD7
+  and #$0030
+  lsr a
+  lsr a
+  clc
+  adc #$BB0A
+  sta $20
+  lda a:$0CCD
+  sta $05
+  lda a:$0CD0
+  sta $08
+  sep #$20
+  .a8
+  rtl

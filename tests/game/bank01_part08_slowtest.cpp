@@ -14,6 +14,7 @@ using krvtest::Bank01DiffTest;
 const std::initializer_list<Bank01Callee> kCallees = {
     {0x018CA4, {0x1A, 0x6B}},                                                        // horizontal mirror: A += 1
     {0x01802B, {0x8D, 0xF0, 0x1E, 0x6B}},                                            // sound: $1EF0 = A
+    {0x02D933, {0x64, 0x00, 0x64, 0x01, 0x64, 0x02, 0x64, 0x0E, 0x6B}},              // delete: clear +$00-$02, +$0E
     {0x02D859, {0xC2, 0x10, 0xA2, 0x38, 0x18, 0xAD, 0x83, 0x0A, 0x29, 0x01, 0x6B}},  // free small record
 };
 
@@ -36,6 +37,30 @@ TEST_F(Bank01Part08Diff, Slot23CollisionSetAndContactSpawnAgree) {
   run_all({
       {"C030 collision set", 0xC030, true, fields},
       {"C046 contact spawn", 0xC046, true, fields},
+  });
+}
+
+TEST_F(Bank01Part08Diff, Slot25FollowerAgrees) {
+  auto fields = [](Bank01DiffTest &t, std::mt19937 &r) {
+    t.rec(D(), 0x01) = pick({0, 2, 4, 6, 8})(r);
+    t.ram(0x0CD7) = (uint8_t)r();
+    g_cpu.X = t.rec(D(), 0x01);
+  };
+  auto fresh = [&](Bank01DiffTest &t, std::mt19937 &r) {
+    fields(t, r);
+    t.rec(D(), 0x01) = 0;
+    g_cpu.X = 0;
+  };
+  auto gone = [&](Bank01DiffTest &t, std::mt19937 &r) {
+    fields(t, r);
+    t.ram(0x0CD7) &= 0xBF;
+  };
+  run_all({
+      {"C095 root", 0xC095, false, fields},
+      {"C095 root, bit 6 clear", 0xC095, false, gone},
+      {"C0A4 set-up", 0xC0A4, false, fresh},
+      {"C0AF follow", 0xC0AF, false, fields},
+      {"C0AF follow, bit 6 clear", 0xC0AF, false, gone},
   });
 }
 

@@ -12,6 +12,16 @@ B01_MIRROR_H    = $018CA4       ; negate A when the object faces right
 B01_SOUND       = $01802B       ; sound request A
 B02_FREE_SMALL  = $02D859       ; free record of the small object list
 B02_DELETE      = $02D933       ; delete the current record
+B02_ON_SCREEN   = $02D636       ; on-screen test
+B02_FREE_MAIN2  = $02D8C4       ; free record of the second part of the main list
+B02_MOVE_SUB    = $02D6F8       ; motion step, X speed minus acceleration
+B02_MOVE_ADD    = $02D719       ; motion step, X speed plus acceleration
+B04_COUNTER     = $04A556       ; counter service
+B04_ANIM_START  = $04B967       ; start animation stream A
+B04_ANIM_STEP   = $04B94A       ; advance animation
+B04_FRAME_GFX   = $04BCA2       ; queue frame graphics
+B04_EFFECT      = $04D757       ; effect record
+B01_PLACE       = $018B99       ; place beside the player by the pose tables
 
 .macro pad_to addr
   .res addr - *, $DB
@@ -134,3 +144,135 @@ FollowerStep:
   sep #$20
   .a8
   rtl
+
+  pad_to $C0E8
+; ---- T5 slot 29: root and parent states ----
+  at $C0E8
+Slot29Root:
+  ldx $01
+  lda $0B
+  bne @child
+  jmp (ParentStates,x)
+@child:
+  jmp (ChildStates,x)
+
+  at $C0F4
+ParentStates:
+  .word ParentStart, ParentRun, ParentFinish, ParentResume, ParentFinish, ParentDelete
+
+  at $C100
+ParentStart:
+  lda #$00
+  jsl B04_COUNTER
+  lda #$02
+  sta $01
+  lda #$FF
+  sta $10
+  inc a:$0A55
+  stz $30
+  lda #$10
+  sta $38
+  lda #$0C
+  sta $12
+  lda a:$09E9
+  and #$70
+  ora #$06
+  sta $11
+  jsl B01_PLACE
+  rep #$20
+  .a16
+  lda #$FF80
+  bit $10
+  bvc @left
+  lda #$0080
+@left:
+  sta $1A
+  stz $1C
+  lda #$0800
+  sta $1E
+  lda #$BB1A
+  sta $20
+  lda #$DCF0
+  sta $31
+  sep #$20
+  .a8
+  rep #$10
+  .i16
+  ldy #$0003
+@make:
+  jsl B02_FREE_MAIN2
+  bne @made
+  inc a:$0000,x
+  lda #$1D
+  sta a:$000A,x
+  tya
+  sta a:$000B,x
+  lda $11
+  sta a:$0011,x
+  lda $18
+  sta a:$0018,x
+  rep #$20
+  .a16
+  tdc
+  sta a:$000C,x
+  lda $05
+  sta a:$0005,x
+  lda $08
+  sta a:$0008,x
+  sep #$20
+  .a8
+  dey
+  bne @make
+@made:
+  sep #$10
+  .i8
+  lda #$3A
+  sta $16
+  jml B02_ON_SCREEN
+
+  at $C189
+ParentResume:
+  lda #$02
+  sta $01
+  stz $30
+
+  at $C18F
+ParentRun:
+  pad_to $C21C
+
+  at $C21C
+ParentFinish:
+  lda $02
+  bne @playing
+  inc $02
+  lda #$02
+  sta $12
+  lda #$02
+  jsl B04_ANIM_START
+@playing:
+  lda $0F
+  bpl @step
+  lda #$0A
+  sta $01
+@step:
+  jsl B04_ANIM_STEP
+  jsl B04_FRAME_GFX
+  jml B02_ON_SCREEN
+
+  at $C240
+ChildEnd:
+  lda #$0A
+  sta $01
+  jml B04_EFFECT
+
+  at $C248
+ParentDelete:
+  dec a:$0A0D
+  dec a:$0A55
+  jml B02_DELETE
+  pad_to $C257
+
+  at $C257
+ChildStates:
+  .word $C263, $C2FB, $C36D, $C2F5, ChildEnd, $C38E
+  at $C263

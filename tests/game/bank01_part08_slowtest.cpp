@@ -15,6 +15,16 @@ const std::initializer_list<Bank01Callee> kCallees = {
     {0x018CA4, {0x1A, 0x6B}},                                                        // horizontal mirror: A += 1
     {0x01802B, {0x8D, 0xF0, 0x1E, 0x6B}},                                            // sound: $1EF0 = A
     {0x02D933, {0x64, 0x00, 0x64, 0x01, 0x64, 0x02, 0x64, 0x0E, 0x6B}},              // delete: clear +$00-$02, +$0E
+    {0x02D636, {0xA9, 0x81, 0x85, 0x0E, 0x6B}},                                    // on-screen test: +$0E = $81
+    {0x02D8C4, {0xC2, 0x10, 0xA2, 0xD8, 0x10, 0xEE, 0x84, 0x0A, 0xAD, 0x84, 0x0A, 0x29, 0x02, 0x6B}},  // free main record
+    {0x02D6F8, {0xC6, 0x1A, 0x6B}},                                                  // motion step: +$1A - 1
+    {0x02D719, {0xE6, 0x1A, 0x6B}},                                                  // motion step: +$1A + 1
+    {0x04A556, {0xEE, 0xF1, 0x1E, 0x6B}},                                            // counter: $1EF1 + 1
+    {0x04B967, {0x8D, 0xF2, 0x1E, 0x6B}},                                            // animation start: $1EF2 = A
+    {0x04B94A, {0xE6, 0x0F, 0x6B}},                                                  // animation step: +$0F + 1
+    {0x04BCA2, {0xEE, 0xF3, 0x1E, 0x6B}},                                            // frame graphics: $1EF3 + 1
+    {0x04D757, {0xEE, 0xF4, 0x1E, 0x6B}},                                            // effect: $1EF4 + 1
+    {0x018B99, {0xE6, 0x05, 0x18, 0x6B}},                                            // placement: +$05 + 1
     {0x02D859, {0xC2, 0x10, 0xA2, 0x38, 0x18, 0xAD, 0x83, 0x0A, 0x29, 0x01, 0x6B}},  // free small record
 };
 
@@ -61,6 +71,34 @@ TEST_F(Bank01Part08Diff, Slot25FollowerAgrees) {
       {"C0A4 set-up", 0xC0A4, false, fresh},
       {"C0AF follow", 0xC0AF, false, fields},
       {"C0AF follow, bit 6 clear", 0xC0AF, false, gone},
+  });
+}
+
+TEST_F(Bank01Part08Diff, Slot29ParentStatesAgree) {
+  auto parent = [](uint8_t state) {
+    return [state](Bank01DiffTest &t, std::mt19937 &r) {
+      t.rec(D(), 0x01) = state;
+      t.rec(D(), 0x02) = pick({0, 1})(r);
+      t.rec(D(), 0x0B) = 0;
+      t.rec(D(), 0x0F) = pick({0x00, 0x05, 0x80, 0xFF})(r);
+      t.ram(0x09E9) = (uint8_t)r();
+      g_cpu.X = state;
+    };
+  };
+  auto child_end = [](Bank01DiffTest &t, std::mt19937 &r) {
+    t.rec(D(), 0x01) = 8;
+    t.rec(D(), 0x0B) = pick({1, 2, 3})(r);
+  };
+  run_all({
+      {"C0E8 root, parent start", 0xC0E8, false, parent(0)},
+      {"C0E8 root, parent state 4", 0xC0E8, false, parent(4)},
+      {"C0E8 root, parent state 8", 0xC0E8, false, parent(8)},
+      {"C0E8 root, parent state 0A", 0xC0E8, false, parent(0x0A)},
+      {"C0E8 root, child state 8", 0xC0E8, false, child_end},
+      {"C100 parent start", 0xC100, false, parent(0)},
+      {"C21C parent finish", 0xC21C, false, parent(4)},
+      {"C240 child end", 0xC240, false, child_end},
+      {"C248 parent delete", 0xC248, false, parent(0x0A)},
   });
 }
 

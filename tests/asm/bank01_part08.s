@@ -149,12 +149,12 @@ FollowerStep:
 ; ---- T5 slot 29: root and parent states ----
   at $C0E8
 Slot29Root:
-  ldx $01
   lda $0B
-  bne @child
+  beq @parent
+  jmp ChildDispatch
+@parent:
+  ldx $01
   jmp (ParentStates,x)
-@child:
-  jmp (ChildStates,x)
 
   at $C0F4
 ParentStates:
@@ -270,7 +270,10 @@ ParentDelete:
   dec a:$0A0D
   dec a:$0A55
   jml B02_DELETE
-  pad_to $C257
+
+ChildDispatch:
+  ldx $01
+  jmp (ChildStates,x)
 
   at $C257
 ChildStates:

@@ -21,6 +21,7 @@ B04_ANIM_START  = $04B967       ; start animation stream A
 B04_ANIM_STEP   = $04B94A       ; advance animation
 B04_FRAME_GFX   = $04BCA2       ; queue frame graphics
 B04_EFFECT      = $04D757       ; effect record
+B04_HITBOX      = $04CC5C       ; hitbox overlap test against record X
 B01_PLACE       = $018B99       ; place beside the player by the pose tables
 
 .macro pad_to addr
@@ -238,6 +239,83 @@ ParentResume:
 
   at $C18F
 ParentRun:
+  lda $02
+  bne @second
+  jsr TypeThreeContact
+  bcc @no_contact
+  inc $02
+  lda #$02
+  sta $12
+  stz $18
+  inc $30
+  lda #$54
+  sta $16
+  lda #$2D
+  sta $31
+  lda #$DD
+  sta $32
+  lda #$00
+  jsl B04_ANIM_START
+  jsl B04_FRAME_GFX
+  jml B02_ON_SCREEN
+@no_contact:
+  lda $0E
+  bne @on_screen
+  lda #$0A
+  sta $01
+  rtl
+@on_screen:
+  lda $38
+  beq @move
+  dec $38
+  bne @move
+  lda #$40
+  sta $1F
+@move:
+  bit $11
+  bvs @right
+  jsl B02_MOVE_SUB
+  rep #$20
+  .a16
+  lda #$FB00
+  sec
+  sbc $1A
+  bmi @limited
+  lda #$FB00
+  sta $1A
+  bra @limited
+@right:
+  .a8
+  jsl B02_MOVE_ADD
+  rep #$20
+  .a16
+  lda #$0500
+  sec
+  sbc $1A
+  bpl @limited
+  lda #$0500
+  sta $1A
+@limited:
+  sep #$20
+  .a8
+  jml B02_ON_SCREEN
+@second:
+  lda $0E
+  beq @ends
+  lda $0F
+  bmi @ends
+  beq @advance
+  lda $03
+  bne @advance
+  inc $03
+  jsr FiveRecordSpawn
+@advance:
+  jsl B04_ANIM_STEP
+  jml B02_ON_SCREEN
+@ends:
+  lda #$0A
+  sta $01
+  jml B02_ON_SCREEN
   pad_to $C21C
 
   at $C21C
@@ -279,3 +357,104 @@ ChildDispatch:
 ChildStates:
   .word $C263, $C2FB, $C36D, $C2F5, ChildEnd, $C38E
   at $C263
+  pad_to $C42F
+
+; ---- Slot 29 parent: type-3 contact test and five-record spawn ----
+  at $C42F
+TypeThreeContact:
+  sep #$20
+  rep #$10
+  .i16
+  ldx #$10D8
+@scan:
+  lda a:$0000,x
+  beq @next
+  lda a:$000A,x
+  cmp #$03
+  beq @found
+@next:
+  rep #$20
+  .a16
+  txa
+  clc
+  adc #$0040
+  tax
+  sep #$20
+  .a8
+  cpx #$1318
+  bcc @scan
+@none:
+  sep #$30
+  .i8
+  clc
+  rts
+@found:
+  .i16
+  lda a:$0001,x
+  cmp #$02
+  beq @state_ok
+  cmp #$06
+  bne @none
+@state_ok:
+  lda a:$0002,x
+  cmp #$02
+  bne @none
+  jsl B04_HITBOX
+  bcc @none
+  rep #$20
+  .a16
+  lda a:$0005,x
+  sta $05
+  lda a:$0008,x
+  sta $08
+  lda a:$0010,x
+  and #$4000
+  beq @ahead
+  lda a:$1E5D
+  sec
+  sbc #$0080
+  bra @put
+@ahead:
+  lda a:$1E5D
+  clc
+  adc #$0180
+@put:
+  sta a:$0005,x
+  sep #$30
+  .a8
+  .i8
+  sec
+  rts
+  pad_to $C49D
+
+  at $C49D
+FiveRecordSpawn:
+  rep #$10
+  .i16
+  ldy #$0004
+@make:
+  jsl B02_FREE_MAIN2
+  bne @done
+  inc a:$0000,x
+  lda $BB32,y
+  sta a:$000A,x
+  tya
+  sta a:$000B,x
+  lda $11
+  sta a:$0011,x
+  rep #$20
+  .a16
+  lda $05
+  sta a:$0005,x
+  lda $08
+  sta a:$0008,x
+  sep #$20
+  .a8
+  dey
+  bpl @make
+@done:
+  sep #$10
+  .i8
+  rts
+  pad_to $C4D0
+  at $C4D0

@@ -25,6 +25,7 @@ const std::initializer_list<Bank01Callee> kCallees = {
     {0x04B94A, {0xE6, 0x0F, 0x6B}},                                                  // animation step: +$0F + 1
     {0x04BCA2, {0xEE, 0xF3, 0x1E, 0x6B}},                                            // frame graphics: $1EF3 + 1
     {0x04D757, {0xEE, 0xF4, 0x1E, 0x6B}},                                            // effect: $1EF4 + 1
+    {0x04CC5C, {0xAD, 0x85, 0x0A, 0x4A, 0x6B}},                                      // hitbox: carry = $0A85 bit 0
     {0x018B99, {0xE6, 0x05, 0x18, 0x6B}},                                            // placement: +$05 + 1
     {0x02D859, {0xC2, 0x10, 0xA2, 0x38, 0x18, 0xAD, 0x83, 0x0A, 0x29, 0x01, 0x6B}},  // free small record
 };
@@ -100,6 +101,28 @@ TEST_F(Bank01Part08Diff, Slot29ParentStatesAgree) {
       {"C21C parent finish", 0xC21C, false, parent(4)},
       {"C240 child end", 0xC240, false, child_end},
       {"C248 parent delete", 0xC248, false, parent(0x0A)},
+  });
+}
+
+TEST_F(Bank01Part08Diff, Slot29ParentRunAgrees) {
+  auto run = [](uint8_t state) {
+    return [state](Bank01DiffTest &t, std::mt19937 &r) {
+      t.rec(D(), 0x01) = state;
+      t.rec(D(), 0x02) = pick({0, 0, 1, 2})(r);
+      t.rec(D(), 0x03) = pick({0, 1})(r);
+      t.rec(D(), 0x0B) = 0;
+      t.rec(D(), 0x0E) = pick({0, 0x81})(r);
+      t.rec(D(), 0x0F) = pick({0x00, 0x05, 0x80})(r);
+      t.rec(D(), 0x11) = pick({0x00, 0x40})(r);
+      t.rec(D(), 0x38) = pick({0, 1, 2})(r);
+      t.rec(D(), 0x1B) = pick({0xFA, 0xFB, 0xFC, 0x7C, 0x01, 0x05, 0x06, 0x80})(r);
+      g_cpu.X = state;
+    };
+  };
+  run_all({
+      {"C18F parent run", 0xC18F, false, run(2)},
+      {"C189 parent resume", 0xC189, false, run(6)},
+      {"C0E8 root, parent run", 0xC0E8, false, run(2)},
   });
 }
 

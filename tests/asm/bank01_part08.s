@@ -278,10 +278,8 @@ ParentRun:
   rep #$20
   .a16
   lda #$FB00
-  sec
-  sbc $1A
+  cmp $1A
   bmi @limited
-  lda #$FB00
   sta $1A
   bra @limited
 @right:
@@ -290,20 +288,22 @@ ParentRun:
   rep #$20
   .a16
   lda #$0500
-  sec
-  sbc $1A
+  cmp $1A
   bpl @limited
-  lda #$0500
   sta $1A
 @limited:
-  sep #$20
-  .a8
   jml B02_ON_SCREEN
 @second:
+  .a8
   lda $0E
   beq @ends
   lda $0F
-  bmi @ends
+  bpl @going
+@ends:
+  lda #$0A
+  sta $01
+  jml B02_ON_SCREEN
+@going:
   beq @advance
   lda $03
   bne @advance
@@ -311,10 +311,6 @@ ParentRun:
   jsr FiveRecordSpawn
 @advance:
   jsl B04_ANIM_STEP
-  jml B02_ON_SCREEN
-@ends:
-  lda #$0A
-  sta $01
   jml B02_ON_SCREEN
   pad_to $C21C
 

@@ -15,7 +15,7 @@ const std::initializer_list<Bank01Callee> kCallees = {
     {0x018CA4, {0x1A, 0x6B}},                                            // horizontal mirror: A += 1
     {0x01802B, {0x8D, 0xF0, 0x1E, 0x6B}},                                // sound: $1EF0 = A
     {0x02D933, {0x64, 0x00, 0x64, 0x01, 0x64, 0x02, 0x64, 0x0E, 0x6B}},  // delete: clear +$00-$02, +$0E
-    {0x02D636, {0xA9, 0x81, 0x85, 0x0E, 0x6B}},                          // on-screen test: +$0E = $81
+    {0x02D636, {0xE2, 0x20, 0xA9, 0x81, 0x85, 0x0E, 0x6B}},              // on-screen test: +$0E = $81
     {0x02D8C4,
      {0xC2, 0x10, 0xA2, 0xD8, 0x10, 0xEE, 0x84, 0x0A, 0xAD, 0x84, 0x0A, 0x29, 0x02, 0x6B}},  // free main record
     {0x02D6F8, {0xC6, 0x1A, 0x6B}},                                                          // motion step: +$1A - 1
@@ -116,13 +116,39 @@ TEST_F(Bank01Part08Diff, Slot29ParentRunAgrees) {
       t.rec(D(), 0x11) = pick({0x00, 0x40})(r);
       t.rec(D(), 0x38) = pick({0, 1, 2})(r);
       t.rec(D(), 0x1B) = pick({0xFA, 0xFB, 0xFC, 0x7C, 0x01, 0x05, 0x06, 0x80})(r);
+      for (uint16_t x = 0x10D8; x <= 0x12D8; x += 0x40) t.ram(x) = pick({0, 0, 1})(r);
+      t.ram(0x10D8 + 0x0A) = 3, t.ram(0x10D8 + 0x01) = 2, t.ram(0x10D8 + 0x02) = 2;
       g_cpu.X = state;
     };
   };
+  // The contact test and the spawn are built from their effects: only end states compare.
+  auto spawned = [run](Bank01DiffTest &t, std::mt19937 &r) {
+    run(2)(t, r);
+    t.rec(D(), 0x02) = pick({1, 2})(r);
+    t.rec(D(), 0x03) = 1;
+  };
   run_all({
-      {"C18F parent run", 0xC18F, false, run(2)},
-      {"C189 parent resume", 0xC189, false, run(6)},
-      {"C0E8 root, parent run", 0xC0E8, false, run(2)},
+      {"C18F parent run", 0xC18F, false, run(2), 1, 1, false},
+      {"C189 parent resume", 0xC189, false, run(6), 1, 1, false},
+      {"C0E8 root, parent run", 0xC0E8, false, run(2), 1, 1, false},
+      {"C18F parent run, spawn done", 0xC18F, false, spawned},
+  });
+}
+
+TEST_F(Bank01Part08Diff, Slot29ParentContactAndSpawnAgree) {
+  auto scan = [](Bank01DiffTest &t, std::mt19937 &r) {
+    for (uint16_t x = 0x10D8; x <= 0x12D8; x += 0x40) {
+      t.ram(x) = pick({0, 1, 1})(r);
+      t.ram(x + 0x0A) = pick({3, 3, 4})(r);
+      t.ram(x + 0x01) = pick({2, 6, 4})(r);
+      t.ram(x + 0x02) = pick({2, 2, 1})(r);
+    }
+    t.ram(0x1E5D) = pick({0x00, 0x40, 0x90})(r);
+    t.ram(0x1E5E) = pick({0x00, 0x12})(r);
+  };
+  run_all({
+      {"C42F type-3 contact", 0xC42F, true, scan, 1, 1, false},
+      {"C49D five-record spawn", 0xC49D, true, scan, 1, 1, false},
   });
 }
 

@@ -353,6 +353,56 @@ ChildDispatch:
 ChildStates:
   .word $C263, $C2FB, $C36D, $C2F5, ChildEnd, $C38E
   at $C263
+  pad_to $C36D
+
+; ---- Slot 29 child: finishing state 4 and removal ----
+  at $C36D
+ChildFinish:
+  lda $02
+  bne @playing
+  inc $02
+  lda #$05
+  jsl B04_ANIM_START
+@playing:
+  lda $0F
+  bpl @step
+  lda #$0A
+  sta $01
+  stz $02
+@step:
+  jsl B04_ANIM_STEP
+  jsr TrailAppend
+  jml B02_ON_SCREEN
+
+  at $C38E
+ChildRemove:
+  lda $02
+  bne @later
+  inc $02
+  lda #$1E
+  sta $38
+  pea $067F
+  plb
+  rep #$20
+  .a16
+  ldy $3D
+  lda #$FFFF
+  sta ($39),y
+  sep #$20
+  .a8
+  plb
+@wait:
+  rtl
+@later:
+  lda $3D
+  clc
+  adc #$08
+  sta $3D
+  dec $38
+  bne @wait
+  dec a:$0A0D
+  dec a:$0A55
+  jml B02_DELETE
   pad_to $C42F
 
 ; ---- Slot 29 parent: type-3 contact test and five-record spawn ----
@@ -454,3 +504,60 @@ FiveRecordSpawn:
   rts
   pad_to $C4D0
   at $C4D0
+; ---- Slot 29 child: trail ring append and fill ----
+TrailAppend:
+  rep #$20
+  .a16
+  pea $067F
+  plb
+  ldy $3D
+  lda $05
+  sta ($39),y
+  iny
+  iny
+  lda $08
+  sta ($39),y
+  iny
+  iny
+  sep #$20
+  .a8
+  lda $12
+  sta ($39),y
+  plb
+  tya
+  clc
+  adc #$04
+  sta $3D
+  rts
+  pad_to $C528
+
+  at $C528
+TrailFill:
+  rep #$30
+  .a16
+  .i16
+  pea $067F
+  plb
+  ldy #$00FE
+@entry:
+  lda #$0000
+  sta ($39),y
+  dey
+  dey
+  sta ($39),y
+  dey
+  dey
+  lda #$7F00
+  sta ($39),y
+  dey
+  dey
+  sta ($39),y
+  dey
+  dey
+  bpl @entry
+  plb
+  sep #$30
+  .a8
+  .i8
+  rts
+  at $C54D

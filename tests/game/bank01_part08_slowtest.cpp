@@ -152,4 +152,28 @@ TEST_F(Bank01Part08Diff, Slot29ParentContactAndSpawnAgree) {
   });
 }
 
+TEST_F(Bank01Part08Diff, Slot29ChildTrailAndEndAgree) {
+  auto child = [](uint8_t state) {
+    return [state](Bank01DiffTest &t, std::mt19937 &r) {
+      t.rec(D(), 0x01) = state;
+      t.rec(D(), 0x02) = pick({0, 0, 1})(r);
+      t.rec(D(), 0x0B) = pick({1, 2, 3})(r);
+      t.rec(D(), 0x0F) = pick({0x00, 0x05, 0x80})(r);
+      t.rec(D(), 0x38) = pick({1, 2, 30})(r);
+      t.rec(D(), 0x39) = 0x00;
+      t.rec(D(), 0x3A) = pick({0xB8, 0xB9, 0xBA})(r);
+      t.rec(D(), 0x3D) = pick({0x00, 0x08, 0xF0, 0xF8})(r);
+      g_cpu.X = state;
+    };
+  };
+  run_all({
+      {"C0E8 root, child state 4", 0xC0E8, false, child(4)},
+      {"C0E8 root, child state 0A", 0xC0E8, false, child(0x0A)},
+      {"C36D child finish", 0xC36D, false, child(4)},
+      {"C38E child remove", 0xC38E, false, child(0x0A)},
+      {"C4D0 trail append", 0xC4D0, true, child(2)},
+      {"C528 trail fill", 0xC528, true, child(0)},
+  });
+}
+
 }  // namespace

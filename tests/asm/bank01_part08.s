@@ -21,6 +21,7 @@ B04_ANIM_START  = $04B967       ; start animation stream A
 B04_ANIM_STEP   = $04B94A       ; advance animation
 B04_FRAME_GFX   = $04BCA2       ; queue frame graphics
 B04_EFFECT      = $04D757       ; effect record
+B02_MOVE_SIGNED = $02D7C2       ; motion step, signed accelerations
 B04_HITBOX      = $04CC5C       ; hitbox overlap test against record X
 B01_PLACE       = $018B99       ; place beside the player by the pose tables
 
@@ -353,8 +354,40 @@ ChildDispatch:
 ChildStates:
   .word $C263, $C2FB, $C36D, $C2F5, ChildEnd, $C38E
   at $C263
-  pad_to $C36D
+  pad_to $C2F5
 
+; ---- Slot 29 child: states 2 and 6 ----
+  at $C2F5
+ChildResume:
+  lda #$02
+  sta $01
+  stz $30
+
+  at $C2FB
+ChildRun:
+  lda $0E
+  bne @on_screen
+  lda #$0A
+  sta $01
+  stz $02
+  rtl
+@on_screen:
+  ldx $02
+  jsr (ChildSubStates,x)
+  jsr TrailAppend
+  jml B02_ON_SCREEN
+
+  at $C312
+ChildSubStates:
+  .word $C316, ChildLaunched
+  pad_to $C368
+
+  at $C368
+ChildLaunched:
+  jsl B02_MOVE_SIGNED
+  rts
+
+  at $C36D
 ; ---- Slot 29 child: finishing state 4 and removal ----
   at $C36D
 ChildFinish:

@@ -25,6 +25,7 @@ const std::initializer_list<Bank01Callee> kCallees = {
     {0x04B94A, {0xE6, 0x0F, 0x6B}},                                                  // animation step: +$0F + 1
     {0x04BCA2, {0xEE, 0xF3, 0x1E, 0x6B}},                                            // frame graphics: $1EF3 + 1
     {0x04D757, {0xEE, 0xF4, 0x1E, 0x6B}},                                            // effect: $1EF4 + 1
+    {0x02D7C2, {0xE6, 0x1C, 0x6B}},                                                  // motion step: +$1C + 1
     {0x04CC5C, {0xAD, 0x85, 0x0A, 0x4A, 0x6B}},                                      // hitbox: carry = $0A85 bit 0
     {0x018B99, {0xE6, 0x05, 0x18, 0x6B}},                                            // placement: +$05 + 1
     {0x02D859, {0xC2, 0x10, 0xA2, 0x38, 0x18, 0xAD, 0x83, 0x0A, 0x29, 0x01, 0x6B}},  // free small record
@@ -166,12 +167,23 @@ TEST_F(Bank01Part08Diff, Slot29ChildTrailAndEndAgree) {
       g_cpu.X = state;
     };
   };
+  auto launched = [child](uint8_t state) {
+    return [child, state](Bank01DiffTest &t, std::mt19937 &r) {
+      child(state)(t, r);
+      t.rec(D(), 0x02) = 2;
+      t.rec(D(), 0x0E) = pick({0, 0x81, 0x81})(r);
+    };
+  };
   run_all({
       {"C0E8 root, child state 4", 0xC0E8, false, child(4)},
       {"C0E8 root, child state 0A", 0xC0E8, false, child(0x0A)},
       {"C36D child finish", 0xC36D, false, child(4)},
       {"C38E child remove", 0xC38E, false, child(0x0A)},
       {"C4D0 trail append", 0xC4D0, true, child(2)},
+      {"C0E8 root, child launched", 0xC0E8, false, launched(2)},
+      {"C2FB child run, launched", 0xC2FB, false, launched(2)},
+      {"C2F5 child resume, launched", 0xC2F5, false, launched(6)},
+      {"C368 launched flight", 0xC368, true, launched(2)},
       {"C528 trail fill", 0xC528, true, child(0)},
   });
 }

@@ -436,7 +436,43 @@ ChildRemove:
   dec a:$0A0D
   dec a:$0A55
   jml B02_DELETE
-  pad_to $C42F
+  pad_to $C3FD
+
+; ---- Slot 29 child: parent test ----
+  at $C3FD
+ParentTest:
+  rep #$10
+  .i16
+  ldx $0C
+  lda a:$0000,x
+  beq @gone
+  lda a:$000A,x
+  cmp $0A
+  bne @gone
+  lda a:$0001,x
+  cmp #$04
+  beq @launch
+  cmp #$08
+  beq @launch
+  lda a:$0002,x
+  bne @gone
+  sep #$10
+  .i8
+  lda #$00
+  clc
+  rts
+@launch:
+  sep #$10
+  lda #$01
+  sec
+  rts
+@gone:
+  sep #$10
+  lda #$01
+  clc
+  rts
+
+  at $C42F
 
 ; ---- Slot 29 parent: type-3 contact test and five-record spawn ----
   at $C42F

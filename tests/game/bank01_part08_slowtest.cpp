@@ -174,6 +174,16 @@ TEST_F(Bank01Part08Diff, Slot29ChildTrailAndEndAgree) {
       t.rec(D(), 0x0E) = pick({0, 0x81, 0x81})(r);
     };
   };
+  auto parent_link = [child](Bank01DiffTest &t, std::mt19937 &r) {
+    child(2)(t, r);
+    const uint16_t p = pick({0x10, 0x11, 0x12})(r) << 8 | 0xD8;
+    t.rec(D(), 0x0C) = (uint8_t)p, t.rec(D(), 0x0D) = (uint8_t)(p >> 8);
+    t.rec(D(), 0x0A) = 0x1D;
+    t.ram(p) = pick({0, 1, 1, 1})(r);
+    t.ram(p + 0x0A) = pick({0x1D, 0x1D, 0x1E})(r);
+    t.ram(p + 0x01) = pick({2, 4, 6, 8})(r);
+    t.ram(p + 0x02) = pick({0, 0, 1})(r);
+  };
   run_all({
       {"C0E8 root, child state 4", 0xC0E8, false, child(4)},
       {"C0E8 root, child state 0A", 0xC0E8, false, child(0x0A)},
@@ -184,6 +194,7 @@ TEST_F(Bank01Part08Diff, Slot29ChildTrailAndEndAgree) {
       {"C2FB child run, launched", 0xC2FB, false, launched(2)},
       {"C2F5 child resume, launched", 0xC2F5, false, launched(6)},
       {"C368 launched flight", 0xC368, true, launched(2)},
+      {"C3FD parent test", 0xC3FD, true, parent_link},
       {"C528 trail fill", 0xC528, true, child(0)},
   });
 }

@@ -436,6 +436,37 @@ ChildRemove:
   dec a:$0A0D
   dec a:$0A55
   jml B02_DELETE
+  pad_to $C3BE
+
+; ---- Slot 29 child: motion-script step ----
+  at $C3BE
+ScriptStep:
+  dec $38
+  bne @done
+@row:
+  ldx $37
+  lda $BB37,x
+  bne @load
+  stz $37
+  bra @row
+@load:
+  sta $38
+  lda $BB38,x
+  sta $12
+  rep #$20
+  .a16
+  lda $BB39,x
+  sta $1A
+  lda $BB3B,x
+  sta $1C
+  sep #$20
+  .a8
+  lda $37
+  clc
+  adc #$06
+  sta $37
+@done:
+  rts
   pad_to $C3FD
 
 ; ---- Slot 29 child: parent test ----

@@ -184,6 +184,14 @@ TEST_F(Bank01Part08Diff, Slot29ChildTrailAndEndAgree) {
     t.ram(p + 0x01) = pick({2, 4, 6, 8})(r);
     t.ram(p + 0x02) = pick({0, 0, 1})(r);
   };
+  // The script is read through the data bank: here from work RAM, three rows then the end mark.
+  auto script = [child](Bank01DiffTest &t, std::mt19937 &r) {
+    child(2)(t, r);
+    g_cpu.DB = 0x7E;
+    for (int row = 0; row < 3; row++) t.ram(0xBB37 + 6 * row) = pick({1, 4, 0x20})(r);
+    t.ram(0xBB37 + 18) = 0;
+    t.rec(D(), 0x37) = pick({0, 6, 12, 18})(r);
+  };
   run_all({
       {"C0E8 root, child state 4", 0xC0E8, false, child(4)},
       {"C0E8 root, child state 0A", 0xC0E8, false, child(0x0A)},
@@ -195,6 +203,7 @@ TEST_F(Bank01Part08Diff, Slot29ChildTrailAndEndAgree) {
       {"C2F5 child resume, launched", 0xC2F5, false, launched(6)},
       {"C368 launched flight", 0xC368, true, launched(2)},
       {"C3FD parent test", 0xC3FD, true, parent_link},
+      {"C3BE script step", 0xC3BE, true, script, 1, 1, false},
       {"C528 trail fill", 0xC528, true, child(0)},
   });
 }

@@ -11,6 +11,19 @@
 B01_MIRROR_H    = $018CA4       ; negate A when the object faces right
 B01_SOUND       = $01802B       ; sound request A
 B02_FREE_SMALL  = $02D859       ; free record of the small object list
+B02_DELETE      = $02D933       ; delete the current record
+B02_ON_SCREEN   = $02D636       ; on-screen test
+B02_FREE_MAIN2  = $02D8C4       ; free record of the second part of the main list
+B02_MOVE_SUB    = $02D6F8       ; motion step, X speed minus acceleration
+B02_MOVE_ADD    = $02D719       ; motion step, X speed plus acceleration
+B04_COUNTER     = $04A556       ; counter service
+B04_ANIM_START  = $04B967       ; start animation stream A
+B04_ANIM_STEP   = $04B94A       ; advance animation
+B04_FRAME_GFX   = $04BCA2       ; queue frame graphics
+B04_EFFECT      = $04D757       ; effect record
+B02_MOVE_SIGNED = $02D7C2       ; motion step, signed accelerations
+B04_HITBOX      = $04CC5C       ; hitbox overlap test against record X
+B01_PLACE       = $018B99       ; place beside the player by the pose tables
 
 .macro pad_to addr
   .res addr - *, $DB
@@ -82,3 +95,569 @@ ContactSpawn:
   .i8
   rts
   at $C095
+
+; ---- T5 slots 25 and 26: follower of the slot-0CC8 object ----
+FollowerRoot:
+  ldx $01
+  jmp (FollowerStates,x)
+
+  at $C09A
+FollowerStates:
+  .word FollowerSetUp, FollowerStep, FollowerStep, FollowerStep, FollowerStep
+
+  at $C0A4
+FollowerSetUp:
+  lda #$02
+  sta $01
+  dec a
+  sta $0E
+  stz $1A
+  stz $1B
+
+  at $C0AF
+FollowerStep:
+  stx $30
+  lda a:$0CD7
+  bit #$40
+  bne @goes_on
+  jml B02_DELETE
+@goes_on:
+  bit #$08
+  beq @type_kept
+  lda #$1A
+  sta $0A
+@type_kept:
+  stz $30
+  lda a:$0CD9
+  sta $11
+  rep #$20
+  .a16
+  lda a:$0CD7
+  and #$0030
+  lsr a
+  lsr a
+  clc
+  adc #$BB0A
+  sta $20
+  lda a:$0CCD
+  sta $05
+  lda a:$0CD0
+  sta $08
+  sep #$20
+  .a8
+  rtl
+
+  pad_to $C0E8
+; ---- T5 slot 29: root and parent states ----
+  at $C0E8
+Slot29Root:
+  lda $0B
+  beq @parent
+  jmp ChildDispatch
+@parent:
+  ldx $01
+  jmp (ParentStates,x)
+
+  at $C0F4
+ParentStates:
+  .word ParentStart, ParentRun, ParentFinish, ParentResume, ParentFinish, ParentDelete
+
+  at $C100
+ParentStart:
+  lda #$00
+  jsl B04_COUNTER
+  lda #$02
+  sta $01
+  lda #$FF
+  sta $10
+  inc a:$0A55
+  stz $30
+  lda #$10
+  sta $38
+  lda #$0C
+  sta $12
+  lda a:$09E9
+  and #$70
+  ora #$06
+  sta $11
+  jsl B01_PLACE
+  rep #$20
+  .a16
+  lda #$FF80
+  bit $10
+  bvc @left
+  lda #$0080
+@left:
+  sta $1A
+  stz $1C
+  lda #$0800
+  sta $1E
+  lda #$BB1A
+  sta $20
+  lda #$DCF0
+  sta $31
+  sep #$20
+  .a8
+  rep #$10
+  .i16
+  ldy #$0003
+@make:
+  jsl B02_FREE_MAIN2
+  bne @made
+  inc a:$0000,x
+  lda #$1D
+  sta a:$000A,x
+  tya
+  sta a:$000B,x
+  lda $11
+  sta a:$0011,x
+  lda $18
+  sta a:$0018,x
+  rep #$20
+  .a16
+  tdc
+  sta a:$000C,x
+  lda $05
+  sta a:$0005,x
+  lda $08
+  sta a:$0008,x
+  sep #$20
+  .a8
+  dey
+  bne @make
+@made:
+  sep #$10
+  .i8
+  lda #$3A
+  sta $16
+  jml B02_ON_SCREEN
+
+  at $C189
+ParentResume:
+  lda #$02
+  sta $01
+  stz $30
+
+  at $C18F
+ParentRun:
+  lda $02
+  bne @second
+  jsr TypeThreeContact
+  bcc @no_contact
+  inc $02
+  lda #$02
+  sta $12
+  stz $18
+  inc $30
+  lda #$54
+  sta $16
+  lda #$2D
+  sta $31
+  lda #$DD
+  sta $32
+  lda #$00
+  jsl B04_ANIM_START
+  jsl B04_FRAME_GFX
+  jml B02_ON_SCREEN
+@no_contact:
+  lda $0E
+  bne @on_screen
+  lda #$0A
+  sta $01
+  rtl
+@on_screen:
+  lda $38
+  beq @move
+  dec $38
+  bne @move
+  lda #$40
+  sta $1F
+@move:
+  bit $11
+  bvs @right
+  jsl B02_MOVE_SUB
+  rep #$20
+  .a16
+  lda #$FB00
+  cmp $1A
+  bmi @limited
+  sta $1A
+  bra @limited
+@right:
+  .a8
+  jsl B02_MOVE_ADD
+  rep #$20
+  .a16
+  lda #$0500
+  cmp $1A
+  bpl @limited
+  sta $1A
+@limited:
+  jml B02_ON_SCREEN
+@second:
+  .a8
+  lda $0E
+  beq @ends
+  lda $0F
+  bpl @going
+@ends:
+  lda #$0A
+  sta $01
+  jml B02_ON_SCREEN
+@going:
+  beq @advance
+  lda $03
+  bne @advance
+  inc $03
+  jsr FiveRecordSpawn
+@advance:
+  jsl B04_ANIM_STEP
+  jml B02_ON_SCREEN
+  pad_to $C21C
+
+  at $C21C
+ParentFinish:
+  lda $02
+  bne @playing
+  inc $02
+  lda #$02
+  sta $12
+  lda #$02
+  jsl B04_ANIM_START
+@playing:
+  lda $0F
+  bpl @step
+  lda #$0A
+  sta $01
+@step:
+  jsl B04_ANIM_STEP
+  jsl B04_FRAME_GFX
+  jml B02_ON_SCREEN
+
+  at $C240
+ChildEnd:
+  lda #$0A
+  sta $01
+  jml B04_EFFECT
+
+  at $C248
+ParentDelete:
+  dec a:$0A0D
+  dec a:$0A55
+  jml B02_DELETE
+
+ChildDispatch:
+  ldx $01
+  jmp (ChildStates,x)
+
+  at $C257
+ChildStates:
+  .word $C263, $C2FB, $C36D, $C2F5, ChildEnd, $C38E
+  at $C263
+  pad_to $C2F5
+
+; ---- Slot 29 child: states 2 and 6 ----
+  at $C2F5
+ChildResume:
+  lda #$02
+  sta $01
+  stz $30
+
+  at $C2FB
+ChildRun:
+  lda $0E
+  bne @on_screen
+  lda #$0A
+  sta $01
+  stz $02
+  rtl
+@on_screen:
+  ldx $02
+  jsr (ChildSubStates,x)
+  jsr TrailAppend
+  jml B02_ON_SCREEN
+
+  at $C312
+ChildSubStates:
+  .word $C316, ChildLaunched
+  pad_to $C368
+
+  at $C368
+ChildLaunched:
+  jsl B02_MOVE_SIGNED
+  rts
+
+  at $C36D
+; ---- Slot 29 child: finishing state 4 and removal ----
+  at $C36D
+ChildFinish:
+  lda $02
+  bne @playing
+  inc $02
+  lda #$05
+  jsl B04_ANIM_START
+@playing:
+  lda $0F
+  bpl @step
+  lda #$0A
+  sta $01
+  stz $02
+@step:
+  jsl B04_ANIM_STEP
+  jsr TrailAppend
+  jml B02_ON_SCREEN
+
+  at $C38E
+ChildRemove:
+  lda $02
+  bne @later
+  inc $02
+  lda #$1E
+  sta $38
+  pea $067F
+  plb
+  rep #$20
+  .a16
+  ldy $3D
+  lda #$FFFF
+  sta ($39),y
+  sep #$20
+  .a8
+  plb
+@wait:
+  rtl
+@later:
+  lda $3D
+  clc
+  adc #$08
+  sta $3D
+  dec $38
+  bne @wait
+  dec a:$0A0D
+  dec a:$0A55
+  jml B02_DELETE
+  pad_to $C3BE
+
+; ---- Slot 29 child: motion-script step ----
+  at $C3BE
+ScriptStep:
+  dec $38
+  bne @done
+@row:
+  ldx $37
+  lda $BB37,x
+  bne @load
+  stz $37
+  bra @row
+@load:
+  sta $38
+  lda $BB38,x
+  sta $12
+  rep #$20
+  .a16
+  lda $BB39,x
+  sta $1A
+  lda $BB3B,x
+  sta $1C
+  sep #$20
+  .a8
+  lda $37
+  clc
+  adc #$06
+  sta $37
+@done:
+  rts
+  pad_to $C3FD
+
+; ---- Slot 29 child: parent test ----
+  at $C3FD
+ParentTest:
+  rep #$10
+  .i16
+  ldx $0C
+  lda a:$0000,x
+  beq @gone
+  lda a:$000A,x
+  cmp $0A
+  bne @gone
+  lda a:$0001,x
+  cmp #$04
+  beq @launch
+  cmp #$08
+  beq @launch
+  lda a:$0002,x
+  bne @gone
+  sep #$10
+  .i8
+  lda #$00
+  clc
+  rts
+@launch:
+  sep #$10
+  lda #$01
+  sec
+  rts
+@gone:
+  sep #$10
+  lda #$01
+  clc
+  rts
+
+  at $C42F
+
+; ---- Slot 29 parent: type-3 contact test and five-record spawn ----
+  at $C42F
+TypeThreeContact:
+  sep #$20
+  rep #$10
+  .i16
+  ldx #$10D8
+@scan:
+  lda a:$0000,x
+  beq @next
+  lda a:$000A,x
+  cmp #$03
+  beq @found
+@next:
+  rep #$20
+  .a16
+  txa
+  clc
+  adc #$0040
+  tax
+  sep #$20
+  .a8
+  cpx #$1318
+  bcc @scan
+@none:
+  sep #$30
+  .i8
+  clc
+  rts
+@found:
+  .i16
+  lda a:$0001,x
+  cmp #$02
+  beq @state_ok
+  cmp #$06
+  bne @none
+@state_ok:
+  lda a:$0002,x
+  cmp #$02
+  bne @none
+  jsl B04_HITBOX
+  bcc @none
+  rep #$20
+  .a16
+  lda a:$0005,x
+  sta $05
+  lda a:$0008,x
+  sta $08
+  lda a:$0010,x
+  and #$4000
+  beq @ahead
+  lda a:$1E5D
+  sec
+  sbc #$0080
+  bra @put
+@ahead:
+  lda a:$1E5D
+  clc
+  adc #$0180
+@put:
+  sta a:$0005,x
+  sep #$30
+  .a8
+  .i8
+  sec
+  rts
+  pad_to $C49D
+
+  at $C49D
+FiveRecordSpawn:
+  rep #$10
+  .i16
+  ldy #$0004
+@make:
+  jsl B02_FREE_MAIN2
+  bne @done
+  inc a:$0000,x
+  lda $BB32,y
+  sta a:$000A,x
+  tya
+  sta a:$000B,x
+  lda $11
+  sta a:$0011,x
+  rep #$20
+  .a16
+  lda $05
+  sta a:$0005,x
+  lda $08
+  sta a:$0008,x
+  sep #$20
+  .a8
+  dey
+  bpl @make
+@done:
+  sep #$10
+  .i8
+  rts
+  pad_to $C4D0
+  at $C4D0
+; ---- Slot 29 child: trail ring append and fill ----
+TrailAppend:
+  rep #$20
+  .a16
+  pea $067F
+  plb
+  ldy $3D
+  lda $05
+  sta ($39),y
+  iny
+  iny
+  lda $08
+  sta ($39),y
+  iny
+  iny
+  sep #$20
+  .a8
+  lda $12
+  sta ($39),y
+  plb
+  tya
+  clc
+  adc #$04
+  sta $3D
+  rts
+  pad_to $C528
+
+  at $C528
+TrailFill:
+  rep #$30
+  .a16
+  .i16
+  pea $067F
+  plb
+  ldy #$00FE
+@entry:
+  lda #$0000
+  sta ($39),y
+  dey
+  dey
+  sta ($39),y
+  dey
+  dey
+  lda #$7F00
+  sta ($39),y
+  dey
+  dey
+  sta ($39),y
+  dey
+  dey
+  bpl @entry
+  plb
+  sep #$30
+  .a8
+  .i8
+  rts
+  at $C54D

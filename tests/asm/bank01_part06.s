@@ -19,6 +19,8 @@ B02_FREE_SMALL  = $02D859       ; free record of the small object list
 B04_ANIM_STEP   = $04B94A       ; advance the animation stream
 B02_ON_SCREEN   = $02D636       ; on-screen test, writes +$0E
 B04_MARK        = $04D5A2       ; slot 18: the eight-frame call with A, X and Y
+B01_HAND        = $8C2F         ; place at the player's hand (JSR), carry set: no hand
+B01_MIRROR_H    = $018CA4       ; negate A when bit 6 of +$11 is set
 
 .macro pad_to addr
   .res addr - *, $DB
@@ -216,7 +218,7 @@ Slot19:
   at $B425
   jmp ($B428,x)
   at $B428
-  .word $B434, $B521, Slot19Launch, $B753, Slot19Launch, Slot19End
+  .word $B434, Slot19State2, Slot19Launch, Slot19Reset, Slot19Launch, Slot19End
 
   pad_to $B4F2
   at $B4F2
@@ -250,6 +252,53 @@ Slot19Child:
   clc
   rts
 
+  at $B521
+Slot19State2:
+  lda $0B
+  beq @count
+  jsr B01_HAND
+  bcs @end
+  rep #$10
+  .i16
+  ldx $0C
+  lda a:$0001,x
+  cmp #$02
+  bne @end
+  lda a:$0030,x
+  beq @parent_ok
+  at $B53A
+@end:
+  lda #$0A
+  sta $01
+  rtl
+@parent_ok:
+  sep #$10
+  .i8
+@count:
+  inc $3B
+  ldx $02
+  jmp ($B548,x)
+  at $B548
+  .word $B55C, $B5B8, $B5FE, Slot19PullBack, $B689, Slot19Clinging, $B6AE, $B6E3, $B6F6, $B720
+
+  pad_to $B671
+  at $B671
+Slot19PullBack:
+  inc a:$0A28
+  lda $3B
+  and #$01
+  beq @place
+  lda $38
+  bne @step
+  lda #$0A
+  sta $01
+  bra @place
+@step:
+  dec $38
+@place:
+  jmp $B577
+  at $B689
+
   pad_to $B6A6
   at $B6A6
 Slot19Clinging:
@@ -257,10 +306,28 @@ Slot19Clinging:
   jml B02_ON_SCREEN
   at $B6AE
 
-  pad_to $B75C
+  pad_to $B753
+  at $B753
+Slot19Reset:
+  stz $30
+  lda #$02
+  sta $01
+  jmp Slot19State2
+
   at $B75C
 Slot19Launch:
-  pad_to $B775
+  lda #$08
+  sta $02
+  rep #$20
+  .a16
+  lda #$0800
+  sta $1C
+  jsl B01_MIRROR_H
+  sta $1A
+  sep #$20
+  .a8
+  jsr Slot19Spark
+  jmp Slot19State2
   at $B775
 Slot19Spark:
   php

@@ -22,6 +22,8 @@ const std::initializer_list<Bank01Callee> kCallees = {
     {0x04B94A, {0xC6, 0x13, 0x6B}},                                                  // animation step: +$13 -= 1
     {0x02D636, {0x08, 0xE2, 0x20, 0xA5, 0x0A, 0x29, 0x81, 0x85, 0x0E, 0x28, 0x6B}},  // on-screen: +$0E = +$0A & $81
     {0x02D933, {0x64, 0x00, 0x64, 0x02, 0x64, 0x0E, 0x64, 0x2C, 0x6B}},              // delete the record
+    {0x018C2F, {0xAD, 0xF8, 0x1E, 0x4A, 0x60}},  // hand placement: carry = bit 0 of $1EF8
+    {0x018CA4, {0x1A, 0x6B}},                    // horizontal mirror: A += 1
 };
 
 class Bank01Part06Diff : public Bank01DiffTest {
@@ -90,6 +92,43 @@ TEST_F(Bank01Part06Diff, Slot19RecordsAndSlot20SetUpAgree) {
       {"B7A9 removal", 0xB7A9, false, fields(0x0A)},
       {"B7B6 set-up", 0xB7B6, false, fields(0)},
       {"B7C7 set-up", 0xB7C7, false, fields(0)},
+  });
+}
+
+// State 2 and the states that enter it: a child that its guard ends, or a parent in the
+// clinging sub-state (the sub-state routines between them are not transcribed here).
+TEST_F(Bank01Part06Diff, Slot19State2AndItsEntriesAgree) {
+  constexpr uint16_t kParent = 0x1300;
+  auto child = [](uint8_t state) {
+    return [=](Bank01DiffTest &t, std::mt19937 &r) {
+      t.rec(D(), 0x01) = state;
+      t.rec(D(), 0x0B) = pick({0x01, 0x02})(r);
+      t.rec(D(), 0x0C) = (uint8_t)kParent;
+      t.rec(D(), 0x0D) = kParent >> 8;
+      t.rec(D(), 0x11) = pick({0x00, 0x40, 0xC6})(r);
+      const int fault = (int)(r() % 3);
+      t.ram(0x1EF8) = fault == 0 ? 1 : pick({0, 1})(r);
+      t.ram(kParent + 0x01) = fault == 1 ? pick({0x00, 0x04, 0x03, 0x0A})(r) : pick({0x02, 0x06})(r);
+      t.ram(kParent + 0x30) = fault == 2 ? pick({0x01, 0x80})(r) : pick({0x00, 0x01})(r);
+      t.ram(0x0A83) = pick({0, 1})(r) | (uint8_t)(r() & 0xFE);
+    };
+  };
+  auto clinging = [](uint8_t state) {
+    return [=](Bank01DiffTest &t, std::mt19937 &r) {
+      t.rec(D(), 0x01) = state;
+      t.rec(D(), 0x02) = 0x0A;  // an odd index runs the even entry natively only
+      t.rec(D(), 0x0B) = 0;
+      t.rec(D(), 0x3B) = pick({0x00, 0xFF})(r);
+    };
+  };
+  run_all({
+      {"B423 state 2 child ended", 0xB423, false, child(2)},
+      {"B521 child ended", 0xB521, false, child(2)},
+      {"B521 clinging", 0xB521, false, clinging(2)},
+      {"B753 child ended", 0xB753, false, child(6)},
+      {"B753 clinging", 0xB753, false, clinging(6)},
+      {"B75C child ended", 0xB75C, false, child(4)},
+      {"B423 thrown-off child ended", 0xB423, false, child(8)},
   });
 }
 

@@ -21,6 +21,8 @@ B02_ON_SCREEN   = $02D636       ; on-screen test, writes +$0E
 B04_MARK        = $04D5A2       ; slot 18: the eight-frame call with A, X and Y
 B01_HAND        = $8C2F         ; place at the player's hand (JSR), carry set: no hand
 B01_MIRROR_H    = $018CA4       ; negate A when bit 6 of +$11 is set
+B04_GFX_QUEUE   = $04BCA2       ; queue the current frame's graphics
+B02_MOVE_ACCEL  = $02D6F8       ; motion step with acceleration
 
 .macro pad_to addr
   .res addr - *, $DB
@@ -279,7 +281,62 @@ Slot19State2:
   ldx $02
   jmp ($B548,x)
   at $B548
-  .word $B55C, $B5B8, $B5FE, Slot19PullBack, $B689, Slot19Clinging, $B6AE, $B6E3, $B6F6, $B720
+  .word Slot19Reach, $B5B8, $B5FE, Slot19PullBack, Slot19Loose, Slot19Clinging, $B6AE, $B6E3, $B6F6, $B720
+
+  at $B55C
+Slot19Reach:
+  lda $3B
+  and #$01
+  beq @count
+  lda $38
+  cmp #$0A
+  bpl @hold
+  inc $38
+  bra @count
+@hold:
+  lda #$78
+  sta $3C
+  inc $02
+  inc $02
+@count:
+  inc a:$0A28
+  at $B577
+Slot19HandTail:
+  jsr B01_HAND
+  bcs @loose
+  rep #$20
+  .a16
+  lda $38
+  and #$00FF
+  asl a
+  asl a
+  asl a
+  bit $10
+  bvs @side
+  eor #$FFFF
+  inc a
+@side:
+  clc
+  adc $05
+  sta $05
+  jsl B04_ANIM_STEP
+  jsl B04_GFX_QUEUE
+  jml B02_ON_SCREEN
+@loose:
+  .a8
+  lda #$08
+  sta $02
+  rep #$20
+  .a16
+  lda #$F800
+  jsl B01_MIRROR_H
+  sta $1A
+  stz $1C
+  lda #$0040
+  sta $1E
+  jmp Slot19LooseCheck
+  .a8
+  at $B5B8
 
   pad_to $B671
   at $B671
@@ -296,8 +353,24 @@ Slot19PullBack:
 @step:
   dec $38
 @place:
-  jmp $B577
+  jmp Slot19HandTail
+
   at $B689
+Slot19Loose:
+  jsl B02_MOVE_ACCEL
+  jsl B04_ANIM_STEP
+  jsl B04_GFX_QUEUE
+  sep #$20
+  at $B697
+Slot19LooseCheck:
+  sep #$20
+  lda $0E
+  bne @on
+  lda #$0A
+  sta $01
+  rtl
+@on:
+  jml B02_ON_SCREEN
 
   pad_to $B6A6
   at $B6A6

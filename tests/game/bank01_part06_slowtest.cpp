@@ -24,6 +24,8 @@ const std::initializer_list<Bank01Callee> kCallees = {
     {0x02D933, {0x64, 0x00, 0x64, 0x02, 0x64, 0x0E, 0x64, 0x2C, 0x6B}},              // delete the record
     {0x018C2F, {0xAD, 0xF8, 0x1E, 0x4A, 0x60}},  // hand placement: carry = bit 0 of $1EF8
     {0x018CA4, {0x1A, 0x6B}},                    // horizontal mirror: A += 1
+    {0x02D6F8, {0xE6, 0x09, 0x6B}},              // motion step: +$09 += 1
+    {0x04BCA2, {0xE6, 0x14, 0x6B}},              // frame graphics: +$14 += 1
 };
 
 class Bank01Part06Diff : public Bank01DiffTest {
@@ -129,6 +131,31 @@ TEST_F(Bank01Part06Diff, Slot19State2AndItsEntriesAgree) {
       {"B753 clinging", 0xB753, false, clinging(6)},
       {"B75C child ended", 0xB75C, false, child(4)},
       {"B423 thrown-off child ended", 0xB423, false, child(8)},
+  });
+}
+
+// The parent's reach, pull back and loose flight, and the hand tail they share.
+TEST_F(Bank01Part06Diff, Slot19ParentSubStatesAgree) {
+  auto parent = [](uint8_t state, uint8_t sub) {
+    return [=](Bank01DiffTest &t, std::mt19937 &r) {
+      t.rec(D(), 0x01) = state;
+      t.rec(D(), 0x02) = sub;
+      t.rec(D(), 0x0B) = 0;
+      t.rec(D(), 0x0E) = pick({0x00, 0x01})(r);
+      t.rec(D(), 0x11) = pick({0x00, 0x40, 0xC6})(r);
+      t.rec(D(), 0x38) = pick({0x00, 0x01, 0x09, 0x0A, 0x0B, 0x80})(r);
+      t.ram(0x1EF8) = pick({0, 1})(r);
+      t.ram(0x0A83) = pick({0, 1})(r) | (uint8_t)(r() & 0xFE);
+    };
+  };
+  run_all({
+      {"B423 reach", 0xB423, false, parent(2, 0), 1, 1, false},
+      {"B55C reach", 0xB55C, false, parent(2, 0), 1, 1, false},
+      {"B671 pull back", 0xB671, false, parent(2, 6), 1, 1, false},
+      {"B521 pull back", 0xB521, false, parent(2, 6), 1, 1, false},
+      {"B689 loose", 0xB689, false, parent(2, 8), 1, 1, false},
+      {"B75C thrown off", 0xB75C, false, parent(4, 0), 1, 1, false},
+      {"B753 reset", 0xB753, false, parent(6, 0), 1, 1, false},
   });
 }
 

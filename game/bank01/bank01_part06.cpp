@@ -37,7 +37,7 @@ static uint32_t tail_01_B577(CpuState *cpu, const RecompFrame &rf_) {
   JSR_AT(0x01B577, 0x8C2F);
   // 01:B57A
   BLOCK(0xB57A, 2);
-  BCS(L_B5A1);
+  BCS(L_B59F);
   // 01:B57C
   BLOCK(0xB57C, 22);
   REP(0x20);
@@ -53,27 +53,26 @@ static uint32_t tail_01_B577(CpuState *cpu, const RecompFrame &rf_) {
   EOR16(IMM, 0xFFFF);
   INC_A16();
 L_B58E:  // 01:B58E
-  BLOCK(0xB58E, 21);
+  BLOCK(0xB58E, 18);
   CLC();
   ADC16(DP, 0x05);
   STA16(DP, 0x05);
-  SEP(0x20);
-  JSL_AT(0x01B595, 0x04B94A);
-  // 01:B599
-  BLOCK(0xB599, 8);
-  JSL_AT(0x01B599, 0x04BCA2);
-  // 01:B59D
-  BLOCK(0xB59D, 4);
-  JML(0x01B59D, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_B5A1:  // 01:B5A1
-  BLOCK(0xB5A1, 19);
+  JSL_AT(0x01B593, 0x04B94A);
+  // 01:B597
+  BLOCK(0xB597, 8);
+  JSL_AT(0x01B597, 0x04BCA2);
+  // 01:B59B
+  BLOCK(0xB59B, 4);
+  JML(0x01B59B, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+L_B59F:  // 01:B59F
+  BLOCK(0xB59F, 19);
   LDA8(IMM, 0x08);
   STA8(DP, 0x02);
   REP(0x20);
   LDA16(IMM, 0xF800);
-  JSL_AT(0x01B5AA, 0x018CA4);
-  // 01:B5AE
-  BLOCK(0xB5AE, 18);
+  JSL_AT(0x01B5A8, 0x018CA4);
+  // 01:B5AC
+  BLOCK(0xB5AC, 18);
   STA16(DP, 0x1A);
   STZ16(DP, 0x1C);
   LDA16(IMM, 0x0040);
@@ -740,7 +739,7 @@ uint32_t body_01_B55C_M1X1(CpuState *cpu) {
   goto L_B562_D;
 L_B57A:  // 01:B57A
   BLOCK(0xB57A, 2);
-  BCS(L_B5A1);
+  BCS(L_B59F);
   // 01:B57C
   BLOCK(0xB57C, 22);
   REP(0x20);
@@ -756,27 +755,26 @@ L_B57A:  // 01:B57A
   EOR16(IMM, 0xFFFF);
   INC_A16();
 L_B58E:  // 01:B58E
-  BLOCK(0xB58E, 21);
+  BLOCK(0xB58E, 18);
   CLC();
   ADC16(DP, 0x05);
   STA16(DP, 0x05);
-  SEP(0x20);
-  JSL_AT(0x01B595, 0x04B94A);
-  // 01:B599
-  BLOCK(0xB599, 8);
-  JSL_AT(0x01B599, 0x04BCA2);
-  // 01:B59D
-  BLOCK(0xB59D, 4);
-  JML(0x01B59D, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_B5A1:  // 01:B5A1
-  BLOCK(0xB5A1, 19);
+  JSL_AT(0x01B593, 0x04B94A);
+  // 01:B597
+  BLOCK(0xB597, 8);
+  JSL_AT(0x01B597, 0x04BCA2);
+  // 01:B59B
+  BLOCK(0xB59B, 4);
+  JML(0x01B59B, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+L_B59F:  // 01:B59F
+  BLOCK(0xB59F, 19);
   LDA8(IMM, 0x08);
   STA8(DP, 0x02);
   REP(0x20);
   LDA16(IMM, 0xF800);
-  JSL_AT(0x01B5AA, 0x018CA4);
-  // 01:B5AE
-  BLOCK(0xB5AE, 18);
+  JSL_AT(0x01B5A8, 0x018CA4);
+  // 01:B5AC
+  BLOCK(0xB5AC, 18);
   STA16(DP, 0x1A);
   STZ16(DP, 0x1C);
   LDA16(IMM, 0x0040);

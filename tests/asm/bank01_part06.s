@@ -281,7 +281,7 @@ Slot19State2:
   ldx $02
   jmp ($B548,x)
   at $B548
-  .word Slot19Reach, $B5B8, $B5FE, Slot19PullBack, Slot19Loose, Slot19Clinging, $B6AE, $B6E3, $B6F6, $B720
+  .word Slot19Reach, Slot19Hold, Slot19Swing, Slot19PullBack, Slot19Loose, Slot19Clinging, $B6AE, $B6E3, $B6F6, $B720
 
   at $B55C
 Slot19Reach:
@@ -337,6 +337,105 @@ Slot19HandTail:
   jmp Slot19LooseCheck
   .a8
   at $B5B8
+Slot19Hold:
+  inc a:$0A28
+  dec $3C
+  bne @input
+  lda #$0A
+  sta $38
+  lda #$06
+  sta $02
+  jml B02_ON_SCREEN
+@input:
+  lda a:$0A0F
+  and #$0C
+  bne @swing
+  jmp Slot19HandTail
+@swing:
+  ldy #$20
+  sty $38
+  and #$08
+  beq @bit2
+  lda #$FE
+  bit $11
+  bvs @set
+  lda #$02
+  bra @set
+@bit2:
+  lda #$02
+  bit $11
+  bvs @set
+  lda #$FE
+@set:
+  sta $3A
+  lda #$04
+  sta $02
+  jml B02_ON_SCREEN
+
+  pad_to $B5FE
+  at $B5FE
+Slot19Swing:
+  inc a:$0A28
+  lda $3B
+  and #$01
+  beq @place
+  dec $38
+  bne @angle
+  inc $02
+  inc $02
+  lda #$0A
+  sta $38
+@angle:
+  lda $39
+  clc
+  adc $3A
+  and #$3F
+  sta $39
+@place:
+  jsr B01_HAND
+  bcs @loose
+  ldx $39
+  rep #$20
+  .a16
+  lda $BA86,x
+  and #$00FF
+  eor #$0080
+  sec
+  sbc #$0080
+  clc
+  adc $05
+  sta $05
+  lda $BA86,x
+  xba
+  and #$00FF
+  eor #$0080
+  sec
+  sbc #$0080
+  clc
+  adc $08
+  sta $08
+  bra @calls
+@loose:
+  .a8
+  lda $39
+  asl a
+  tax
+  rep #$20
+  .a16
+  lda $E18E,x
+  asl a
+  sta $1A
+  lda $E190,x
+  asl a
+  sta $1C
+  sep #$20
+  .a8
+  lda #$08
+  sta $02
+@calls:
+  jsl B04_ANIM_STEP
+  jsl B04_GFX_QUEUE
+  jml B02_ON_SCREEN
 
   pad_to $B671
   at $B671

@@ -145,6 +145,10 @@ TEST_F(Bank01Part06Diff, Slot19ParentSubStatesAgree) {
       t.rec(D(), 0x11) = pick({0x00, 0x40, 0xC6})(r);
       t.rec(D(), 0x38) = pick({0x00, 0x01, 0x09, 0x0A, 0x0B, 0x80})(r);
       t.ram(0x1EF8) = pick({0, 1})(r);
+      t.rec(D(), 0x3C) = pick({0x01, 0x02, 0x78})(r);
+      t.rec(D(), 0x39) = pick({0x00, 0x10, 0x30, 0x3E})(r);
+      t.rec(D(), 0x3A) = pick({0x02, 0xFE})(r);
+      t.ram(0x0A0F) = pick({0x00, 0x04, 0x08, 0x0C, 0xF3})(r);
       t.ram(0x0A83) = pick({0, 1})(r) | (uint8_t)(r() & 0xFE);
     };
   };
@@ -154,6 +158,10 @@ TEST_F(Bank01Part06Diff, Slot19ParentSubStatesAgree) {
       {"B671 pull back", 0xB671, false, parent(2, 6), 1, 1, false},
       {"B521 pull back", 0xB521, false, parent(2, 6), 1, 1, false},
       {"B689 loose", 0xB689, false, parent(2, 8), 1, 1, false},
+      {"B5B8 hold", 0xB5B8, false, parent(2, 2), 1, 1, false},
+      {"B521 hold", 0xB521, false, parent(2, 2), 1, 1, false},
+      {"B5FE swing", 0xB5FE, false, parent(2, 4), 1, 1, false},
+      {"B521 swing", 0xB521, false, parent(2, 4), 1, 1, false},
       {"B75C thrown off", 0xB75C, false, parent(4, 0), 1, 1, false},
       {"B753 reset", 0xB753, false, parent(6, 0), 1, 1, false},
   });

@@ -892,7 +892,7 @@ L_B61C_D:  // 01:B61C
   JSR_AT(0x01B61C, 0x8C2F);
   // 01:B61F
   BLOCK(0xB61F, 2);
-  BCS(L_B64F_D);
+  BCS(L_B64D_D);
   // 01:B621
   BLOCK(0xB621, 19);
   LDX8(DP, 0x39);
@@ -917,14 +917,13 @@ L_B633_D:  // 01:B633
   BLOCK(0xB643, 3);
   ORA16(IMM, 0xFF00);
 L_B646_D:  // 01:B646
-  BLOCK(0xB646, 16);
+  BLOCK(0xB646, 13);
   CLC();
   ADC16(DP, 0x08);
   STA16(DP, 0x08);
-  SEP(0x20);
-  BRA(L_B667_D);
-L_B64F_D:  // 01:B64F
-  BLOCK(0xB64F, 40);
+  BRA(L_B665_D);
+L_B64D_D:  // 01:B64D
+  BLOCK(0xB64D, 40);
   LDA8(DP, 0x39);
   ASL_A8();
   TAX8();
@@ -938,15 +937,15 @@ L_B64F_D:  // 01:B64F
   SEP(0x20);
   LDA8(IMM, 0x08);
   STA8(DP, 0x02);
-L_B667_D:  // 01:B667
-  BLOCK(0xB667, 8);
-  JSL_AT(0x01B667, 0x04B94A);
-  // 01:B66B
-  BLOCK(0xB66B, 8);
-  JSL_AT(0x01B66B, 0x04BCA2);
-  // 01:B66F
-  BLOCK(0xB66F, 4);
-  JML(0x01B66F, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+L_B665_D:  // 01:B665
+  BLOCK(0xB665, 8);
+  JSL_AT(0x01B665, 0x04B94A);
+  // 01:B669
+  BLOCK(0xB669, 8);
+  JSL_AT(0x01B669, 0x04BCA2);
+  // 01:B66D
+  BLOCK(0xB66D, 4);
+  JML(0x01B66D, 0x02D636, recomp_routine_at(cpu, 0x02D636));
 }
 
 // Pull back: +$38 down on every second frame, state $0A at 0; the hand tail.

@@ -281,7 +281,7 @@ Slot19State2:
   ldx $02
   jmp ($B548,x)
   at $B548
-  .word Slot19Reach, Slot19Hold, Slot19Swing, Slot19PullBack, Slot19Loose, Slot19Clinging, $B6AE, $B6E3, $B6F6, $B720
+  .word Slot19Reach, Slot19Hold, Slot19Swing, Slot19PullBack, Slot19Loose, Slot19Clinging, Slot19LinkReach, Slot19LinkHold, Slot19LinkSwing, Slot19LinkPull
 
   at $B55C
 Slot19Reach:
@@ -477,8 +477,88 @@ Slot19Clinging:
   jsl B04_ANIM_STEP
   jml B02_ON_SCREEN
   at $B6AE
+Slot19LinkReach:
+  rep #$10
+  .i16
+  ldx $0C
+  lda a:$0002,x
+  bne @moved
+  jmp LinkFrameByReach
+@moved:
+  inc $02
+  inc $02
+  lda #$06
+  jsl B04_ANIM_START
+  jsl B04_GFX_QUEUE
+  jmp Slot19LinkHold
 
-  pad_to $B753
+  pad_to $B6E3
+  at $B6E3
+Slot19LinkHold:
+  rep #$10
+  ldx $0C
+  lda a:$0002,x
+  cmp #$02
+  bne @moved
+  jml B02_ON_SCREEN
+@moved:
+  inc $02
+  inc $02
+  at $B6F6
+Slot19LinkSwing:
+  rep #$10
+  ldx $0C
+  lda a:$0002,x
+  cmp #$04
+  bne @moved
+  lda #$40
+  trb $11
+  lda a:$0039,x
+  lsr a
+  clc
+  adc #$2A
+  ora #$80
+  sta $17
+  jsl B04_GFX_QUEUE
+  jml B02_ON_SCREEN
+@moved:
+  inc $02
+  inc $02
+  jmp Slot19LinkPull
+
+  pad_to $B720
+  at $B720
+Slot19LinkPull:
+  rep #$10
+  ldx $0C
+  lda a:$0002,x
+  cmp #$06
+  bne LinkPullEnd
+  lda a:$0011,x
+  sta $11
+LinkFrameByReach:
+  lda a:$0038,x
+  sec
+  sbc #$02
+  bpl @reach
+  rtl
+@reach:
+  clc
+  adc #$1E
+  cmp $17
+  beq @same
+  ora #$80
+  sta $17
+  jsl B04_GFX_QUEUE
+@same:
+  jml B02_ON_SCREEN
+LinkPullEnd:
+  lda #$0A
+  sta $01
+  stz $02
+  rtl
+  .i8
+
   at $B753
 Slot19Reset:
   stz $30

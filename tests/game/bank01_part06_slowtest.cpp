@@ -167,4 +167,33 @@ TEST_F(Bank01Part06Diff, Slot19ParentSubStatesAgree) {
   });
 }
 
+// The sub-type-2 child's link, through each parent sub-state.
+TEST_F(Bank01Part06Diff, Slot19LinkSubStatesAgree) {
+  constexpr uint16_t kParent = 0x1300;
+  auto link = [](uint8_t sub) {
+    return [=](Bank01DiffTest &t, std::mt19937 &r) {
+      t.rec(D(), 0x01) = 2;
+      t.rec(D(), 0x02) = sub;
+      t.rec(D(), 0x0B) = 2;
+      t.rec(D(), 0x0C) = (uint8_t)kParent;
+      t.rec(D(), 0x0D) = kParent >> 8;
+      t.rec(D(), 0x17) = pick({0x1E, 0x20, 0x26, 0x00})(r);
+      t.ram(0x1EF8) = 0;
+      t.ram(kParent + 0x01) = 2;
+      t.ram(kParent + 0x30) = 0;
+      t.ram(kParent + 0x02) = pick({0x00, 0x02, 0x04, 0x06, 0x08})(r);
+      t.ram(kParent + 0x38) = pick({0x00, 0x01, 0x02, 0x04, 0x0A})(r);
+      t.ram(kParent + 0x39) = pick({0x00, 0x11, 0x3E})(r);
+      t.ram(kParent + 0x11) = pick({0x00, 0x40, 0xC6})(r);
+    };
+  };
+  run_all({
+      {"B6AE reach", 0xB6AE, false, link(0x0C), 1, 1, false},
+      {"B6E3 hold", 0xB6E3, false, link(0x0E), 1, 1, false},
+      {"B6F6 swing", 0xB6F6, false, link(0x10), 1, 1, false},
+      {"B720 pull back", 0xB720, false, link(0x12), 1, 1, false},
+      {"B521 reach", 0xB521, false, link(0x0C), 1, 1, false},
+  });
+}
+
 }  // namespace

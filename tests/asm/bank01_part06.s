@@ -220,7 +220,90 @@ Slot19:
   at $B425
   jmp ($B428,x)
   at $B428
-  .word $B434, Slot19State2, Slot19Launch, Slot19Reset, Slot19Launch, Slot19End
+  .word Slot19SetUp, Slot19State2, Slot19Launch, Slot19Reset, Slot19Launch, Slot19End
+
+  at $B434
+Slot19SetUp:
+  lda #$02
+  sta $01
+  lda #$FF
+  sta $10
+  sta $27
+  stz $18
+  stz $12
+  stz $30
+  inc a:$1F35
+  lda #$0C
+  sta $16
+  lda #$E4
+  sta $31
+  lda #$E0
+  sta $32
+  stz $38
+  stz $3B
+  stz $3A
+  stz $39
+  jsr B01_HAND
+  lda $0B
+  beq @parent
+  cmp #$01
+  beq @first
+  lda #$0C
+  sta $02
+  inc $30
+  inc a:$0A0D
+  inc a:$0A55
+  lda #$05
+  jsl B04_ANIM_START
+  jsl B04_GFX_QUEUE
+  lda #$02
+  sta $38
+  jml B02_ON_SCREEN
+@first:
+  lda #$0A
+  sta $02
+  inc $30
+  inc a:$0A0D
+  inc a:$0A55
+  lda #$07
+  jsl B04_ANIM_START
+  jsl B04_GFX_QUEUE
+  jml B02_ON_SCREEN
+@parent:
+  lda a:$09E9
+  and #$70
+  ora #$06
+  sta $11
+  ldy #$30
+  bit $11
+  bvc @angle
+  ldy #$10
+@angle:
+  sty $39
+  inc a:$0A55
+  lda #$04
+  jsl B04_ANIM_START
+  jsl B04_GFX_QUEUE
+  lda #$E0
+  sta $1F
+  stz $1E
+  lda #$3F
+  jsl B01_SOUND
+  rep #$20
+  .a16
+  lda #$F800
+  jsl B01_MIRROR_H
+  sta $1A
+  stz $1C
+  lda #$BA82
+  sta $20
+  sep #$20
+  .a8
+  lda #$01
+  jsr Slot19Child
+  lda #$02
+  jsr Slot19Child
+  jml B02_ON_SCREEN
 
   pad_to $B4F2
   at $B4F2

@@ -80,6 +80,8 @@ TEST_F(Bank01Part06Diff, Slot19RecordsAndSlot20SetUpAgree) {
     return [=](Bank01DiffTest &t, std::mt19937 &r) {
       t.rec(D(), 0x01) = state;
       t.rec(D(), 0x0A) = pick({0x1C, 0x01})(r);
+      t.rec(D(), 0x0B) = pick({0x00, 0x00, 0x01, 0x02, 0x80})(r);
+      t.ram(0x1EF8) = pick({0, 1})(r);
       t.rec(D(), 0x11) = pick({0x00, 0x40, 0xC6})(r);
       t.ram(0x09E9) = (uint8_t)r();
       t.ram(0x0A83) = pick({0, 1})(r) | (uint8_t)(r() & 0xFE);
@@ -90,6 +92,8 @@ TEST_F(Bank01Part06Diff, Slot19RecordsAndSlot20SetUpAgree) {
       {"B423 removal", 0xB423, false, fields(0x0A)},
       {"B4F2 child", 0xB4F2, true, fields(0)},
       {"B6A6 clinging child", 0xB6A6, false, fields(2)},
+      {"B423 set-up", 0xB423, false, fields(0), 1, 1, false},
+      {"B434 set-up", 0xB434, false, fields(0), 1, 1, false},
       {"B775 spark", 0xB775, true, fields(4)},
       {"B7A9 removal", 0xB7A9, false, fields(0x0A)},
       {"B7B6 set-up", 0xB7B6, false, fields(0)},

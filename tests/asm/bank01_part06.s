@@ -31,6 +31,135 @@ B02_MOVE_ACCEL  = $02D6F8       ; motion step with acceleration
   .assert * = addr, error, "address drift"
 .endmacro
 
+  pad_to $B025
+; ---- Target selection and claim ----
+  at $B025
+TargetClaim:
+  php
+  rep #$30
+  .a16
+  .i16
+  stz $3C
+  lda $0A
+  and #$00FF
+  sta a:$0000
+  ldy #$0D18
+@scan:
+  sty a:$0002
+  ldx #$0006
+@claimed:
+  lda $7FB800,x
+  beq @free
+  cmp a:$0002
+  beq @next
+@free:
+  dex
+  dex
+  bpl @claimed
+  sep #$20
+  .a8
+  lda a:$0000,y
+  beq @next
+  lda a:$000E,y
+  beq @next
+  lda a:$0001,y
+  cmp #$02
+  bne @next
+  lda a:$0030,y
+  bne @next
+  rep #$20
+  .a16
+  lda a:$0028,y
+  and #$00FF
+  asl a
+  tax
+  lda $06E4A5,x
+  clc
+  adc a:$0000
+  tax
+  lda $06E4A5,x
+  and #$00FF
+  beq @next
+  ldx $3C
+  tya
+  sta $7FB808,x
+  inc $3C
+  inc $3C
+@next:
+  rep #$20
+  tya
+  clc
+  adc #$0040
+  tay
+  cmp #$10D8
+  bcs @scanned
+  jmp @scan
+@scanned:
+  lda $3C
+  bne @select
+  plp
+  clc
+  rts
+@select:
+  ldy #$0000
+  stz a:$0010
+  lda #$7FFF
+  sta a:$0000
+  sta a:$0002
+@measure:
+  ldx a:$0010
+  lda $7FB808,x
+  tax
+  lda a:$0005,x
+  sec
+  sbc $05
+  bpl @dx
+  eor #$FFFF
+  inc a
+@dx:
+  sta a:$0004
+  lda a:$0008,x
+  sec
+  sbc $08
+  bpl @dy
+  eor #$FFFF
+  inc a
+@dy:
+  sta a:$0006
+  sec
+  sbc a:$0002
+  bmi @later
+  lda a:$0004
+  sec
+  sbc a:$0000
+  bmi @later
+  lda a:$0006
+  sta a:$0002
+  lda a:$0004
+  sta a:$0000
+  txy
+@later:
+  lda a:$0010
+  inc a
+  inc a
+  sta a:$0010
+  cmp $3C
+  bmi @measure
+  tyx
+  lda $7FB808,x
+  sta $0C
+  lda $0B
+  and #$000F
+  asl a
+  tax
+  lda $0C
+  sta $7FB800,x
+  plp
+  sec
+  rts
+  .a8
+  .i8
+
   pad_to $B117
 
 ; ---- Player-side service ----

@@ -200,4 +200,28 @@ TEST_F(Bank01Part06Diff, Slot19LinkSubStatesAgree) {
   });
 }
 
+TEST_F(Bank01Part06Diff, TargetClaimAgrees) {
+  auto fields = [](Bank01DiffTest &t, std::mt19937 &r) {
+    t.rec(D(), 0x0A) = pick({0x00, 0x01})(r);
+    t.rec(D(), 0x0B) = pick({0x00, 0x03, 0x15})(r);
+    for (int c = 0; c < 4; c++) {
+      t.set_rom(0x06E4A5 + 2 * c, {0x20, 0x00});
+      t.set_rom(0x06E4C5 + c, {(uint8_t)(r() % 3 ? 1 : 0)});
+    }
+    for (uint16_t y = 0x0D18; y < 0x10D8; y += 0x40) {
+      t.ram(y + 0x00) = pick({0x00, 0x01, 0x01})(r);
+      t.ram(y + 0x01) = pick({0x02, 0x02, 0x04})(r);
+      t.ram(y + 0x0E) = pick({0x00, 0x01, 0x01})(r);
+      t.ram(y + 0x30) = pick({0x00, 0x00, 0x01})(r);
+      t.ram(y + 0x28) = (uint8_t)(r() % 4);
+    }
+    for (int i = 0; i < 8; i += 2) {
+      const uint16_t v = pick({0x00, 0x00, 0x18, 0x58})(r) | (r() % 2 ? 0x0D00 : 0x0E00);
+      t.ram(0x1B800 + i) = (uint8_t)v;
+      t.ram(0x1B801 + i) = v >> 8;
+    }
+  };
+  run_all({{"B025 target", 0xB025, true, fields, 1, 1, false}}, 24);
+}
+
 }  // namespace

@@ -126,6 +126,8 @@ TEST_F(Bank01Part07FollowDiff, Slot23FollowAgrees) {
         Cart *cart = g_snes->cart;
         for (uint8_t b : bytes) cart->rom[krvtest::lorom_offset(addr24++) % cart->rom_size] = b;
       };
+      // The on-screen test sets its own register widths: 8-bit A when it returns.
+      anchor(0x02D636, {0xE2, 0x20, 0xA5, 0x0A, 0x29, 0x81, 0x85, 0x0E, 0x6B});
       for (int p = 0; p < 0x80; p++) anchor(0x3990A0 + p, {0});
       anchor(0x3990A0 + 0x28, {3});
       anchor(0x3990A0 + 0x29, {6});

@@ -37,7 +37,7 @@ static uint32_t tail_01_B577(CpuState *cpu, const RecompFrame &rf_) {
   JSR_AT(0x01B577, 0x8C2F);
   // 01:B57A
   BLOCK(0xB57A, 2);
-  BCS(L_B5A1);
+  BCS(L_B59F);
   // 01:B57C
   BLOCK(0xB57C, 22);
   REP(0x20);
@@ -53,27 +53,26 @@ static uint32_t tail_01_B577(CpuState *cpu, const RecompFrame &rf_) {
   EOR16(IMM, 0xFFFF);
   INC_A16();
 L_B58E:  // 01:B58E
-  BLOCK(0xB58E, 21);
+  BLOCK(0xB58E, 18);
   CLC();
   ADC16(DP, 0x05);
   STA16(DP, 0x05);
-  SEP(0x20);
-  JSL_AT(0x01B595, 0x04B94A);
-  // 01:B599
-  BLOCK(0xB599, 8);
-  JSL_AT(0x01B599, 0x04BCA2);
-  // 01:B59D
-  BLOCK(0xB59D, 4);
-  JML(0x01B59D, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_B5A1:  // 01:B5A1
-  BLOCK(0xB5A1, 19);
+  JSL_AT(0x01B593, 0x04B94A);
+  // 01:B597
+  BLOCK(0xB597, 8);
+  JSL_AT(0x01B597, 0x04BCA2);
+  // 01:B59B
+  BLOCK(0xB59B, 4);
+  JML(0x01B59B, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+L_B59F:  // 01:B59F
+  BLOCK(0xB59F, 19);
   LDA8(IMM, 0x08);
   STA8(DP, 0x02);
   REP(0x20);
   LDA16(IMM, 0xF800);
-  JSL_AT(0x01B5AA, 0x018CA4);
-  // 01:B5AE
-  BLOCK(0xB5AE, 18);
+  JSL_AT(0x01B5A8, 0x018CA4);
+  // 01:B5AC
+  BLOCK(0xB5AC, 18);
   STA16(DP, 0x1A);
   STZ16(DP, 0x1C);
   LDA16(IMM, 0x0040);
@@ -740,7 +739,7 @@ uint32_t body_01_B55C_M1X1(CpuState *cpu) {
   goto L_B562_D;
 L_B57A:  // 01:B57A
   BLOCK(0xB57A, 2);
-  BCS(L_B5A1);
+  BCS(L_B59F);
   // 01:B57C
   BLOCK(0xB57C, 22);
   REP(0x20);
@@ -756,27 +755,26 @@ L_B57A:  // 01:B57A
   EOR16(IMM, 0xFFFF);
   INC_A16();
 L_B58E:  // 01:B58E
-  BLOCK(0xB58E, 21);
+  BLOCK(0xB58E, 18);
   CLC();
   ADC16(DP, 0x05);
   STA16(DP, 0x05);
-  SEP(0x20);
-  JSL_AT(0x01B595, 0x04B94A);
-  // 01:B599
-  BLOCK(0xB599, 8);
-  JSL_AT(0x01B599, 0x04BCA2);
-  // 01:B59D
-  BLOCK(0xB59D, 4);
-  JML(0x01B59D, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_B5A1:  // 01:B5A1
-  BLOCK(0xB5A1, 19);
+  JSL_AT(0x01B593, 0x04B94A);
+  // 01:B597
+  BLOCK(0xB597, 8);
+  JSL_AT(0x01B597, 0x04BCA2);
+  // 01:B59B
+  BLOCK(0xB59B, 4);
+  JML(0x01B59B, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+L_B59F:  // 01:B59F
+  BLOCK(0xB59F, 19);
   LDA8(IMM, 0x08);
   STA8(DP, 0x02);
   REP(0x20);
   LDA16(IMM, 0xF800);
-  JSL_AT(0x01B5AA, 0x018CA4);
-  // 01:B5AE
-  BLOCK(0xB5AE, 18);
+  JSL_AT(0x01B5A8, 0x018CA4);
+  // 01:B5AC
+  BLOCK(0xB5AC, 18);
   STA16(DP, 0x1A);
   STZ16(DP, 0x1C);
   LDA16(IMM, 0x0040);
@@ -894,7 +892,7 @@ L_B61C_D:  // 01:B61C
   JSR_AT(0x01B61C, 0x8C2F);
   // 01:B61F
   BLOCK(0xB61F, 2);
-  BCS(L_B64F_D);
+  BCS(L_B64D_D);
   // 01:B621
   BLOCK(0xB621, 19);
   LDX8(DP, 0x39);
@@ -919,14 +917,13 @@ L_B633_D:  // 01:B633
   BLOCK(0xB643, 3);
   ORA16(IMM, 0xFF00);
 L_B646_D:  // 01:B646
-  BLOCK(0xB646, 16);
+  BLOCK(0xB646, 13);
   CLC();
   ADC16(DP, 0x08);
   STA16(DP, 0x08);
-  SEP(0x20);
-  BRA(L_B667_D);
-L_B64F_D:  // 01:B64F
-  BLOCK(0xB64F, 40);
+  BRA(L_B665_D);
+L_B64D_D:  // 01:B64D
+  BLOCK(0xB64D, 40);
   LDA8(DP, 0x39);
   ASL_A8();
   TAX8();
@@ -940,15 +937,15 @@ L_B64F_D:  // 01:B64F
   SEP(0x20);
   LDA8(IMM, 0x08);
   STA8(DP, 0x02);
-L_B667_D:  // 01:B667
-  BLOCK(0xB667, 8);
-  JSL_AT(0x01B667, 0x04B94A);
-  // 01:B66B
-  BLOCK(0xB66B, 8);
-  JSL_AT(0x01B66B, 0x04BCA2);
-  // 01:B66F
-  BLOCK(0xB66F, 4);
-  JML(0x01B66F, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+L_B665_D:  // 01:B665
+  BLOCK(0xB665, 8);
+  JSL_AT(0x01B665, 0x04B94A);
+  // 01:B669
+  BLOCK(0xB669, 8);
+  JSL_AT(0x01B669, 0x04BCA2);
+  // 01:B66D
+  BLOCK(0xB66D, 4);
+  JML(0x01B66D, 0x02D636, recomp_routine_at(cpu, 0x02D636));
 }
 
 // Pull back: +$38 down on every second frame, state $0A at 0; the hand tail.

@@ -19,6 +19,10 @@ B02_FREE_SMALL  = $02D859       ; free record of the small object list
 B04_ANIM_STEP   = $04B94A       ; advance the animation stream
 B02_ON_SCREEN   = $02D636       ; on-screen test, writes +$0E
 B04_MARK        = $04D5A2       ; slot 18: the eight-frame call with A, X and Y
+B01_HAND        = $8C2F         ; place at the player's hand (JSR), carry set: no hand
+B01_MIRROR_H    = $018CA4       ; negate A when bit 6 of +$11 is set
+B04_GFX_QUEUE   = $04BCA2       ; queue the current frame's graphics
+B02_MOVE_ACCEL  = $02D6F8       ; motion step with acceleration
 
 .macro pad_to addr
   .res addr - *, $DB
@@ -26,6 +30,135 @@ B04_MARK        = $04D5A2       ; slot 18: the eight-frame call with A, X and Y
 .macro at addr
   .assert * = addr, error, "address drift"
 .endmacro
+
+  pad_to $B025
+; ---- Target selection and claim ----
+  at $B025
+TargetClaim:
+  php
+  rep #$30
+  .a16
+  .i16
+  stz $3C
+  lda $0A
+  and #$00FF
+  sta a:$0000
+  ldy #$0D18
+@scan:
+  sty a:$0002
+  ldx #$0006
+@claimed:
+  lda $7FB800,x
+  beq @free
+  cmp a:$0002
+  beq @next
+@free:
+  dex
+  dex
+  bpl @claimed
+  sep #$20
+  .a8
+  lda a:$0000,y
+  beq @next
+  lda a:$000E,y
+  beq @next
+  lda a:$0001,y
+  cmp #$02
+  bne @next
+  lda a:$0030,y
+  bne @next
+  rep #$20
+  .a16
+  lda a:$0028,y
+  and #$00FF
+  asl a
+  tax
+  lda $06E4A5,x
+  clc
+  adc a:$0000
+  tax
+  lda $06E4A5,x
+  and #$00FF
+  beq @next
+  ldx $3C
+  tya
+  sta $7FB808,x
+  inc $3C
+  inc $3C
+@next:
+  rep #$20
+  tya
+  clc
+  adc #$0040
+  tay
+  cmp #$10D8
+  bcs @scanned
+  jmp @scan
+@scanned:
+  lda $3C
+  bne @select
+  plp
+  clc
+  rts
+@select:
+  ldy #$0000
+  stz a:$0010
+  lda #$7FFF
+  sta a:$0000
+  sta a:$0002
+@measure:
+  ldx a:$0010
+  lda $7FB808,x
+  tax
+  lda a:$0005,x
+  sec
+  sbc $05
+  bpl @dx
+  eor #$FFFF
+  inc a
+@dx:
+  sta a:$0004
+  lda a:$0008,x
+  sec
+  sbc $08
+  bpl @dy
+  eor #$FFFF
+  inc a
+@dy:
+  sta a:$0006
+  sec
+  sbc a:$0002
+  bmi @later
+  lda a:$0004
+  sec
+  sbc a:$0000
+  bmi @later
+  lda a:$0006
+  sta a:$0002
+  lda a:$0004
+  sta a:$0000
+  txy
+@later:
+  lda a:$0010
+  inc a
+  inc a
+  sta a:$0010
+  cmp $3C
+  bmi @measure
+  tyx
+  lda $7FB808,x
+  sta $0C
+  lda $0B
+  and #$000F
+  asl a
+  tax
+  lda $0C
+  sta $7FB800,x
+  plp
+  sec
+  rts
+  .a8
+  .i8
 
   pad_to $B117
 
@@ -216,7 +349,90 @@ Slot19:
   at $B425
   jmp ($B428,x)
   at $B428
-  .word $B434, $B521, Slot19Launch, $B753, Slot19Launch, Slot19End
+  .word Slot19SetUp, Slot19State2, Slot19Launch, Slot19Reset, Slot19Launch, Slot19End
+
+  at $B434
+Slot19SetUp:
+  lda #$02
+  sta $01
+  lda #$FF
+  sta $10
+  sta $27
+  stz $18
+  stz $12
+  stz $30
+  inc a:$1F35
+  lda #$0C
+  sta $16
+  lda #$E4
+  sta $31
+  lda #$E0
+  sta $32
+  stz $38
+  stz $3B
+  stz $3A
+  stz $39
+  jsr B01_HAND
+  lda $0B
+  beq @parent
+  cmp #$01
+  beq @first
+  lda #$0C
+  sta $02
+  inc $30
+  inc a:$0A0D
+  inc a:$0A55
+  lda #$05
+  jsl B04_ANIM_START
+  jsl B04_GFX_QUEUE
+  lda #$02
+  sta $38
+  jml B02_ON_SCREEN
+@first:
+  lda #$0A
+  sta $02
+  inc $30
+  inc a:$0A0D
+  inc a:$0A55
+  lda #$07
+  jsl B04_ANIM_START
+  jsl B04_GFX_QUEUE
+  jml B02_ON_SCREEN
+@parent:
+  lda a:$09E9
+  and #$70
+  ora #$06
+  sta $11
+  ldy #$30
+  bit $11
+  bvc @angle
+  ldy #$10
+@angle:
+  sty $39
+  inc a:$0A55
+  lda #$04
+  jsl B04_ANIM_START
+  jsl B04_GFX_QUEUE
+  lda #$E0
+  sta $1F
+  stz $1E
+  lda #$3F
+  jsl B01_SOUND
+  rep #$20
+  .a16
+  lda #$F800
+  jsl B01_MIRROR_H
+  sta $1A
+  stz $1C
+  lda #$BA82
+  sta $20
+  sep #$20
+  .a8
+  lda #$01
+  jsr Slot19Child
+  lda #$02
+  jsr Slot19Child
+  jml B02_ON_SCREEN
 
   pad_to $B4F2
   at $B4F2
@@ -250,17 +466,332 @@ Slot19Child:
   clc
   rts
 
+  at $B521
+Slot19State2:
+  lda $0B
+  beq @count
+  jsr B01_HAND
+  bcs @end
+  rep #$10
+  .i16
+  ldx $0C
+  lda a:$0001,x
+  cmp #$02
+  bne @end
+  lda a:$0030,x
+  beq @parent_ok
+  at $B53A
+@end:
+  lda #$0A
+  sta $01
+  rtl
+@parent_ok:
+  sep #$10
+  .i8
+@count:
+  inc $3B
+  ldx $02
+  jmp ($B548,x)
+  at $B548
+  .word Slot19Reach, Slot19Hold, Slot19Swing, Slot19PullBack, Slot19Loose, Slot19Clinging, Slot19LinkReach, Slot19LinkHold, Slot19LinkSwing, Slot19LinkPull
+
+  at $B55C
+Slot19Reach:
+  lda $3B
+  and #$01
+  beq @count
+  lda $38
+  cmp #$0A
+  bpl @hold
+  inc $38
+  bra @count
+@hold:
+  lda #$78
+  sta $3C
+  inc $02
+  inc $02
+@count:
+  inc a:$0A28
+  at $B577
+Slot19HandTail:
+  jsr B01_HAND
+  bcs @loose
+  rep #$20
+  .a16
+  lda $38
+  and #$00FF
+  asl a
+  asl a
+  asl a
+  bit $10
+  bvs @side
+  eor #$FFFF
+  inc a
+@side:
+  clc
+  adc $05
+  sta $05
+  jsl B04_ANIM_STEP
+  jsl B04_GFX_QUEUE
+  jml B02_ON_SCREEN
+@loose:
+  .a8
+  lda #$08
+  sta $02
+  rep #$20
+  .a16
+  lda #$F800
+  jsl B01_MIRROR_H
+  sta $1A
+  stz $1C
+  lda #$0040
+  sta $1E
+  jmp Slot19LooseCheck
+  .a8
+  at $B5B8
+Slot19Hold:
+  inc a:$0A28
+  dec $3C
+  bne @input
+  lda #$0A
+  sta $38
+  lda #$06
+  sta $02
+  jml B02_ON_SCREEN
+@input:
+  lda a:$0A0F
+  and #$0C
+  bne @swing
+  jmp Slot19HandTail
+@swing:
+  ldy #$20
+  sty $38
+  and #$08
+  beq @bit2
+  lda #$FE
+  bit $11
+  bvs @set
+  lda #$02
+  bra @set
+@bit2:
+  lda #$02
+  bit $11
+  bvs @set
+  lda #$FE
+@set:
+  sta $3A
+  lda #$04
+  sta $02
+  jml B02_ON_SCREEN
+
+  pad_to $B5FE
+  at $B5FE
+Slot19Swing:
+  inc a:$0A28
+  lda $3B
+  and #$01
+  beq @place
+  dec $38
+  bne @angle
+  inc $02
+  inc $02
+  lda #$0A
+  sta $38
+@angle:
+  lda $39
+  clc
+  adc $3A
+  and #$3F
+  sta $39
+@place:
+  jsr B01_HAND
+  bcs @loose
+  ldx $39
+  rep #$20
+  .a16
+  lda $BA86,x
+  and #$00FF
+  eor #$0080
+  sec
+  sbc #$0080
+  clc
+  adc $05
+  sta $05
+  lda $BA86,x
+  xba
+  and #$00FF
+  eor #$0080
+  sec
+  sbc #$0080
+  clc
+  adc $08
+  sta $08
+  bra @calls
+@loose:
+  .a8
+  lda $39
+  asl a
+  tax
+  rep #$20
+  .a16
+  lda $E18E,x
+  asl a
+  sta $1A
+  lda $E190,x
+  asl a
+  sta $1C
+  sep #$20
+  .a8
+  lda #$08
+  sta $02
+@calls:
+  jsl B04_ANIM_STEP
+  jsl B04_GFX_QUEUE
+  jml B02_ON_SCREEN
+
+  pad_to $B671
+  at $B671
+Slot19PullBack:
+  inc a:$0A28
+  lda $3B
+  and #$01
+  beq @place
+  lda $38
+  bne @step
+  lda #$0A
+  sta $01
+  bra @place
+@step:
+  dec $38
+@place:
+  jmp Slot19HandTail
+
+  at $B689
+Slot19Loose:
+  jsl B02_MOVE_ACCEL
+  jsl B04_ANIM_STEP
+  jsl B04_GFX_QUEUE
+  sep #$20
+  at $B697
+Slot19LooseCheck:
+  sep #$20
+  lda $0E
+  bne @on
+  lda #$0A
+  sta $01
+  rtl
+@on:
+  jml B02_ON_SCREEN
+
   pad_to $B6A6
   at $B6A6
 Slot19Clinging:
   jsl B04_ANIM_STEP
   jml B02_ON_SCREEN
   at $B6AE
+Slot19LinkReach:
+  rep #$10
+  .i16
+  ldx $0C
+  lda a:$0002,x
+  bne @moved
+  jmp LinkFrameByReach
+@moved:
+  inc $02
+  inc $02
+  lda #$06
+  jsl B04_ANIM_START
+  jsl B04_GFX_QUEUE
+  jmp Slot19LinkHold
 
-  pad_to $B75C
+  pad_to $B6E3
+  at $B6E3
+Slot19LinkHold:
+  rep #$10
+  ldx $0C
+  lda a:$0002,x
+  cmp #$02
+  bne @moved
+  jml B02_ON_SCREEN
+@moved:
+  inc $02
+  inc $02
+  at $B6F6
+Slot19LinkSwing:
+  rep #$10
+  ldx $0C
+  lda a:$0002,x
+  cmp #$04
+  bne @moved
+  lda #$40
+  trb $11
+  lda a:$0039,x
+  lsr a
+  clc
+  adc #$2A
+  ora #$80
+  sta $17
+  jsl B04_GFX_QUEUE
+  jml B02_ON_SCREEN
+@moved:
+  inc $02
+  inc $02
+  jmp Slot19LinkPull
+
+  pad_to $B720
+  at $B720
+Slot19LinkPull:
+  rep #$10
+  ldx $0C
+  lda a:$0002,x
+  cmp #$06
+  bne LinkPullEnd
+  lda a:$0011,x
+  sta $11
+LinkFrameByReach:
+  lda a:$0038,x
+  sec
+  sbc #$02
+  bpl @reach
+  rtl
+@reach:
+  clc
+  adc #$1E
+  cmp $17
+  beq @same
+  ora #$80
+  sta $17
+  jsl B04_GFX_QUEUE
+@same:
+  jml B02_ON_SCREEN
+LinkPullEnd:
+  lda #$0A
+  sta $01
+  stz $02
+  rtl
+  .i8
+
+  at $B753
+Slot19Reset:
+  stz $30
+  lda #$02
+  sta $01
+  jmp Slot19State2
+
   at $B75C
 Slot19Launch:
-  pad_to $B775
+  lda #$08
+  sta $02
+  rep #$20
+  .a16
+  lda #$0800
+  sta $1C
+  jsl B01_MIRROR_H
+  sta $1A
+  sep #$20
+  .a8
+  jsr Slot19Spark
+  jmp Slot19State2
   at $B775
 Slot19Spark:
   php

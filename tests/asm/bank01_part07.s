@@ -22,6 +22,11 @@ B04_PROBE       = $04BE4F       ; terrain attribute at the record's point, in A
 B04_OVERLAP     = $04CC5C       ; hitbox overlap of D's record and the record at X; carry set
 B02_MOVE_ACCEL8 = $02D6F8       ; motion step with the byte accelerations
 S23_SPAWN       = $C046         ; contact spawn
+B01_SOUND       = $01802B       ; sound request A
+B01_PLAYER_END  = $01AF4A       ; player-state test, carry set: end
+B04_COUNTER     = $04A556       ; counter service A
+B00_TRANSFER    = $00872F       ; queue transfer-list descriptor Y / 2
+S23_COLLISION   = $C030         ; collision set from the pose
 
 .macro pad_to addr
   .res addr - *, $DB
@@ -199,7 +204,99 @@ Slot23:
   at $BE5A
   jmp ($BE5D,x)
   at $BE5D
-  .word $BE69, $BEB4, Slot23Flight, $BEAE, $BEAE, Slot23End
+  .word Slot23Start, Slot23Follow, Slot23Flight, Slot23Rejoin, Slot23Rejoin, Slot23End
+
+  at $BE69
+Slot23Start:
+  lda #$02
+  sta $01
+  lda #$FF
+  sta $10
+  sta $27
+  stz $18
+  stz $12
+  stz $30
+  stz $38
+  stz $39
+  lda #$13
+  sta $16
+  stz $3A
+  stz $3B
+  stz $37
+  jsr Slot23Anchor
+  jsr Slot23Contact
+  lda a:$09E9
+  and #$70
+  ora #$06
+  sta $11
+  inc a:$0A55
+  inc a:$1F35
+  lda #$44
+  jsl B01_SOUND
+  lda #$EE
+  sta $20
+  lda #$BA
+  sta $21
+  jml B02_ON_SCREEN
+
+  at $BEAE
+Slot23Rejoin:
+  stz $30
+  lda #$02
+  sta $01
+  at $BEB4
+Slot23Follow:
+  jsl B01_PLAYER_END
+  bcs @end
+  inc $37
+  lda $37
+  and #$3F
+  bne @pose_word
+  lda #$04
+  jsl B04_COUNTER
+@pose_word:
+  rep #$20
+  .a16
+  lda a:$0A09
+  cmp #$CE45
+  sep #$20
+  .a8
+  bne @end
+  lda a:$09EF
+  and #$7F
+  cmp #$2D
+  beq @rewrite
+  cmp #$2E
+  bne @place
+@rewrite:
+  sec
+  sbc #$05
+  ora #$80
+  sta a:$09EF
+@place:
+  jsr Slot23Anchor
+  bcs @end
+  lda #$10
+  sta a:$0A28
+  jsr Slot23Contact
+  jsr S23_COLLISION
+  lda $37
+  lsr a
+  bcs @shown
+  lda $3A
+  inc $3A
+  and #$03
+  clc
+  adc #$29
+  asl a
+  tay
+  jsl B00_TRANSFER
+@shown:
+  jml B02_ON_SCREEN
+@end:
+  lda #$0A
+  sta $01
+  rtl
 
   pad_to $BF1B
   at $BF1B
@@ -238,6 +335,61 @@ Slot23End:
   dec a:$0A9C
   dec a:$1F35
   jml B02_DELETE
+
+  at $BF62
+Slot23Anchor:
+  lda #$40
+  trb $11
+  and a:$09E9
+  tsb $11
+  rep #$30
+  .a16
+  .i16
+  lda a:$09EF
+  and #$007F
+  tax
+  lda $3990A0,x
+  and #$00FF
+  tax
+  bne @found
+  sep #$30
+  .a8
+  .i8
+  sec
+  rts
+@found:
+  .a16
+  .i16
+  lda $399104,x
+  and #$00FF
+  eor #$0080
+  sec
+  sbc #$0080
+  clc
+  adc a:$09E0
+  sta $08
+  lda $399105,x
+  and #$00FF
+  eor #$0080
+  sec
+  sbc #$0080
+  bit a:$09E8
+  bvc @facing
+  eor #$FFFF
+  inc a
+@facing:
+  clc
+  adc a:$09DD
+  sta $05
+  sep #$20
+  .a8
+  lda $399106,x
+  ora #$80
+  sta $17
+  sep #$30
+  .i8
+  clc
+  rts
 
   pad_to $BFC4
   at $BFC4

@@ -26,6 +26,10 @@ const std::initializer_list<Bank01Callee> kCallees = {
     {0x01C046, {0xEE, 0xFA, 0x1E, 0x60}},        // contact spawn (JSR): $1EFA += 1
     {0x02D6F8, {0xC6, 0x07, 0x6B}},              // accelerated step: +$07 -= 1
     {0x02D9A8, {0xEE, 0x82, 0x0A, 0x3A, 0x6B}},  // spawn: $0A82 += 1, A -= 1
+    {0x01802B, {0x8D, 0xF0, 0x1E, 0x6B}},        // sound: $1EF0 = A
+    {0x01AF4A, {0xAD, 0xF8, 0x1E, 0x4A, 0x6B}},  // player-state test: carry = bit 0 of $1EF8
+    {0x04A556, {0x8D, 0xF4, 0x1E, 0x6B}},        // counter service: $1EF4 = A
+    {0x00872F, {0x8C, 0xF2, 0x1E, 0x6B}},        // transfer: $1EF2 = Y
 };
 
 class Bank01Part07Diff : public Bank01DiffTest {
@@ -95,6 +99,51 @@ TEST_F(Bank01Part07Diff, Slot23RootAndContactAgree) {
       {"BF52 removal", 0xBF52, false, fields(0x0A)},
       {"BFC4 contact step", 0xBFC4, true, fields(2)},
       {"BFFE target test", 0xBFFE, true, fields(2), 1, 1, false},
+  });
+}
+
+// Slot 23's start and follow call the collision-set selection of the next window.
+class Bank01Part07FollowDiff : public Bank01DiffTest {
+ public:
+  Bank01Part07FollowDiff() : Bank01DiffTest({"bank01_part06", "bank01_part07", "bank01_part08"}, kCallees) {}
+};
+
+// Slot 23's start, follow and anchor placement, over a small frame anchor table.
+TEST_F(Bank01Part07FollowDiff, Slot23FollowAgrees) {
+  auto fields = [](uint8_t state) {
+    return [=](Bank01DiffTest &t, std::mt19937 &r) {
+      t.rec(D(), 0x01) = state;
+      t.rec(D(), 0x37) = pick({0x00, 0x01, 0x3F, 0x7F})(r);
+      t.rec(D(), 0x3A) = (uint8_t)r();
+      t.rec(D(), 0x3B) = pick({0x00, 0x0F})(r);
+      t.ram(0x1EF8) = pick({0, 0, 1})(r);
+      t.ram(0x0A09) = pick({0x45, 0x45, 0x44})(r);
+      t.ram(0x0A0A) = 0xCE;
+      t.ram(0x09EF) = pick({0x28, 0xA8, 0x2D, 0x2E, 0x29, 0x30})(r);
+      t.ram(0x09E9) = (uint8_t)r();
+      // The anchor table in bank $39, where the smaller test image mirrors it.
+      auto anchor = [](uint32_t addr24, std::initializer_list<uint8_t> bytes) {
+        Cart *cart = g_snes->cart;
+        for (uint8_t b : bytes) cart->rom[krvtest::lorom_offset(addr24++) % cart->rom_size] = b;
+      };
+      // The on-screen test sets its own register widths: 8-bit A when it returns.
+      anchor(0x02D636, {0xE2, 0x20, 0xA5, 0x0A, 0x29, 0x81, 0x85, 0x0E, 0x6B});
+      for (int p = 0; p < 0x80; p++) anchor(0x3990A0 + p, {0});
+      anchor(0x3990A0 + 0x28, {3});
+      anchor(0x3990A0 + 0x29, {6});
+      anchor(0x399104 + 3, {0xF0, 0x08, pick({0x0E, 0x10})(r)});
+      anchor(0x399104 + 6, {0x10, 0xF8, 0x0E});
+      t.ram(0x0A86) = pick({0x32, 0x33, 0xB3})(r);
+    };
+  };
+  run_all({
+      {"BE69 start", 0xBE69, false, fields(0), 1, 1, false},
+      {"BE58 start", 0xBE58, false, fields(0), 1, 1, false},
+      {"BEB4 follow", 0xBEB4, false, fields(2), 1, 1, false},
+      {"BE58 follow", 0xBE58, false, fields(2), 1, 1, false},
+      {"BEAE rejoin", 0xBEAE, false, fields(6), 1, 1, false},
+      {"BE58 rejoin", 0xBE58, false, fields(8), 1, 1, false},
+      {"BF62 anchor", 0xBF62, true, fields(2), 1, 1, false},
   });
 }
 

@@ -19,6 +19,7 @@ static const uint16_t kTableB7BB[] = {0xB7C7, 0xB80F, 0xB87C, 0xB87C, 0xB87C, 0x
 
 static uint32_t tail_01_B1B6(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_B577(CpuState *cpu, const RecompFrame &rf_);
+static uint32_t tail_01_B57A(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_B697(CpuState *cpu, const RecompFrame &rf_);
 
 static uint32_t tail_01_B1B6(CpuState *cpu, const RecompFrame &rf_) {
@@ -35,6 +36,10 @@ static uint32_t tail_01_B577(CpuState *cpu, const RecompFrame &rf_) {
   // 01:B577
   BLOCK(0xB577, 6);
   JSR_AT(0x01B577, 0x8C2F);
+  return tail_01_B57A(cpu, rf_);
+}
+
+static uint32_t tail_01_B57A(CpuState *cpu, const RecompFrame &rf_) {
   // 01:B57A
   BLOCK(0xB57A, 2);
   BCS(L_B59F);
@@ -737,49 +742,6 @@ uint32_t body_01_B55C_M1X1(CpuState *cpu) {
   AND8(IMM, 0x01);
   BEQ(L_B574_D);
   goto L_B562_D;
-L_B57A:  // 01:B57A
-  BLOCK(0xB57A, 2);
-  BCS(L_B59F);
-  // 01:B57C
-  BLOCK(0xB57C, 22);
-  REP(0x20);
-  LDA16(DP, 0x38);
-  AND16(IMM, 0x00FF);
-  ASL_A16();
-  ASL_A16();
-  ASL_A16();
-  BIT16(DP, 0x10);
-  BVS(L_B58E);
-  // 01:B58A
-  BLOCK(0xB58A, 5);
-  EOR16(IMM, 0xFFFF);
-  INC_A16();
-L_B58E:  // 01:B58E
-  BLOCK(0xB58E, 18);
-  CLC();
-  ADC16(DP, 0x05);
-  STA16(DP, 0x05);
-  JSL_AT(0x01B593, 0x04B94A);
-  // 01:B597
-  BLOCK(0xB597, 8);
-  JSL_AT(0x01B597, 0x04BCA2);
-  // 01:B59B
-  BLOCK(0xB59B, 4);
-  JML(0x01B59B, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_B59F:  // 01:B59F
-  BLOCK(0xB59F, 19);
-  LDA8(IMM, 0x08);
-  STA8(DP, 0x02);
-  REP(0x20);
-  LDA16(IMM, 0xF800);
-  JSL_AT(0x01B5A8, 0x018CA4);
-  // 01:B5AC
-  BLOCK(0xB5AC, 18);
-  STA16(DP, 0x1A);
-  STZ16(DP, 0x1C);
-  LDA16(IMM, 0x0040);
-  STA16(DP, 0x1E);
-  return tail_01_B697(cpu, rf_);
 L_B562_D:  // 01:B562
   BLOCK(0xB562, 7);
   LDA8(DP, 0x38);
@@ -799,7 +761,7 @@ L_B574_D:  // 01:B574
   BLOCK(0xB574, 12);
   INC8(ABS, 0x0A28);
   JSR_AT(0x01B577, 0x8C2F);
-  goto L_B57A;
+  return tail_01_B57A(cpu, rf_);
 }
 
 // Hold: counts +$3C down, then pulls back; the player's direction bits start a swing.

@@ -52,30 +52,34 @@ inline std::function<void(CpuState *)> free_slot_finder(uint16_t base, int count
 
 class Bank01Test : public Bank00HighTest {
  public:
+  // The bank the routines under test run in (bank 02's fixture sets $02).
+  uint8_t bank = 0x01;
+  uint32_t bank24() const { return (uint32_t)bank << 16; }
+
   // The object record the handler runs on.
   void object(uint16_t d) { g_cpu.D = d; }
   uint8_t &field(int offset) { return ram((uint16_t)(g_cpu.D + offset)); }
   uint16_t field_word(int offset) { return ram_word((uint16_t)(g_cpu.D + offset)); }
   void set_field_word(int offset, uint16_t v) { set_ram_word((uint16_t)(g_cpu.D + offset), v); }
 
-  // Enters `fn` as a JSR from $01:9000 does (return address $9002 pushed, call kind 2).
+  // Enters `fn` as a JSR from $9000 of its bank does (return address $9002 pushed, call kind 2).
   uint32_t jsr(RecompEntryFn fn) {
     g_cpu.S -= 2;
     ram(g_cpu.S + 1) = 0x02;
     ram(g_cpu.S + 2) = 0x90;
     g_cpu.hrv = 2;
-    g_cpu.PB = 0x01;
+    g_cpu.PB = bank;
     return fn(&g_cpu);
   }
   // Enters `fn` as the long-call stub of a handler table in bank 00 does: a JSL from
-  // $00:F000 (return bank $00 and address $F003 pushed), PB = $01 in the routine.
+  // $00:F000 (return bank $00 and address $F003 pushed), PB = the bank in the routine.
   uint32_t jsl(RecompEntryFn fn) {
     g_cpu.S -= 3;
     ram(g_cpu.S + 1) = 0x03;
     ram(g_cpu.S + 2) = 0xF0;
     ram(g_cpu.S + 3) = 0x00;
     g_cpu.hrv = 3;
-    g_cpu.PB = 0x01;
+    g_cpu.PB = bank;
     uint32_t r = fn(&g_cpu);
     g_cpu.PB = 0x00;
     return r;
@@ -99,8 +103,8 @@ struct Bank01End {
 
 class Bank01DiffTest;
 
-// One routine entered with D = the record: by JSR from a bank-01 trampoline at
-// $01:FF00 (`near`), or by JSL from $00:0800 in work RAM; `setup` writes the cells
+// One routine entered with D = the record: by JSR from a trampoline at $FF00 of the
+// routine's bank (`near`), or by JSL from $00:0800 in work RAM; `setup` writes the cells
 // that matter after the work RAM has been filled with seeded noise.
 struct Bank01Case {
   const char *name;
@@ -123,12 +127,15 @@ class Bank01DiffTest : public Bank01Test {
  public:
   static constexpr uint16_t kCallPc = 0x0800;
   static constexpr uint16_t kCallerS = 0x01F0;
-  static constexpr uint32_t kTrampoline = 0x01FF00;
+  uint32_t trampoline() const { return bank24() | 0xFF00; }
 
   std::vector<Bank01Callee> callees;
 
-  // `units`: the assembled bank-01 images and the windows they stand for.
-  Bank01DiffTest(std::initializer_list<const char *> units, std::initializer_list<Bank01Callee> list) : callees(list) {
+  // `units`: the assembled images of bank `of_bank` and the windows they stand for.
+  Bank01DiffTest(std::initializer_list<const char *> units, std::initializer_list<Bank01Callee> list,
+                 uint8_t of_bank = 0x01)
+      : callees(list) {
+    bank = of_bank;
     // $DB is the images' fill, but also a byte of real code (a branch back by $25):
     // an address that no image fills with anything else gets the $DB.
     std::vector<bool> filled(0x8000, false);
@@ -138,12 +145,12 @@ class Bank01DiffTest : public Bank01Test {
       if (image.size() != 0x8000) continue;
       for (uint32_t a = 0x8000; a < 0x10000; a++)
         if (image[a - 0x8000] != 0xDB) {
-          rom[lorom_offset(0x010000 | a)] = image[a - 0x8000];
+          rom[lorom_offset(bank24() | a)] = image[a - 0x8000];
           filled[a - 0x8000] = true;
         }
     }
     for (uint32_t a = 0x8000; a < 0x10000; a++)
-      if (!filled[a - 0x8000]) rom[lorom_offset(0x010000 | a)] = 0xDB;
+      if (!filled[a - 0x8000]) rom[lorom_offset(bank24() | a)] = 0xDB;
     for (const Bank01Callee &c : callees) std::copy(c.code.begin(), c.code.end(), rom.begin() + lorom_offset(c.pc24));
   }
   bool present = true;
@@ -250,9 +257,9 @@ class Bank01DiffTest : public Bank01Test {
     g_cpu.cpu_cycles = 0;
     if (c.setup) c.setup(*this, rng);
     cpu_mirrors_to_p(&g_cpu);
-    const uint32_t first = c.near ? kTrampoline : (0x010000u | c.entry);
+    const uint32_t first = c.near ? trampoline() : (bank24() | c.entry);
     set_ram(kCallPc, {0x22, (uint8_t)first, (uint8_t)(first >> 8), (uint8_t)(first >> 16), 0xCB});
-    set_rom(kTrampoline, {0x20, (uint8_t)c.entry, (uint8_t)(c.entry >> 8), 0x6B});
+    set_rom(trampoline(), {0x20, (uint8_t)c.entry, (uint8_t)(c.entry >> 8), 0x6B});
     set_ram(kCallerS - 2, {0x03, 0x08, 0x00});
     g_cpu.S = kCallerS - 3;
     if (c.near) {
@@ -260,11 +267,11 @@ class Bank01DiffTest : public Bank01Test {
       g_cpu.S = kCallerS - 5;
     }
     g_cpu.hrv = c.near ? 2 : 3;
-    g_cpu.PB = 0x01;
-    const uint8_t done_pb = c.near ? 0x01 : 0x00;
+    g_cpu.PB = bank;
+    const uint8_t done_pb = c.near ? bank : 0x00;
     const uint16_t done_pc = c.near ? 0xFF03 : 0x0804;
     auto returned = [done_pb, done_pc](const Interp816 &ip) { return ip.PB == done_pb && ip.PC == done_pc; };
-    RecompEntryFn fn = _cpu_dispatch_lookup(&g_cpu, 0x010000u | c.entry);
+    RecompEntryFn fn = _cpu_dispatch_lookup(&g_cpu, bank24() | c.entry);
     if (!fn) return false;
     const Start s0{console->wram, g_cpu, io_take()};
 
@@ -274,7 +281,7 @@ class Bank01DiffTest : public Bank01Test {
     g_cpu.PB = done_pb;  // a native return leaves PB to its caller
     const Bank01End native = end(g_cpu.cpu_cycles);
     restore(s0);
-    uint64_t n = interpret(0x010000u | c.entry, [&](const Interp816 &ip) {
+    uint64_t n = interpret(bank24() | c.entry, [&](const Interp816 &ip) {
       if (getenv("KRV_DIFF_TRACE")) printf("  %02X:%04X A=%04X X=%04X S=%04X\n", ip.PB, ip.PC, ip.A, ip.X, ip.S);
       return returned(ip);
     });
@@ -299,7 +306,7 @@ class Bank01DiffTest : public Bank01Test {
       if (pc == 0x000804) break;
       EXPECT_EQ(g_recomp_stack_top, 0);
       deadline = g_cpu.master_cycles + 1;
-      if ((pc >> 16) != 0x01 || (pc & 0xFFFF) < 0x8000 || pc == kTrampoline) continue;
+      if ((pc >> 16) != bank || (pc & 0xFFFF) < 0x8000 || pc == trampoline()) continue;
       resumed.insert(pc);
       interpret(pc, returned);
       char what[64];
@@ -321,7 +328,7 @@ class Bank01DiffTest : public Bank01Test {
       bool ran = false;
       for (uint32_t seed = 1; seed <= seeds; seed++) ran = run(c, seed, resumed);
       if (!ran) missing += std::string(" ") + c.name;
-      if (ran) EXPECT_TRUE(resumed.count(0x010000u | c.entry)) << c.name << ": no yield at the entry";
+      if (ran) EXPECT_TRUE(resumed.count(bank24() | c.entry)) << c.name << ": no yield at the entry";
       if (getenv("KRV_DIFF_LIST")) {
         printf("[ diff ] %s resumed at", c.name);
         for (uint32_t pc : resumed) printf(" %04X", pc & 0xFFFF);

@@ -116,8 +116,7 @@ const Option *find_option(const Package &package, const std::string &feature_id,
   return nullptr;
 }
 
-const Resource *find_resource(const Package &package, const std::string &feature_id,
-                              const std::string &resource_id) {
+const Resource *find_resource(const Package &package, const std::string &feature_id, const std::string &resource_id) {
   for (const Resource &r : package.resources)
     if (r.feature == feature_id && r.id == resource_id) return &r;
   return nullptr;
@@ -387,10 +386,14 @@ class ManifestReader {
 
   static bool variant_field(Variant &var, const std::string &key, const std::string &v) {
     static const std::map<std::string, std::string Variant::*> kText = {
-        {"feature", &Variant::feature},         {"id", &Variant::id},
-        {"display_name", &Variant::display_name}, {"module", &Variant::module},
-        {"save_namespace", &Variant::save_namespace}, {"selector_group", &Variant::selector_group},
-        {"source_rom", &Variant::source_rom},   {"patch", &Variant::patch},
+        {"feature", &Variant::feature},
+        {"id", &Variant::id},
+        {"display_name", &Variant::display_name},
+        {"module", &Variant::module},
+        {"save_namespace", &Variant::save_namespace},
+        {"selector_group", &Variant::selector_group},
+        {"source_rom", &Variant::source_rom},
+        {"patch", &Variant::patch},
     };
     if (auto it = kText.find(key); it != kText.end()) return str(v, var.*(it->second));
     if (key == "selector_order") return parse_int(v, var.selector_order);
@@ -479,7 +482,8 @@ class ManifestReader {
     for (size_t i = 0; i < p_.patches.size(); i++) {
       const LegacyPatch &lp = p_.patches[i];
       bool first = true;
-      for (size_t j = 0; j < i; j++) first = first && !(p_.patches[j].feature == lp.feature && p_.patches[j].id == lp.id);
+      for (size_t j = 0; j < i; j++)
+        first = first && !(p_.patches[j].feature == lp.feature && p_.patches[j].id == lp.id);
       if (lp.file.empty() || lp.file.find("..") != std::string::npos || lp.file[0] == '/' || lp.file[0] == '\\' ||
           lp.file.find(':') != std::string::npos || !has_feature(lp.feature) || !valid_id(lp.id) || !first)
         return fail("manifest has an invalid patch");

@@ -55,18 +55,6 @@ int add_once(std::vector<Fn> &list, Fn fn) {
   return 1;
 }
 
-template <typename R, typename F>
-R guarded(const char *entry, R failed, F &&body) {
-  try {
-    return body();
-  } catch (const std::exception &e) {
-    mod_boundary_exception(entry, e.what());
-  } catch (...) {
-    mod_boundary_exception(entry, "unknown exception");
-  }
-  return failed;
-}
-
 }  // namespace
 
 void (*registered_plugin(const std::string &plugin_id, bool *presentation))(void) {
@@ -93,7 +81,7 @@ void mod_runtime_activate_plugins() {
 using namespace Halyard;
 
 int snes_mod_register_activation_plugin(const char *plugin_id, void (*fn)(void)) {
-  return guarded("snes_mod_register_activation_plugin", 0, [&] {
+  return mod_entry("snes_mod_register_activation_plugin", 0, [&] {
     if (!plugin_id || !fn || !valid_id(plugin_id)) return 0;
     RegisteredPlugin &entry = registered_plugins()[plugin_id];
     if (entry.fn && entry.fn != fn) return 0;
@@ -103,7 +91,7 @@ int snes_mod_register_activation_plugin(const char *plugin_id, void (*fn)(void))
 }
 
 int snes_mod_register_presentation_plugin(const char *plugin_id, void (*fn)(void)) {
-  return guarded("snes_mod_register_presentation_plugin", 0, [&] {
+  return mod_entry("snes_mod_register_presentation_plugin", 0, [&] {
     if (!snes_mod_register_activation_plugin(plugin_id, fn)) return 0;
     registered_plugins()[plugin_id].presentation = true;
     return 1;
@@ -111,15 +99,15 @@ int snes_mod_register_presentation_plugin(const char *plugin_id, void (*fn)(void
 }
 
 int snes_mod_register_reset_callback(void (*fn)(void)) {
-  return guarded("snes_mod_register_reset_callback", 0, [&] { return add_once(reset_callbacks(), fn); });
+  return mod_entry("snes_mod_register_reset_callback", 0, [&] { return add_once(reset_callbacks(), fn); });
 }
 
 int snes_mod_register_frame_callback(void (*fn)(void)) {
-  return guarded("snes_mod_register_frame_callback", 0, [&] { return add_once(frame_callbacks(), fn); });
+  return mod_entry("snes_mod_register_frame_callback", 0, [&] { return add_once(frame_callbacks(), fn); });
 }
 
 int snes_mod_register_apu_write_callback(int (*fn)(uint16_t address, uint8_t value)) {
-  return guarded("snes_mod_register_apu_write_callback", 0, [&] { return add_once(apu_write_callbacks(), fn); });
+  return mod_entry("snes_mod_register_apu_write_callback", 0, [&] { return add_once(apu_write_callbacks(), fn); });
 }
 
 int snes_mod_request_synthetic_sram_c(uint32_t size) {
@@ -133,7 +121,7 @@ int snes_mod_request_synthetic_sram_c(uint32_t size) {
 int snes_mod_runtime_synthetic_sram_size_c() { return (int)synthetic_sram_size(); }
 
 void snes_mod_runtime_activate_plugins_c() {
-  guarded("snes_mod_runtime_activate_plugins_c", 0, [] {
+  mod_entry("snes_mod_runtime_activate_plugins_c", 0, [] {
     mod_runtime_activate_plugins();
     return 0;
   });
@@ -142,7 +130,7 @@ void snes_mod_runtime_activate_plugins_c() {
 void snes_mod_runtime_frame_tick_c() {
   auto &list = frame_callbacks();
   if (list.empty()) return;
-  guarded("snes_mod_runtime_frame_tick_c", 0, [&] {
+  mod_entry("snes_mod_runtime_frame_tick_c", 0, [&] {
     // By index: a callback may register another one.
     for (size_t i = 0; i < list.size(); i++) list[i]();
     return 0;
@@ -152,7 +140,7 @@ void snes_mod_runtime_frame_tick_c() {
 int snes_mod_runtime_filter_apu_write_c(uint16_t address, uint8_t value) {
   auto &list = apu_write_callbacks();
   if (list.empty()) return 0;
-  return guarded("snes_mod_runtime_filter_apu_write_c", 0, [&] {
+  return mod_entry("snes_mod_runtime_filter_apu_write_c", 0, [&] {
     for (size_t i = 0; i < list.size(); i++)
       if (list[i](address, value)) return 1;
     return 0;

@@ -39,19 +39,6 @@ void mod_boundary_exception(const char *entry, const char *text) {
   state().last_error = std::string("Mods are unavailable: ") + text;
 }
 
-// Runs `body` as an entry function: an exception becomes a message and `failed`.
-template <typename R, typename F>
-static R boundary(const char *entry, R failed, F &&body) {
-  try {
-    return body();
-  } catch (const std::exception &e) {
-    mod_boundary_exception(entry, e.what());
-  } catch (...) {
-    mod_boundary_exception(entry, "unknown exception");
-  }
-  return failed;
-}
-
 static std::string hex_of(const uint8_t *bytes, size_t n) {
   static const char kHex[] = "0123456789abcdef";
   std::string s(n * 2, '0');
@@ -59,9 +46,7 @@ static std::string hex_of(const uint8_t *bytes, size_t n) {
   return s;
 }
 
-static bool capture_enabled() {
-  return g_mod_host_services.capture_enabled && g_mod_host_services.capture_enabled();
-}
+static bool capture_enabled() { return g_mod_host_services.capture_enabled && g_mod_host_services.capture_enabled(); }
 static void capture_set_selection(bool on) {
   if (g_mod_host_services.capture_set_selection) g_mod_host_services.capture_set_selection(on);
 }
@@ -360,7 +345,8 @@ bool claim_admissible(Runtime &rt, const Package &p, const Feature &f) {
     rt.claim_memo[key] = stands;
   }
   if (!stands)
-    std::fprintf(stderr, "mods: %s claims presentation_only but ships files beyond its manifest -- the claim is refused\n",
+    std::fprintf(stderr,
+                 "mods: %s claims presentation_only but ships files beyond its manifest -- the claim is refused\n",
                  p.id.c_str());
   return stands;
 }
@@ -639,9 +625,7 @@ bool mod_runtime_initialize(const fs::path &root, const std::string &game_id, co
 
 // ---- Commit ----------------------------------------------------------------------------------------
 
-static void copy_text(char *dst, size_t size, const std::string &src) {
-  std::snprintf(dst, size, "%s", src.c_str());
-}
+static void copy_text(char *dst, size_t size, const std::string &src) { std::snprintf(dst, size, "%s", src.c_str()); }
 
 // 64 hex digits (either case) into 32 bytes; false at the first other character.
 static bool decode_sha256(const std::string &hex, uint8_t out[32]) {
@@ -764,7 +748,7 @@ void snes_mod_runtime_set_rom_catalog_c(const SnesRomRevision *rows, int count) 
 }
 
 int snes_mod_runtime_initialize_c(const char *mods_root, const char *game_id, const char *expected_sha256) {
-  return boundary("snes_mod_runtime_initialize_c", 0, [&] {
+  return mod_entry("snes_mod_runtime_initialize_c", 0, [&] {
     return mod_runtime_initialize(mods_root ? mods_root : "mods", game_id ? game_id : "",
                                   expected_sha256 ? expected_sha256 : "", nullptr)
                ? 1
@@ -773,8 +757,8 @@ int snes_mod_runtime_initialize_c(const char *mods_root, const char *game_id, co
 }
 
 int snes_mod_runtime_commit_c(const char *rom_path) {
-  return boundary("snes_mod_runtime_commit_c", 0,
-                  [&] { return mod_runtime_commit(rom_path ? rom_path : "", nullptr) ? 1 : 0; });
+  return mod_entry("snes_mod_runtime_commit_c", 0,
+                   [&] { return mod_runtime_commit(rom_path ? rom_path : "", nullptr) ? 1 : 0; });
 }
 
 const char *snes_mod_runtime_last_error_c() { return state().last_error.c_str(); }
@@ -782,7 +766,7 @@ const char *snes_mod_runtime_last_error_c() { return state().last_error.c_str();
 RecompLauncherCModProvider *snes_mod_runtime_launcher_provider_c() { return nullptr; }
 
 int snes_mod_runtime_feature_enabled_c(const char *package_id, const char *feature_id) {
-  return boundary("snes_mod_runtime_feature_enabled_c", 0, [&] {
+  return mod_entry("snes_mod_runtime_feature_enabled_c", 0, [&] {
     Runtime &rt = state();
     if (!package_id || !feature_id || !rt.initialized) return 0;
     const Package *p = selected_package(rt, package_id);
@@ -793,7 +777,7 @@ int snes_mod_runtime_feature_enabled_c(const char *package_id, const char *featu
 
 int snes_mod_runtime_feature_option_value_c(const char *package_id, const char *feature_id, const char *option_id,
                                             char *out, unsigned out_size) {
-  return boundary("snes_mod_runtime_feature_option_value_c", 0, [&] {
+  return mod_entry("snes_mod_runtime_feature_option_value_c", 0, [&] {
     Runtime &rt = state();
     if (!package_id || !feature_id || !option_id || !out || !out_size || !rt.initialized) return 0;
     const Package *p = selected_package(rt, package_id);
@@ -807,9 +791,9 @@ int snes_mod_runtime_feature_option_value_c(const char *package_id, const char *
   });
 }
 
-int snes_mod_runtime_resource_path_c(const char *package_id, const char *feature_id, const char *resource_id,
-                                     char *out, unsigned out_size) {
-  return boundary("snes_mod_runtime_resource_path_c", 0, [&] {
+int snes_mod_runtime_resource_path_c(const char *package_id, const char *feature_id, const char *resource_id, char *out,
+                                     unsigned out_size) {
+  return mod_entry("snes_mod_runtime_resource_path_c", 0, [&] {
     if (out && out_size) out[0] = '\0';
     Runtime &rt = state();
     if (!package_id || !feature_id || !resource_id || !out || !out_size || !rt.initialized) return 0;
@@ -825,7 +809,7 @@ int snes_mod_runtime_resource_path_c(const char *package_id, const char *feature
 }
 
 int snes_mod_runtime_missing_files_c(const char *package_id, char *out, unsigned out_size) {
-  return boundary("snes_mod_runtime_missing_files_c", 0, [&] {
+  return mod_entry("snes_mod_runtime_missing_files_c", 0, [&] {
     if (out && out_size) out[0] = '\0';
     Runtime &rt = state();
     const Package *p = package_id ? selected_package(rt, package_id) : nullptr;
@@ -853,7 +837,7 @@ int snes_mod_runtime_missing_files_c(const char *package_id, char *out, unsigned
 }
 
 int snes_mod_runtime_begin_temporary_c() {
-  return boundary("snes_mod_runtime_begin_temporary_c", 0, [&] {
+  return mod_entry("snes_mod_runtime_begin_temporary_c", 0, [&] {
     Runtime &rt = state();
     if (!rt.initialized) return 0;
     if (!rt.temporary_active) {
@@ -865,7 +849,7 @@ int snes_mod_runtime_begin_temporary_c() {
 }
 
 void snes_mod_runtime_end_temporary_c() {
-  boundary("snes_mod_runtime_end_temporary_c", 0, [&] {
+  mod_entry("snes_mod_runtime_end_temporary_c", 0, [&] {
     Runtime &rt = state();
     if (!rt.temporary_active) return 0;
     merge_resources(rt.saved_selections, rt.selections);

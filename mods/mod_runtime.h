@@ -30,8 +30,8 @@ RecompLauncherCModProvider *snes_mod_runtime_launcher_provider_c();
 int snes_mod_runtime_feature_enabled_c(const char *package_id, const char *feature_id);
 int snes_mod_runtime_feature_option_value_c(const char *package_id, const char *feature_id, const char *option_id,
                                             char *out, unsigned out_size);
-int snes_mod_runtime_resource_path_c(const char *package_id, const char *feature_id, const char *resource_id,
-                                     char *out, unsigned out_size);
+int snes_mod_runtime_resource_path_c(const char *package_id, const char *feature_id, const char *resource_id, char *out,
+                                     unsigned out_size);
 // Features of the package with a required file that fails its check; ids written comma-separated.
 int snes_mod_runtime_missing_files_c(const char *package_id, char *out, unsigned out_size);
 int snes_mod_runtime_begin_temporary_c();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -153,6 +154,20 @@ bool parse_hex_u32(const std::string &text, uint32_t &out);
 bool validate_option_value(const Option &option, const std::string &value, std::string *error);
 void mod_boundary_exception(const char *entry, const char *text);
 
+// Runs `body` as the entry function `entry`: an exception becomes one line on standard
+// error and the last error, and the entry returns `failed`.
+template <typename R, typename F>
+R mod_entry(const char *entry, R failed, F &&body) {
+  try {
+    return body();
+  } catch (const std::exception &e) {
+    mod_boundary_exception(entry, e.what());
+  } catch (...) {
+    mod_boundary_exception(entry, "unknown exception");
+  }
+  return failed;
+}
+
 // ---- Manifest, catalogue and validation --------------------------------------------------------
 
 bool read_manifest(const std::filesystem::path &path, Package &package, std::string *error);
@@ -176,8 +191,7 @@ std::vector<std::pair<const Package *, const Feature *>> selected_features(Runti
 std::vector<const Package *> visible_packages(Runtime &runtime);
 bool feature_enabled(Runtime &runtime, const Package &package, const Feature &feature);
 void deselect_plugin_rivals(Runtime &runtime, const Package &package, const Feature &feature);
-std::string resource_path(Runtime &runtime, const Package &package, const Feature &feature,
-                          const Resource &resource);
+std::string resource_path(Runtime &runtime, const Package &package, const Feature &feature, const Resource &resource);
 bool claim_admissible(Runtime &runtime, const Package &package, const Feature &feature);
 
 // ---- Commit and plugins ------------------------------------------------------------------------

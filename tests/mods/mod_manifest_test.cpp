@@ -68,9 +68,16 @@ TEST(ModText, Parsers) {
     bool ok;
     uint32_t value;
   } hexes[] = {
-      {"0xFFFFFFFF", true, 0xFFFFFFFF}, {"0x100000000", false, 0}, {"-1", false, 0},   {"0x", false, 0},
-      {"'0x10'", false, 0},             {" 0x10 ", true, 16},      {"\"0x10\"", true, 16}, {"017", true, 15},
-      {"12", true, 12},                 {"12z", false, 0},
+      {"0xFFFFFFFF", true, 0xFFFFFFFF},
+      {"0x100000000", false, 0},
+      {"-1", false, 0},
+      {"0x", false, 0},
+      {"'0x10'", false, 0},
+      {" 0x10 ", true, 16},
+      {"\"0x10\"", true, 16},
+      {"017", true, 15},
+      {"12", true, 12},
+      {"12z", false, 0},
   };
   for (const HexCase &c : hexes) {
     SCOPED_TRACE(c.text);
@@ -82,8 +89,9 @@ TEST(ModText, Parsers) {
     const char *text;
     bool ok;
     int64_t value;
-  } ints[] = {{"+5", true, 5}, {"-3", true, -3}, {"9223372036854775808", false, 0}, {"", false, 0},
-              {"  ", false, 0}, {"0x10", false, 0}, {"1.5", false, 0},                {"7 cats", false, 0}};
+  } ints[] = {{"+5", true, 5},   {"-3", true, -3},    {"9223372036854775808", false, 0},
+              {"", false, 0},    {"  ", false, 0},    {"0x10", false, 0},
+              {"1.5", false, 0}, {"7 cats", false, 0}};
   for (const IntCase &c : ints) {
     SCOPED_TRACE(c.text);
     int64_t out = 0;
@@ -124,9 +132,10 @@ TEST(ModText, OptionValues) {
 class ManifestTest : public ::testing::Test {
  protected:
   krvtest::ScratchDir dir;
-  std::string head = "format_version = 1\nid = \"pkg\"\nversion = \"1.0.0\"\nname = \"Pkg\"\n\n[[target]]\ngame_id = "
-                     "\"k3\"\nrom_sha256 = \"" +
-                     kSha + "\"\n\n[[feature]]\nid = \"f\"\nname = \"F\"\n";
+  std::string head =
+      "format_version = 1\nid = \"pkg\"\nversion = \"1.0.0\"\nname = \"Pkg\"\n\n[[target]]\ngame_id = "
+      "\"k3\"\nrom_sha256 = \"" +
+      kSha + "\"\n\n[[feature]]\nid = \"f\"\nname = \"F\"\n";
 
   bool read(const std::string &text, Package &p, std::string &why) {
     const std::string path = dir.file("manifest.toml");
@@ -157,7 +166,8 @@ TEST_F(ManifestTest, MessagesOfBadManifests) {
     std::string text;
     const char *message;  // empty: reads
   } cases[] = {
-      {"format 2 at its line", "format_version = 2\n", "invalid or unsupported manifest field 'format_version' on line 1"},
+      {"format 2 at its line", "format_version = 2\n",
+       "invalid or unsupported manifest field 'format_version' on line 1"},
       {"no format version", head.substr(head.find('\n') + 1), "manifest is missing required package fields"},
       {"unquoted name", "format_version = 1\nname = Pkg\n", "invalid or unsupported manifest field 'name' on line 2"},
       {"default_enabled 1", head + "default_enabled = 1\n",
@@ -173,33 +183,40 @@ TEST_F(ManifestTest, MessagesOfBadManifests) {
       {"hash inside quotes", head + "description = \"a # b\" # real\n", ""},
       {"duplicate feature", head + "[[feature]]\nid = \"f\"\nname = \"G\"\n",
        "manifest has an invalid or duplicate feature"},
-      {"bad target digest", "format_version = 1\nid = \"pkg\"\nversion = \"1\"\nname = \"P\"\n[[target]]\ngame_id = "
-                            "\"k3\"\nrom_sha256 = \"" + std::string(64, 'A') + "\"\n[[feature]]\nid = \"f\"\nname = \"F\"\n",
+      {"bad target digest",
+       "format_version = 1\nid = \"pkg\"\nversion = \"1\"\nname = \"P\"\n[[target]]\ngame_id = "
+       "\"k3\"\nrom_sha256 = \"" +
+           std::string(64, 'A') + "\"\n[[feature]]\nid = \"f\"\nname = \"F\"\n",
        "manifest has an invalid target"},
-      {"unsafe version", "format_version = 1\nid = \"pkg\"\nversion = \"../../x\"\nname = \"P\"\n[[target]]\ngame_id = "
-                         "\"k3\"\nrom_sha256 = \"" + kSha + "\"\n[[feature]]\nid = \"f\"\nname = \"F\"\n",
+      {"unsafe version",
+       "format_version = 1\nid = \"pkg\"\nversion = \"../../x\"\nname = \"P\"\n[[target]]\ngame_id = "
+       "\"k3\"\nrom_sha256 = \"" +
+           kSha + "\"\n[[feature]]\nid = \"f\"\nname = \"F\"\n",
        "manifest version is not a valid folder name"},
       {"integer default 007", head + opt + "type = \"integer\"\nmax = 10\ndefault = 007\n", ""},
-      {"choice default unknown", head + choice_opt + "default = \"z\"\n[[option.choice]]\nvalue = \"a\"\nlabel = \"A\"\n",
+      {"choice default unknown",
+       head + choice_opt + "default = \"z\"\n[[option.choice]]\nvalue = \"a\"\nlabel = \"A\"\n",
        "Mode has an unknown choice"},
       {"choice without default", head + choice_opt + "[[option.choice]]\nvalue = \"a\"\nlabel = \"A\"\n",
        "Mode has an unknown choice"},
       {"bool default bad", head + opt + "default = \"maybe\"\n", "Speed must be true or false"},
       {"size 0", head + "[[resource]]\nsize = 0\n", "invalid or unsupported manifest field 'size' on line 14"},
-      {"nine boot pokes",
-       head + "[[variant]]\nboot_pokes = \"1=1,2=2,3=3,4=4,5=5,6=6,7=7,8=8,9=9\"\n",
+      {"nine boot pokes", head + "[[variant]]\nboot_pokes = \"1=1,2=2,3=3,4=4,5=5,6=6,7=7,8=8,9=9\"\n",
        "invalid or unsupported manifest field 'boot_pokes' on line 14"},
       {"selector_wram too far", head + "[[variant]]\nselector_wram = \"0x20000=1\"\n",
        "invalid or unsupported manifest field 'selector_wram' on line 14"},
       {"patch escaping", head + "[[patch]]\nfeature = \"f\"\nid = \"p\"\nfile = \"sub/../x\"\n",
        "manifest has an invalid patch"},
-      {"patch drive", head + "[[patch]]\nfeature = \"f\"\nid = \"p\"\nfile = \"C:x\"\n", "manifest has an invalid patch"},
+      {"patch drive", head + "[[patch]]\nfeature = \"f\"\nid = \"p\"\nfile = \"C:x\"\n",
+       "manifest has an invalid patch"},
       {"variant without module", head + "[[variant]]\nfeature = \"f\"\nid = \"v\"\n",
        "manifest has an invalid or duplicate variant"},
       {"variant source missing",
        head + "[[variant]]\nfeature = \"f\"\nid = \"v\"\nmodule = \"m\"\nsource_rom = \"nope\"\n",
        "variant 'v' names a source_rom that is not an external_rom of its feature"},
-      {"byte-order mark", "\xEF\xBB\xBF" + head, "invalid or unsupported manifest field '\xEF\xBB\xBF" "format_version' on line 1"},
+      {"byte-order mark", "\xEF\xBB\xBF" + head,
+       "invalid or unsupported manifest field '\xEF\xBB\xBF"
+       "format_version' on line 1"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -214,21 +231,20 @@ TEST_F(ManifestTest, MessagesOfBadManifests) {
 TEST_F(ManifestTest, RecordsAndTheirDefaults) {
   Package p;
   std::string why;
-  ASSERT_TRUE(read(head +
-                       "[[option]]\nfeature = \"f\"\nid = \"n\"\nlabel = \"N\"\ntype = \"integer\"\nmax = 10\n"
-                       "default = 007\n"
-                       "[[feature]]\nid = \"g\"\nname = \"G\"\n"
-                       "[[option.choice]]\nvalue = \"x\"\nlabel = \"X\"\n"
-                       "[[external_rom]]\nfeature = \"f\"\nid = \"src\"\nlabel = \"S\"\nformat = \"directory\"\n"
-                       "[[resource]]\nfeature = \"f\"\nid = \"n64\"\nlabel = \"N\"\nformat = \"n64\"\n"
-                       "[[plugin]]\nfeature = \"f\"\nid = \"korvane-3.widescreen\"\n"
-                       "[[variant]]\nfeature = \"f\"\nid = \"v\"\nmodule = \"m\"\nsource_rom = \"src\"\n"
-                       "boot_pokes = \"1=1\"\nboot_pokes = \"0x7E0010=0x20, ,0xFFFFFF=255,\"\nboot_entry = "
-                       "\"0x808000\"\nselector_wram = \"0x1FFFF=0xFF\"\n",
+  ASSERT_TRUE(read(head + "[[option]]\nfeature = \"f\"\nid = \"n\"\nlabel = \"N\"\ntype = \"integer\"\nmax = 10\n"
+                          "default = 007\n"
+                          "[[feature]]\nid = \"g\"\nname = \"G\"\n"
+                          "[[option.choice]]\nvalue = \"x\"\nlabel = \"X\"\n"
+                          "[[external_rom]]\nfeature = \"f\"\nid = \"src\"\nlabel = \"S\"\nformat = \"directory\"\n"
+                          "[[resource]]\nfeature = \"f\"\nid = \"n64\"\nlabel = \"N\"\nformat = \"n64\"\n"
+                          "[[plugin]]\nfeature = \"f\"\nid = \"korvane-3.widescreen\"\n"
+                          "[[variant]]\nfeature = \"f\"\nid = \"v\"\nmodule = \"m\"\nsource_rom = \"src\"\n"
+                          "boot_pokes = \"1=1\"\nboot_pokes = \"0x7E0010=0x20, ,0xFFFFFF=255,\"\nboot_entry = "
+                          "\"0x808000\"\nselector_wram = \"0x1FFFF=0xFF\"\n",
                    p, why))
       << why;
   EXPECT_EQ(p.options[0].default_value, "7");
-  ASSERT_EQ(p.options[0].choices.size(), 1u);  // attached across the feature header
+  ASSERT_EQ(p.options[0].choices.size(), 1u);   // attached across the feature header
   EXPECT_EQ(p.resources[0].file_patterns, "");  // folder resources keep empty texts
   EXPECT_EQ(p.resources[1].file_patterns, "*.z64,*.v64,*.n64");
   EXPECT_EQ(p.resources[1].file_description, "Nintendo 64 ROM");

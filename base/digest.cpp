@@ -162,3 +162,5 @@ void sha256_compute(const void *data, size_t length, uint8_t digest[32]) {
   sha_run<8, sha256_block_ptr>(state, data, length);
   store_be(state, 8, digest);
 }
+
+size_t rom_copier_header_bytes(uint64_t file_size) { return file_size % 1024 == 512 ? 512 : 0; }

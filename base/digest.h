@@ -16,3 +16,8 @@ void snes_sha1_compute(const void *data, size_t length, uint8_t digest[20]);
 
 void sha256_block(uint32_t state[8], const uint8_t block[64]);
 void sha256_compute(const void *data, size_t length, uint8_t digest[32]);
+
+// Bytes of a copier's header before a cartridge image of this file size: 512 when the
+// size is a whole number of kilobytes plus 512, else 0. The one rule of the ROM check,
+// the mod runtime and the launcher.
+size_t rom_copier_header_bytes(uint64_t file_size);

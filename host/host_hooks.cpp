@@ -5,10 +5,20 @@
 #include "console/console_hooks.h"
 #include "host/host_main.h"
 #include "host/snes_runahead.h"
+#include "host/rom_identity.h"
 #include "mods/mod_audio.h"
+#include "mods/mod_host.h"
 #include "mods/mod_runtime.h"
 #include "mods/snes_text_xlate.h"
 #include "runtime/runtime_hooks.h"
+#include "runtime/tier2_capture.h"
+
+// The ROM check as the mod runtime asks it: no title, no hint, no result record.
+static int mod_rom_identity_check(const char *path, const SnesRomRevision *rows, int row_count, const char *expected,
+                                  char *message, size_t message_size) {
+  return snes_rom_identity_check_file(path, rows, row_count, expected, nullptr, nullptr, nullptr, message,
+                                      message_size);
+}
 
 void host_install_hooks() {
   host_report_set_die(Die);
@@ -19,4 +29,9 @@ void host_install_hooks() {
   g_rtl_host_hooks.mod_audio_stop_all = snes_mod_audio_stop_all;
   g_rtl_host_hooks.mod_frame_tick = snes_mod_runtime_frame_tick_c;
   g_rtl_host_hooks.mod_filter_apu_write = snes_mod_runtime_filter_apu_write_c;
+  g_mod_host_services.rom_identity_check_file = mod_rom_identity_check;
+  g_mod_host_services.capture_set_selection = tier2_capture_set_selection;
+  g_mod_host_services.capture_exposed = tier2_capture_exposed;
+  g_mod_host_services.capture_enabled = tier2_capture_enabled;
+  g_mod_host_services.capture_setting_source = tier2_capture_setting_source;
 }

@@ -387,7 +387,7 @@ static void start_up_signals(bool during) {
 // Names the cartridge to the battery-RAM files by the digest of its image (without a
 // copier header): the game keeps "save.srm", any other image a file of its own.
 static void NameCartridge(const uint8_t *image, size_t size) {
-  size_t skip = size % 1024 == 512 ? 512 : 0;
+  size_t skip = rom_copier_header_bytes(size);
   uint8_t digest[32];
   sha256_compute(image + skip, size - skip, digest);
   bool game = !g_rom_identity_ok || std::memcmp(digest, g_rom_sha256, sizeof digest) == 0;

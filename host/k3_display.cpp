@@ -9,8 +9,20 @@
 #include "host/config.h"
 #include "host/host_main.h"
 #include "host/present.h"
+#include "mods/mod_runtime.h"
 
 void K3Display_SetWidescreenEnabled(bool on) { halyard_desktop_set_widescreen(on ? 1 : 0); }
+
+// The widescreen feature of a mod package: every activation first switches the wide
+// picture off, then the plugin "korvane-3.widescreen" switches it on when an enabled
+// feature lists it. Registered before main.
+static void k3_widescreen_reset() { K3Display_SetWidescreenEnabled(false); }
+static void k3_widescreen_activate() { K3Display_SetWidescreenEnabled(true); }
+static void k3_register_widescreen_plugin() {
+  snes_mod_register_reset_callback(k3_widescreen_reset);
+  snes_mod_register_activation_plugin("korvane-3.widescreen", k3_widescreen_activate);
+}
+static const bool s_widescreen_plugin_registered = (k3_register_widescreen_plugin(), true);
 bool K3Display_IsWidescreenEnabled() { return g_config.widescreen != 0; }
 bool K3Display_IsWidescreenActive() { return g_ws_active; }
 int K3Display_GetCurrentFrameWidth() { return halyard_desktop_frame_width(); }

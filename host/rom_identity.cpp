@@ -85,10 +85,9 @@ static void to_hex(const uint8_t *bytes, size_t n, char *out) {
 }
 
 static void strip_copier_header(const uint8_t **image, size_t *size) {
-  if (*size % 1024 == 512) {
-    *image += 512;
-    *size -= 512;
-  }
+  const size_t header = rom_copier_header_bytes(*size);
+  *image += header;
+  *size -= header;
 }
 
 static const char *archive_kind(const uint8_t *p, size_t size) {

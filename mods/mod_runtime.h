@@ -1,9 +1,9 @@
 // The mod runtime as the console, the runtime and the desktop host see it: the
-// per-frame tick, the filter on sound-port writes, the battery-RAM size that the
-// committed mod selection asks for, and the host's start-up calls (ROM catalogue,
-// initialisation, commit of the selection, plugin activation, the launcher's
-// catalogue). Least form until the mod runtime is built: no mods; initialisation
-// fails with a last error that says so, so the host runs without mods.
+// host's start-up calls (ROM catalogue, initialisation, commit of the selection,
+// plugin activation), the per-frame tick, the filter on sound-port writes, the
+// battery-RAM size a plugin asks for, the registries through which code of the
+// executable offers trusted plugins, and the queries of the content-variant check.
+// Functions return 1 or 0 and leave the reason of a failure in the last error.
 #pragma once
 
 #include <cstdint>
@@ -11,15 +11,42 @@
 struct SnesRomRevision;
 struct RecompLauncherCModProvider;
 
-void snes_mod_runtime_frame_tick_c();
-int snes_mod_runtime_filter_apu_write_c(uint16_t address, uint8_t value);
-int snes_mod_runtime_synthetic_sram_size_c();
+// ---- Start-up ------------------------------------------------------------------------------
 
 void snes_mod_runtime_set_rom_catalog_c(const SnesRomRevision *rows, int count);
-// 1 ready, 0 failure (the last error says why).
+// Scans the mods root (null: "mods"), reads its state.toml and validates the
+// selection for the game id and the supported image's SHA-256.
 int snes_mod_runtime_initialize_c(const char *mods_root, const char *game_id, const char *expected_sha256);
-// 1 when the mod set for the ROM was resolved and published, 0 when the plan is rejected.
+// Checks the ROM (null or empty: not checked) and the selection, saves the selection,
+// freezes the plugins to activate, sets HALYARD_MSU1 and publishes the variants.
 int snes_mod_runtime_commit_c(const char *rom_path);
 const char *snes_mod_runtime_last_error_c();
 void snes_mod_runtime_activate_plugins_c();
+// The launcher's provider table; null before a successful initialisation.
 RecompLauncherCModProvider *snes_mod_runtime_launcher_provider_c();
+
+// ---- Queries of the selection ----------------------------------------------------------------
+
+int snes_mod_runtime_feature_enabled_c(const char *package_id, const char *feature_id);
+int snes_mod_runtime_feature_option_value_c(const char *package_id, const char *feature_id, const char *option_id,
+                                            char *out, unsigned out_size);
+int snes_mod_runtime_resource_path_c(const char *package_id, const char *feature_id, const char *resource_id, char *out,
+                                     unsigned out_size);
+// Features of the package with a required file that fails its check; ids written comma-separated.
+int snes_mod_runtime_missing_files_c(const char *package_id, char *out, unsigned out_size);
+int snes_mod_runtime_begin_temporary_c();
+void snes_mod_runtime_end_temporary_c();
+
+// ---- Plugins and per-frame hooks --------------------------------------------------------------
+
+int snes_mod_register_activation_plugin(const char *plugin_id, void (*fn)(void));
+int snes_mod_register_presentation_plugin(const char *plugin_id, void (*fn)(void));
+int snes_mod_register_reset_callback(void (*fn)(void));
+int snes_mod_register_frame_callback(void (*fn)(void));
+int snes_mod_register_apu_write_callback(int (*fn)(uint16_t address, uint8_t value));
+int snes_mod_request_synthetic_sram_c(uint32_t size);
+
+void snes_mod_runtime_frame_tick_c();
+// 1 when a plugin swallowed the CPU's write to a sound port ($2140-$217F).
+int snes_mod_runtime_filter_apu_write_c(uint16_t address, uint8_t value);
+int snes_mod_runtime_synthetic_sram_size_c();

@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "base/digest.h"
+#include "host/krv_entry.h"
 #include "support/test_support.h"
 
 namespace {
@@ -86,6 +91,49 @@ TEST(HostMain, DescriptorWithoutItsRequiredFieldsIsRefused) {
   EXPECT_EQ(halyard_desktop_main(nullptr, 1, argv), 2);
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("descriptor needs display_name and game_info"), std::string::npos);
+}
+
+TEST(HostMain, AModSelectionThatDoesNotValidateEndsTheRunBeforeTheConsole) {
+  // The game's descriptor naming a test program as its supported image, and a mods
+  // root with an enabled feature that asks for a plugin this program does not have.
+  const std::string hello = krvtest::testroms_dir() + "/HelloWorld/HelloWorld.sfc";
+  if (!krvtest::file_exists(hello)) GTEST_SKIP() << "no test programs";
+  std::vector<uint8_t> image = krvtest::read_file(hello);
+  const size_t skip = rom_copier_header_bytes(image.size());
+  uint8_t digest[32];
+  sha256_compute(image.data() + skip, image.size() - skip, digest);
+  char sha[65];
+  for (int i = 0; i < 32; i++) std::snprintf(sha + i * 2, 3, "%02x", digest[i]);
+  krvtest::ScratchDir dir;
+  const std::filesystem::path pkg = std::filesystem::path(dir.path()) / "mods/preloaded/packages/pkg/1";
+  std::filesystem::create_directories(pkg);
+  std::ofstream(pkg / "manifest.toml") << "format_version = 1\nid = \"pkg\"\nversion = \"1\"\nname = \"P\"\n"
+                                          "[[target]]\ngame_id = \"korvane-3-us\"\nrom_sha256 = \""
+                                       << sha << "\"\n[[feature]]\nid = \"f\"\nname = \"F\"\ndefault_enabled = true\n"
+                                                 "[[plugin]]\nfeature = \"f\"\nid = \"nobody.provides.this\"\n";
+  Write(dir.file("config.ini"), {});
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (chdir(dir.path().c_str()) != 0 || !std::freopen("stderr.txt", "w", stderr)) _exit(99);
+    DesktopGameDescriptor game = *KrvGameDescriptor();
+    game.rom_sha256 = sha;
+    game.rom_crc32 = nullptr;
+    std::string rom = hello;
+    char a0[] = "korvane3", a1[] = "--config", a2[] = "config.ini", a3[] = "--rom";
+    char *argv[] = {a0, a1, a2, a3, rom.data(), nullptr};
+    int rc = halyard_desktop_main(&game, 5, argv);
+    std::fflush(stderr);
+    _exit(rc);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  std::ifstream in(dir.file("stderr.txt"));
+  std::string err((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(err.find("mods: plan rejected: Resolve the highlighted mod conflicts before Play."), std::string::npos)
+      << err;
 }
 
 }  // namespace

@@ -99,9 +99,9 @@ struct Bank01End {
 
 class Bank01DiffTest;
 
-// One routine entered with D = the record: by JSR from a bank-01 trampoline at
-// $01:FF00 (`near`), or by JSL from $00:0800 in work RAM; `setup` writes the cells
-// that matter after the work RAM has been filled with seeded noise.
+// One routine entered with D = the record: by JSR from a bank-01 trampoline (`near`,
+// at $01:FF00 unless the test moves it), or by JSL from $00:0800 in work RAM; `setup`
+// writes the cells that matter after the work RAM has been filled with seeded noise.
 struct Bank01Case {
   const char *name;
   uint16_t entry;
@@ -123,7 +123,8 @@ class Bank01DiffTest : public Bank01Test {
  public:
   static constexpr uint16_t kCallPc = 0x0800;
   static constexpr uint16_t kCallerS = 0x01F0;
-  static constexpr uint32_t kTrampoline = 0x01FF00;
+  // The JSR of the near calls stands here (a test whose code reaches $01:FF00 moves it).
+  uint32_t trampoline = 0x01FF00;
 
   std::vector<Bank01Callee> callees;
 
@@ -250,19 +251,19 @@ class Bank01DiffTest : public Bank01Test {
     g_cpu.cpu_cycles = 0;
     if (c.setup) c.setup(*this, rng);
     cpu_mirrors_to_p(&g_cpu);
-    const uint32_t first = c.near ? kTrampoline : (0x010000u | c.entry);
+    const uint32_t first = c.near ? trampoline : (0x010000u | c.entry);
     set_ram(kCallPc, {0x22, (uint8_t)first, (uint8_t)(first >> 8), (uint8_t)(first >> 16), 0xCB});
-    set_rom(kTrampoline, {0x20, (uint8_t)c.entry, (uint8_t)(c.entry >> 8), 0x6B});
+    set_rom(trampoline, {0x20, (uint8_t)c.entry, (uint8_t)(c.entry >> 8), 0x6B});
     set_ram(kCallerS - 2, {0x03, 0x08, 0x00});
     g_cpu.S = kCallerS - 3;
     if (c.near) {
-      set_ram(kCallerS - 4, {0x02, 0xFF});
+      set_ram(kCallerS - 4, {(uint8_t)(trampoline + 2), (uint8_t)(trampoline >> 8)});
       g_cpu.S = kCallerS - 5;
     }
     g_cpu.hrv = c.near ? 2 : 3;
     g_cpu.PB = 0x01;
     const uint8_t done_pb = c.near ? 0x01 : 0x00;
-    const uint16_t done_pc = c.near ? 0xFF03 : 0x0804;
+    const uint16_t done_pc = c.near ? (uint16_t)(trampoline + 3) : 0x0804;
     auto returned = [done_pb, done_pc](const Interp816 &ip) { return ip.PB == done_pb && ip.PC == done_pc; };
     RecompEntryFn fn = _cpu_dispatch_lookup(&g_cpu, 0x010000u | c.entry);
     if (!fn) return false;
@@ -299,7 +300,7 @@ class Bank01DiffTest : public Bank01Test {
       if (pc == 0x000804) break;
       EXPECT_EQ(g_recomp_stack_top, 0);
       deadline = g_cpu.master_cycles + 1;
-      if ((pc >> 16) != 0x01 || (pc & 0xFFFF) < 0x8000 || pc == kTrampoline) continue;
+      if ((pc >> 16) != 0x01 || (pc & 0xFFFF) < 0x8000 || pc == trampoline) continue;
       resumed.insert(pc);
       interpret(pc, returned);
       char what[64];

@@ -129,15 +129,14 @@ RiserProbe:
   lda $09C2
   sta $10
   lda $09C4
-  lda $09C4
   sta $12
   lda [$10],y
-  and #$00FF
   sep #$30
   .a8
   .i8
   pld
   rts
+  ; The listing ends six bytes before $F8B5.
 
 ; ---- small-object type $18 (its root $F8B5 is given by its effects) ----
   pad_to $F9A2

@@ -140,9 +140,7 @@ TEST_F(Bank01Part0dDiff, CaptureOfSlots10And16Agrees) {
 }
 
 TEST_F(Bank01Part0dDiff, PatternStamperAgrees) {
-  auto fields = [](Bank01DiffTest &t, std::mt19937 &r) {
-    t.ram(0x1FDA) = pick({0x00, 0x01, 0x80, 0x24, 0xFF})(r);
-  };
+  auto fields = [](Bank01DiffTest &t, std::mt19937 &r) { t.ram(0x1FDA) = pick({0x00, 0x01, 0x80, 0x24, 0xFF})(r); };
   run_all({{"ED50 stamps", 0xED50, false, fields}}, 24);
 }
 

@@ -26,6 +26,7 @@ const std::initializer_list<Bank01Callee> kBank01TopCallees = {
                 0x1E, 0xAD, 0x2E, 0x00, 0x6D, 0xEA, 0x1E, 0x8D, 0xEA, 0x1E, 0x6B}},
 };
 
+// One of `values`, as `pick` gives one byte.
 inline auto pick_word(std::initializer_list<uint16_t> values) {
   return [v = std::vector<uint16_t>(values)](std::mt19937 &r) { return v[r() % v.size()]; };
 }

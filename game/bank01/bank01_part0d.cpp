@@ -798,11 +798,13 @@ L_EC4B:  // 01:EC4B
 uint32_t body_01_EC0B_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 01:EC0B
-  BLOCK(0xEC0B, 19);
+  BLOCK(0xEC0B, 13);
   LDX8(DP, 0x0B);
   LDA8(ABSX, 0xD849);
   BIT8(ABS, 0x1FDA);
   BNE(L_EC4B);
+  // 01:EC15
+  BLOCK(0xEC15, 6);
   LDA8(ABS, 0x0A60);
   BNE(L_EC4B);
   return tail_01_EC1A(cpu, rf_);

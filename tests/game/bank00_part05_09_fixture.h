@@ -47,7 +47,7 @@ struct StubSpec {
   bool interpret = false;
 };
 
-constexpr int kStubSlots = 40;
+constexpr int kStubSlots = 64;
 inline StubSpec g_stub_specs[kStubSlots];
 inline std::vector<StubCall> g_stub_calls;
 

@@ -103,9 +103,9 @@ struct Bank01End {
 
 class Bank01DiffTest;
 
-// One routine entered with D = the record: by JSR from a trampoline at $FF00 of the
-// routine's bank (`near`), or by JSL from $00:0800 in work RAM; `setup` writes the cells
-// that matter after the work RAM has been filled with seeded noise.
+// One routine entered with D = the record: by JSR from a trampoline in the routine's
+// bank (`near`, at $FF00 unless the test moves it), or by JSL from $00:0800 in work RAM;
+// `setup` writes the cells that matter after the work RAM has been filled with seeded noise.
 struct Bank01Case {
   const char *name;
   uint16_t entry;
@@ -127,7 +127,10 @@ class Bank01DiffTest : public Bank01Test {
  public:
   static constexpr uint16_t kCallPc = 0x0800;
   static constexpr uint16_t kCallerS = 0x01F0;
-  uint32_t trampoline() const { return bank24() | 0xFF00; }
+  // The JSR of the near calls stands at this address of the bank (a test whose code
+  // reaches $FF00 moves it).
+  uint16_t trampoline_pc = 0xFF00;
+  uint32_t trampoline() const { return bank24() | trampoline_pc; }
 
   std::vector<Bank01Callee> callees;
 
@@ -263,13 +266,13 @@ class Bank01DiffTest : public Bank01Test {
     set_ram(kCallerS - 2, {0x03, 0x08, 0x00});
     g_cpu.S = kCallerS - 3;
     if (c.near) {
-      set_ram(kCallerS - 4, {0x02, 0xFF});
+      set_ram(kCallerS - 4, {(uint8_t)(trampoline_pc + 2), (uint8_t)(trampoline_pc >> 8)});
       g_cpu.S = kCallerS - 5;
     }
     g_cpu.hrv = c.near ? 2 : 3;
     g_cpu.PB = bank;
     const uint8_t done_pb = c.near ? bank : 0x00;
-    const uint16_t done_pc = c.near ? 0xFF03 : 0x0804;
+    const uint16_t done_pc = c.near ? (uint16_t)(trampoline_pc + 3) : 0x0804;
     auto returned = [done_pb, done_pc](const Interp816 &ip) { return ip.PB == done_pb && ip.PC == done_pc; };
     RecompEntryFn fn = _cpu_dispatch_lookup(&g_cpu, bank24() | c.entry);
     if (!fn) return false;

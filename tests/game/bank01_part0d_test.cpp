@@ -397,6 +397,32 @@ TEST_F(Bank01Part0dTest, CaptureContactPutsThePlayerAtTheObject) {
   EXPECT_EQ(ram(0x1F5D), 0x02);
 }
 
+// The slot-10 contact wait that its mask bit refuses runs only its own test and the RTL:
+// the cycles of the guard test at $EC15 are charged only when that test runs.
+TEST_F(Bank01Part0dTest, CaptureMaskBitChargesOnlyWhatRuns) {
+  const uint64_t dp = (krvtest::Bank01HighTest::kRec & 0xFF) ? 1 : 0;
+  struct Case {
+    const char *name;
+    uint8_t f1fda, guard;
+    uint64_t cycles;
+  };
+  // LDX dp, LDA abs,X, BIT abs, BNE taken, RTL; then LDA abs and BNE taken when it goes on.
+  const Case cases[] = {{"mask bit set", 0x01, 0, 3 + dp + 4 + 4 + 3 + 6},
+                        {"guard set", 0x00, 1, 3 + dp + 4 + 4 + 2 + 4 + 3 + 6}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    rom_at(0x00D849 + 1) = 0x01;
+    rec(0x0B) = 1;
+    ram(0x1FDA) = c.f1fda;
+    ram(0x0A60) = c.guard;
+    const uint64_t before = g_cpu.cpu_cycles;
+    EXPECT_EQ(enter(bank_01_EC0B_M1X1), 0u);
+    EXPECT_EQ(g_cpu.cpu_cycles - before, c.cycles);
+    EXPECT_EQ(count(0x04CC5C), 0u);
+  }
+}
+
 TEST_F(Bank01Part0dTest, CaptureShakesThePlayerAroundTheObject) {
   struct Case {
     uint16_t frame;

@@ -425,7 +425,7 @@ TEST_F(Bank02Part0bTest, LayerPlacementTestSwitchesLayerThreeByTheWindowAroundTh
   for (const Case &c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + (c.widened ? " widened" : ""));
     SetUp();
-    if (c.widened) g_k3_ws_obj_win_hooks = {[](int v) { return v + 96; }, [](int v) { return v + 192; }};
+    if (c.widened) g_k3_ws_obj_win_hooks = {[](uint32_t v) { return v + 96; }, [](uint32_t v) { return v + 192; }};
     set_ram_word(0x1E5D, 0x0400);
     set_ram_word(0x1E60, 0x0100);
     set_field_word(0x05, c.x);

@@ -914,6 +914,24 @@ TEST_F(Bank02Part0bTest, ModeThreeStartsOrShakesWhileAnchored) {
   }
 }
 
+TEST_F(Bank02Part0bTest, ModeThreeTableTakesAnOddIndexAsTheEvenOneAndReadsTheRomBeyondIt) {
+  // X = 1 selects the start; X = 4 jumps through the word at $DD14 (here to INC $30; RTS).
+  for (uint8_t sub : {1, 4}) {
+    SCOPED_TRACE(sub);
+    SetUp();
+    set_rom_word(0x02DD14, 0x9100);
+    set_rom(0x029100, {0xE6, 0x30, 0x60});
+    ram(0x0000) = sub;
+    field(0x30) = 9;
+    field(0x33) = 0x0B;
+    EXPECT_EQ(jsr(bank_02_DD0A_M1X1), 0u);
+    EXPECT_EQ(field(0x30), sub == 1 ? 30 : 10);
+    EXPECT_EQ(field(0x33), sub == 1 ? 0x8B : 0x0B);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+    EXPECT_EQ(g_recomp_stack_top, 0);
+  }
+}
+
 TEST_F(Bank02Part0bTest, RiseStartSetsTheAccelerationsAndStarts) {
   field(0x33) = 0x34;
   set_field_word(0x1A, 0x1234);

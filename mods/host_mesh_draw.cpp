@@ -92,6 +92,9 @@ RasterVertex to_raster(const Raster &R, const ClipVertex &c) {
   return v;
 }
 
+// A texel coordinate as an int, whatever the interpolation produced.
+int coord(float v) { return std::isfinite(v) ? (int)std::clamp(std::floor(v), -1e9f, 1e9f) : 0; }
+
 uint32_t texel(const HostMeshTexture &t, int s, int u) {
   auto wrap = [](int c, int size, int mode, int mask) {
     const int p = mask ? 1 << mask : size;
@@ -119,14 +122,13 @@ void texture_color(const HostMeshTexture &tex, bool bilinear, float s, float t, 
   };
   if (!bilinear) {
     float v[4];
-    channels(texel(tex, (int)std::floor(s), (int)std::floor(t)), v);
+    channels(texel(tex, coord(s), coord(t)), v);
     for (int k = 0; k < 4; k++) out[k] = v[k] / 255.0f;
     return;
   }
   const float u = s - 0.5f, v = t - 0.5f;
-  const float fi = std::floor(u), fj = std::floor(v);
-  const int i = (int)fi, j = (int)fj;
-  const float fu = u - fi, fv = v - fj;
+  const int i = coord(u), j = coord(v);
+  const float fu = u - std::floor(u), fv = v - std::floor(v);
   float c00[4], c10[4], c01[4], c11[4];
   channels(texel(tex, i, j), c00), channels(texel(tex, i + 1, j), c10);
   channels(texel(tex, i, j + 1), c01), channels(texel(tex, i + 1, j + 1), c11);
@@ -148,8 +150,11 @@ void raster_triangle(Raster &R, const HostMeshMaterial &mat, const HostMeshDrawP
   if (L < 0) std::swap(v1, v2), L = -L;
   const float minx = std::min({v0.x, v1.x, v2.x}), maxx = std::max({v0.x, v1.x, v2.x});
   const float miny = std::min({v0.y, v1.y, v2.y}), maxy = std::max({v0.y, v1.y, v2.y});
-  const int c0 = (int)std::max(0.0f, std::floor(minx)), c1 = (int)std::min((float)(R.w - 1), std::ceil(maxx));
-  const int r0 = (int)std::max(0.0f, std::floor(miny)), r1 = (int)std::min((float)(R.h - 1), std::ceil(maxy));
+  // Clamped before the conversion: a far vertex must not overflow an int.
+  const int c0 = (int)std::clamp(std::floor(minx), 0.0f, (float)R.w);
+  const int c1 = (int)std::clamp(std::ceil(maxx), -1.0f, (float)(R.w - 1));
+  const int r0 = (int)std::clamp(std::floor(miny), 0.0f, (float)R.h);
+  const int r1 = (int)std::clamp(std::ceil(maxy), -1.0f, (float)(R.h - 1));
   if (c1 < c0 || r1 < r0) return;
   R.stats->triangles_rasterised++;
   const HostMeshTexture *tex =
@@ -337,8 +342,9 @@ int host_mesh_draw(const HostMeshDrawParams *params) {
   if (!stats->triangles_submitted || !std::isfinite(ex0) || !std::isfinite(ey0) || !std::isfinite(ex1) ||
       !std::isfinite(ey1))
     return finish(0);
-  const int rx0 = std::max(x0, (int)std::floor(ex0) - 1), ry0 = std::max(y0, (int)std::floor(ey0) - 1);
-  const int rx1 = std::min(x1, (int)std::ceil(ex1) + 2), ry1 = std::min(y1, (int)std::ceil(ey1) + 2);
+  auto within = [](double v, int lo, int hi) { return (int)std::clamp(v, (double)lo, (double)hi); };
+  const int rx0 = within(std::floor((double)ex0) - 1, x0, x1), ry0 = within(std::floor((double)ey0) - 1, y0, y1);
+  const int rx1 = within(std::ceil((double)ex1) + 2, x0, x1), ry1 = within(std::ceil((double)ey1) + 2, y0, y1);
   if (rx1 <= rx0 || ry1 <= ry0) return finish(0);
   R.f = std::clamp(params->supersample, 1, 4);
   R.rx0 = rx0, R.ry0 = ry0;

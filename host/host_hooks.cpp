@@ -2,7 +2,10 @@
 #include "host/host_hooks.h"
 
 #include "base/host_report.h"
+#include "console/cart.h"
 #include "console/console_hooks.h"
+#include "console/ppu.h"
+#include "console/snes.h"
 #include "host/host_main.h"
 #include "host/snes_runahead.h"
 #include "host/rom_identity.h"
@@ -14,6 +17,16 @@
 #include "runtime/tier2_capture.h"
 
 // The ROM check as the mod runtime asks it: no title, no hint, no result record.
+// The console's memories for the text patcher.
+static void mod_console_memory(ModConsoleMemory *out) {
+  *out = ModConsoleMemory{};
+  if (!g_snes) return;
+  out->console = true;
+  if (g_snes->cart && g_snes->cart->rom) out->rom = g_snes->cart->rom, out->rom_size = g_snes->cart->rom_size;
+  out->wram = g_snes->wram;
+  if (g_snes->ppu) out->vram = g_snes->ppu->vram;
+}
+
 static int mod_rom_identity_check(const char *path, const SnesRomRevision *rows, int row_count, const char *expected,
                                   char *message, size_t message_size) {
   return snes_rom_identity_check_file(path, rows, row_count, expected, nullptr, nullptr, nullptr, message,
@@ -34,4 +47,5 @@ void host_install_hooks() {
   g_mod_host_services.capture_exposed = tier2_capture_exposed;
   g_mod_host_services.capture_enabled = tier2_capture_enabled;
   g_mod_host_services.capture_setting_source = tier2_capture_setting_source;
+  g_mod_host_services.console_memory = mod_console_memory;
 }

@@ -37,6 +37,15 @@ struct DeclaredVariant {
   uint32_t boot_entry;
 };
 
+// The console's memories as the text patcher writes them between frames.
+struct ModConsoleMemory {
+  bool console;       // the console exists
+  uint8_t *rom;       // the cartridge's ROM image, null when none
+  uint32_t rom_size;  // its size as the cartridge records it
+  uint8_t *wram;      // 128 KiB of work RAM, null when none
+  uint16_t *vram;     // 32 Ki words of video RAM, null without a picture unit
+};
+
 struct ModHostServices {
   // Classifies the file against the expected digest and the known dumps; a status
   // other than 0 comes with a one-line message. Empty: status 0 (no explanation).
@@ -50,6 +59,8 @@ struct ModHostServices {
   bool (*capture_exposed)();
   bool (*capture_enabled)();
   const char *(*capture_setting_source)();
+  // Fills the console's memories. Empty: no console.
+  void (*console_memory)(ModConsoleMemory *out);
 };
 
 extern ModHostServices g_mod_host_services;

@@ -257,7 +257,7 @@ std::vector<const Package *> visible_packages(Runtime &rt) {
   return out;
 }
 
-static PackageSelection &pin(Runtime &rt, const Package &p) {
+PackageSelection &pin(Runtime &rt, const Package &p) {
   PackageSelection &s = rt.selections[p.id];
   if (s.version.empty()) s.version = p.version;
   return s;
@@ -763,7 +763,9 @@ int snes_mod_runtime_commit_c(const char *rom_path) {
 
 const char *snes_mod_runtime_last_error_c() { return state().last_error.c_str(); }
 
-RecompLauncherCModProvider *snes_mod_runtime_launcher_provider_c() { return nullptr; }
+RecompLauncherCModProvider *snes_mod_runtime_launcher_provider_c() {
+  return state().initialized ? mod_runtime_launcher_provider() : nullptr;
+}
 
 int snes_mod_runtime_feature_enabled_c(const char *package_id, const char *feature_id) {
   return mod_entry("snes_mod_runtime_feature_enabled_c", 0, [&] {

@@ -37,6 +37,40 @@ int snes_mod_runtime_missing_files_c(const char *package_id, char *out, unsigned
 int snes_mod_runtime_begin_temporary_c();
 void snes_mod_runtime_end_temporary_c();
 
+// ---- Package archives, digests and mod sets -------------------------------------------------
+
+struct ModPackageRow {
+  char id[96];
+  char version[32];
+  char name[64];
+  char features[192];  // plan rows: the counted features, comma-separated
+};
+
+// Installs received archive bytes whose SHA-256 the sender announced.
+int snes_mod_runtime_install_blob_c(const void *data, unsigned size, const char *expected_sha256, char *id_out,
+                                    unsigned id_cap, char *version_out, unsigned version_cap, char *error_out,
+                                    unsigned error_cap);
+int snes_mod_runtime_package_digest_c(const char *package_id, const char *version, char *out, unsigned out_cap);
+// Packs an installed version as a stored archive; the buffer is freed with snes_mod_runtime_free_blob_c.
+int snes_mod_runtime_export_package_c(const char *package_id, const char *version, void **blob_out, uint32_t *size_out,
+                                      char *digest_out, unsigned digest_cap, char *error_out, unsigned error_cap);
+void snes_mod_runtime_free_blob_c(void *blob);
+
+// The part of the selection that can change the simulation, as one canonical text.
+int snes_mod_runtime_effective_set_c(char *out, unsigned out_cap);
+// 0 equal, 1 a package missing, 2 a version missing, 3 different, 4 local text too large.
+unsigned snes_mod_runtime_check_set_c(const char *set_text, char *error_out, int error_cap);
+unsigned snes_mod_runtime_adopt_set_c(const char *set_text, char *error_out, unsigned error_cap);
+int snes_mod_runtime_plan_rows_c(ModPackageRow *rows, int row_count);
+unsigned snes_mod_runtime_exempted_packages_c(char *out, unsigned out_cap);
+void snes_mod_runtime_set_cosmetic_allow_c(const char *text);
+uint64_t snes_mod_runtime_get_cosmetic_allow_c(char *out, unsigned out_cap);
+unsigned snes_mod_runtime_unapproved_cosmetics_c(char *out, unsigned out_cap);
+int snes_mod_runtime_installed_rows_c(ModPackageRow *rows, int row_count);
+// -1 not installed, 0 installed but not at that version, 1 installed.
+int snes_mod_runtime_have_package_c(const char *package_id, const char *version, char *name_out, unsigned name_cap);
+int snes_mod_runtime_package_root_c(const char *package_id, const char *version, char *out, unsigned out_cap);
+
 // ---- Plugins and per-frame hooks --------------------------------------------------------------
 
 int snes_mod_register_activation_plugin(const char *plugin_id, void (*fn)(void));

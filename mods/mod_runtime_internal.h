@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+struct RecompLauncherCModProvider;
+
 namespace Halyard {
 
 struct Target {
@@ -186,6 +188,8 @@ bool save_state(Runtime &runtime, std::string *error);
 std::string quote_toml(const std::string &text);
 
 const Package *selected_package(Runtime &runtime, const std::string &id);
+// The package's selection entry, its version set to the package's when none was chosen.
+PackageSelection &pin(Runtime &runtime, const Package &package);
 std::vector<const Package *> selected_packages(Runtime &runtime);
 std::vector<std::pair<const Package *, const Feature *>> selected_features(Runtime &runtime);
 std::vector<const Package *> visible_packages(Runtime &runtime);
@@ -193,6 +197,25 @@ bool feature_enabled(Runtime &runtime, const Package &package, const Feature &fe
 void deselect_plugin_rivals(Runtime &runtime, const Package &package, const Feature &feature);
 std::string resource_path(Runtime &runtime, const Package &package, const Feature &feature, const Resource &resource);
 bool claim_admissible(Runtime &runtime, const Package &package, const Feature &feature);
+
+// ---- Archives, digests, mod sets ---------------------------------------------------------------
+
+std::string hex32(const uint8_t digest[32]);
+bool safe_archive_name(const std::string &name);
+// One raw DEFLATE stream into exactly `expected` bytes.
+bool inflate_deflate(const uint8_t *data, size_t size, size_t expected, std::vector<uint8_t> &out);
+bool install_archive(Runtime &runtime, const std::filesystem::path &archive, std::string *id, std::string *version,
+                     std::string *error, bool replace);
+bool zip_store_tree(const std::filesystem::path &dir, std::vector<uint8_t> &out, std::string *error);
+bool package_digest(Runtime &runtime, const std::string &id, const std::string &version, std::string &out);
+bool cosmetic_allowed(Runtime &runtime, const Package &package);
+
+// The launcher provider's feature switches, which the mod-set adoption also uses.
+int provider_feature_enable(void *ctx, const char *package_id, const char *feature_id, int on);
+int provider_feature_set_option(void *ctx, const char *package_id, const char *feature_id, const char *option_id,
+                                const char *value);
+// The provider table, whether or not the runtime is initialised.
+RecompLauncherCModProvider *mod_runtime_launcher_provider();
 
 // ---- Commit and plugins ------------------------------------------------------------------------
 

@@ -797,4 +797,26 @@ TEST_F(Bank02Part0cTest, WaitStepByTheHandOverBytes) {
   }
 }
 
+// ---- Frame -------------------------------------------------------------------------------------------
+
+TEST_F(Bank02Part0cTest, ColourStepEntriesByWidth) {
+  set_ram_word(0x0008, 1);
+  widths(1, 0);
+  EXPECT_EQ(jsl(bank_02_E016_M1X0), 0u);
+  EXPECT_EQ(g_cpu.m, 1);
+  EXPECT_EQ(kRoutine02E016.entries[3], nullptr);  // 8-bit A and index: the interpreter
+  EXPECT_EQ(kRoutine02E7DE.entries[0], nullptr);
+  EXPECT_EQ(kRoutine02E7DE.entries[3], nullptr);
+}
+
+TEST_F(Bank02Part0cTest, ResumeStateYieldsAtTheActiveStateAfterItsOwnWork) {
+  rec(0x01) = 8;
+  g_cpu.master_cycles = 1000;
+  slice(0x02E2FE, true, 1);
+  EXPECT_EQ(interp_bridge_lle_resume_pc(), 0x02E30Du);
+  EXPECT_EQ(rec(0x01), 2);
+  EXPECT_EQ(count(0x02D636), 0u);
+  EXPECT_EQ(g_recomp_stack_top, 0);
+}
+
 }  // namespace

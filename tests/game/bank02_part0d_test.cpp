@@ -591,4 +591,11 @@ TEST_F(Bank02Part0dTest, LinkedAddressGoesOnIntoTheNextBank) {
   EXPECT_EQ(rec(0x03), 2);
 }
 
+TEST_F(Bank02Part0dTest, RowsWithoutEntriesRunInTheInterpreter) {
+  for (const RecompRoutine *r :
+       {&kRoutine02E876, &kRoutine02EBB8, &kRoutine02EBDE, &kRoutine02EC09, &kRoutine02ED2A, &kRoutine02ED4D})
+    for (RecompEntryFn fn : r->entries) EXPECT_EQ(fn, nullptr) << std::hex << r->pc24;
+  EXPECT_NE(kRoutine02EBB4.entries[3], nullptr);
+}
+
 }  // namespace

@@ -210,7 +210,7 @@ uint32_t body_02_E9B2_M1X1(CpuState *cpu) {
   CMP8(IMM, 0x02);
   BEQ(L_E9D5);
   // 02:E9C1
-  BLOCK(0xE9C1, 35);
+  BLOCK(0xE9C1, 33);
   INC8(ABS, 0x1F56);
   LDA8(IMM, 0x60);
   STA8(DP, 0x39);

@@ -1264,7 +1264,7 @@ uint32_t body_02_E572_M1X1(CpuState *cpu) {
   JSL_AT(0x02E574, 0x02D859);
   // 02:E578
   BLOCK(0xE578, 2);
-  BNE(L_E5CE);
+  BNE(L_E5CC);
   // 02:E57A
   BLOCK(0xE57A, 142);
   INC8(ABSX, 0x0000);
@@ -1302,14 +1302,14 @@ uint32_t body_02_E572_M1X1(CpuState *cpu) {
   TCD();
   SEP(0x20);
   LDA8(IMM, 0x00);
-  JSL_AT(0x02E5C9, 0x04B967);
-  // 02:E5CD
-  BLOCK(0xE5CD, 5);
+  JSL_AT(0x02E5C7, 0x04B967);
+  // 02:E5CB
+  BLOCK(0xE5CB, 5);
   PLD();
-L_E5CE:  // 02:E5CE
-  BLOCK(0xE5CE, 9);
+L_E5CC:  // 02:E5CC
+  BLOCK(0xE5CC, 9);
   SEP(0x30);
-  RTS(0x02E5D0);
+  RTS(0x02E5CE);
 }
 
 // Direction choice on landing: slope blocks left ($05-$08) or right ($09-$0C) below,
@@ -1433,12 +1433,12 @@ uint32_t body_02_E63A_M1X1(CpuState *cpu) {
   STA16(ABS, 0x002E);
   LDA16(IMM, 0x0000);
   SEP(0x20);
-  JSL_AT(0x02E654, 0x02C411);
-  // 02:E658
-  BLOCK(0xE658, 11);
+  JSL_AT(0x02E653, 0x02C411);
+  // 02:E657
+  BLOCK(0xE657, 11);
   LDA8(IMM, 0x06);
   STA8(DP, 0x12);
-  RTS(0x02E65C);
+  RTS(0x02E65B);
 }
 
 // First motion by the sub-type: 2 falls (+$1E = $20); 0 moves left, others right.
@@ -1449,14 +1449,14 @@ uint32_t body_02_E65E_M1X0(CpuState *cpu) {
   LDA8(DP, 0x0B);
   AND8(IMM, 0x7F);
   CMP8(IMM, 0x02);
-  BNE(L_E66D);
+  BNE(L_E66B);
   // 02:E666
   BLOCK(0xE666, 11);
   LDA8(IMM, 0x20);
   STA8(DP, 0x1E);
   RTS(0x02E66A);
-L_E66D:  // 02:E66D
-  BLOCK(0xE66D, 25);
+L_E66B:  // 02:E66B
+  BLOCK(0xE66B, 25);
   LDA8(IMM, 0x05);
   STA8(DP, 0x1F);
   REP(0x20);
@@ -1465,9 +1465,9 @@ L_E66D:  // 02:E66D
   SEP(0x20);
   LDA8(DP, 0x0B);
   AND8(IMM, 0x7F);
-  BEQ(L_E692);
-  // 02:E67F
-  BLOCK(0xE67F, 29);
+  BEQ(L_E691);
+  // 02:E67E
+  BLOCK(0xE67E, 29);
   LDA8(DP, 0x1F);
   EOR8(IMM, 0xFF);
   INC_A8();
@@ -1478,9 +1478,9 @@ L_E66D:  // 02:E66D
   INC_A16();
   STA16(DP, 0x1A);
   SEP(0x20);
-L_E692:  // 02:E692
-  BLOCK(0xE692, 6);
-  RTS(0x02E692);
+L_E691:  // 02:E691
+  BLOCK(0xE691, 6);
+  RTS(0x02E691);
 }
 
 // The animation and the next sub-state by the sub-type: 2 entry 1 and sub-state 4;

@@ -137,10 +137,10 @@ L_E969:  // 02:E969
   LDA8(IMM, 0x04);
   STA8(DP, 0x02);
   LDA8(IMM, 0x03);
-  JSL_AT(0x02E973, 0x04B967);
-  // 02:E977
-  BLOCK(0xE977, 6);
-  RTS(0x02E977);
+  JSL_AT(0x02E975, 0x04B967);
+  // 02:E979
+  BLOCK(0xE979, 6);
+  RTS(0x02E979);
 }
 
 // Every second call: hit points up to $20 with request $15; at $20 the sound $1A,
@@ -631,39 +631,39 @@ uint32_t body_02_EC68_M1X1(CpuState *cpu) {
   SBC16(LONG, 0x7FCDA4);
   STA16(DP, 0x05);
   CMP16(IMM, 0x1C00);
-  BPL(L_ECB4);
-  // 02:EC8B
-  BLOCK(0xEC8B, 9);
+  BPL(L_ECB2);
+  // 02:EC89
+  BLOCK(0xEC89, 9);
   LDA16(DP, 0x08);
   CMP16(IMM, 0x0100);
-  BMI(L_ECB4);
-  // 02:EC92
-  BLOCK(0xEC92, 8);
+  BMI(L_ECB2);
+  // 02:EC90
+  BLOCK(0xEC90, 8);
   CMP16(IMM, 0x0184);
   SEP(0x20);
-  BPL(L_ECA1);
-  // 02:EC99
-  BLOCK(0xEC99, 8);
-  JSL_AT(0x02EC99, 0x04C0F7);
-  // 02:EC9D
-  BLOCK(0xEC9D, 5);
+  BPL(L_EC9F);
+  // 02:EC97
+  BLOCK(0xEC97, 8);
+  JSL_AT(0x02EC97, 0x04C0F7);
+  // 02:EC9B
+  BLOCK(0xEC9B, 5);
   LDA8(DP, 0x2B);
-  BEQ(L_ECC9);
-L_ECA1:  // 02:ECA1
-  BLOCK(0xECA1, 10);
+  BEQ(L_ECC7);
+L_EC9F:  // 02:EC9F
+  BLOCK(0xEC9F, 10);
   LDA8(IMM, 0x49);
-  JSL_AT(0x02ECA3, 0x01802B);
-  // 02:ECA7
-  BLOCK(0xECA7, 14);
+  JSL_AT(0x02ECA1, 0x01802B);
+  // 02:ECA5
+  BLOCK(0xECA5, 14);
   LDA8(IMM, 0x1E);
   LDX8(IMM, 0x02);
   LDY8(IMM, 0x01);
-  JSL_AT(0x02ECAD, 0x04D5A2);
-  // 02:ECB1
-  BLOCK(0xECB1, 6);
-  JSR_AT(0x02ECB1, 0xF02D);
-L_ECB4:  // 02:ECB4
-  BLOCK(0xECB4, 30);
+  JSL_AT(0x02ECAB, 0x04D5A2);
+  // 02:ECAF
+  BLOCK(0xECAF, 6);
+  JSR_AT(0x02ECAF, 0xF02D);
+L_ECB2:  // 02:ECB2
+  BLOCK(0xECB2, 30);
   SEP(0x20);
   LDA8(IMM, 0x3C);
   STA8(DP, 0x3A);
@@ -674,13 +674,13 @@ L_ECB4:  // 02:ECB4
   LDA8(IMM, 0x06);
   STA8(DP, 0x03);
   SEP(0x10);
-L_ECC9:  // 02:ECC9
-  BLOCK(0xECC9, 22);
+L_ECC7:  // 02:ECC7
+  BLOCK(0xECC7, 22);
   LDA8(LONG, 0x7FCDA6);
   STA8(DP, 0x05);
   LDA8(LONG, 0x7FCDA7);
   STA8(DP, 0x06);
-  RTS(0x02ECD5);
+  RTS(0x02ECD3);
 }
 
 // ---- Countdown with terrain block rewrite -------------------------------------------------------------------

@@ -564,14 +564,14 @@ uint32_t body_02_E27B_M1X1(CpuState *cpu) {
   LDA8(ABSX, 0xBC4D);
   TAX8();
   LDA8(ABSX, 0x1FBB);
-  BEQ(L_E289);
+  BNE(L_E289);
   // 02:E287
   BLOCK(0xE287, 8);
-  SEC();
+  CLC();
   RTL(0x02E288);
 L_E289:  // 02:E289
   BLOCK(0xE289, 8);
-  CLC();
+  SEC();
   RTL(0x02E28A);
 }
 

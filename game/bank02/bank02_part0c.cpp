@@ -92,16 +92,16 @@ L_E071:  // 02:E071
   AND16(IMM, 0x7C00);
   CMP16(ABS, 0x0004);
   BEQ(L_E097);
-  // 02:E089
-  BLOCK(0xE089, 2);
-  BCC(L_E091);
   // 02:E08B
-  BLOCK(0xE08B, 8);
+  BLOCK(0xE08B, 2);
+  BCC(L_E093);
+  // 02:E08D
+  BLOCK(0xE08D, 8);
   SEC();
   SBC16(IMM, 0x0400);
   BRA(L_E097);
-L_E091:  // 02:E091
-  BLOCK(0xE091, 5);
+L_E093:  // 02:E093
+  BLOCK(0xE093, 5);
   CLC();
   ADC16(IMM, 0x0400);
 L_E097:  // 02:E097
@@ -124,17 +124,17 @@ L_E0A5:  // 02:E0A5
   STA8(ABS, 0x00A1);
   LDA8(ABS, 0x0008);
   CMP8(ABS, 0x000A);
-  BEQ(L_E0B5);
-  // 02:E0B2
-  BLOCK(0xE0B2, 12);
-  PLP();
-  SEC();
-  RTL(0x02E0B4);
-L_E0B5:  // 02:E0B5
-  BLOCK(0xE0B5, 12);
+  BNE(L_E0B7);
+  // 02:E0B4
+  BLOCK(0xE0B4, 12);
   PLP();
   CLC();
-  RTL(0x02E0B7);
+  RTL(0x02E0B6);
+L_E0B7:  // 02:E0B7
+  BLOCK(0xE0B7, 12);
+  PLP();
+  SEC();
+  RTL(0x02E0B9);
 }
 
 uint32_t body_02_E016_M0X0(CpuState *cpu) {

@@ -406,4 +406,102 @@ TEST_F(Bank01Part08Effects, SlotThirtyOneTravelLimitsTheSpeedAndDropsOrRecords) 
   }
 }
 
+// ---- Slot 29 parent: type-3 contact test ----
+
+TEST_F(Bank01Part08Effects, TypeThreeContactTakesTheFirstSuchRecordOnly) {
+  struct Rec {
+    uint16_t at;
+    uint8_t in_use, type, state, sub, attr;
+  };
+  struct Case {
+    const char *name;
+    std::vector<Rec> records;
+    bool overlap;
+    int hit;           // index in records of the contact, -1: none
+    uint16_t moved_x;  // that record's X after
+  };
+  const uint16_t cam = 0x0040;
+  const Case cases[] = {
+      {"none of type 3", {{0x10D8, 1, 2, 2, 2, 0}, {0x1118, 0, 3, 2, 2, 0}}, true, -1, 0},
+      {"state 2 sub 2, facing left", {{0x10D8, 1, 4, 2, 2, 0}, {0x1158, 1, 3, 2, 2, 0x00}}, true, 1, cam + 0x0180},
+      {"state 6, facing right wraps", {{0x12D8, 1, 3, 6, 2, 0x40}}, true, 0, (uint16_t)(cam - 0x0080)},
+      {"no overlap", {{0x1118, 1, 3, 2, 2, 0}}, false, -1, 0},
+      {"first in another state", {{0x10D8, 1, 3, 4, 2, 0}, {0x1118, 1, 3, 2, 2, 0}}, true, -1, 0},
+      {"first in another sub-state", {{0x10D8, 1, 3, 2, 1, 0}, {0x1118, 1, 3, 2, 2, 0}}, true, -1, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    boot();
+    object(0x1380);
+    std::vector<uint16_t> tested;
+    stub(0x04CC5C, 3, [&](CpuState *cpu) {
+      tested.push_back(cpu->X);
+      cpu->c = c.overlap;
+    });
+    for (uint16_t a = 0x10D8; a <= 0x12D8; a += 0x40) ram(a) = 0;
+    for (const Rec &r : c.records) {
+      at(r.at, 0x00) = r.in_use, at(r.at, 0x0A) = r.type, at(r.at, 0x01) = r.state;
+      at(r.at, 0x02) = r.sub, at(r.at, 0x11) = r.attr;
+      set_ram_word(r.at + 0x05, 0x0777);
+      set_ram_word(r.at + 0x08, 0x0888);
+      at(r.at, 0x04) = 0x12;
+    }
+    set_ram_word(0x1E5D, cam);
+    set_field_word(0x05, 0x0111);
+    set_field_word(0x08, 0x0222);
+    field(0x04) = 0x99;
+    ASSERT_EQ(jsr(bank_01_C42F_M1X1), 0u);
+    EXPECT_EQ(g_cpu.c, c.hit >= 0);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_EQ(field_word(0x05), c.hit >= 0 ? 0x0777 : 0x0111);
+    EXPECT_EQ(field_word(0x08), c.hit >= 0 ? 0x0888 : 0x0222);
+    EXPECT_EQ(field(0x04), 0x99);
+    if (c.hit >= 0) {
+      const Rec &r = c.records[c.hit];
+      EXPECT_EQ(ram_word(r.at + 0x05), c.moved_x);
+      ASSERT_EQ(tested.size(), 1u);
+      EXPECT_EQ(tested[0], r.at);
+      EXPECT_EQ(calls_to(0x04CC5C)[0].x_flag, 0);
+      EXPECT_EQ(calls_to(0x04CC5C)[0].m, 1);
+    }
+  }
+}
+
+// ---- Slot 29 parent: five-record spawn ----
+
+TEST_F(Bank01Part08Effects, FiveRecordSpawnStopsAtTheFirstFullSearch) {
+  for (int free : {9, 5, 2, 0}) {
+    SCOPED_TRACE(free);
+    boot();
+    object(0x1380);
+    stub(0x02D8C4, 3, free_slot_finder(0x10D8, 9, 0x40, true));
+    g_cpu.DB = 0x7E;
+    set_ram(0xBB32, {0x31, 0x32, 0x33, 0x34, 0x35});
+    for (int k = 0; k < 9; k++) set_ram_word((uint16_t)(0x10D8 + 0x40 * k), k < free ? 0 : 0x0202);
+    field(0x11) = 0xC3;
+    set_field_word(0x05, 0x0345);
+    set_field_word(0x08, 0x0678);
+    ASSERT_EQ(jsr(bank_01_C49D_M1X1), 0u);
+    const int made = free < 5 ? free : 5;
+    for (int k = 0; k < 9; k++) {
+      SCOPED_TRACE(k);
+      const uint16_t r = (uint16_t)(0x10D8 + 0x40 * k);
+      if (k >= made) {
+        EXPECT_EQ(ram_word(r), k < free ? 0 : 0x0202);
+        continue;
+      }
+      const uint8_t y = (uint8_t)(4 - k);  // sub-types 4, 3, 2, 1, 0 in that order
+      EXPECT_EQ(at(r, 0x00), 1);
+      EXPECT_EQ(at(r, 0x0A), 0x31 + y);
+      EXPECT_EQ(at(r, 0x0B), y);
+      EXPECT_EQ(at(r, 0x11), 0xC3);
+      EXPECT_EQ(ram_word(r + 0x05), 0x0345);
+      EXPECT_EQ(ram_word(r + 0x08), 0x0678);
+    }
+    EXPECT_EQ(calls_to(0x02D8C4).size(), (size_t)(free < 5 ? free + 1 : 5));
+    EXPECT_EQ(g_cpu.x, 1);
+  }
+}
+
 }  // namespace

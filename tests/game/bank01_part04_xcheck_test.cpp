@@ -286,7 +286,9 @@ TEST_F(Bank01Part04Effects, SlotThirteenStartReadsTheTerrainAndQueuesItsGraphics
     EXPECT_EQ(ram(0x1F64), 1);
     EXPECT_EQ(field(0x38), c.mask ? 0xFF : 1);
     ASSERT_EQ(calls_to(0x00872F).size(), c.mask ? 0u : 1u);
-    if (!c.mask) EXPECT_EQ(calls_to(0x00872F)[0].y & 0xFF, 0x66);
+    if (!c.mask) {
+      EXPECT_EQ(calls_to(0x00872F)[0].y & 0xFF, 0x66);
+    }
     // The shared tail.
     EXPECT_EQ(field(0x01), c.shown ? 2 : 0x0A);
     EXPECT_EQ(field(0x37), 0x93);
@@ -322,7 +324,9 @@ TEST_F(Bank01Part04Effects, SlotThirteenStateTwoQueuesDescriptorsAndCountsItsTim
     field(0x39) = 1;
     ASSERT_EQ(jsl(bank_01_A702_M1X1), 0u);
     ASSERT_EQ(calls_to(0x00872F).size(), c.queued < 0 ? 0u : 1u);
-    if (c.queued >= 0) EXPECT_EQ(calls_to(0x00872F)[0].y & 0xFF, c.queued);
+    if (c.queued >= 0) {
+      EXPECT_EQ(calls_to(0x00872F)[0].y & 0xFF, c.queued);
+    }
     EXPECT_EQ(field(0x38), c.countdown_after);
     EXPECT_EQ(field(0x30), c.timer_after);
     EXPECT_EQ(field(0x02), 0x0C);

@@ -285,7 +285,9 @@ TEST_F(Bank01Part05Effects, SlotSeventeenWaitsAtThePlayerUntilItsTokenSendsIt) {
     EXPECT_EQ(calls_to(0x01B025).size(), held ? 1u : 0u);
     const bool sent = held && c.target;
     EXPECT_EQ(field(0x02), sent ? 2 : 0);
-    if (sent) EXPECT_EQ(field(0x37), 4);
+    if (sent) {
+      EXPECT_EQ(field(0x37), 4);
+    }
     EXPECT_EQ(field_word(0x1A), sent ? 0x0080 : 0x1111);
     EXPECT_EQ(field_word(0x05), 0x0108);
     EXPECT_EQ(field_word(0x08), 0x0208);
@@ -485,7 +487,9 @@ TEST_F(Bank01Part05Effects, SlotSeventeenCopyHomesInFacesItsWayAndEnds) {
     EXPECT_EQ(field(0x30), tests && c.touch ? 0 : c.lock);
     const bool aims = (c.counter & 3) == 0;
     const uint8_t hi = aims ? 0x00 : c.speed_hi;
-    if (aims) EXPECT_EQ(field_word(0x1A), 0x0060);
+    if (aims) {
+      EXPECT_EQ(field_word(0x1A), 0x0060);
+    }
     EXPECT_EQ(field(0x11), (hi & 0x80) ? 0x06 : 0x46);
     EXPECT_EQ(calls_to(0x02D78E).size(), 1u);
     EXPECT_EQ(calls_to(0x04B94A).size(), 1u);

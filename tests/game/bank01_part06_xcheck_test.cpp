@@ -241,7 +241,9 @@ TEST_F(Bank01Part06Effects, SlotNineteenReachStepsOutEverySecondFrame) {
       continue;
     }
     EXPECT_EQ(field(0x02), steps && c.reach >= 10 ? 2 : 0);
-    if (steps && c.reach >= 10) EXPECT_EQ(field(0x3C), 120);
+    if (steps && c.reach >= 10) {
+      EXPECT_EQ(field(0x3C), 120);
+    }
     const int o = 8 * reach;
     EXPECT_EQ(field_word(0x05), (uint16_t)(0x0200 + ((c.attr & 0x40) ? o : -o)));
     EXPECT_EQ(calls_to(0x04B94A).size(), 1u);
@@ -330,7 +332,9 @@ TEST_F(Bank01Part06Effects, SlotNineteenSwingTurnsAboutTheHandAndFliesOffAlongIt
     ASSERT_EQ(jsl(bank_01_B5FE_M1X1), 0u);
     EXPECT_EQ(field(0x39), c.angle_after);
     EXPECT_EQ(field(0x02), c.sub_after);
-    if (c.sub_after == 6) EXPECT_EQ(field(0x38), 10);
+    if (c.sub_after == 6) {
+      EXPECT_EQ(field(0x38), 10);
+    }
     const uint8_t a = c.angle_after;
     if (c.found) {
       EXPECT_EQ(field_word(0x05), (uint16_t)(0x0200 + (int8_t)(a - 0x20)));
@@ -416,8 +420,12 @@ TEST_F(Bank01Part06Effects, SlotNineteenLinkChildFollowsTheParentsPhase) {
     // Leaving the reach starts stream 6 on the way.
     EXPECT_EQ(calls_to(0x04B967).size(), c.sub == 0x0C && c.parent_sub != 0 ? 1u : 0u);
     EXPECT_EQ(field(0x17), c.frame < 0 ? 0x13 : c.frame);
-    if (c.parent_sub == 4) EXPECT_EQ(field(0x11), 0x0E);
-    if (c.parent_sub == 6) EXPECT_EQ(field(0x11), 0x46);
+    if (c.parent_sub == 4) {
+      EXPECT_EQ(field(0x11), 0x0E);
+    }
+    if (c.parent_sub == 6) {
+      EXPECT_EQ(field(0x11), 0x46);
+    }
     const bool shown_test = !(c.parent_sub == 0 && c.reach < 2);
     EXPECT_EQ(calls_to(0x02D636).size(), shown_test ? 1u : 0u);
   }

@@ -124,7 +124,9 @@ TEST_F(Bank01Part07Effects, FirstStreamPlacesAnimatesAndTestsTheLineAtItsEnd) {
     }
     auto started = calls_to(0x04B967);
     ASSERT_EQ(started.size(), c.stream < 0 ? 0u : 1u);
-    if (c.stream >= 0) EXPECT_EQ(started[0].a & 0xFF, c.stream);
+    if (c.stream >= 0) {
+      EXPECT_EQ(started[0].a & 0xFF, c.stream);
+    }
     // Past the line the speeds stop and the Y acceleration becomes -16.
     EXPECT_EQ(field_word(0x1A), c.past ? 0 : 0x1234);
     EXPECT_EQ(field_word(0x1C), c.past ? 0 : 0x5678);
@@ -371,7 +373,9 @@ TEST_F(Bank01Part07Effects, SlotTwentyThreeFollowsEndsOrFeedsTheTransferList) {
     const bool append = !(frames & 1);
     ASSERT_EQ(calls_to(0x00872F).size(), append ? 1u : 0u);
     EXPECT_EQ(field(0x3A), append ? 8 : 7);
-    if (append) EXPECT_EQ(calls_to(0x00872F)[0].y & 0xFF, ((7 & 3) + 0x29) * 2);
+    if (append) {
+      EXPECT_EQ(calls_to(0x00872F)[0].y & 0xFF, ((7 & 3) + 0x29) * 2);
+    }
   }
 }
 

@@ -24,6 +24,7 @@ B01_NEAR_PLAYER = $018B99       ; place the object relative to the player
 B01_SOUND       = $01802B       ; sound request A
 B01_MIRROR_H    = $018CA4       ; negate A when the object faces right
 B02_FREE_MAIN   = $02D8C4       ; free record of $10D8-$1317
+B02_FREE_0B48   = $02D873       ; free record of object list 0B48
 B04_RANDOM      = $04BE35       ; next random byte in A, P kept
 B04_EFFECT      = $04D6E0       ; standard effect at the object
 CHILD_X         = $06B8AD       ; child placement tables, 3 rows of 4 words
@@ -1171,8 +1172,36 @@ Slot30Root:
 Slot30States:
   .word $97BC, Slot30Active, $99EF, $99EF, $99EF, $99FA
 
-  ; $97BC-$97E9: the start, built from its effects elsewhere.
-  pad_to $97EA
+  at $97BC
+Slot30Start:
+  inc $01
+  inc $01
+  rep #$10
+  .i16
+  jsl B02_FREE_0B48
+  bne @full
+  inc a:$0000,x
+  lda #$03
+  sta a:$000A,x
+  lda $03
+  sta a:$000B,x
+  ; The finder leaves A = 0, so the transfer below takes a zero high byte into Y.
+  lda $03
+  dec a
+  dec a
+  lsr a
+  tay
+  lda $B939,y
+  sta $37
+  stz $3E
+  rep #$20
+  .a16
+  tdc
+  sta a:$000C,x
+@full:
+  sep #$30
+  .a8
+  .i8
   at $97EA
 Slot30Active:
   ldx $02

@@ -745,7 +745,108 @@ Slot27Root:
 Slot27States:
   .word $9CE4, Slot27Active, BreakUp, Slot27Restart, BreakUp, Slot9Close
 
-  ; $9CE4-$9DA3: the set-up, built from its effects elsewhere.
+  at $9CE4
+Slot27Setup:
+  lda #$02
+  sta $01
+  lda #$FF
+  sta $10
+  sta $27
+  stz $18
+  stz $12
+  lda #$0B
+  sta $16
+  rep #$20
+  .a16
+  lda #$E076
+  sta $31
+  lda $0B
+  and #$00F0
+  bne @launched
+  lda $0B
+  and #$000F
+  beq @first_set
+  lda #$B944
+  bra @set
+@first_set:
+  lda #$B940
+@set:
+  sta $20
+  sep #$20
+  .a8
+  stz $02
+  stz $39
+  lda #$3D
+  jsl B01_SOUND
+  lda #$1E
+  sta $38
+  inc $30
+  stz $3A
+  lda #$40
+  trb $11
+  ldx $0B
+  lda $B983,x
+  bpl @pinned_face
+  and #$7F
+  pha
+  lda #$40
+  tsb $11
+  pla
+@pinned_face:
+  jsl B04_ANIM_START
+  brl PlaceA
+@launched:
+  sep #$30
+  lda #$3E
+  jsl B01_SOUND
+  lda #$04
+  sta $02
+  sta $39
+  stz $3A
+  stz $30
+  lda #$40
+  trb $11
+  lda $0B
+  and #$0F
+  tax
+  lda $B995,x
+  bpl @launched_face
+  and #$7F
+  pha
+  lda #$40
+  tsb $11
+  pla
+@launched_face:
+  jsl B04_ANIM_START
+  lda #$80
+  trb $11
+  lda a:$10E9
+  bpl @upright
+  lda #$80
+  tsb $11
+@upright:
+  lda $0B
+  and #$0F
+  tax
+  lda $06B980,x
+  asl a
+  asl a
+  tax
+  rep #$20
+  .a16
+  lda AIM_SPEED,x
+  asl a
+  asl a
+  sta $1A
+  lda AIM_SPEED + 2,x
+  asl a
+  asl a
+  jsl B01_MIRROR_V
+  sta $1C
+  brl PlaceB
+  .a8
+  ; The set-up as described ends three bytes short of $9DA4; nothing within it is
+  ; placed by a known address, so the spare bytes stay unknown.
   pad_to $9DA4
 
   at $9DA4

@@ -27,6 +27,18 @@ B01_PLAYER_END  = $01AF4A       ; player-state test, carry set: end
 B04_COUNTER     = $04A556       ; counter service A
 B00_TRANSFER    = $00872F       ; queue transfer-list descriptor Y / 2
 S23_COLLISION   = $C030         ; collision set from the pose
+B01_PLACE_HAND  = $018B99       ; place at the player's hand by the pose tables
+B01_PLACE_POSE  = $8C24         ; face as the player, place at the hand (JSR)
+B04_FRAME_GFX   = $04BCA2       ; queue the frame graphics
+B02_LIMIT_LINE  = $02DF16       ; limit-line test, carry set: at or past the line
+B02_MOVE_V      = $02D812       ; vertical position step
+B04_SOLID       = $04BFAE       ; solid-object test against the player
+B04_CONTACT     = $04CA30       ; contact flags of the player record
+B04_CARRY       = $04C07F       ; carry the player with the record
+B04_TERRAIN     = $04C0F7       ; terrain collision, result in +$2B
+B04_OVERLAP_DEL = $04CC0E       ; remove an overlapping record of the third part
+B04_EFFECT      = $04D757       ; small record at +$33/+$35
+B02_FREE_SMALL  = $02D859       ; free record of the small object list
 
 .macro pad_to addr
   .res addr - *, $DB
@@ -195,6 +207,452 @@ Slot20Drop:
   .i8
   rts
   at $B915
+
+; ---- T5 slot 22: root, start, follow and falling sub-states, burst ----
+  pad_to $BAC8
+  at $BAC8
+Slot22:
+  ldx $01
+  jmp ($BACD,x)
+  at $BACD
+  .word Slot22Start, Slot22Run, Slot22Child, Slot22Hold, Slot22Child, Slot22Remove
+
+  at $BAD9
+Slot22Start:
+  lda #$02
+  sta $01
+  lda #$FF
+  sta $10
+  stz $18
+  inc $30
+  stz $12
+  inc a:$0A55
+  inc a:$1F35
+  lda a:$09E9
+  and #$70
+  ora #$06
+  sta $11
+  jsl B01_PLACE_HAND
+  stz $39
+  lda #$10
+  sta $16
+  lda #$85
+  sta $31
+  lda #$E4
+  sta $32
+  lda $0B
+  bmi @falling
+  stz a:$1F64
+  lda #$68
+  sta $3A
+  lda #$01
+  sta $3B
+  lda #$0A
+  jsl B04_ANIM_START
+  jsl B04_FRAME_GFX
+  jml B02_ON_SCREEN
+@falling:
+  rep #$20
+  .a16
+  lda #$FF00
+  jsl B01_MIRROR_H
+  sta $1A
+  lda #$0300
+  sta $1C
+  lda #$0020
+  sta $1E
+  sep #$20
+  .a8
+  lda #$B4
+  sta $3A
+  inc a:$0A0D
+  stz $30
+  lda #$0C
+  sta $02
+  lda #$D8
+  sta $20
+  lda #$BA
+  sta $21
+  lda #$0F
+  jsl B04_ANIM_START
+  jml B02_ON_SCREEN
+
+  at $BB5B
+Slot22Run:
+  ldx $02
+  jmp ($BB60,x)
+  at $BB60
+  .word Slot22First, Slot22Stream, Slot22Count, Slot22Stream, Slot22Rise, Slot22Bob, Slot22Fall
+
+  at $BB6E
+Slot22First:
+  jsr B01_PLACE_POSE
+  bcc @placed
+  lda #$0A
+  sta $01
+  stz $02
+  rtl
+@placed:
+  inc a:$0A28
+  jsl B04_ANIM_STEP
+  jsl B04_FRAME_GFX
+  lda $0F
+  bpl @done
+  lda $13
+  cmp #$01
+  bne @done
+  rep #$20
+  .a16
+  lda $08
+  jsl B02_LIMIT_LINE
+  sep #$20
+  .a8
+  bcs @past
+  lda #$02
+  sta $02
+  lda #$CA
+  sta $20
+  lda #$BA
+  sta $21
+  lda #$0C
+  jsl B04_ANIM_START
+  jsl B04_FRAME_GFX
+  jml B02_ON_SCREEN
+@past:
+  stz $1A
+  stz $1B
+  stz $1C
+  stz $1D
+  lda #$F0
+  sta $1E
+  stz $1F
+  inc $39
+  lda #$06
+  sta $02
+  lda #$CE
+  sta $20
+  lda #$BA
+  sta $21
+  lda #$0D
+  jsl B04_ANIM_START
+  jsl B04_FRAME_GFX
+@done:
+  jml B02_ON_SCREEN
+
+  at $BBDF
+Slot22Stream:
+  lda $0F
+  bpl @animate
+  inc $02
+  inc $02
+  bra Slot22Follow
+@animate:
+  jsl B04_ANIM_STEP
+  jsl B04_FRAME_GFX
+  at $BBF1
+Slot22Follow:
+  inc a:$0A28
+  jsr B01_PLACE_POSE
+  bcc @placed
+  jsr Slot22Burst
+  lda #$0A
+  sta $01
+  stz $02
+  rtl
+@placed:
+  jml B02_ON_SCREEN
+
+  at $BC07
+Slot22Count:
+  rep #$20
+  .a16
+  dec $3A
+  beq @out
+  sep #$20
+  .a8
+  stz $30
+  jsl B04_OVERLAP_DEL
+  bra Slot22Follow
+@out:
+  sep #$20
+  lda #$B4
+  sta $3A
+  sta $30
+  lda #$0A
+  sta $01
+  stz $02
+  stz a:$0A28
+  jsr Slot22Burst
+  jsr Slot22Record21
+  .i16
+  rtl
+  .i8
+
+  at $BC2F
+Slot22Rise:
+  lda #$80
+  sta $2C
+  jsr Slot22Probe
+  bne Slot22End
+  bcs @both
+  inc $02
+  inc $02
+  lda #$F0
+  sta $3A
+  jmp Slot22Close
+@both:
+  rep #$20
+  .a16
+  lda #$0100
+  cmp $1C
+  bpl @limited
+  sta $1C
+@limited:
+  jsl B02_MOVE_ACCEL
+  jsl B04_SOLID
+  jsl B04_CONTACT
+  jmp Slot22Close
+  .a8
+
+  at $BC5F
+Slot22Bob:
+  dec $3A
+  bne Slot22BobRun
+  at $BC63
+Slot22End:
+  jsr Slot22Burst
+  lda #$0A
+  sta $01
+  stz $02
+  rtl
+Slot22BobRun:
+  lda #$80
+  sta $2C
+  rep #$30
+  .a16
+  .i16
+  lda a:$09CC
+  lsr a
+  lsr a
+  lsr a
+  lsr a
+  and #$0006
+  tax
+  lda $BAE6,x
+  sta $1C
+  jsl B02_MOVE_V
+  lda $1C
+  bpl @up
+  jsl B04_CARRY
+@up:
+  jsl B04_SOLID
+  jsl B04_CONTACT
+  ; The steps as described fill one byte less than $BC5F-$BC9A: the exit is written
+  ; as a long jump so that $BC9B stands where it does.
+  jml $010000 + Slot22Close
+  .a8
+  .i8
+
+  at $BC9B
+Slot22Fall:
+  rep #$20
+  .a16
+  lda #$F800
+  cmp $1C
+  bmi @limited
+  sta $1C
+@limited:
+  sep #$20
+  .a8
+  dec $3A
+  bne @move
+  lda #$0A
+  sta $01
+  stz $02
+  sta $30
+  jsr Slot22Burst
+  rtl
+@move:
+  jsl B02_MOVE_ACCEL8
+  jsl B04_TERRAIN
+  lda $2B
+  and #$03
+  bne Slot22Close
+  lda $2B
+  and #$04
+  beq Slot22Close
+  stz $1C
+  stz $1D
+  lda a:$09CC
+  and #$07
+  bne Slot22Close
+  lda #$00
+  jsr Slot22Record10
+  rep #$20
+  .a16
+  lda #$FD00
+  jsl B01_MIRROR_H
+  sta $1A
+  sep #$20
+  .a8
+  at $BCE9
+Slot22Close:
+  sep #$30
+  jsl B02_ON_SCREEN
+  lda $0E
+  bne @on
+  lda #$0A
+  sta $01
+  stz $02
+@on:
+  lda $0F
+  sta $37
+  rtl
+
+  at $BCFE
+Slot22Hold:
+  lda #$01
+  sta $30
+  lda $0A
+  cmp #$21
+  bne @other
+  jsr Slot22Burst
+  bra Slot22Leave
+@other:
+  ldx $39
+  lda $BAE4,x
+  sta $02
+  stz $30
+  jmp Slot22Run
+
+  at $BD19
+Slot22Child:
+  jsl B04_EFFECT
+  lda #$08
+  sta $30
+  at $BD21
+Slot22Leave:
+  sep #$20
+  lda #$0A
+  sta $01
+  stz $02
+  rtl
+
+  at $BD2A
+Slot22Remove:
+  lda $02
+  beq @wait
+  dec a:$0A0D
+  dec a:$0A55
+  dec a:$1F35
+  jml B02_DELETE
+@wait:
+  lda a:$0A82
+  bne @later
+  inc $02
+@later:
+  rtl
+
+  at $BD43
+Slot22Record21:
+  jsl B02_FREE_MAIN
+  .i16
+  bne @done
+  inc a:$0000,x
+  lda #$21
+  sta a:$000A,x
+  lda #$80
+  sta a:$000B,x
+  rep #$20
+  .a16
+  lda $05
+  sta a:$0005,x
+  lda $08
+  sta a:$0008,x
+@done:
+  sep #$20
+  .a8
+  rts
+  .i8
+
+  at $BD65
+Slot22Record10:
+  sta a:$0000
+  jsl B02_FREE_SMALL
+  .i16
+  bne @done
+  lda #$88
+  sta a:$0000,x
+  lda #$10
+  sta a:$000A,x
+  lda a:$0000
+  sta a:$000B,x
+  lda $11
+  sta a:$0011,x
+  lda #$12
+  sta a:$0002,x
+  stz a:$0018,x
+  rep #$20
+  .a16
+  tdc
+  sta a:$000C,x
+  lda $05
+  sta a:$0005,x
+  lda $08
+  sta a:$0008,x
+@done:
+  sep #$20
+  .a8
+  rts
+  .i8
+
+  at $BD9E
+Slot22Burst:
+  php
+  sep #$20
+  lda $12
+  sta a:$0000
+  lda #$2B
+  sta a:$0001
+  ldx $39
+  lda $BAE2,x
+  jsl B02_SPAWN
+  jsl B02_SPAWN
+  jsl B02_SPAWN
+  jsl B02_SPAWN
+  lda #$2C
+  jsl B01_SOUND
+  plp
+  rts
+
+  pad_to $BE34
+  at $BE34
+Slot22Probe:
+  php
+  rep #$20
+  .a16
+  lda $08
+  jsl B02_LIMIT_LINE
+  bcs @past
+  plp
+  rep #$02
+  rts
+@past:
+  .a16
+  lda $08
+  clc
+  adc #$FFF0
+  jsl B02_LIMIT_LINE
+  bcs @both
+  plp
+  sep #$02
+  clc
+  rts
+@both:
+  plp
+  sep #$03
+  rts
+  .a8
 
 ; ---- T5 slot 23 ----
   pad_to $BE58

@@ -22,6 +22,7 @@ B04_ANIM_STEP   = $04B94A       ; advance animation
 B04_FRAME_GFX   = $04BCA2       ; queue frame graphics
 B04_EFFECT      = $04D757       ; effect record
 B02_MOVE_SIGNED = $02D7C2       ; motion step, signed accelerations
+B02_MOVE        = $02D78E       ; position step by the speeds
 B04_HITBOX      = $04CC5C       ; hitbox overlap test against record X
 B01_PLACE       = $018B99       ; place beside the player by the pose tables
 
@@ -354,6 +355,76 @@ ChildDispatch:
 ChildStates:
   .word $C263, $C2FB, $C36D, $C2F5, ChildEnd, $C38E
   at $C263
+ChildStart:
+  lda #$02
+  sta $01
+  lda #$FF
+  sta $10
+  inc a:$0A0D
+  inc a:$0A55
+  inc $30
+  ldx $0B
+  lda $BB28,x
+  sta $37
+  lda #$01
+  sta $38
+  lda $11
+  and #$F1
+  ora $BB2C,x
+  sta $11
+  rep #$20
+  .a16
+  lda $0B
+  and #$00FF
+  dec a
+  asl a
+  tax
+  lda $BB22,x
+  and #$00FF
+  bit #$0080
+  beq @right
+  ora #$FF00
+@right:
+  clc
+  adc $05
+  sta $05
+  lda $BB23,x
+  and #$00FF
+  bit #$0080
+  beq @down
+  ora #$FF00
+@down:
+  clc
+  adc $08
+  sta $08
+  lda #$BB1E
+  sta $20
+  lda #$DCF0
+  sta $31
+  lda $0B
+  and #$00FF
+  dec a
+  xba
+  clc
+  adc #$B800
+  sta $39
+  sep #$20
+  .a8
+  jsr TrailFill
+  jsr Followers
+  stz $3D
+  jsr ScriptStep
+  lda #$3A
+  sta $16
+  lda #$03
+  jsl B04_ANIM_START
+  lda $0B
+  cmp #$01
+  bne @on_screen
+  jsl B04_FRAME_GFX
+@on_screen:
+  jml B02_ON_SCREEN
+  ; The start as described is shorter than its window; the rest is not known.
   pad_to $C2F5
 
 ; ---- Slot 29 child: states 2 and 6 ----
@@ -379,8 +450,53 @@ ChildRun:
 
   at $C312
 ChildSubStates:
-  .word $C316, ChildLaunched
-  pad_to $C368
+  .word FirstPhase, ChildLaunched
+
+  at $C316
+FirstPhase:
+  jsr ParentTest
+  bcs @launch
+  bne @gone
+  jsr ScriptStep
+  jsl B02_MOVE
+  jmp ParentTerm
+@gone:
+  lda #$0A
+  sta $01
+  stz $02
+  rts
+@launch:
+  lda $0B
+  cmp #$01
+  beq @gone
+  lda #$02
+  sta $02
+  stz $30
+  lda #$20
+  jsl B01_MIRROR_H
+  sta $1F
+  lda $0B
+  dec a
+  dec a
+  tax
+  lda $BB30,x
+  sta $1E
+  rep #$30
+  .a16
+  .i16
+  ldx $0C
+  lda a:$0005,x
+  sta $05
+  lda a:$0008,x
+  sta $08
+  lda #$0200
+  jsl B01_MIRROR_H
+  sta $1A
+  stz $1C
+  sep #$30
+  .a8
+  .i8
+  rts
 
   at $C368
 ChildLaunched:
@@ -467,7 +583,24 @@ ScriptStep:
   sta $37
 @done:
   rts
-  pad_to $C3FD
+
+  at $C3EA
+ParentTerm:
+  rep #$30
+  .a16
+  .i16
+  ldx $0C
+  lda a:$0005,x
+  sec
+  sbc a:$0022,x
+  clc
+  adc $05
+  sta $05
+  sep #$30
+  .a8
+  .i8
+  rts
+  at $C3FD
 
 ; ---- Slot 29 child: parent test ----
   at $C3FD
@@ -629,7 +762,39 @@ TrailAppend:
   adc #$04
   sta $3D
   rts
-  pad_to $C528
+
+  at $C4F2
+Followers:
+  rep #$10
+  .i16
+  ldy #$0001
+@make:
+  jsl B02_FREE_SMALL
+  bne @done
+  lda #$88
+  sta a:$0000,x
+  lda #$32
+  sta a:$000A,x
+  lda $11
+  sta a:$0011,x
+  tya
+  sta a:$000B,x
+  lda $18
+  sta a:$0018,x
+  rep #$20
+  .a16
+  tdc
+  sta a:$000C,x
+  lda $39
+  sta a:$001A,x
+  sep #$20
+  .a8
+  dey
+  bpl @make
+@done:
+  sep #$10
+  .i8
+  rts
 
   at $C528
 TrailFill:
@@ -661,3 +826,409 @@ TrailFill:
   .i8
   rts
   at $C54D
+
+; ---- T5 slot 31: root, start, travel, finishing and closing ----
+B01_TRAIL_POS   = $A34B         ; append a position entry to the trail ring (JSR)
+B01_TRAIL_END   = $A369         ; append an end-of-trail entry (JSR)
+B01_TRAIL_FILL  = $A3B7         ; fill the trail ring with $7F00 (JSR, 16-bit A)
+
+Slot31:
+  ldx $01
+  jsr ($C553,x)
+  rtl
+  at $C553
+  .word Slot31Start, Slot31Travel, Slot31Finish, Slot31Resume, Slot31Finish, Slot31Close
+
+  at $C55F
+Slot31Start:
+  lda #$02
+  sta $01
+  stz $30
+  inc a:$0A55
+  lda #$FF
+  sta $10
+  stz $12
+  stz $37
+  lda #$14
+  sta $3C
+  lda $0A
+  sec
+  sbc #$1F
+  sta $38
+  asl a
+  sta $02
+  asl a
+  tay
+  ldx $38
+  lda $BBC8,x
+  sta $18
+  lda $BBCA,y
+  sta $16
+  lda $BBCC,y
+  sta $31
+  lda $BBCD,y
+  sta $32
+  lda $BBCB,y
+  jsl B04_ANIM_START
+  lda $0B
+  cmp #$02
+  bpl @motion
+  jsl B04_FRAME_GFX
+@motion:
+  lda $0B
+  asl a
+  asl a
+  asl a
+  tax
+  lda $BBA0,x
+  jsl B01_MIRROR_H
+  sta $1E
+  lda $BBA1,x
+  jsl B01_MIRROR_H
+  sta $1F
+  lda $BBA6,x
+  sta $3B
+  lda $11
+  and #$70
+  ora $3B
+  sta $11
+  rep #$20
+  .a16
+  lda $BBA2,x
+  jsl B01_MIRROR_H
+  sta $1A
+  lda $BBA4,x
+  sta $1C
+  lda $38
+  and #$00FF
+  asl a
+  asl a
+  clc
+  adc #$BB98
+  sta $20
+  lda $0B
+  and #$00FF
+  beq @done
+  dec a
+  xba
+  lsr a
+  clc
+  adc #$B800
+  sta $39
+  stz $3D
+  stz $3E
+  jsr B01_TRAIL_FILL
+  jsr Slot31Followers
+@done:
+  sep #$30
+  .a8
+  rts
+  ; The start as described is shorter than its window; the rest is not known.
+  pad_to $C60A
+
+  at $C60A
+Slot31Resume:
+  lda #$02
+  sta $01
+  stz $30
+  at $C610
+Slot31Travel:
+  rep #$20
+  .a16
+  bit $10
+  bvs @flipped
+  lda #$F800
+  cmp $1A
+  bpl @store
+  bra @limited
+@flipped:
+  lda #$0800
+  cmp $1A
+  bpl @limited
+@store:
+  sta $1A
+@limited:
+  sep #$20
+  .a8
+  jsl B02_MOVE_SIGNED
+  jsl B04_ANIM_STEP
+  lda $0B
+  cmp #$02
+  bpl @shown
+  jsl B04_FRAME_GFX
+@shown:
+  jsl B02_ON_SCREEN
+  ldx $02
+  jsr ($C652,x)
+  lda $0E
+  bne @on
+  lda #$0A
+  sta $01
+  stz $02
+  sta $30
+@on:
+  rts
+  at $C652
+  .word Slot31Drops, Slot31Record
+
+  at $C656
+Slot31Drops:
+  lda a:$09CB
+  and #$03
+  bne @done
+  jsr Slot31Drop
+  inc $37
+@done:
+  rts
+
+  at $C663
+Slot31Record:
+  jmp B01_TRAIL_POS
+
+  at $C666
+Slot31Finish:
+  ldx $02
+  jmp ($C66B,x)
+  at $C66B
+  .word Slot31Pin, Slot31Play
+
+  at $C66F
+Slot31Pin:
+  rep #$30
+  .a16
+  .i16
+  lda $33
+  sta $05
+  lda $35
+  sta $08
+  sep #$30
+  .a8
+  .i8
+  inc $30
+  lda #$02
+  sta $02
+  jsl B02_ON_SCREEN
+  jsr Slot31Look
+  bra Slot31TrailEnd
+
+  at $C68A
+Slot31Play:
+  lda $0F
+  bpl @running
+  lda #$0A
+  sta $01
+  stz $02
+@running:
+  jsl B02_ON_SCREEN
+  jsl B04_ANIM_STEP
+  jsl B04_FRAME_GFX
+  at $C6A0
+Slot31TrailEnd:
+  lda $0B
+  beq @done
+  jsr B01_TRAIL_END
+@done:
+  rts
+
+  at $C6A8
+Slot31Close:
+  ldx $02
+  jmp ($C6AD,x)
+  at $C6AD
+  .word Slot31CloseSet, Slot31CloseWait
+
+  at $C6B1
+Slot31CloseSet:
+  lda #$0A
+  sta $37
+  inc $02
+  inc $02
+  rts
+
+  at $C6BA
+Slot31CloseWait:
+  lda $0B
+  beq @count
+  jsr B01_TRAIL_END
+@count:
+  dec $37
+  bne @done
+  dec a:$0A55
+  jsl B02_DELETE
+@done:
+  rts
+
+  at $C6CD
+Slot31Drop:
+  rep #$10
+  .i16
+  sep #$20
+  lda a:$0A82
+  cmp #$10
+  bpl @done
+  jsl B02_FREE_SMALL
+  bne @done
+  inc a:$0000,x
+  lda #$34
+  sta a:$000A,x
+  lda $11
+  sta a:$0011,x
+  lda $37
+  sta a:$000B,x
+  lda $18
+  sta a:$0018,x
+  lda #$02
+  sta a:$0010,x
+  rep #$20
+  .a16
+  tdc
+  sta a:$000C,x
+  lda $05
+  sta a:$0005,x
+  lda $08
+  sta a:$0008,x
+@done:
+  sep #$20
+  .a8
+  rts
+  .i8
+
+  at $C70D
+Slot31Followers:
+  rep #$10
+  .i16
+  ldy #$0001
+@make:
+  jsl B02_FREE_SMALL
+  bne @done
+  lda #$0F
+  sta a:$000A,x
+  inc a:$0000,x
+  lda $11
+  sta a:$0011,x
+  lda $18
+  sta a:$0018,x
+  tya
+  ora #$10
+  sta a:$000B,x
+  rep #$20
+  .a16
+  tdc
+  sta a:$000C,x
+  lda $39
+  sta a:$001A,x
+  sep #$20
+  .a8
+  dey
+  bpl @make
+@done:
+  sep #$10
+  .i8
+  rts
+
+  at $C743
+Slot31Look:
+  lda $38
+  asl a
+  asl a
+  tay
+  lda $BBD2,y
+  sta $16
+  lda $BBD4,y
+  sta $31
+  lda $BBD5,y
+  sta $32
+  lda $BBD3,y
+  jsl B04_ANIM_START
+  jsl B04_FRAME_GFX
+  rts
+
+; ---- T5 slot 32: root, start, run, resume, reach out and hold ----
+B01_PLACE_PARENT = $C85A        ; place the slot-32 parent, save +$02 in +$38 (JSR)
+
+  at $C763
+Slot32:
+  ldx $01
+  jmp ($C768,x)
+  at $C768
+  .word Slot32Start, Slot32Run, Slot32Resume, Slot32Resume, Slot32Resume
+
+  at $C772
+Slot32Start:
+  lda #$02
+  sta $01
+  lda #$3D
+  sta $16
+  lda a:$0CE0
+  sta $18
+  lda a:$0CDA
+  sta $12
+  lda $0B
+  bne @child
+  lda #$01
+  jsl B04_ANIM_START
+  stz $39
+  stz $30
+  jsl B02_FREE_MAIN2
+  .i16
+  bne @none
+  inc a:$0000,x
+  lda $0A
+  sta a:$000A,x
+  inc a:$000B,x
+@none:
+  sep #$10
+  .i8
+  bra Slot32Run
+@child:
+  lda #$06
+  sta $02
+  inc $30
+  lda #$09
+  sta $17
+  bra Slot32Run
+
+  at $C7B3
+Slot32Resume:
+  lda #$02
+  sta $01
+  lda $38
+  sta $02
+  stz $30
+  at $C7BD
+Slot32Run:
+  lda a:$0CD9
+  sta $11
+  ldx $02
+  jmp ($C7C7,x)
+  at $C7C7
+  .word Slot32Reach, Slot32Hold, $C803, $C818, $C836, $C845
+
+  at $C7D3
+Slot32Reach:
+  lda $39
+  cmp #$07
+  bpl @hold
+  inc $39
+  bra @place
+@hold:
+  inc $02
+  inc $02
+  lda #$1C
+  sta $37
+@place:
+  jsl B04_ANIM_STEP
+  jsr B01_PLACE_PARENT
+  jml B02_ON_SCREEN
+
+  at $C7F0
+Slot32Hold:
+  dec $37
+  bne @place
+  inc $02
+  inc $02
+@place:
+  jsl B04_ANIM_STEP
+  jsr B01_PLACE_PARENT
+  jml B02_ON_SCREEN
+  at $C803

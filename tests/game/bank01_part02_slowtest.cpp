@@ -32,6 +32,8 @@ const std::initializer_list<Bank01Callee> kCallees = {
     {0x04D6E0, {0xEE, 0xF1, 0x1E, 0x6B}},  // effect: $1EF1 += 1
     {0x02D933, {0x64, 0x00, 0x64, 0x02, 0x64, 0x0E, 0x64, 0x2C, 0x6B}},  // delete the record
     {0x018B99, {0xA9, 0x5A, 0x85, 0x3D, 0x6B}},                          // placement near the player
+    // Free record of list 0B48: found (A = 0, Z set) when bit 0 of $0A86 is clear.
+    {0x02D873, {0xC2, 0x30, 0xA2, 0x48, 0x0B, 0xAD, 0x86, 0x0A, 0x29, 0x01, 0x00, 0xE2, 0x20, 0x6B}},
 };
 
 class Bank01Part02Diff : public Bank01DiffTest {
@@ -221,6 +223,16 @@ TEST_F(Bank01Part02Diff, Slot8AndSlot30Agree) {
       {"97AB opening", 0x97AB, false, fields(2, 0)},
       {"97EA opening", 0x97EA, false, fields(2, 0)},
       {"97F7 opening", 0x97F7, false, fields(2, 0)},
+  });
+  // The start is built from its effects: end states only.
+  auto start = [fields](Bank01DiffTest &t, std::mt19937 &r) {
+    fields(0, 0)(t, r);
+    t.rec(D(), 0x03) = pick({2, 4, 6, 0, 1})(r);
+    t.ram(0x0A86) = pick({0, 0, 1})(r);
+  };
+  run_all({
+      {"97BC start", 0x97BC, false, start, 1, 1, false},
+      {"97AB start", 0x97AB, false, start, 1, 1, false},
   });
 }
 

@@ -204,6 +204,20 @@ TEST_F(Bank01Part03Diff, Slot27Agrees) {
       {"9ED1 break-up into fragments", 0x9ED1, false, fragments},
       {"9F08 one fragment", 0x9F08, true, fragments, 0, 0},
   });
+  // The set-up is built from its effects: end states only.
+  auto setup = [fields](Bank01DiffTest &t, std::mt19937 &r) {
+    fields(0, 0)(t, r);
+    t.rec(D(), 0x0B) = pick({0x00, 0x01, 0x10, 0x1F, 0x23})(r);
+    t.rec(D(), 0x11) = (uint8_t)r();
+    t.ram(0x10E9) = pick({0x00, 0x80, 0x7F, 0xFF})(r);
+    // Sequence bytes with and without the flip bit, and direction entries that wrap.
+    for (uint32_t a = 0x00B983; a < 0x00B9A8; a++) t.rom_at(a) = pick({0x02, 0x83, 0x7F, 0x80})(r);
+    for (uint32_t a = 0x06B980; a < 0x06B990; a++) t.rom_at(a) = pick({0x00, 0x05, 0x40, 0x7F})(r);
+  };
+  run_all({
+      {"9CE4 set-up", 0x9CE4, false, setup, 1, 1, false},
+      {"9CD3 set-up", 0x9CD3, false, setup, 1, 1, false},
+  });
 }
 
 }  // namespace

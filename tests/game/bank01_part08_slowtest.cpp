@@ -208,4 +208,170 @@ TEST_F(Bank01Part08Diff, Slot29ChildTrailAndEndAgree) {
   });
 }
 
+// ---- Slot 29 child start and first phase, slots 31 and 32 ----
+
+// The trees below also run the trail-ring services of $01:A34B-$A3B7 and the slot-32
+// placement and sub-states of $01:C803-$C894 from their own transcriptions.
+const std::initializer_list<Bank01Callee> kTreeCallees = {
+    {0x018CA4, {0x1A, 0x6B}},                                                        // horizontal mirror: A += 1
+    {0x02D933, {0x64, 0x00, 0x64, 0x01, 0x64, 0x02, 0x64, 0x0E, 0x6B}},              // delete
+    {0x02D636, {0x08, 0xE2, 0x20, 0xA5, 0x0A, 0x29, 0x81, 0x85, 0x0E, 0x28, 0x6B}},  // on-screen: +$0E = +$0A & $81
+    {0x02D611,
+     {0x08, 0xE2, 0x20, 0xA5, 0x0B, 0x29, 0x81, 0x85, 0x0E, 0x28, 0x6B}},  // wide on-screen: +$0E = +$0B & $81
+    {0x02D8C4,
+     {0xC2, 0x10, 0xA2, 0xD8, 0x10, 0xEE, 0x84, 0x0A, 0xAD, 0x84, 0x0A, 0x29, 0x02, 0x6B}},  // free main record
+    {0x02D859, {0xC2, 0x10, 0xA2, 0x38, 0x18, 0xEE, 0x83, 0x0A, 0xAD, 0x83, 0x0A, 0x29, 0x02, 0x6B}},  // free small
+    {0x02D78E, {0xE6, 0x06, 0x6B}},        // position step: +$06 + 1
+    {0x02D7C2, {0xE6, 0x1C, 0x6B}},        // motion step: +$1C + 1
+    {0x04B967, {0x8D, 0xF2, 0x1E, 0x6B}},  // animation start: $1EF2 = A
+    {0x04B94A, {0xE6, 0x0F, 0x6B}},        // animation step: +$0F + 1
+    {0x04BCA2, {0xEE, 0xF3, 0x1E, 0x6B}},  // frame graphics: $1EF3 + 1
+};
+
+class Bank01Part08TreeDiff : public Bank01DiffTest {
+ public:
+  Bank01Part08TreeDiff() : Bank01DiffTest({"bank01_part04", "bank01_part08", "bank01_part09"}, kTreeCallees) {}
+};
+
+// The tables of the slot-29 tree, read through DB = $7E from work RAM; the script rows
+// are read after the trail fill has left DB = $06, so they lie in ROM there.
+void slot29_tables(Bank01DiffTest &t, std::mt19937 &r) {
+  g_cpu.DB = 0x7E;
+  t.set_ram(0xBB22, {pick({0xFE, 0x02, 0x80})(r), pick({0x7F, 0x00, 0xF0})(r), (uint8_t)r(), (uint8_t)r(), (uint8_t)r(),
+                     (uint8_t)r()});
+  t.set_ram(0xBB28, {0xEE, 0x00, 0x06, 0x0C, 0x55, 0x02, 0x04, 0x08});
+  t.set_ram(0xBB30, {pick({0x10, 0xF0})(r), pick({0x08, 0x80})(r)});
+  for (int row = 0; row < 3; row++) {
+    t.set_rom(0x06BB37 + 6 * row,
+              {pick({1, 4, 0x20})(r), (uint8_t)r(), (uint8_t)r(), (uint8_t)r(), (uint8_t)r(), (uint8_t)r()});
+    t.ram(0xBB37 + 6 * row) = pick({1, 4, 0x20})(r);
+  }
+  t.set_rom(0x06BB37 + 18, {0});
+  t.ram(0xBB37 + 18) = 0;
+}
+
+TEST_F(Bank01Part08TreeDiff, Slot29ChildStartAndFirstPhaseAgree) {
+  auto start = [](Bank01DiffTest &t, std::mt19937 &r) {
+    slot29_tables(t, r);
+    t.rec(D(), 0x01) = 0;
+    t.rec(D(), 0x0B) = pick({1, 2, 3})(r);
+    t.rec(D(), 0x11) = (uint8_t)r();
+    t.ram(0x0A83) = pick({0, 1, 2, 3})(r);
+  };
+  auto first = [](uint8_t state) {
+    return [state](Bank01DiffTest &t, std::mt19937 &r) {
+      slot29_tables(t, r);
+      t.rec(D(), 0x01) = state;
+      t.rec(D(), 0x02) = 0;
+      t.rec(D(), 0x0B) = pick({1, 2, 3})(r);
+      t.rec(D(), 0x0E) = pick({0x81, 0x81, 0})(r);
+      t.rec(D(), 0x37) = pick({0, 6, 12, 18})(r);
+      t.rec(D(), 0x38) = pick({1, 2})(r);
+      t.rec(D(), 0x39) = 0x00;
+      t.rec(D(), 0x3A) = pick({0xB8, 0xB9, 0xBA})(r);
+      t.rec(D(), 0x3D) = pick({0x00, 0xF8})(r);
+      const uint16_t p = pick({0x10, 0x11, 0x12})(r) << 8 | 0xD8;
+      t.rec(D(), 0x0C) = (uint8_t)p, t.rec(D(), 0x0D) = (uint8_t)(p >> 8);
+      t.rec(D(), 0x0A) = 0x1D;
+      t.ram(p) = pick({0, 1, 1, 1})(r);
+      t.ram(p + 0x0A) = pick({0x1D, 0x1D, 0x1D, 0x1E})(r);
+      t.ram(p + 0x01) = pick({0, 2, 4, 6, 8, 0x0A})(r);
+      t.ram(p + 0x02) = pick({0, 0, 1})(r);
+    };
+  };
+  auto followers = [](Bank01DiffTest &t, std::mt19937 &r) {
+    t.rec(D(), 0x0B) = pick({1, 2, 3})(r);
+    t.ram(0x0A83) = pick({0, 1, 2, 3})(r);
+  };
+  run_all({
+      {"C4F2 followers", 0xC4F2, true, followers},
+  });
+  // Built from their effects, or running one: end states only.
+  run_all({
+      {"C2FB child run, first phase", 0xC2FB, false, first(2), 1, 1, false},
+      {"C2F5 child resume, first phase", 0xC2F5, false, first(6), 1, 1, false},
+      {"C263 child start", 0xC263, false, start, 1, 1, false},
+      {"C0E8 root, child start", 0xC0E8, false, start, 1, 1, false},
+      {"C316 first phase", 0xC316, true, first(2), 1, 1, false},
+  });
+}
+
+// A slot-31 record of type $1F or $20 with its tables in work RAM (DB = $7E).
+auto slot31(uint8_t state, std::initializer_list<uint8_t> subs) {
+  return [state, subs = std::vector<uint8_t>(subs)](Bank01DiffTest &t, std::mt19937 &r) {
+    g_cpu.DB = 0x7E;
+    t.rec(D(), 0x01) = state;
+    t.rec(D(), 0x02) = subs[r() % subs.size()];
+    t.rec(D(), 0x0A) = pick({0x1F, 0x20})(r);
+    t.rec(D(), 0x38) = t.rec(D(), 0x0A) - 0x1F;
+    t.rec(D(), 0x0B) = pick({0x00, 0x01, 0x02, 0x10, 0x82, 0x20})(r);
+    t.rec(D(), 0x0F) = pick({0x00, 0x80, 0x7F})(r);
+    t.rec(D(), 0x11) = (uint8_t)r();
+    t.rec(D(), 0x1A) = pick({0x00, 0xFF, 0x01})(r);
+    t.rec(D(), 0x1B) = pick({0xF8, 0xF7, 0x08, 0x78, 0x88, 0x00, 0x80})(r);
+    t.rec(D(), 0x37) = pick({1, 2, 10, 0xFF})(r);
+    t.rec(D(), 0x39) = pick({0x00, 0x80})(r);
+    t.rec(D(), 0x3A) = pick({0xB8, 0xBF})(r);
+    t.rec(D(), 0x3D) = pick({0x00, 0x7C, 0x40})(r);
+    t.ram(0x09CB) = pick({0, 4, 1, 3})(r);
+    t.ram(0x0A82) = pick({0x0F, 0x10, 0x8F, 0x90, 0x00})(r);
+    t.ram(0x0A83) = pick({0, 1, 2, 3})(r);
+  };
+}
+
+TEST_F(Bank01Part08TreeDiff, Slot31Agrees) {
+  run_all({
+      {"C54D root, finish", 0xC54D, false, slot31(4, {0, 2})},
+      {"C54D root, close", 0xC54D, false, slot31(0x0A, {0, 2})},
+      {"C656 drops", 0xC656, true, slot31(2, {0})},
+      {"C663 record", 0xC663, true, slot31(2, {2})},
+      {"C666 finish", 0xC666, true, slot31(8, {0, 2})},
+      {"C66F pin", 0xC66F, true, slot31(4, {0})},
+      {"C68A play", 0xC68A, true, slot31(4, {2})},
+      {"C6A8 close", 0xC6A8, true, slot31(0x0A, {0, 2})},
+      {"C6B1 close set-up", 0xC6B1, true, slot31(0x0A, {0})},
+      {"C6BA close wait", 0xC6BA, true, slot31(0x0A, {2})},
+      {"C6CD drop", 0xC6CD, true, slot31(2, {0})},
+      {"C70D followers", 0xC70D, true, slot31(0, {0})},
+      {"C743 look", 0xC743, true, slot31(4, {0})},
+  });
+  // Built from their effects, or running one: end states only.
+  run_all({
+      {"C54D root, travel", 0xC54D, false, slot31(2, {0, 2}), 1, 1, false},
+      {"C54D root, resume", 0xC54D, false, slot31(6, {0, 2}), 1, 1, false},
+      {"C54D root, start", 0xC54D, false, slot31(0, {0}), 1, 1, false},
+      {"C55F start", 0xC55F, true, slot31(0, {0}), 1, 1, false},
+      {"C610 travel", 0xC610, true, slot31(2, {0, 2}), 1, 1, false},
+      {"C60A resume", 0xC60A, true, slot31(6, {0, 2}), 1, 1, false},
+  });
+}
+
+// A slot-32 record: parent (+$0B = 0) or child, beside the slot-0CC8 object.
+auto slot32(uint8_t state, std::initializer_list<uint8_t> subs) {
+  return [state, subs = std::vector<uint8_t>(subs)](Bank01DiffTest &t, std::mt19937 &r) {
+    t.rec(D(), 0x01) = state;
+    t.rec(D(), 0x02) = subs[r() % subs.size()];
+    t.rec(D(), 0x0B) = pick({0, 0, 1, 0xFF})(r);
+    t.rec(D(), 0x17) = pick({9, 10, 15, 0x8F})(r);
+    t.rec(D(), 0x37) = pick({1, 2, 0x1C})(r);
+    t.rec(D(), 0x38) = pick({0, 2, 4})(r);
+    t.rec(D(), 0x39) = pick({0, 1, 6, 7, 0x86, 0x87})(r);
+    t.ram(0x0CD9) = (uint8_t)r();
+    t.ram(0x0A84) = pick({0, 1, 2, 3})(r);
+  };
+}
+
+TEST_F(Bank01Part08TreeDiff, Slot32Agrees) {
+  run_all({
+      {"C763 root, start", 0xC763, false, slot32(0, {0})},
+      {"C763 root, run", 0xC763, false, slot32(2, {0, 2, 4, 6, 8, 0x0A})},
+      {"C763 root, resume", 0xC763, false, slot32(6, {0})},
+      {"C772 start", 0xC772, false, slot32(0, {0})},
+      {"C7B3 resume", 0xC7B3, false, slot32(4, {2})},
+      {"C7BD run", 0xC7BD, false, slot32(2, {0, 2})},
+      {"C7D3 reach out", 0xC7D3, false, slot32(2, {0})},
+      {"C7F0 hold", 0xC7F0, false, slot32(2, {2})},
+  });
+}
+
 }  // namespace

@@ -21,6 +21,7 @@ static const RecompRoutine *const kTableA457[] = {&kRoutine01A461, &kRoutine01A4
 static const uint16_t kTableA677[] = {0xA683, 0xA702, 0xA80E, 0xA80E, 0xA869, 0xA933};
 static const uint16_t kTableA720[] = {0xA72E, 0xA7B1, 0xA878, 0xA899, 0xA8C1, 0xA8FA, 0xA915};
 
+static uint32_t tail_01_A1D5(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_A5CF(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_A9CB(CpuState *cpu, const RecompFrame &rf_);
 
@@ -400,6 +401,10 @@ uint32_t body_01_A19C_M1X1(CpuState *cpu) {
   STA8(DP, 0x16);
   LDA8(IMM, 0x0A);
   JSL_AT(0x01A1D1, 0x04B967);
+  return tail_01_A1D5(cpu, rf_);
+}
+
+static uint32_t tail_01_A1D5(CpuState *cpu, const RecompFrame &rf_) {
   // 01:A1D5
   BLOCK(0xA1D5, 21);
   LDA8(ABS, 0x09E9);
@@ -440,41 +445,7 @@ L_A1FC:  // 01:A1FC
 // Active: follows the player's facing and place; a child every eighth of 60 frames.
 uint32_t body_01_A1D5_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
-  // 01:A1D5
-  BLOCK(0xA1D5, 21);
-  LDA8(ABS, 0x09E9);
-  EOR8(DP, 0x11);
-  AND8(IMM, 0x40);
-  EOR8(DP, 0x11);
-  STA8(DP, 0x11);
-  JSR_AT(0x01A1E0, 0x8C24);
-  // 01:A1E3
-  BLOCK(0xA1E3, 2);
-  BCS(L_A1FC);
-  // 01:A1E5
-  BLOCK(0xA1E5, 12);
-  INC8(DP, 0x37);
-  LDA8(DP, 0x37);
-  CMP8(IMM, 0x3C);
-  BCS(L_A1FC);
-  // 01:A1ED
-  BLOCK(0xA1ED, 4);
-  AND8(IMM, 0x07);
-  BNE(L_A1F4);
-  // 01:A1F1
-  BLOCK(0xA1F1, 6);
-  JSR(0x01A1F1, 0xA210, kRoutine01A210);
-L_A1F4:  // 01:A1F4
-  BLOCK(0xA1F4, 8);
-  JSL_AT(0x01A1F4, 0x04B94A);
-  // 01:A1F8
-  BLOCK(0xA1F8, 4);
-  JML(0x01A1F8, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_A1FC:  // 01:A1FC
-  BLOCK(0xA1FC, 11);
-  LDA8(IMM, 0x0A);
-  STA8(DP, 0x01);
-  RTL(0x01A200);
+  return tail_01_A1D5(cpu, rf_);
 }
 
 // States 4, 6, 8: state $0A.
@@ -1262,73 +1233,14 @@ uint32_t body_01_A5AB_M1X1(CpuState *cpu) {
 uint32_t body_01_A5BE_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 01:A5BE
-  BLOCK(0xA5BE, 31);
+  BLOCK(0xA5BE, 22);
   REP(0x30);
   LDA16(IMM, 0x0040);
   STA16(ABS, 0x0010);
   LDA16(IMM, 0x1518);
   STA16(ABS, 0x0014);
   LDY16(IMM, 0x1318);
-  SEP(0x20);
-  LDA8(ABSY, 0x0000);
-  BEQ(L_A616_M1X0);
-  // 01:A5D6
-  BLOCK(0xA5D6, 8);
-  LDA8(ABSY, 0x0001);
-  CMP8(IMM, 0x02);
-  BNE(L_A616_M1X0);
-  // 01:A5DD
-  BLOCK(0xA5DD, 6);
-  LDA8(ABSY, 0x0030);
-  BNE(L_A616_M1X0);
-  // 01:A5E2
-  BLOCK(0xA5E2, 52);
-  LDA8(DP, 0x0A);
-  STA8(ABS, 0x0000);
-  STZ8(ABS, 0x0001);
-  REP(0x20);
-  LDA16(ABSY, 0x0028);
-  AND16(IMM, 0x00FF);
-  ASL_A16();
-  TAX16();
-  LDA16(LONGX, 0x06E4A5);
-  CLC();
-  ADC16(ABS, 0x0000);
-  TAX16();
-  LDA16(LONGX, 0x06E4A5);
-  AND16(IMM, 0x00FF);
-  BEQ(L_A616_M0X0);
-  // 01:A606
-  BLOCK(0xA606, 24);
-  SEP(0x20);
-  STA8(ABSY, 0x0033);
-  LDA8(ABS, 0x0002);
-  STA8(ABSY, 0x0030);
-  LDA8(IMM, 0x06);
-  STA8(ABSY, 0x0001);
-  goto L_A616_M1X0;
-L_A616_M0X0:  // 01:A616
-  BLOCK(0xA616, 3);
-  REP(0x20);
-  goto L_A618;
-L_A616_M1X0:  // 01:A616
-  BLOCK(0xA616, 3);
-  REP(0x20);
-L_A618:  // 01:A618
-  BLOCK(0xA618, 16);
-  TYA16();
-  CLC();
-  ADC16(ABS, 0x0010);
-  CMP16(ABS, 0x0014);
-  BCS(L_A625);
-  // 01:A622
-  BLOCK(0xA622, 5);
-  TAY16();
   return tail_01_A5CF(cpu, rf_);
-L_A625:  // 01:A625
-  BLOCK(0xA625, 9);
-  SEP(0x30);
-  RTS(0x01A627);
 }
 
 // Converts flagged records of the small object list to type 7 owned by this type.

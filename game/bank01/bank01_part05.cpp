@@ -18,7 +18,9 @@ static const RecompRoutine *const kTableAD4B[] = {&kRoutine01AD5B, &kRoutine01AD
 
 static uint32_t tail_01_A90D(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_A9CB(CpuState *cpu, const RecompFrame &rf_);
+static uint32_t tail_01_AAD4(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_AAF5(CpuState *cpu, const RecompFrame &rf_);
+static uint32_t tail_01_AB17(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_AB35(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_AE87(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_AEFE(CpuState *cpu, const RecompFrame &rf_);
@@ -75,6 +77,10 @@ static uint32_t tail_01_AAF5(CpuState *cpu, const RecompFrame &rf_) {
   BLOCK(0xAB11, 10);
   LDA8(IMM, 0x44);
   JSL_AT(0x01AB13, 0x01802B);
+  return tail_01_AB17(cpu, rf_);
+}
+
+static uint32_t tail_01_AB17(CpuState *cpu, const RecompFrame &rf_) {
   // 01:AB17
   BLOCK(0xAB17, 3);
   return tail_01_AB35(cpu, rf_);
@@ -700,6 +706,10 @@ uint32_t body_01_AACB_M1X1(CpuState *cpu) {
   DEC8(DP, 0x02);
   STZ8(DP, 0x03);
   JSR(0x01AAD1, 0xAB9B, kRoutine01AB9B);
+  return tail_01_AAD4(cpu, rf_);
+}
+
+static uint32_t tail_01_AAD4(CpuState *cpu, const RecompFrame &rf_) {
   // 01:AAD4
   BLOCK(0xAAD4, 13);
   DEC8(DP, 0x37);
@@ -729,30 +739,7 @@ L_AAEF:  // 01:AAEF
 // Sub-state 0: flies the rows of its pattern; at its end sub-state 2 with entry 0.
 uint32_t body_01_AAD4_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
-  // 01:AAD4
-  BLOCK(0xAAD4, 13);
-  DEC8(DP, 0x37);
-  JSL_AT(0x01AAD6, 0x02D78E);
-  // 01:AADA
-  BLOCK(0xAADA, 7);
-  DEC8(DP, 0x3B);
-  BNE(L_AAEF);
-  // 01:AADE
-  BLOCK(0xAADE, 11);
-  INC8(DP, 0x03);
-  JSR(0x01AAE0, 0xAB9B, kRoutine01AB9B);
-  // 01:AAE3
-  BLOCK(0xAAE3, 2);
-  BCC(L_AAEF);
-  // 01:AAE5
-  BLOCK(0xAAE5, 20);
-  INC8(DP, 0x02);
-  INC8(DP, 0x02);
-  LDA8(IMM, 0x00);
-  JSL_AT(0x01AAEB, 0x04B967);
-L_AAEF:  // 01:AAEF
-  BLOCK(0xAAEF, 3);
-  return tail_01_AB35(cpu, rf_);
+  return tail_01_AAD4(cpu, rf_);
 }
 
 // Sub-state 2: hovers until +$37 runs out, then the leave set-up.
@@ -761,11 +748,11 @@ uint32_t body_01_AAF1_M1X1(CpuState *cpu) {
   // 01:AAF1
   BLOCK(0xAAF1, 7);
   DEC8(DP, 0x37);
-  BNE(L_AB17);
+  if (!cpu->z) {
+    recomp_charge_extra(cpu);
+    return tail_01_AB17(cpu, rf_);
+  }
   return tail_01_AAF5(cpu, rf_);
-L_AB17:  // 01:AB17
-  BLOCK(0xAB17, 3);
-  return tail_01_AB35(cpu, rf_);
 }
 
 // Sub-state 4: leaves with its acceleration and the speed limit +$3E.
@@ -799,35 +786,10 @@ L_AB2B:  // 01:AB2B
     return tail_01_AB35(cpu, rf_);
   }
 L_AB31:  // 01:AB31
-  BLOCK(0xAB31, 16);
+  BLOCK(0xAB31, 8);
   LDA16(DP, 0x3E);
   STA16(DP, 0x1A);
-  SEP(0x20);
-  LDA8(DP, 0x3A);
-  BEQ(L_AB43);
-  // 01:AB3B
-  BLOCK(0xAB3B, 7);
-  DEC8(DP, 0x3A);
-  BNE(L_AB43);
-  // 01:AB3F
-  BLOCK(0xAB3F, 7);
-  LDA8(IMM, 0x40);
-  TRB8(DP, 0x00);
-L_AB43:  // 01:AB43
-  BLOCK(0xAB43, 5);
-  LDA8(DP, 0x0E);
-  BNE(L_AB4C);
-  // 01:AB47
-  BLOCK(0xAB47, 11);
-  LDA8(IMM, 0x0A);
-  STA8(DP, 0x01);
-  RTL(0x01AB4B);
-L_AB4C:  // 01:AB4C
-  BLOCK(0xAB4C, 8);
-  JSL_AT(0x01AB4C, 0x04B94A);
-  // 01:AB50
-  BLOCK(0xAB50, 4);
-  JML(0x01AB50, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+  return tail_01_AB35(cpu, rf_);
 }
 
 // Partner check: +$0B = 1 when one of the two other first records is marked and $0A0D - 3 is negative.

@@ -717,25 +717,10 @@ L_BCB8:  // 01:BCB8
   LDA16(IMM, 0xFD00);
   JSL_AT(0x01BCE1, 0x018CA4);
   // 01:BCE5
-  BLOCK(0xBCE5, 18);
+  BLOCK(0xBCE5, 7);
   STA16(DP, 0x1A);
   SEP(0x20);
-  SEP(0x30);
-  JSL_AT(0x01BCEB, 0x02D636);
-  // 01:BCEF
-  BLOCK(0xBCEF, 5);
-  LDA8(DP, 0x0E);
-  BNE(L_BCF9);
-  // 01:BCF3
-  BLOCK(0xBCF3, 8);
-  LDA8(IMM, 0x0A);
-  STA8(DP, 0x01);
-  STZ8(DP, 0x02);
-L_BCF9:  // 01:BCF9
-  BLOCK(0xBCF9, 12);
-  LDA8(DP, 0x0F);
-  STA8(DP, 0x37);
-  RTL(0x01BCFD);
+  return tail_01_BCE9(cpu, rf_);
 }
 
 // State 6: a type-$21 record bursts; others take the sub-state of +$39 and run it at once.

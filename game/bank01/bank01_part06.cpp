@@ -21,6 +21,9 @@ static uint32_t tail_01_B1B6(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_B577(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_B57A(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_B697(CpuState *cpu, const RecompFrame &rf_);
+static uint32_t tail_01_B6E3(CpuState *cpu, const RecompFrame &rf_);
+static uint32_t tail_01_B6F6(CpuState *cpu, const RecompFrame &rf_);
+static uint32_t tail_01_B720(CpuState *cpu, const RecompFrame &rf_);
 
 static uint32_t tail_01_B1B6(CpuState *cpu, const RecompFrame &rf_) {
   // 01:B1B6
@@ -984,7 +987,7 @@ uint32_t body_01_B6AE_M1X1(CpuState *cpu) {
   REP(0x10);
   LDX16(DP, 0x0C);
   LDA8(ABSX, 0x0002);
-  BEQ(L_B6C6_D);
+  BEQ(L_B6C7);
   // 01:B6B7
   BLOCK(0xB6B7, 20);
   INC8(DP, 0x02);
@@ -995,281 +998,138 @@ uint32_t body_01_B6AE_M1X1(CpuState *cpu) {
   BLOCK(0xB6C1, 8);
   JSL_AT(0x01B6C1, 0x04BCA2);
   // 01:B6C5
-  BLOCK(0xB6C5, 16);
-  REP(0x10);
-  LDX16(DP, 0x0C);
-  LDA8(ABSX, 0x0002);
-  CMP8(IMM, 0x02);
-  BNE(L_B6F2_D);
-  goto L_B6EE_D;
-L_B6C6_D:  // 01:B6C6
-  BLOCK(0xB6C6, 11);
+  BLOCK(0xB6C5, 3);
+  return tail_01_B6E3(cpu, rf_);
+L_B6C7:  // 01:B6C7: the link frame by reach
+  BLOCK(0xB6C7, 11);
   LDA8(ABSX, 0x0038);
   SEC();
   SBC8(IMM, 0x02);
-  BMI(L_B6E1_D);
-  // 01:B6CE
-  BLOCK(0xB6CE, 9);
+  BMI(L_B6E2);
+  // 01:B6CF
+  BLOCK(0xB6CF, 9);
   CLC();
   ADC8(IMM, 0x1E);
   CMP8(DP, 0x17);
-  BEQ(L_B6DD_D);
-  // 01:B6D5
-  BLOCK(0xB6D5, 13);
+  BEQ(L_B6DE);
+  // 01:B6D6
+  BLOCK(0xB6D6, 13);
   ORA8(IMM, 0x80);
   STA8(DP, 0x17);
-  JSL_AT(0x01B6D9, 0x04BCA2);
-L_B6DD_D:  // 01:B6DD
-  BLOCK(0xB6DD, 4);
-  JML(0x01B6DD, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_B6E1_D:  // 01:B6E1
-  BLOCK(0xB6E1, 6);
-  RTL(0x01B6E1);
-L_B6EE_D:  // 01:B6EE
-  BLOCK(0xB6EE, 4);
-  JML(0x01B6EE, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_B6F2_D:  // 01:B6F2
-  BLOCK(0xB6F2, 26);
-  INC8(DP, 0x02);
-  INC8(DP, 0x02);
-  REP(0x10);
-  LDX16(DP, 0x0C);
-  LDA8(ABSX, 0x0002);
-  CMP8(IMM, 0x04);
-  BNE(L_B718_D);
-  // 01:B701
-  BLOCK(0xB701, 31);
-  LDA8(IMM, 0x40);
-  TRB8(DP, 0x11);
-  LDA8(ABSX, 0x0039);
-  LSR_A8();
-  CLC();
-  ADC8(IMM, 0x2A);
-  ORA8(IMM, 0x80);
-  STA8(DP, 0x17);
-  JSL_AT(0x01B710, 0x04BCA2);
-  // 01:B714
-  BLOCK(0xB714, 4);
-  JML(0x01B714, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_B718_D:  // 01:B718
-  BLOCK(0xB718, 26);
-  INC8(DP, 0x02);
-  INC8(DP, 0x02);
-  REP(0x10);
-  LDX16(DP, 0x0C);
-  LDA8(ABSX, 0x0002);
-  CMP8(IMM, 0x06);
-  BNE(L_B733_D);
-  // 01:B72B
-  BLOCK(0xB72B, 11);
-  LDA8(ABSX, 0x0011);
-  STA8(DP, 0x11);
-  goto L_B6C6_D;
-L_B733_D:  // 01:B733
-  BLOCK(0xB733, 14);
-  LDA8(IMM, 0x0A);
-  STA8(DP, 0x01);
-  STZ8(DP, 0x02);
-  RTL(0x01B739);
+  JSL_AT(0x01B6DA, 0x04BCA2);
+L_B6DE:  // 01:B6DE
+  BLOCK(0xB6DE, 4);
+  JML(0x01B6DE, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+L_B6E2:  // 01:B6E2
+  BLOCK(0xB6E2, 6);
+  RTL(0x01B6E2);
 }
 
 // Sub-state $0E: waits while the parent holds, then sub-state $10.
-uint32_t body_01_B6E3_M1X1(CpuState *cpu) {
-  RECOMP_PROLOGUE();
+static uint32_t tail_01_B6E3(CpuState *cpu, const RecompFrame &rf_) {
   // 01:B6E3
   BLOCK(0xB6E3, 16);
   REP(0x10);
   LDX16(DP, 0x0C);
   LDA8(ABSX, 0x0002);
   CMP8(IMM, 0x02);
-  BNE(L_B6F2_D);
-  goto L_B6EE_D;
-L_B6C6_D:  // 01:B6C6
-  BLOCK(0xB6C6, 11);
-  LDA8(ABSX, 0x0038);
-  SEC();
-  SBC8(IMM, 0x02);
-  BMI(L_B6E1_D);
-  // 01:B6CE
-  BLOCK(0xB6CE, 9);
-  CLC();
-  ADC8(IMM, 0x1E);
-  CMP8(DP, 0x17);
-  BEQ(L_B6DD_D);
-  // 01:B6D5
-  BLOCK(0xB6D5, 13);
-  ORA8(IMM, 0x80);
-  STA8(DP, 0x17);
-  JSL_AT(0x01B6D9, 0x04BCA2);
-L_B6DD_D:  // 01:B6DD
-  BLOCK(0xB6DD, 4);
-  JML(0x01B6DD, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_B6E1_D:  // 01:B6E1
-  BLOCK(0xB6E1, 6);
-  RTL(0x01B6E1);
-L_B6EE_D:  // 01:B6EE
+  BNE(L_B6F2);
+  // 01:B6EE
   BLOCK(0xB6EE, 4);
   JML(0x01B6EE, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_B6F2_D:  // 01:B6F2
-  BLOCK(0xB6F2, 26);
+L_B6F2:  // 01:B6F2
+  BLOCK(0xB6F2, 10);
   INC8(DP, 0x02);
   INC8(DP, 0x02);
-  REP(0x10);
-  LDX16(DP, 0x0C);
-  LDA8(ABSX, 0x0002);
-  CMP8(IMM, 0x04);
-  BNE(L_B718_D);
-  // 01:B701
-  BLOCK(0xB701, 31);
-  LDA8(IMM, 0x40);
-  TRB8(DP, 0x11);
-  LDA8(ABSX, 0x0039);
-  LSR_A8();
-  CLC();
-  ADC8(IMM, 0x2A);
-  ORA8(IMM, 0x80);
-  STA8(DP, 0x17);
-  JSL_AT(0x01B710, 0x04BCA2);
-  // 01:B714
-  BLOCK(0xB714, 4);
-  JML(0x01B714, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_B718_D:  // 01:B718
-  BLOCK(0xB718, 26);
-  INC8(DP, 0x02);
-  INC8(DP, 0x02);
-  REP(0x10);
-  LDX16(DP, 0x0C);
-  LDA8(ABSX, 0x0002);
-  CMP8(IMM, 0x06);
-  BNE(L_B733_D);
-  // 01:B72B
-  BLOCK(0xB72B, 11);
-  LDA8(ABSX, 0x0011);
-  STA8(DP, 0x11);
-  goto L_B6C6_D;
-L_B733_D:  // 01:B733
-  BLOCK(0xB733, 14);
-  LDA8(IMM, 0x0A);
-  STA8(DP, 0x01);
-  STZ8(DP, 0x02);
-  RTL(0x01B739);
+  return tail_01_B6F6(cpu, rf_);
+}
+
+uint32_t body_01_B6E3_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  return tail_01_B6E3(cpu, rf_);
 }
 
 // Sub-state $10: the child's frame follows the parent's angle while it swings, then sub-state $12.
-uint32_t body_01_B6F6_M1X1(CpuState *cpu) {
-  RECOMP_PROLOGUE();
+static uint32_t tail_01_B6F6(CpuState *cpu, const RecompFrame &rf_) {
   // 01:B6F6
   BLOCK(0xB6F6, 16);
   REP(0x10);
   LDX16(DP, 0x0C);
   LDA8(ABSX, 0x0002);
   CMP8(IMM, 0x04);
-  BNE(L_B718_D);
-  goto L_B701_D;
-L_B6C6_D:  // 01:B6C6
-  BLOCK(0xB6C6, 11);
-  LDA8(ABSX, 0x0038);
-  SEC();
-  SBC8(IMM, 0x02);
-  BMI(L_B6E1_D);
-  // 01:B6CE
-  BLOCK(0xB6CE, 9);
-  CLC();
-  ADC8(IMM, 0x1E);
-  CMP8(DP, 0x17);
-  BEQ(L_B6DD_D);
-  // 01:B6D5
-  BLOCK(0xB6D5, 13);
-  ORA8(IMM, 0x80);
-  STA8(DP, 0x17);
-  JSL_AT(0x01B6D9, 0x04BCA2);
-L_B6DD_D:  // 01:B6DD
-  BLOCK(0xB6DD, 4);
-  JML(0x01B6DD, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_B6E1_D:  // 01:B6E1
-  BLOCK(0xB6E1, 6);
-  RTL(0x01B6E1);
-L_B701_D:  // 01:B701
-  BLOCK(0xB701, 31);
-  LDA8(IMM, 0x40);
-  TRB8(DP, 0x11);
+  BEQ(L_B707);
+  // 01:B701
+  BLOCK(0xB701, 13);
+  INC8(DP, 0x02);
+  INC8(DP, 0x02);
+  return tail_01_B720(cpu, rf_);
+L_B707:  // 01:B707
+  BLOCK(0xB707, 32);
+  LDA8(DP, 0x11);
+  AND8(IMM, 0xBF);
+  STA8(DP, 0x11);
   LDA8(ABSX, 0x0039);
   LSR_A8();
   CLC();
   ADC8(IMM, 0x2A);
   ORA8(IMM, 0x80);
   STA8(DP, 0x17);
-  JSL_AT(0x01B710, 0x04BCA2);
-  // 01:B714
-  BLOCK(0xB714, 4);
-  JML(0x01B714, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_B718_D:  // 01:B718
-  BLOCK(0xB718, 26);
-  INC8(DP, 0x02);
-  INC8(DP, 0x02);
-  REP(0x10);
-  LDX16(DP, 0x0C);
-  LDA8(ABSX, 0x0002);
-  CMP8(IMM, 0x06);
-  BNE(L_B733_D);
-  // 01:B72B
-  BLOCK(0xB72B, 11);
-  LDA8(ABSX, 0x0011);
-  STA8(DP, 0x11);
-  goto L_B6C6_D;
-L_B733_D:  // 01:B733
-  BLOCK(0xB733, 14);
-  LDA8(IMM, 0x0A);
-  STA8(DP, 0x01);
-  STZ8(DP, 0x02);
-  RTL(0x01B739);
+  JSL_AT(0x01B718, 0x04BCA2);
+  // 01:B71C
+  BLOCK(0xB71C, 4);
+  JML(0x01B71C, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+}
+
+uint32_t body_01_B6F6_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  return tail_01_B6F6(cpu, rf_);
 }
 
 // Sub-state $12: follows the parent's pull-back with its facing, else closes.
-uint32_t body_01_B720_M1X1(CpuState *cpu) {
-  RECOMP_PROLOGUE();
+static uint32_t tail_01_B720(CpuState *cpu, const RecompFrame &rf_) {
   // 01:B720
   BLOCK(0xB720, 16);
   REP(0x10);
   LDX16(DP, 0x0C);
   LDA8(ABSX, 0x0002);
   CMP8(IMM, 0x06);
-  BNE(L_B733_D);
-  goto L_B72B_D;
-L_B6C6_D:  // 01:B6C6
-  BLOCK(0xB6C6, 11);
+  BNE(L_B74C);
+  // 01:B72B: the parent's facing, then the link frame by reach
+  BLOCK(0xB72B, 19);
+  LDA8(ABSX, 0x0011);
+  STA8(DP, 0x11);
   LDA8(ABSX, 0x0038);
   SEC();
   SBC8(IMM, 0x02);
-  BMI(L_B6E1_D);
-  // 01:B6CE
-  BLOCK(0xB6CE, 9);
+  BMI(L_B74B);
+  // 01:B738
+  BLOCK(0xB738, 9);
   CLC();
   ADC8(IMM, 0x1E);
   CMP8(DP, 0x17);
-  BEQ(L_B6DD_D);
-  // 01:B6D5
-  BLOCK(0xB6D5, 13);
+  BEQ(L_B747);
+  // 01:B73F
+  BLOCK(0xB73F, 13);
   ORA8(IMM, 0x80);
   STA8(DP, 0x17);
-  JSL_AT(0x01B6D9, 0x04BCA2);
-L_B6DD_D:  // 01:B6DD
-  BLOCK(0xB6DD, 4);
-  JML(0x01B6DD, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_B6E1_D:  // 01:B6E1
-  BLOCK(0xB6E1, 6);
-  RTL(0x01B6E1);
-L_B72B_D:  // 01:B72B
-  BLOCK(0xB72B, 11);
-  LDA8(ABSX, 0x0011);
-  STA8(DP, 0x11);
-  goto L_B6C6_D;
-L_B733_D:  // 01:B733
-  BLOCK(0xB733, 14);
+  JSL_AT(0x01B743, 0x04BCA2);
+L_B747:  // 01:B747
+  BLOCK(0xB747, 4);
+  JML(0x01B747, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+L_B74B:  // 01:B74B
+  BLOCK(0xB74B, 6);
+  RTL(0x01B74B);
+L_B74C:  // 01:B74C
+  BLOCK(0xB74C, 14);
   LDA8(IMM, 0x0A);
   STA8(DP, 0x01);
   STZ8(DP, 0x02);
-  RTL(0x01B739);
+  RTL(0x01B752);
+}
+
+uint32_t body_01_B720_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  return tail_01_B720(cpu, rf_);
 }
 
 // State 6: back to state 2, run at once.

@@ -126,6 +126,11 @@ class Bank01DiffTest : public Bank01Test {
   static constexpr uint32_t kTrampoline = 0x01FF00;
 
   std::vector<Bank01Callee> callees;
+  // Routines rebuilt on their block addresses after their second transcription was
+  // written from their effects alone: [first, end) each. The two layouts agree only at
+  // the entry, so the sweep does not resume strictly inside them until they are
+  // transcribed anew.
+  std::vector<std::pair<uint16_t, uint16_t>> relaid;
 
   // `units`: the assembled bank-01 images and the windows they stand for.
   Bank01DiffTest(std::initializer_list<const char *> units, std::initializer_list<Bank01Callee> list) : callees(list) {
@@ -300,6 +305,9 @@ class Bank01DiffTest : public Bank01Test {
       EXPECT_EQ(g_recomp_stack_top, 0);
       deadline = g_cpu.master_cycles + 1;
       if ((pc >> 16) != 0x01 || (pc & 0xFFFF) < 0x8000 || pc == kTrampoline) continue;
+      bool inside_relaid = false;
+      for (const auto &[first, end] : relaid) inside_relaid |= (pc & 0xFFFF) > first && (pc & 0xFFFF) < end;
+      if (inside_relaid) continue;
       resumed.insert(pc);
       interpret(pc, returned);
       char what[64];

@@ -305,8 +305,15 @@ class Bank01DiffTest : public Bank01Test {
       EXPECT_EQ(g_recomp_stack_top, 0);
       deadline = g_cpu.master_cycles + 1;
       if ((pc >> 16) != 0x01 || (pc & 0xFFFF) < 0x8000 || pc == kTrampoline) continue;
+      // Also not where a rebuilt routine's return address lies on the stack (any byte
+      // pair that reads as one counts: a few resumes too many are skipped, none wrongly kept).
       bool inside_relaid = false;
-      for (const auto &[first, end] : relaid) inside_relaid |= (pc & 0xFFFF) > first && (pc & 0xFFFF) < end;
+      auto relaid_at = [&](uint16_t a) {
+        for (const auto &[first, end] : relaid) inside_relaid |= a > first && a < end;
+      };
+      relaid_at((uint16_t)pc);
+      for (uint32_t a = g_cpu.S + 1u; a + 1 < kCallerS; a++)
+        relaid_at((uint16_t)((console->wram[a] | console->wram[a + 1] << 8) + 1));
       if (inside_relaid) continue;
       resumed.insert(pc);
       interpret(pc, returned);

@@ -767,17 +767,17 @@ uint32_t body_01_C3BE_M1X1(CpuState *cpu) {
   // 01:C3BE
   BLOCK(0xC3BE, 7);
   DEC8(DP, 0x38);
-  BNE(L_C3E9_D);
-L_C3C2_D:  // 01:C3C2
+  BNE(L_C3E9);
+L_C3C2:  // 01:C3C2
   BLOCK(0xC3C2, 9);
   LDX8(DP, 0x37);
   LDA8(ABSX, 0xBB37);
-  BNE(L_C3CD_D);
+  BNE(L_C3CD);
   // 01:C3C9
   BLOCK(0xC3C9, 6);
   STZ8(DP, 0x37);
-  BRA(L_C3C2_D);
-L_C3CD_D:  // 01:C3CD
+  BRA(L_C3C2);
+L_C3CD:  // 01:C3CD
   BLOCK(0xC3CD, 44);
   STA8(DP, 0x38);
   LDA8(ABSX, 0xBB38);
@@ -792,7 +792,7 @@ L_C3CD_D:  // 01:C3CD
   CLC();
   ADC8(IMM, 0x06);
   STA8(DP, 0x37);
-L_C3E9_D:  // 01:C3E9
+L_C3E9:  // 01:C3E9
   BLOCK(0xC3E9, 6);
   RTS(0x01C3E9);
 }

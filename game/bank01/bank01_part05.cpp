@@ -1484,20 +1484,11 @@ uint32_t body_01_AEB5_M1X1(CpuState *cpu) {
   BLOCK(0xAEB5, 8);
   REP(0x10);
   LDA8(DP, 0x30);
-  BNE(L_AEC8_D);
-  goto L_AEBB_D;
-L_AF04:  // 01:AF04
-  BLOCK(0xAF04, 4);
-  JML(0x01AF04, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_AF08:  // 01:AF08
-  BLOCK(0xAF08, 11);
-  LDA8(IMM, 0x0A);
-  STA8(DP, 0x01);
-  RTL(0x01AF0C);
-L_AEBB_D:  // 01:AEBB
+  BNE(L_AEC8);
+  // 01:AEBB
   BLOCK(0xAEBB, 7);
   DEC8(DP, 0x37);
-  BNE(L_AEC8_D);
+  BNE(L_AEC8);
   // 01:AEBF
   BLOCK(0xAEBF, 8);
   JSL_AT(0x01AEBF, 0x04D6E0);
@@ -1506,57 +1497,54 @@ L_AEBB_D:  // 01:AEBB
   LDA8(IMM, 0x0A);
   STA8(DP, 0x01);
   RTL(0x01AEC7);
-L_AEC8_D:  // 01:AEC8
+L_AEC8:  // 01:AEC8
   BLOCK(0xAEC8, 12);
   LDX16(DP, 0x0C);
   LDA8(ABSX, 0x0002);
   CMP8(IMM, 0x08);
-  BNE(L_AEDE_D);
+  BNE(L_AEDE);
   // 01:AED1
   BLOCK(0xAED1, 6);
   LDA8(ABSX, 0x000E);
-  BEQ(L_AEDE_D);
+  BEQ(L_AEDE);
   // 01:AED6
   BLOCK(0xAED6, 8);
   JSL_AT(0x01AED6, 0x04CC5C);
   // 01:AEDA
   BLOCK(0xAEDA, 2);
-  BCC(L_AEDE_D);
+  BCC(L_AEDE);
   // 01:AEDC
   BLOCK(0xAEDC, 3);
   STZ8(DP, 0x30);
-L_AEDE_D:  // 01:AEDE
+L_AEDE:  // 01:AEDE
   BLOCK(0xAEDE, 8);
   LDA8(ABS, 0x09CC);
   AND8(IMM, 0x03);
-  BNE(L_AEE8_D);
+  BNE(L_AEE8);
   // 01:AEE5
   BLOCK(0xAEE5, 6);
   JSR(0x01AEE5, 0xAFC9, kRoutine01AFC9);
-L_AEE8_D:  // 01:AEE8
+L_AEE8:  // 01:AEE8
   BLOCK(0xAEE8, 7);
   LDA8(IMM, 0x40);
   BIT8(DP, 0x1B);
-  BMI(L_AEF2_D);
+  BMI(L_AEF2);
   // 01:AEEE
   BLOCK(0xAEEE, 8);
   TSB8(DP, 0x11);
-  BRA(L_AEF4_D);
-L_AEF2_D:  // 01:AEF2
+  BRA(L_AEF4);
+L_AEF2:  // 01:AEF2
   BLOCK(0xAEF2, 5);
   TRB8(DP, 0x11);
-L_AEF4_D:  // 01:AEF4
+L_AEF4:  // 01:AEF4
   BLOCK(0xAEF4, 8);
   JSL_AT(0x01AEF4, 0x02D78E);
   // 01:AEF8
   BLOCK(0xAEF8, 8);
   JSL_AT(0x01AEF8, 0x04B94A);
   // 01:AEFC
-  BLOCK(0xAEFC, 8);
-  SEP(0x30);
-  LDA8(DP, 0x0E);
-  BEQ(L_AF08);
-  goto L_AF04;
+  BLOCK(0xAEFC, 3);
+  return tail_01_AEFE(cpu, rf_);
 }
 
 // State 4: flips vertically and falls; state $0A once off screen.

@@ -605,17 +605,7 @@ uint32_t body_01_BC5F_M1X1(CpuState *cpu) {
   BLOCK(0xBC5F, 7);
   DEC8(DP, 0x3A);
   BNE(L_BC64_D);
-  goto L_BC63_D;
-L_BC66:  // 01:BC66
-  BLOCK(0xBC66, 14);
-  LDA8(IMM, 0x0A);
-  STA8(DP, 0x01);
-  STZ8(DP, 0x02);
-  RTL(0x01BC6C);
-L_BC63_D:  // 01:BC63
-  BLOCK(0xBC63, 6);
-  JSR(0x01BC63, 0xBD9E, kRoutine01BD9E);
-  goto L_BC66;
+  return tail_01_BC63(cpu, rf_);
 L_BC64_D:  // 01:BC64
   BLOCK(0xBC64, 44);
   LDA8(IMM, 0x80);

@@ -27,6 +27,7 @@ static uint32_t tail_01_C0AF(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_C18F(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_C252(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_C2FB(CpuState *cpu, const RecompFrame &rf_);
+static uint32_t tail_01_C610(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_C6A0(CpuState *cpu, const RecompFrame &rf_);
 
 static uint32_t tail_01_C252(CpuState *cpu, const RecompFrame &rf_) {
@@ -1194,10 +1195,16 @@ L_C60A_D_M1X1:  // 01:C60A
 uint32_t body_01_C60A_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 01:C60A
-  BLOCK(0xC60A, 17);
+  BLOCK(0xC60A, 8);
   LDA8(IMM, 0x02);
   STA8(DP, 0x01);
   STZ8(DP, 0x30);
+  return tail_01_C610(cpu, rf_);
+}
+
+static uint32_t tail_01_C610(CpuState *cpu, const RecompFrame &rf_) {
+  // 01:C610
+  BLOCK(0xC610, 9);
   REP(0x20);
   BIT16(DP, 0x10);
   BVS(L_C621_D);
@@ -1258,63 +1265,7 @@ L_C653_D:  // 01:C653
 // State 2: the speed limit, motion, animation, the on-screen test and the sub-state step.
 uint32_t body_01_C610_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
-  // 01:C610
-  BLOCK(0xC610, 9);
-  REP(0x20);
-  BIT16(DP, 0x10);
-  BVS(L_C621_D);
-  // 01:C616
-  BLOCK(0xC616, 9);
-  LDA16(IMM, 0xF800);
-  CMP16(DP, 0x1A);
-  BMI(L_C62A_D);
-  // 01:C61D
-  BLOCK(0xC61D, 7);
-  STA16(DP, 0x1A);
-  BRA(L_C62A_D);
-L_C621_D:  // 01:C621
-  BLOCK(0xC621, 9);
-  LDA16(IMM, 0x0800);
-  CMP16(DP, 0x1A);
-  BPL(L_C62A_D);
-  // 01:C628
-  BLOCK(0xC628, 4);
-  STA16(DP, 0x1A);
-L_C62A_D:  // 01:C62A
-  BLOCK(0xC62A, 11);
-  SEP(0x20);
-  JSL_AT(0x01C62C, 0x02D7C2);
-  // 01:C630
-  BLOCK(0xC630, 8);
-  JSL_AT(0x01C630, 0x04B94A);
-  // 01:C634
-  BLOCK(0xC634, 7);
-  LDA8(DP, 0x0B);
-  CMP8(IMM, 0x02);
-  BPL(L_C63E_D);
-  // 01:C63A
-  BLOCK(0xC63A, 8);
-  JSL_AT(0x01C63A, 0x04BCA2);
-L_C63E_D:  // 01:C63E
-  BLOCK(0xC63E, 8);
-  JSL_AT(0x01C63E, 0x02D636);
-  // 01:C642
-  BLOCK(0xC642, 11);
-  LDX8(DP, 0x02);
-  JSR_TABLE(0x01C644, 0xC652, kTableC652);
-  // 01:C647
-  BLOCK(0xC647, 5);
-  LDA8(DP, 0x0E);
-  BNE(L_C653_D);
-  // 01:C64B
-  BLOCK(0xC64B, 11);
-  LDA8(IMM, 0x0A);
-  STA8(DP, 0x01);
-  STZ8(DP, 0x02);
-  STA8(DP, 0x30);
-L_C653_D:  // 01:C653
-  BLOCK(0xC653, 6);
-  RTS(0x01C653);
+  return tail_01_C610(cpu, rf_);
 }
 
 // Drop step: a drop on every fourth frame, counting +$37.

@@ -16,6 +16,7 @@ static const RecompRoutine *const kTableAC87[] = {&kRoutine01AC93, &kRoutine01AD
 static const RecompRoutine *const kTableAD4B[] = {&kRoutine01AD5B, &kRoutine01AD8B, &kRoutine01ADFE, &kRoutine01AE1C,
                                                   &kRoutine01AE42, &kRoutine01AE68, &kRoutine01AE9A, &kRoutine01AEB5};
 
+static uint32_t tail_01_A871(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_A90D(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_A9CB(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_AAD4(CpuState *cpu, const RecompFrame &rf_);
@@ -167,14 +168,11 @@ uint32_t body_01_A80E_M1X1(CpuState *cpu) {
   LDA8(LONGX, 0x06BA1E);
   STA8(DP, 0x1E);
   LDA8(DP, 0x3B);
-  BNE(L_A871);
-  goto L_A820_D;
-L_A871:  // 01:A871
-  BLOCK(0xA871, 11);
-  LDA8(IMM, 0x0A);
-  STA8(DP, 0x01);
-  RTL(0x01A875);
-L_A820_D:  // 01:A820
+  if (!cpu->z) {
+    recomp_charge_extra(cpu);
+    return tail_01_A871(cpu, rf_);
+  }
+  // 01:A820
   BLOCK(0xA820, 6);
   JSR(0x01A820, 0xA93A, kRoutine01A93A);
   // 01:A823
@@ -220,9 +218,16 @@ uint32_t body_01_A869_M1X1(CpuState *cpu) {
   BLOCK(0xA869, 8);
   JSL_AT(0x01A869, 0x04D757);
   // 01:A86D
-  BLOCK(0xA86D, 16);
+  BLOCK(0xA86D, 5);
   LDA8(IMM, 0x08);
   STA8(DP, 0x30);
+  return tail_01_A871(cpu, rf_);
+}
+
+// State $0A; return.
+static uint32_t tail_01_A871(CpuState *cpu, const RecompFrame &rf_) {
+  // 01:A871
+  BLOCK(0xA871, 11);
   LDA8(IMM, 0x0A);
   STA8(DP, 0x01);
   RTL(0x01A875);

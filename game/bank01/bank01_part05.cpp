@@ -618,28 +618,29 @@ L_AA3E:  // 01:AA3E
   // 01:AA59
   BLOCK(0xAA59, 4);
   CMP8(IMM, 0x0D);
-  BEQ(L_AA68);
+  BEQ(L_AA6A);
   // 01:AA5D
   BLOCK(0xAA5D, 4);
   CMP8(IMM, 0x0E);
-  BEQ(L_AA68);
+  BEQ(L_AA6A);
   // 01:AA61
-  BLOCK(0xAA61, 9);
+  BLOCK(0xAA61, 13);
   REP(0x20);
   LDA16(IMM, 0xFD00);
-  BRA(L_AA6D);
-L_AA68:  // 01:AA68
-  BLOCK(0xAA68, 6);
+  STA16(DP, 0x3E);
+  BRA(L_AA71);
+L_AA6A:  // 01:AA6A
+  BLOCK(0xAA6A, 10);
   REP(0x20);
   LDA16(IMM, 0xFC00);
-L_AA6D:  // 01:AA6D
-  BLOCK(0xAA6D, 22);
   STA16(DP, 0x3E);
+L_AA71:  // 01:AA71
+  BLOCK(0xAA71, 18);
   LDA16(IMM, 0xBA32);
   STA16(DP, 0x20);
   LDA16(IMM, 0xE5A5);
   STA16(DP, 0x31);
-  JML(0x01AA79, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+  JML(0x01AA7B, 0x02D636, recomp_routine_at(cpu, 0x02D636));
 }
 
 // Partner: a record of the same type with sub-type $81 at the object's position; carry set when none is free.

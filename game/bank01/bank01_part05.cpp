@@ -1196,29 +1196,29 @@ L_AD67:  // 01:AD67
   LDA8(DP, 0x38);
   AND8(IMM, 0xF0);
   AND8(ABS, 0x1F64);
-  BEQ(L_AD81);
+  BEQ(L_AD80);
   // 01:AD70
-  BLOCK(0xAD70, 8);
-  JSL_AT(0x01AD70, 0x01B025);
-  // 01:AD74
-  BLOCK(0xAD74, 2);
-  BCC(L_AD81);
-  // 01:AD76
-  BLOCK(0xAD76, 21);
+  BLOCK(0xAD70, 6);
+  JSR_AT(0x01AD70, 0xB025);
+  // 01:AD73
+  BLOCK(0xAD73, 2);
+  BCC(L_AD80);
+  // 01:AD75
+  BLOCK(0xAD75, 21);
   INC8(DP, 0x02);
   INC8(DP, 0x02);
   LDA8(IMM, 0x04);
   STA8(DP, 0x37);
-  JSR(0x01AD7E, 0xAFC9, kRoutine01AFC9);
-L_AD81:  // 01:AD81
-  BLOCK(0xAD81, 6);
-  JSR(0x01AD81, 0xAFAB, kRoutine01AFAB);
-  // 01:AD84
-  BLOCK(0xAD84, 8);
-  JSL_AT(0x01AD84, 0x04B94A);
-  // 01:AD88
-  BLOCK(0xAD88, 4);
-  JML(0x01AD88, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+  JSR(0x01AD7D, 0xAFC9, kRoutine01AFC9);
+L_AD80:  // 01:AD80
+  BLOCK(0xAD80, 6);
+  JSR(0x01AD80, 0xAFAB, kRoutine01AFAB);
+  // 01:AD83
+  BLOCK(0xAD83, 8);
+  JSL_AT(0x01AD83, 0x04B94A);
+  // 01:AD87
+  BLOCK(0xAD87, 4);
+  JML(0x01AD87, 0x02D636, recomp_routine_at(cpu, 0x02D636));
 }
 
 // Sub-state 2: passes the token on, flies to the partner and lands on it within 5 pixels.

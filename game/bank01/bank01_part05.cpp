@@ -807,7 +807,7 @@ uint32_t body_01_AB54_M1X1(CpuState *cpu) {
   SEP(0x20);
   LDA8(ABS, 0x0A0D);
   CMP8(IMM, 0x03);
-  BPL(L_AB93_M1X1);
+  BPL(L_AB97);
   // 01:AB5E
   BLOCK(0xAB5E, 10);
   REP(0x30);
@@ -833,32 +833,28 @@ L_AB7B:  // 01:AB7B
   LDX16(IMM, 0x0040);
   LDY16(IMM, 0x0080);
 L_AB81:  // 01:AB81
-  BLOCK(0xAB81, 15);
+  BLOCK(0xAB81, 11);
   SEP(0x20);
   LDA8(ABSX, 0x10D8);
-  ORA8(ABSY, 0x10D8);
   AND8(IMM, 0x40);
-  BEQ(L_AB93_M1X0);
-  // 01:AB8D
-  BLOCK(0xAB8D, 8);
+  BNE(L_AB91);
+  // 01:AB8A
+  BLOCK(0xAB8A, 8);
+  LDA8(ABSY, 0x10D8);
+  AND8(IMM, 0x40);
+  BEQ(L_AB97);
+L_AB91:  // 01:AB91
+  BLOCK(0xAB91, 8);
   LDA8(IMM, 0x01);
   STA8(DP, 0x0B);
-  BRA(L_AB95_M1X0);
-L_AB93_M1X0:  // 01:AB93
-  BLOCK(0xAB93, 3);
+  BRA(L_AB99);
+L_AB97:  // 01:AB97
+  BLOCK(0xAB97, 3);
   STZ8(DP, 0x0B);
-  goto L_AB95_M1X0;
-L_AB93_M1X1:  // 01:AB93
-  BLOCK(0xAB93, 7);
-  STZ8(DP, 0x0B);
+L_AB99:  // 01:AB99
+  BLOCK(0xAB99, 10);
   PLP();
-  goto L_AB96;
-L_AB95_M1X0:  // 01:AB95
-  BLOCK(0xAB95, 4);
-  PLP();
-L_AB96:  // 01:AB96
-  BLOCK(0xAB96, 6);
-  RTS(0x01AB96);
+  RTS(0x01AB9A);
 }
 
 // Loads motion row +$03 of the pattern of +$0B; carry set at the end row.

@@ -1226,54 +1226,54 @@ uint32_t body_01_AD8B_M1X1(CpuState *cpu) {
   // 01:AD8E
   BLOCK(0xAD8E, 5);
   LDA8(DP, 0x37);
-  BEQ(L_ADA5_D);
+  BEQ(L_ADA5);
   // 01:AD92
   BLOCK(0xAD92, 7);
   DEC8(DP, 0x37);
-  BNE(L_ADA5_D);
+  BNE(L_ADA5);
   // 01:AD96
   BLOCK(0xAD96, 15);
   LDA8(DP, 0x38);
   AND8(IMM, 0xF0);
   TRB8(ABS, 0x1F64);
   ASL_A8();
-  BCC(L_ADA2_D);
+  BCC(L_ADA2);
   // 01:ADA0
   BLOCK(0xADA0, 2);
   LDA8(IMM, 0x10);
-L_ADA2_D:  // 01:ADA2
+L_ADA2:  // 01:ADA2
   BLOCK(0xADA2, 6);
   TSB8(ABS, 0x1F64);
-L_ADA5_D:  // 01:ADA5
+L_ADA5:  // 01:ADA5
   BLOCK(0xADA5, 20);
   REP(0x30);
   LDX16(DP, 0x0C);
   LDA16(ABSX, 0x0005);
   SEC();
   SBC16(DP, 0x05);
-  BPL(L_ADB5_D);
+  BPL(L_ADB5);
   // 01:ADB1
   BLOCK(0xADB1, 5);
   EOR16(IMM, 0xFFFF);
   INC_A16();
-L_ADB5_D:  // 01:ADB5
+L_ADB5:  // 01:ADB5
   BLOCK(0xADB5, 5);
   CMP16(IMM, 0x0005);
-  BMI(L_ADE2_D);
+  BMI(L_ADE1);
   // 01:ADBA
   BLOCK(0xADBA, 13);
   LDA16(ABSX, 0x0008);
   SEC();
   SBC16(DP, 0x08);
-  BPL(L_ADC6_D);
+  BPL(L_ADC6);
   // 01:ADC2
   BLOCK(0xADC2, 5);
   EOR16(IMM, 0xFFFF);
   INC_A16();
-L_ADC6_D:  // 01:ADC6
+L_ADC6:  // 01:ADC6
   BLOCK(0xADC6, 5);
   CMP16(IMM, 0x0005);
-  BMI(L_ADE2_D);
+  BMI(L_ADE1);
   // 01:ADCB
   BLOCK(0xADCB, 11);
   SEP(0x20);
@@ -1282,18 +1282,18 @@ L_ADC6_D:  // 01:ADC6
   BLOCK(0xADD1, 8);
   LDA8(ABS, 0x09CC);
   AND8(IMM, 0x03);
-  BNE(L_ADDB_D);
+  BNE(L_ADDB);
   // 01:ADD8
   BLOCK(0xADD8, 6);
   JSR(0x01ADD8, 0xAFC9, kRoutine01AFC9);
-L_ADDB_D:  // 01:ADDB
+L_ADDB:  // 01:ADDB
   BLOCK(0xADDB, 8);
   JSL_AT(0x01ADDB, 0x02D78E);
   // 01:ADDF
   BLOCK(0xADDF, 3);
-  return tail_01_AE87(cpu, rf_);
-L_ADE2_D:  // 01:ADE2
-  BLOCK(0xADE2, 46);
+  BRA(L_ADFB);
+L_ADE1:  // 01:ADE1
+  BLOCK(0xADE1, 46);
   LDA16(ABSX, 0x0005);
   STA16(DP, 0x05);
   LDA16(ABSX, 0x0008);
@@ -1304,9 +1304,9 @@ L_ADE2_D:  // 01:ADE2
   INC8(DP, 0x02);
   INC8(DP, 0x02);
   LDA8(IMM, 0x0A);
-  JSL_AT(0x01ADF8, 0x04B967);
-  // 01:ADFC
-  BLOCK(0xADFC, 3);
+  JSL_AT(0x01ADF7, 0x04B967);
+L_ADFB:  // 01:ADFB
+  BLOCK(0xADFB, 3);
   return tail_01_AE87(cpu, rf_);
 }
 

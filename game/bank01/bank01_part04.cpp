@@ -1528,69 +1528,70 @@ uint32_t body_01_A7B1_M1X1(CpuState *cpu) {
   JSR_AT(0x01A7BC, 0xA962);
 L_A7BF:  // 01:A7BF
   BLOCK(0xA7BF, 12);
-  INC8(DP, 0x3A);
   LDA8(DP, 0x3A);
+  INC_A8();
+  STA8(DP, 0x3A);
   CMP8(IMM, 0x08);
-  BNE(L_A7DC);
-  // 01:A7C7
-  BLOCK(0xA7C7, 11);
+  BNE(L_A7DD);
+  // 01:A7C8
+  BLOCK(0xA7C8, 11);
   STZ8(DP, 0x3A);
   LDA8(ABS, 0x0A0F);
   BIT8(IMM, 0x08);
-  BEQ(L_A7D4);
-  // 01:A7D0
-  BLOCK(0xA7D0, 8);
+  BEQ(L_A7D5);
+  // 01:A7D1
+  BLOCK(0xA7D1, 8);
   INC8(DP, 0x1D);
-  BRA(L_A7DE);
-L_A7D4:  // 01:A7D4
-  BLOCK(0xA7D4, 4);
+  BRA(L_A7DF);
+L_A7D5:  // 01:A7D5
+  BLOCK(0xA7D5, 4);
   BIT8(IMM, 0x04);
-  BEQ(L_A7DC);
-  // 01:A7D8
-  BLOCK(0xA7D8, 8);
+  BEQ(L_A7DD);
+  // 01:A7D9
+  BLOCK(0xA7D9, 8);
   DEC8(DP, 0x1D);
-  BRA(L_A7DE);
-L_A7DC:  // 01:A7DC
-  BLOCK(0xA7DC, 3);
+  BRA(L_A7DF);
+L_A7DD:  // 01:A7DD
+  BLOCK(0xA7DD, 3);
   STZ8(DP, 0x1D);
-L_A7DE:  // 01:A7DE
-  BLOCK(0xA7DE, 8);
-  JSL_AT(0x01A7DE, 0x04B94A);
-  // 01:A7E2
-  BLOCK(0xA7E2, 8);
-  JSL_AT(0x01A7E2, 0x02D7C2);
-  // 01:A7E6
-  BLOCK(0xA7E6, 9);
+L_A7DF:  // 01:A7DF
+  BLOCK(0xA7DF, 8);
+  JSL_AT(0x01A7DF, 0x04B94A);
+  // 01:A7E3
+  BLOCK(0xA7E3, 8);
+  JSL_AT(0x01A7E3, 0x02D7C2);
+  // 01:A7E7
+  BLOCK(0xA7E7, 9);
   REP(0x20);
   BIT16(DP, 0x10);
-  BVC(L_A7F4);
-  // 01:A7EC
-  BLOCK(0xA7EC, 10);
+  BVC(L_A7F5);
+  // 01:A7ED
+  BLOCK(0xA7ED, 10);
   LDA16(DP, 0x3C);
   CMP16(DP, 0x1A);
-  BPL(L_A7FE);
-  // 01:A7F2
-  BLOCK(0xA7F2, 3);
-  BRA(L_A7FA);
-L_A7F4:  // 01:A7F4
-  BLOCK(0xA7F4, 10);
+  BPL(L_A7FF);
+  // 01:A7F3
+  BLOCK(0xA7F3, 3);
+  BRA(L_A7FB);
+L_A7F5:  // 01:A7F5
+  BLOCK(0xA7F5, 10);
   LDA16(DP, 0x3C);
   CMP16(DP, 0x1A);
-  BMI(L_A7FE);
-L_A7FA:  // 01:A7FA
-  BLOCK(0xA7FA, 8);
+  BMI(L_A7FF);
+L_A7FB:  // 01:A7FB
+  BLOCK(0xA7FB, 8);
   LDA16(DP, 0x3C);
   STA16(DP, 0x1A);
-L_A7FE:  // 01:A7FE
-  BLOCK(0xA7FE, 11);
+L_A7FF:  // 01:A7FF
+  BLOCK(0xA7FF, 11);
   SEP(0x20);
-  JSL_AT(0x01A800, 0x04C0F7);
-  // 01:A804
-  BLOCK(0xA804, 7);
+  JSL_AT(0x01A801, 0x04C0F7);
+  // 01:A805
+  BLOCK(0xA805, 7);
   LDA8(DP, 0x2B);
   AND8(IMM, 0x03);
-  BNE_TAIL(0x01A808, 0xA812, recomp_routine_at(cpu, 0x01A812));
-  // 01:A80A
-  BLOCK(0xA80A, 3);
+  BNE_TAIL(0x01A809, 0xA812, recomp_routine_at(cpu, 0x01A812));
+  // 01:A80B
+  BLOCK(0xA80B, 3);
   return tail_01_A9CB(cpu, rf_);
 }

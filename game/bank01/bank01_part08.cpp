@@ -853,53 +853,51 @@ uint32_t body_01_C42F_M1X1(CpuState *cpu) {
   BLOCK(0xC42F, 6);
   REP(0x30);
   LDX16(IMM, 0x10D8);
-L_C434_D:  // 01:C434
+L_C434:  // 01:C434
   BLOCK(0xC434, 11);
   LDA16(ABSX, 0x0000);
   AND16(IMM, 0x00FF);
-  BEQ(L_C447_D);
+  BEQ(L_C447);
   // 01:C43C
   BLOCK(0xC43C, 14);
   LDA16(ABSX, 0x000A);
   AND16(IMM, 0x00FF);
   CMP16(IMM, 0x0003);
-  BEQ(L_C456_D);
-L_C447_D:  // 01:C447
+  BEQ(L_C454);
+L_C447:  // 01:C447
   BLOCK(0xC447, 14);
   TXA16();
   CLC();
   ADC16(IMM, 0x0040);
   TAX16();
   CPX16(IMM, 0x1318);
-  BCC(L_C434_D);
+  BCC(L_C434);
   // 01:C452
-  BLOCK(0xC452, 11);
-  SEP(0x30);
-  CLC();
-  RTS(0x01C455);
-L_C456_D:  // 01:C456
-  BLOCK(0xC456, 12);
+  BLOCK(0xC452, 3);
+  BRA(L_C499);
+L_C454:  // 01:C454
+  BLOCK(0xC454, 12);
   SEP(0x20);
   LDA8(ABSX, 0x0001);
   CMP8(IMM, 0x02);
-  BEQ(L_C463_D);
-  // 01:C45F
-  BLOCK(0xC45F, 4);
+  BEQ(L_C461);
+  // 01:C45D
+  BLOCK(0xC45D, 4);
   CMP8(IMM, 0x06);
-  BNE(L_C49B_D);
-L_C463_D:  // 01:C463
-  BLOCK(0xC463, 9);
+  BNE(L_C499);
+L_C461:  // 01:C461
+  BLOCK(0xC461, 9);
   LDA8(ABSX, 0x0002);
   CMP8(IMM, 0x02);
-  BNE(L_C49B_D);
-  // 01:C46A
-  BLOCK(0xC46A, 8);
-  JSL_AT(0x01C46A, 0x04CC5C);
+  BNE(L_C499);
+  // 01:C468
+  BLOCK(0xC468, 8);
+  JSL_AT(0x01C468, 0x04CC5C);
+  // 01:C46C
+  BLOCK(0xC46C, 2);
+  BCC(L_C499);
   // 01:C46E
-  BLOCK(0xC46E, 2);
-  BCC(L_C49B_D);
-  // 01:C470
-  BLOCK(0xC470, 34);
+  BLOCK(0xC46E, 34);
   REP(0x20);
   LDA16(ABSX, 0x0005);
   STA16(DP, 0x05);
@@ -907,29 +905,29 @@ L_C463_D:  // 01:C463
   STA16(DP, 0x08);
   LDA16(ABSX, 0x0011);
   AND16(IMM, 0x0040);
-  BEQ(L_C48D_D);
-  // 01:C484
-  BLOCK(0xC484, 13);
+  BEQ(L_C48B);
+  // 01:C482
+  BLOCK(0xC482, 13);
   LDA16(ABS, 0x1E5D);
   SEC();
   SBC16(IMM, 0x0080);
-  BRA(L_C494_D);
-L_C48D_D:  // 01:C48D
-  BLOCK(0xC48D, 10);
+  BRA(L_C492);
+L_C48B:  // 01:C48B
+  BLOCK(0xC48B, 10);
   LDA16(ABS, 0x1E5D);
   CLC();
   ADC16(IMM, 0x0180);
-L_C494_D:  // 01:C494
-  BLOCK(0xC494, 17);
+L_C492:  // 01:C492
+  BLOCK(0xC492, 17);
   STA16(ABSX, 0x0005);
   SEP(0x30);
   SEC();
-  RTS(0x01C49A);
-L_C49B_D:  // 01:C49B
-  BLOCK(0xC49B, 11);
+  RTS(0x01C498);
+L_C499:  // 01:C499
+  BLOCK(0xC499, 11);
   SEP(0x30);
   CLC();
-  RTS(0x01C49E);
+  RTS(0x01C49C);
 }
 
 // Five records of the types at $BB32, sub-types 4 to 0, at the parent's position.

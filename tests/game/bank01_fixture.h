@@ -305,8 +305,8 @@ class Bank01DiffTest : public Bank01Test {
       EXPECT_EQ(g_recomp_stack_top, 0);
       deadline = g_cpu.master_cycles + 1;
       if ((pc >> 16) != 0x01 || (pc & 0xFFFF) < 0x8000 || pc == kTrampoline) continue;
-      // Also not where a rebuilt routine's return address lies on the stack (any byte
-      // pair that reads as one counts: a few resumes too many are skipped, none wrongly kept).
+      // No resume inside a relaid routine, nor while one's return address lies on the
+      // stack (any byte pair that reads as one counts: a few resumes too many are skipped).
       bool inside_relaid = false;
       auto relaid_at = [&](uint16_t a) {
         for (const auto &[first, end] : relaid) inside_relaid |= a > first && a < end;

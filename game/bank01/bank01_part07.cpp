@@ -971,10 +971,11 @@ uint32_t body_01_BE69_M1X1(CpuState *cpu) {
   JSL_AT(0x01BE9E, 0x01802B);
   // 01:BEA2
   BLOCK(0xBEA2, 14);
-  REP(0x20);
-  LDA16(IMM, 0xBAEE);
-  STA16(DP, 0x20);
-  JML(0x01BEA9, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+  LDA8(IMM, 0xEE);
+  STA8(DP, 0x20);
+  LDA8(IMM, 0xBA);
+  STA8(DP, 0x21);
+  JML(0x01BEAA, 0x02D636, recomp_routine_at(cpu, 0x02D636));
 }
 
 // States 6 and 8: back to state 2, run at once.

@@ -1560,24 +1560,14 @@ L_9770:  // 01:9770
   LDA8(IMM, 0x3B);
   JSL_AT(0x01978A, 0x01802B);
   // 01:978E
-  BLOCK(0x978E, 35);
+  BLOCK(0x978E, 27);
   REP(0x30);
   LDX16(DP, 0x38);
   LDA16(ABSX, 0x0005);
   STA16(DP, 0x05);
   LDA16(ABSX, 0x0008);
   STA16(DP, 0x08);
-  SEP(0x30);
-  LDA8(DP, 0x0E);
-  BNE(L_97A7);
-  // 01:97A2
-  BLOCK(0x97A2, 11);
-  LDA8(IMM, 0x0A);
-  STA8(DP, 0x01);
-  RTL(0x0197A6);
-L_97A7:  // 01:97A7
-  BLOCK(0x97A7, 4);
-  JML(0x0197A7, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+  return tail_01_979C(cpu, rf_);
 }
 
 // ---- Slot-30 object: root, start and opening ----------------------------------------------------

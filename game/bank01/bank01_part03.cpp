@@ -40,40 +40,9 @@ L_97A7:  // 01:97A7
 
 static uint32_t tail_01_9B7E(CpuState *cpu, const RecompFrame &rf_) {
   // 01:9B7E
-  BLOCK(0x9B7E, 20);
+  BLOCK(0x9B7E, 3);
   STZ8(DP, 0x3A);
-  LDA8(IMM, 0x1B);
-  STA8(ABS, 0x0000);
-  LDA8(DP, 0x0B);
-  ORA8(IMM, 0x10);
-  JSR(0x019B89, 0x9AA1, kRoutine019AA1);
-  // 01:9B8C
-  BLOCK(0x9B8C, 21);
-  LDA8(IMM, 0x02);
-  STA8(DP, 0x01);
-  LDA8(IMM, 0x06);
-  STA8(DP, 0x02);
-  STA8(DP, 0x39);
-  JSL_AT(0x019B96, 0x04BE35);
-  // 01:9B9A
-  BLOCK(0x9B9A, 24);
-  AND8(IMM, 0x07);
-  CLC();
-  ADC8(IMM, 0x0A);
-  STA8(DP, 0x38);
-  INC8(DP, 0x30);
-  LDA8(IMM, 0x02);
-  JSL_AT(0x019BA5, 0x04B967);
-  // 01:9BA9
-  BLOCK(0x9BA9, 24);
-  STZ8(DP, 0x1F);
-  LDA8(IMM, 0x20);
-  STA8(DP, 0x1E);
-  STZ8(DP, 0x1A);
-  STZ8(DP, 0x1B);
-  STZ8(DP, 0x1C);
-  STZ8(DP, 0x1D);
-  JML(0x019BB7, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+  return tail_01_9B80(cpu, rf_);
 }
 
 static uint32_t tail_01_9B80(CpuState *cpu, const RecompFrame &rf_) {
@@ -1022,40 +991,10 @@ L_9C4C:  // 01:9C4C
 uint32_t body_01_9C53_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 01:9C53
-  BLOCK(0x9C53, 39);
+  BLOCK(0x9C53, 6);
   PHP();
   SEP(0x20);
-  LDA8(DP, 0x11);
-  EOR8(IMM, 0x80);
-  STA8(DP, 0x11);
-  INC8(DP, 0x30);
-  LDA8(IMM, 0x00);
-  STA8(DP, 0x02);
-  LDA8(IMM, 0x10);
-  STA8(DP, 0x38);
-  LDA8(IMM, 0x00);
-  JSL_AT(0x019C68, 0x04B967);
-  // 01:9C6C
-  BLOCK(0x9C6C, 30);
-  REP(0x30);
-  LDA16(DP, 0x0B);
-  AND16(IMM, 0x00FF);
-  ASL_A16();
-  ASL_A16();
-  TAX16();
-  LDA16(ABSX, 0xB9A4);
-  JSL_AT(0x019C79, 0x018CB3);
-  // 01:9C7D
-  BLOCK(0x9C7D, 18);
-  STA16(DP, 0x1A);
-  LDA16(ABSX, 0xB9A6);
-  JSL_AT(0x019C82, 0x018CB3);
-  // 01:9C86
-  BLOCK(0x9C86, 16);
-  STA16(DP, 0x1C);
-  PLP();
-  CLC();
-  RTS(0x019C8A);
+  return tail_01_9C56(cpu, rf_);
 }
 
 // Group test: carry clear when the three group records at $10D8, $1118 and $1158 are all present.
@@ -1405,29 +1344,12 @@ L_9E35:  // 01:9E35
     return tail_01_9E4E(cpu, rf_);
   }
   // 01:9E46
-  BLOCK(0x9E46, 63);
+  BLOCK(0x9E46, 16);
   INC8(DP, 0x02);
   INC8(DP, 0x02);
   LDA8(DP, 0x02);
   STA8(DP, 0x39);
-  REP(0x30);
-  LDA16(DP, 0x0B);
-  AND16(IMM, 0x000F);
-  ASL_A16();
-  ASL_A16();
-  TAX16();
-  LDA16(ABSX, 0xB9B0);
-  CLC();
-  ADC16(ABS, 0x09DD);
-  STA16(DP, 0x05);
-  LDA16(ABSX, 0xB9B2);
-  JSL_AT(0x019E64, 0x018CB3);
-  // 01:9E68
-  BLOCK(0x9E68, 15);
-  CLC();
-  ADC16(ABS, 0x09E0);
-  STA16(DP, 0x08);
-  JML(0x019E6E, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+  return tail_01_9E4E(cpu, rf_);
 }
 
 // Sub-state 6: flight; closes off screen.

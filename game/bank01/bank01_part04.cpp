@@ -21,6 +21,7 @@ static const RecompRoutine *const kTableA457[] = {&kRoutine01A461, &kRoutine01A4
 static const uint16_t kTableA677[] = {0xA683, 0xA702, 0xA80E, 0xA80E, 0xA869, 0xA933};
 static const uint16_t kTableA720[] = {0xA72E, 0xA7B1, 0xA878, 0xA899, 0xA8C1, 0xA8FA, 0xA915};
 
+static uint32_t tail_01_A1D5(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_A5CF(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_A9CB(CpuState *cpu, const RecompFrame &rf_);
 
@@ -400,6 +401,10 @@ uint32_t body_01_A19C_M1X1(CpuState *cpu) {
   STA8(DP, 0x16);
   LDA8(IMM, 0x0A);
   JSL_AT(0x01A1D1, 0x04B967);
+  return tail_01_A1D5(cpu, rf_);
+}
+
+static uint32_t tail_01_A1D5(CpuState *cpu, const RecompFrame &rf_) {
   // 01:A1D5
   BLOCK(0xA1D5, 21);
   LDA8(ABS, 0x09E9);
@@ -440,41 +445,7 @@ L_A1FC:  // 01:A1FC
 // Active: follows the player's facing and place; a child every eighth of 60 frames.
 uint32_t body_01_A1D5_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
-  // 01:A1D5
-  BLOCK(0xA1D5, 21);
-  LDA8(ABS, 0x09E9);
-  EOR8(DP, 0x11);
-  AND8(IMM, 0x40);
-  EOR8(DP, 0x11);
-  STA8(DP, 0x11);
-  JSR_AT(0x01A1E0, 0x8C24);
-  // 01:A1E3
-  BLOCK(0xA1E3, 2);
-  BCS(L_A1FC);
-  // 01:A1E5
-  BLOCK(0xA1E5, 12);
-  INC8(DP, 0x37);
-  LDA8(DP, 0x37);
-  CMP8(IMM, 0x3C);
-  BCS(L_A1FC);
-  // 01:A1ED
-  BLOCK(0xA1ED, 4);
-  AND8(IMM, 0x07);
-  BNE(L_A1F4);
-  // 01:A1F1
-  BLOCK(0xA1F1, 6);
-  JSR(0x01A1F1, 0xA210, kRoutine01A210);
-L_A1F4:  // 01:A1F4
-  BLOCK(0xA1F4, 8);
-  JSL_AT(0x01A1F4, 0x04B94A);
-  // 01:A1F8
-  BLOCK(0xA1F8, 4);
-  JML(0x01A1F8, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_A1FC:  // 01:A1FC
-  BLOCK(0xA1FC, 11);
-  LDA8(IMM, 0x0A);
-  STA8(DP, 0x01);
-  RTL(0x01A200);
+  return tail_01_A1D5(cpu, rf_);
 }
 
 // States 4, 6, 8: state $0A.
@@ -1262,73 +1233,14 @@ uint32_t body_01_A5AB_M1X1(CpuState *cpu) {
 uint32_t body_01_A5BE_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 01:A5BE
-  BLOCK(0xA5BE, 31);
+  BLOCK(0xA5BE, 22);
   REP(0x30);
   LDA16(IMM, 0x0040);
   STA16(ABS, 0x0010);
   LDA16(IMM, 0x1518);
   STA16(ABS, 0x0014);
   LDY16(IMM, 0x1318);
-  SEP(0x20);
-  LDA8(ABSY, 0x0000);
-  BEQ(L_A616_M1X0);
-  // 01:A5D6
-  BLOCK(0xA5D6, 8);
-  LDA8(ABSY, 0x0001);
-  CMP8(IMM, 0x02);
-  BNE(L_A616_M1X0);
-  // 01:A5DD
-  BLOCK(0xA5DD, 6);
-  LDA8(ABSY, 0x0030);
-  BNE(L_A616_M1X0);
-  // 01:A5E2
-  BLOCK(0xA5E2, 52);
-  LDA8(DP, 0x0A);
-  STA8(ABS, 0x0000);
-  STZ8(ABS, 0x0001);
-  REP(0x20);
-  LDA16(ABSY, 0x0028);
-  AND16(IMM, 0x00FF);
-  ASL_A16();
-  TAX16();
-  LDA16(LONGX, 0x06E4A5);
-  CLC();
-  ADC16(ABS, 0x0000);
-  TAX16();
-  LDA16(LONGX, 0x06E4A5);
-  AND16(IMM, 0x00FF);
-  BEQ(L_A616_M0X0);
-  // 01:A606
-  BLOCK(0xA606, 24);
-  SEP(0x20);
-  STA8(ABSY, 0x0033);
-  LDA8(ABS, 0x0002);
-  STA8(ABSY, 0x0030);
-  LDA8(IMM, 0x06);
-  STA8(ABSY, 0x0001);
-  goto L_A616_M1X0;
-L_A616_M0X0:  // 01:A616
-  BLOCK(0xA616, 3);
-  REP(0x20);
-  goto L_A618;
-L_A616_M1X0:  // 01:A616
-  BLOCK(0xA616, 3);
-  REP(0x20);
-L_A618:  // 01:A618
-  BLOCK(0xA618, 16);
-  TYA16();
-  CLC();
-  ADC16(ABS, 0x0010);
-  CMP16(ABS, 0x0014);
-  BCS(L_A625);
-  // 01:A622
-  BLOCK(0xA622, 5);
-  TAY16();
   return tail_01_A5CF(cpu, rf_);
-L_A625:  // 01:A625
-  BLOCK(0xA625, 9);
-  SEP(0x30);
-  RTS(0x01A627);
 }
 
 // Converts flagged records of the small object list to type 7 owned by this type.
@@ -1616,69 +1528,70 @@ uint32_t body_01_A7B1_M1X1(CpuState *cpu) {
   JSR_AT(0x01A7BC, 0xA962);
 L_A7BF:  // 01:A7BF
   BLOCK(0xA7BF, 12);
-  INC8(DP, 0x3A);
   LDA8(DP, 0x3A);
+  INC_A8();
+  STA8(DP, 0x3A);
   CMP8(IMM, 0x08);
-  BNE(L_A7DC);
-  // 01:A7C7
-  BLOCK(0xA7C7, 11);
+  BNE(L_A7DD);
+  // 01:A7C8
+  BLOCK(0xA7C8, 11);
   STZ8(DP, 0x3A);
   LDA8(ABS, 0x0A0F);
   BIT8(IMM, 0x08);
-  BEQ(L_A7D4);
-  // 01:A7D0
-  BLOCK(0xA7D0, 8);
+  BEQ(L_A7D5);
+  // 01:A7D1
+  BLOCK(0xA7D1, 8);
   INC8(DP, 0x1D);
-  BRA(L_A7DE);
-L_A7D4:  // 01:A7D4
-  BLOCK(0xA7D4, 4);
+  BRA(L_A7DF);
+L_A7D5:  // 01:A7D5
+  BLOCK(0xA7D5, 4);
   BIT8(IMM, 0x04);
-  BEQ(L_A7DC);
-  // 01:A7D8
-  BLOCK(0xA7D8, 8);
+  BEQ(L_A7DD);
+  // 01:A7D9
+  BLOCK(0xA7D9, 8);
   DEC8(DP, 0x1D);
-  BRA(L_A7DE);
-L_A7DC:  // 01:A7DC
-  BLOCK(0xA7DC, 3);
+  BRA(L_A7DF);
+L_A7DD:  // 01:A7DD
+  BLOCK(0xA7DD, 3);
   STZ8(DP, 0x1D);
-L_A7DE:  // 01:A7DE
-  BLOCK(0xA7DE, 8);
-  JSL_AT(0x01A7DE, 0x04B94A);
-  // 01:A7E2
-  BLOCK(0xA7E2, 8);
-  JSL_AT(0x01A7E2, 0x02D7C2);
-  // 01:A7E6
-  BLOCK(0xA7E6, 9);
+L_A7DF:  // 01:A7DF
+  BLOCK(0xA7DF, 8);
+  JSL_AT(0x01A7DF, 0x04B94A);
+  // 01:A7E3
+  BLOCK(0xA7E3, 8);
+  JSL_AT(0x01A7E3, 0x02D7C2);
+  // 01:A7E7
+  BLOCK(0xA7E7, 9);
   REP(0x20);
   BIT16(DP, 0x10);
-  BVC(L_A7F4);
-  // 01:A7EC
-  BLOCK(0xA7EC, 10);
+  BVC(L_A7F5);
+  // 01:A7ED
+  BLOCK(0xA7ED, 10);
   LDA16(DP, 0x3C);
   CMP16(DP, 0x1A);
-  BPL(L_A7FE);
-  // 01:A7F2
-  BLOCK(0xA7F2, 3);
-  BRA(L_A7FA);
-L_A7F4:  // 01:A7F4
-  BLOCK(0xA7F4, 10);
+  BPL(L_A7FF);
+  // 01:A7F3
+  BLOCK(0xA7F3, 3);
+  BRA(L_A7FB);
+L_A7F5:  // 01:A7F5
+  BLOCK(0xA7F5, 10);
   LDA16(DP, 0x3C);
   CMP16(DP, 0x1A);
-  BMI(L_A7FE);
-L_A7FA:  // 01:A7FA
-  BLOCK(0xA7FA, 8);
+  BMI(L_A7FF);
+L_A7FB:  // 01:A7FB
+  BLOCK(0xA7FB, 8);
   LDA16(DP, 0x3C);
   STA16(DP, 0x1A);
-L_A7FE:  // 01:A7FE
-  BLOCK(0xA7FE, 11);
+L_A7FF:  // 01:A7FF
+  BLOCK(0xA7FF, 11);
   SEP(0x20);
-  JSL_AT(0x01A800, 0x04C0F7);
-  // 01:A804
-  BLOCK(0xA804, 7);
+  JSL_AT(0x01A801, 0x04C0F7);
+  // 01:A805
+  BLOCK(0xA805, 7);
   LDA8(DP, 0x2B);
   AND8(IMM, 0x03);
-  BNE_TAIL(0x01A808, 0xA812, recomp_routine_at(cpu, 0x01A812));
-  // 01:A80A
-  BLOCK(0xA80A, 3);
+  BNE_TAIL(0x01A809, 0xA812, recomp_routine_at(cpu, 0x01A812));
+  // 01:A80B
+  BLOCK(0xA80B, 3);
   return tail_01_A9CB(cpu, rf_);
 }

@@ -16,9 +16,12 @@ static const RecompRoutine *const kTableAC87[] = {&kRoutine01AC93, &kRoutine01AD
 static const RecompRoutine *const kTableAD4B[] = {&kRoutine01AD5B, &kRoutine01AD8B, &kRoutine01ADFE, &kRoutine01AE1C,
                                                   &kRoutine01AE42, &kRoutine01AE68, &kRoutine01AE9A, &kRoutine01AEB5};
 
+static uint32_t tail_01_A871(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_A90D(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_A9CB(CpuState *cpu, const RecompFrame &rf_);
+static uint32_t tail_01_AAD4(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_AAF5(CpuState *cpu, const RecompFrame &rf_);
+static uint32_t tail_01_AB17(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_AB35(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_AE87(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_AEFE(CpuState *cpu, const RecompFrame &rf_);
@@ -75,6 +78,10 @@ static uint32_t tail_01_AAF5(CpuState *cpu, const RecompFrame &rf_) {
   BLOCK(0xAB11, 10);
   LDA8(IMM, 0x44);
   JSL_AT(0x01AB13, 0x01802B);
+  return tail_01_AB17(cpu, rf_);
+}
+
+static uint32_t tail_01_AB17(CpuState *cpu, const RecompFrame &rf_) {
   // 01:AB17
   BLOCK(0xAB17, 3);
   return tail_01_AB35(cpu, rf_);
@@ -161,14 +168,11 @@ uint32_t body_01_A80E_M1X1(CpuState *cpu) {
   LDA8(LONGX, 0x06BA1E);
   STA8(DP, 0x1E);
   LDA8(DP, 0x3B);
-  BNE(L_A871);
-  goto L_A820_D;
-L_A871:  // 01:A871
-  BLOCK(0xA871, 11);
-  LDA8(IMM, 0x0A);
-  STA8(DP, 0x01);
-  RTL(0x01A875);
-L_A820_D:  // 01:A820
+  if (!cpu->z) {
+    recomp_charge_extra(cpu);
+    return tail_01_A871(cpu, rf_);
+  }
+  // 01:A820
   BLOCK(0xA820, 6);
   JSR(0x01A820, 0xA93A, kRoutine01A93A);
   // 01:A823
@@ -214,9 +218,16 @@ uint32_t body_01_A869_M1X1(CpuState *cpu) {
   BLOCK(0xA869, 8);
   JSL_AT(0x01A869, 0x04D757);
   // 01:A86D
-  BLOCK(0xA86D, 16);
+  BLOCK(0xA86D, 5);
   LDA8(IMM, 0x08);
   STA8(DP, 0x30);
+  return tail_01_A871(cpu, rf_);
+}
+
+// State $0A; return.
+static uint32_t tail_01_A871(CpuState *cpu, const RecompFrame &rf_) {
+  // 01:A871
+  BLOCK(0xA871, 11);
   LDA8(IMM, 0x0A);
   STA8(DP, 0x01);
   RTL(0x01A875);
@@ -607,28 +618,29 @@ L_AA3E:  // 01:AA3E
   // 01:AA59
   BLOCK(0xAA59, 4);
   CMP8(IMM, 0x0D);
-  BEQ(L_AA68);
+  BEQ(L_AA6A);
   // 01:AA5D
   BLOCK(0xAA5D, 4);
   CMP8(IMM, 0x0E);
-  BEQ(L_AA68);
+  BEQ(L_AA6A);
   // 01:AA61
-  BLOCK(0xAA61, 9);
+  BLOCK(0xAA61, 13);
   REP(0x20);
   LDA16(IMM, 0xFD00);
-  BRA(L_AA6D);
-L_AA68:  // 01:AA68
-  BLOCK(0xAA68, 6);
+  STA16(DP, 0x3E);
+  BRA(L_AA71);
+L_AA6A:  // 01:AA6A
+  BLOCK(0xAA6A, 10);
   REP(0x20);
   LDA16(IMM, 0xFC00);
-L_AA6D:  // 01:AA6D
-  BLOCK(0xAA6D, 22);
   STA16(DP, 0x3E);
+L_AA71:  // 01:AA71
+  BLOCK(0xAA71, 18);
   LDA16(IMM, 0xBA32);
   STA16(DP, 0x20);
   LDA16(IMM, 0xE5A5);
   STA16(DP, 0x31);
-  JML(0x01AA79, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+  JML(0x01AA7B, 0x02D636, recomp_routine_at(cpu, 0x02D636));
 }
 
 // Partner: a record of the same type with sub-type $81 at the object's position; carry set when none is free.
@@ -700,6 +712,10 @@ uint32_t body_01_AACB_M1X1(CpuState *cpu) {
   DEC8(DP, 0x02);
   STZ8(DP, 0x03);
   JSR(0x01AAD1, 0xAB9B, kRoutine01AB9B);
+  return tail_01_AAD4(cpu, rf_);
+}
+
+static uint32_t tail_01_AAD4(CpuState *cpu, const RecompFrame &rf_) {
   // 01:AAD4
   BLOCK(0xAAD4, 13);
   DEC8(DP, 0x37);
@@ -729,30 +745,7 @@ L_AAEF:  // 01:AAEF
 // Sub-state 0: flies the rows of its pattern; at its end sub-state 2 with entry 0.
 uint32_t body_01_AAD4_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
-  // 01:AAD4
-  BLOCK(0xAAD4, 13);
-  DEC8(DP, 0x37);
-  JSL_AT(0x01AAD6, 0x02D78E);
-  // 01:AADA
-  BLOCK(0xAADA, 7);
-  DEC8(DP, 0x3B);
-  BNE(L_AAEF);
-  // 01:AADE
-  BLOCK(0xAADE, 11);
-  INC8(DP, 0x03);
-  JSR(0x01AAE0, 0xAB9B, kRoutine01AB9B);
-  // 01:AAE3
-  BLOCK(0xAAE3, 2);
-  BCC(L_AAEF);
-  // 01:AAE5
-  BLOCK(0xAAE5, 20);
-  INC8(DP, 0x02);
-  INC8(DP, 0x02);
-  LDA8(IMM, 0x00);
-  JSL_AT(0x01AAEB, 0x04B967);
-L_AAEF:  // 01:AAEF
-  BLOCK(0xAAEF, 3);
-  return tail_01_AB35(cpu, rf_);
+  return tail_01_AAD4(cpu, rf_);
 }
 
 // Sub-state 2: hovers until +$37 runs out, then the leave set-up.
@@ -761,11 +754,11 @@ uint32_t body_01_AAF1_M1X1(CpuState *cpu) {
   // 01:AAF1
   BLOCK(0xAAF1, 7);
   DEC8(DP, 0x37);
-  BNE(L_AB17);
+  if (!cpu->z) {
+    recomp_charge_extra(cpu);
+    return tail_01_AB17(cpu, rf_);
+  }
   return tail_01_AAF5(cpu, rf_);
-L_AB17:  // 01:AB17
-  BLOCK(0xAB17, 3);
-  return tail_01_AB35(cpu, rf_);
 }
 
 // Sub-state 4: leaves with its acceleration and the speed limit +$3E.
@@ -799,35 +792,10 @@ L_AB2B:  // 01:AB2B
     return tail_01_AB35(cpu, rf_);
   }
 L_AB31:  // 01:AB31
-  BLOCK(0xAB31, 16);
+  BLOCK(0xAB31, 8);
   LDA16(DP, 0x3E);
   STA16(DP, 0x1A);
-  SEP(0x20);
-  LDA8(DP, 0x3A);
-  BEQ(L_AB43);
-  // 01:AB3B
-  BLOCK(0xAB3B, 7);
-  DEC8(DP, 0x3A);
-  BNE(L_AB43);
-  // 01:AB3F
-  BLOCK(0xAB3F, 7);
-  LDA8(IMM, 0x40);
-  TRB8(DP, 0x00);
-L_AB43:  // 01:AB43
-  BLOCK(0xAB43, 5);
-  LDA8(DP, 0x0E);
-  BNE(L_AB4C);
-  // 01:AB47
-  BLOCK(0xAB47, 11);
-  LDA8(IMM, 0x0A);
-  STA8(DP, 0x01);
-  RTL(0x01AB4B);
-L_AB4C:  // 01:AB4C
-  BLOCK(0xAB4C, 8);
-  JSL_AT(0x01AB4C, 0x04B94A);
-  // 01:AB50
-  BLOCK(0xAB50, 4);
-  JML(0x01AB50, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+  return tail_01_AB35(cpu, rf_);
 }
 
 // Partner check: +$0B = 1 when one of the two other first records is marked and $0A0D - 3 is negative.
@@ -839,7 +807,7 @@ uint32_t body_01_AB54_M1X1(CpuState *cpu) {
   SEP(0x20);
   LDA8(ABS, 0x0A0D);
   CMP8(IMM, 0x03);
-  BPL(L_AB93_M1X1);
+  BPL(L_AB97);
   // 01:AB5E
   BLOCK(0xAB5E, 10);
   REP(0x30);
@@ -865,32 +833,28 @@ L_AB7B:  // 01:AB7B
   LDX16(IMM, 0x0040);
   LDY16(IMM, 0x0080);
 L_AB81:  // 01:AB81
-  BLOCK(0xAB81, 15);
+  BLOCK(0xAB81, 11);
   SEP(0x20);
   LDA8(ABSX, 0x10D8);
-  ORA8(ABSY, 0x10D8);
   AND8(IMM, 0x40);
-  BEQ(L_AB93_M1X0);
-  // 01:AB8D
-  BLOCK(0xAB8D, 8);
+  BNE(L_AB91);
+  // 01:AB8A
+  BLOCK(0xAB8A, 8);
+  LDA8(ABSY, 0x10D8);
+  AND8(IMM, 0x40);
+  BEQ(L_AB97);
+L_AB91:  // 01:AB91
+  BLOCK(0xAB91, 8);
   LDA8(IMM, 0x01);
   STA8(DP, 0x0B);
-  BRA(L_AB95_M1X0);
-L_AB93_M1X0:  // 01:AB93
-  BLOCK(0xAB93, 3);
+  BRA(L_AB99);
+L_AB97:  // 01:AB97
+  BLOCK(0xAB97, 3);
   STZ8(DP, 0x0B);
-  goto L_AB95_M1X0;
-L_AB93_M1X1:  // 01:AB93
-  BLOCK(0xAB93, 7);
-  STZ8(DP, 0x0B);
+L_AB99:  // 01:AB99
+  BLOCK(0xAB99, 10);
   PLP();
-  goto L_AB96;
-L_AB95_M1X0:  // 01:AB95
-  BLOCK(0xAB95, 4);
-  PLP();
-L_AB96:  // 01:AB96
-  BLOCK(0xAB96, 6);
-  RTS(0x01AB96);
+  RTS(0x01AB9A);
 }
 
 // Loads motion row +$03 of the pattern of +$0B; carry set at the end row.
@@ -1228,29 +1192,29 @@ L_AD67:  // 01:AD67
   LDA8(DP, 0x38);
   AND8(IMM, 0xF0);
   AND8(ABS, 0x1F64);
-  BEQ(L_AD81);
+  BEQ(L_AD80);
   // 01:AD70
-  BLOCK(0xAD70, 8);
-  JSL_AT(0x01AD70, 0x01B025);
-  // 01:AD74
-  BLOCK(0xAD74, 2);
-  BCC(L_AD81);
-  // 01:AD76
-  BLOCK(0xAD76, 21);
+  BLOCK(0xAD70, 6);
+  JSR_AT(0x01AD70, 0xB025);
+  // 01:AD73
+  BLOCK(0xAD73, 2);
+  BCC(L_AD80);
+  // 01:AD75
+  BLOCK(0xAD75, 21);
   INC8(DP, 0x02);
   INC8(DP, 0x02);
   LDA8(IMM, 0x04);
   STA8(DP, 0x37);
-  JSR(0x01AD7E, 0xAFC9, kRoutine01AFC9);
-L_AD81:  // 01:AD81
-  BLOCK(0xAD81, 6);
-  JSR(0x01AD81, 0xAFAB, kRoutine01AFAB);
-  // 01:AD84
-  BLOCK(0xAD84, 8);
-  JSL_AT(0x01AD84, 0x04B94A);
-  // 01:AD88
-  BLOCK(0xAD88, 4);
-  JML(0x01AD88, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+  JSR(0x01AD7D, 0xAFC9, kRoutine01AFC9);
+L_AD80:  // 01:AD80
+  BLOCK(0xAD80, 6);
+  JSR(0x01AD80, 0xAFAB, kRoutine01AFAB);
+  // 01:AD83
+  BLOCK(0xAD83, 8);
+  JSL_AT(0x01AD83, 0x04B94A);
+  // 01:AD87
+  BLOCK(0xAD87, 4);
+  JML(0x01AD87, 0x02D636, recomp_routine_at(cpu, 0x02D636));
 }
 
 // Sub-state 2: passes the token on, flies to the partner and lands on it within 5 pixels.
@@ -1262,54 +1226,54 @@ uint32_t body_01_AD8B_M1X1(CpuState *cpu) {
   // 01:AD8E
   BLOCK(0xAD8E, 5);
   LDA8(DP, 0x37);
-  BEQ(L_ADA5_D);
+  BEQ(L_ADA5);
   // 01:AD92
   BLOCK(0xAD92, 7);
   DEC8(DP, 0x37);
-  BNE(L_ADA5_D);
+  BNE(L_ADA5);
   // 01:AD96
   BLOCK(0xAD96, 15);
   LDA8(DP, 0x38);
   AND8(IMM, 0xF0);
   TRB8(ABS, 0x1F64);
   ASL_A8();
-  BCC(L_ADA2_D);
+  BCC(L_ADA2);
   // 01:ADA0
   BLOCK(0xADA0, 2);
   LDA8(IMM, 0x10);
-L_ADA2_D:  // 01:ADA2
+L_ADA2:  // 01:ADA2
   BLOCK(0xADA2, 6);
   TSB8(ABS, 0x1F64);
-L_ADA5_D:  // 01:ADA5
+L_ADA5:  // 01:ADA5
   BLOCK(0xADA5, 20);
   REP(0x30);
   LDX16(DP, 0x0C);
   LDA16(ABSX, 0x0005);
   SEC();
   SBC16(DP, 0x05);
-  BPL(L_ADB5_D);
+  BPL(L_ADB5);
   // 01:ADB1
   BLOCK(0xADB1, 5);
   EOR16(IMM, 0xFFFF);
   INC_A16();
-L_ADB5_D:  // 01:ADB5
+L_ADB5:  // 01:ADB5
   BLOCK(0xADB5, 5);
   CMP16(IMM, 0x0005);
-  BMI(L_ADE2_D);
+  BMI(L_ADE1);
   // 01:ADBA
   BLOCK(0xADBA, 13);
   LDA16(ABSX, 0x0008);
   SEC();
   SBC16(DP, 0x08);
-  BPL(L_ADC6_D);
+  BPL(L_ADC6);
   // 01:ADC2
   BLOCK(0xADC2, 5);
   EOR16(IMM, 0xFFFF);
   INC_A16();
-L_ADC6_D:  // 01:ADC6
+L_ADC6:  // 01:ADC6
   BLOCK(0xADC6, 5);
   CMP16(IMM, 0x0005);
-  BMI(L_ADE2_D);
+  BMI(L_ADE1);
   // 01:ADCB
   BLOCK(0xADCB, 11);
   SEP(0x20);
@@ -1318,18 +1282,18 @@ L_ADC6_D:  // 01:ADC6
   BLOCK(0xADD1, 8);
   LDA8(ABS, 0x09CC);
   AND8(IMM, 0x03);
-  BNE(L_ADDB_D);
+  BNE(L_ADDB);
   // 01:ADD8
   BLOCK(0xADD8, 6);
   JSR(0x01ADD8, 0xAFC9, kRoutine01AFC9);
-L_ADDB_D:  // 01:ADDB
+L_ADDB:  // 01:ADDB
   BLOCK(0xADDB, 8);
   JSL_AT(0x01ADDB, 0x02D78E);
   // 01:ADDF
   BLOCK(0xADDF, 3);
-  return tail_01_AE87(cpu, rf_);
-L_ADE2_D:  // 01:ADE2
-  BLOCK(0xADE2, 46);
+  BRA(L_ADFB);
+L_ADE1:  // 01:ADE1
+  BLOCK(0xADE1, 46);
   LDA16(ABSX, 0x0005);
   STA16(DP, 0x05);
   LDA16(ABSX, 0x0008);
@@ -1340,9 +1304,9 @@ L_ADE2_D:  // 01:ADE2
   INC8(DP, 0x02);
   INC8(DP, 0x02);
   LDA8(IMM, 0x0A);
-  JSL_AT(0x01ADF8, 0x04B967);
-  // 01:ADFC
-  BLOCK(0xADFC, 3);
+  JSL_AT(0x01ADF7, 0x04B967);
+L_ADFB:  // 01:ADFB
+  BLOCK(0xADFB, 3);
   return tail_01_AE87(cpu, rf_);
 }
 
@@ -1522,20 +1486,11 @@ uint32_t body_01_AEB5_M1X1(CpuState *cpu) {
   BLOCK(0xAEB5, 8);
   REP(0x10);
   LDA8(DP, 0x30);
-  BNE(L_AEC8_D);
-  goto L_AEBB_D;
-L_AF04:  // 01:AF04
-  BLOCK(0xAF04, 4);
-  JML(0x01AF04, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_AF08:  // 01:AF08
-  BLOCK(0xAF08, 11);
-  LDA8(IMM, 0x0A);
-  STA8(DP, 0x01);
-  RTL(0x01AF0C);
-L_AEBB_D:  // 01:AEBB
+  BNE(L_AEC8);
+  // 01:AEBB
   BLOCK(0xAEBB, 7);
   DEC8(DP, 0x37);
-  BNE(L_AEC8_D);
+  BNE(L_AEC8);
   // 01:AEBF
   BLOCK(0xAEBF, 8);
   JSL_AT(0x01AEBF, 0x04D6E0);
@@ -1544,57 +1499,54 @@ L_AEBB_D:  // 01:AEBB
   LDA8(IMM, 0x0A);
   STA8(DP, 0x01);
   RTL(0x01AEC7);
-L_AEC8_D:  // 01:AEC8
+L_AEC8:  // 01:AEC8
   BLOCK(0xAEC8, 12);
   LDX16(DP, 0x0C);
   LDA8(ABSX, 0x0002);
   CMP8(IMM, 0x08);
-  BNE(L_AEDE_D);
+  BNE(L_AEDE);
   // 01:AED1
   BLOCK(0xAED1, 6);
   LDA8(ABSX, 0x000E);
-  BEQ(L_AEDE_D);
+  BEQ(L_AEDE);
   // 01:AED6
   BLOCK(0xAED6, 8);
   JSL_AT(0x01AED6, 0x04CC5C);
   // 01:AEDA
   BLOCK(0xAEDA, 2);
-  BCC(L_AEDE_D);
+  BCC(L_AEDE);
   // 01:AEDC
   BLOCK(0xAEDC, 3);
   STZ8(DP, 0x30);
-L_AEDE_D:  // 01:AEDE
+L_AEDE:  // 01:AEDE
   BLOCK(0xAEDE, 8);
   LDA8(ABS, 0x09CC);
   AND8(IMM, 0x03);
-  BNE(L_AEE8_D);
+  BNE(L_AEE8);
   // 01:AEE5
   BLOCK(0xAEE5, 6);
   JSR(0x01AEE5, 0xAFC9, kRoutine01AFC9);
-L_AEE8_D:  // 01:AEE8
+L_AEE8:  // 01:AEE8
   BLOCK(0xAEE8, 7);
   LDA8(IMM, 0x40);
   BIT8(DP, 0x1B);
-  BMI(L_AEF2_D);
+  BMI(L_AEF2);
   // 01:AEEE
   BLOCK(0xAEEE, 8);
   TSB8(DP, 0x11);
-  BRA(L_AEF4_D);
-L_AEF2_D:  // 01:AEF2
+  BRA(L_AEF4);
+L_AEF2:  // 01:AEF2
   BLOCK(0xAEF2, 5);
   TRB8(DP, 0x11);
-L_AEF4_D:  // 01:AEF4
+L_AEF4:  // 01:AEF4
   BLOCK(0xAEF4, 8);
   JSL_AT(0x01AEF4, 0x02D78E);
   // 01:AEF8
   BLOCK(0xAEF8, 8);
   JSL_AT(0x01AEF8, 0x04B94A);
   // 01:AEFC
-  BLOCK(0xAEFC, 8);
-  SEP(0x30);
-  LDA8(DP, 0x0E);
-  BEQ(L_AF08);
-  goto L_AF04;
+  BLOCK(0xAEFC, 3);
+  return tail_01_AEFE(cpu, rf_);
 }
 
 // State 4: flips vertically and falls; state $0A once off screen.

@@ -21,6 +21,9 @@ static uint32_t tail_01_B1B6(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_B577(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_B57A(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_B697(CpuState *cpu, const RecompFrame &rf_);
+static uint32_t tail_01_B6E3(CpuState *cpu, const RecompFrame &rf_);
+static uint32_t tail_01_B6F6(CpuState *cpu, const RecompFrame &rf_);
+static uint32_t tail_01_B720(CpuState *cpu, const RecompFrame &rf_);
 
 static uint32_t tail_01_B1B6(CpuState *cpu, const RecompFrame &rf_) {
   // 01:B1B6
@@ -115,41 +118,41 @@ uint32_t body_01_B025_M1X1(CpuState *cpu) {
   AND16(IMM, 0x00FF);
   STA16(ABS, 0x0000);
   LDY16(IMM, 0x0D18);
-L_B035_D:  // 01:B035
+L_B035:  // 01:B035
   BLOCK(0xB035, 8);
   STY16(ABS, 0x0002);
   LDX16(IMM, 0x0006);
-L_B03B_D:  // 01:B03B
+L_B03B:  // 01:B03B
   BLOCK(0xB03B, 8);
   LDA16(LONGX, 0x7FB800);
-  BEQ(L_B046_D);
+  BEQ(L_B046);
   // 01:B041
   BLOCK(0xB041, 7);
   CMP16(ABS, 0x0002);
-  BEQ(L_B089_D_M0X0);
-L_B046_D:  // 01:B046
+  BEQ(L_B089_M0X0);
+L_B046:  // 01:B046
   BLOCK(0xB046, 6);
   DEX16();
   DEX16();
-  BPL(L_B03B_D);
+  BPL(L_B03B);
   // 01:B04A
   BLOCK(0xB04A, 10);
   SEP(0x20);
   LDA8(ABSY, 0x0000);
-  BEQ(L_B089_D_M1X0);
+  BEQ(L_B089_M1X0);
   // 01:B051
   BLOCK(0xB051, 7);
   LDA8(ABSY, 0x000E);
-  BEQ(L_B089_D_M1X0);
+  BEQ(L_B089_M1X0);
   // 01:B056
   BLOCK(0xB056, 9);
   LDA8(ABSY, 0x0001);
   CMP8(IMM, 0x02);
-  BNE(L_B089_D_M1X0);
+  BNE(L_B089_M1X0);
   // 01:B05D
   BLOCK(0xB05D, 7);
   LDA8(ABSY, 0x0030);
-  BNE(L_B089_D_M1X0);
+  BNE(L_B089_M1X0);
   // 01:B062
   BLOCK(0xB062, 42);
   REP(0x20);
@@ -163,7 +166,7 @@ L_B046_D:  // 01:B046
   TAX16();
   LDA16(LONGX, 0x06E4A5);
   AND16(IMM, 0x00FF);
-  BEQ(L_B089_D_M0X0);
+  BEQ(L_B089_M0X0);
   // 01:B07E
   BLOCK(0xB07E, 26);
   LDX16(DP, 0x3C);
@@ -171,31 +174,31 @@ L_B046_D:  // 01:B046
   STA16(LONGX, 0x7FB808);
   INC16(DP, 0x3C);
   INC16(DP, 0x3C);
-L_B089_D_M0X0:  // 01:B089
+L_B089_M0X0:  // 01:B089
   BLOCK(0xB089, 3);
   REP(0x20);
-  goto L_B08B_D;
-L_B089_D_M1X0:  // 01:B089
+  goto L_B08B;
+L_B089_M1X0:  // 01:B089
   BLOCK(0xB089, 3);
   REP(0x20);
-L_B08B_D:  // 01:B08B
+L_B08B:  // 01:B08B
   BLOCK(0xB08B, 14);
   TYA16();
   CLC();
   ADC16(IMM, 0x0040);
   TAY16();
   CPY16(IMM, 0x10D8);
-  BCC(L_B035_D);
+  BCC(L_B035);
   // 01:B096
   BLOCK(0xB096, 6);
   LDA16(DP, 0x3C);
-  BNE(L_B09D_D);
+  BNE(L_B09D);
   // 01:B09A
   BLOCK(0xB09A, 12);
   PLP();
   CLC();
   RTS(0x01B09C);
-L_B09D_D:  // 01:B09D
+L_B09D:  // 01:B09D
   BLOCK(0xB09D, 24);
   LDX16(IMM, 0x0000);
   LDY16(IMM, 0x0000);
@@ -203,7 +206,7 @@ L_B09D_D:  // 01:B09D
   LDA16(IMM, 0x7FFF);
   STA16(ABS, 0x0000);
   STA16(ABS, 0x0002);
-L_B0AF_D:  // 01:B0AF
+L_B0AF:  // 01:B0AF
   BLOCK(0xB0AF, 27);
   LDX16(ABS, 0x0010);
   LDA16(LONGX, 0x7FB808);
@@ -211,35 +214,35 @@ L_B0AF_D:  // 01:B0AF
   LDA16(ABSX, 0x0005);
   SEC();
   SBC16(DP, 0x05);
-  BPL(L_B0C3_D);
+  BPL(L_B0C3);
   // 01:B0BF
   BLOCK(0xB0BF, 5);
   EOR16(IMM, 0xFFFF);
   INC_A16();
-L_B0C3_D:  // 01:B0C3
+L_B0C3:  // 01:B0C3
   BLOCK(0xB0C3, 19);
   STA16(ABS, 0x0004);
   LDA16(ABSX, 0x0008);
   SEC();
   SBC16(DP, 0x08);
-  BPL(L_B0D2_D);
+  BPL(L_B0D2);
   // 01:B0CE
   BLOCK(0xB0CE, 5);
   EOR16(IMM, 0xFFFF);
   INC_A16();
-L_B0D2_D:  // 01:B0D2
+L_B0D2:  // 01:B0D2
   BLOCK(0xB0D2, 19);
   STA16(ABS, 0x0006);
   LDA16(ABS, 0x0004);
   SEC();
   SBC16(ABS, 0x0000);
-  BMI(L_B0F4_D);
+  BMI(L_B0F4);
   // 01:B0DE
   BLOCK(0xB0DE, 14);
   LDA16(ABS, 0x0006);
   SEC();
   SBC16(ABS, 0x0002);
-  BMI(L_B0F4_D);
+  BMI(L_B0F4);
   // 01:B0E7
   BLOCK(0xB0E7, 22);
   LDA16(ABS, 0x0006);
@@ -247,14 +250,14 @@ L_B0D2_D:  // 01:B0D2
   LDA16(ABS, 0x0004);
   STA16(ABS, 0x0000);
   TXY16();
-L_B0F4_D:  // 01:B0F4
+L_B0F4:  // 01:B0F4
   BLOCK(0xB0F4, 20);
   LDA16(ABS, 0x0010);
   INC_A16();
   INC_A16();
   STA16(ABS, 0x0010);
   CMP16(DP, 0x3C);
-  BMI(L_B0AF_D);
+  BMI(L_B0AF);
   // 01:B100
   BLOCK(0xB100, 45);
   TYX16();
@@ -740,28 +743,26 @@ uint32_t body_01_B55C_M1X1(CpuState *cpu) {
   BLOCK(0xB55C, 7);
   LDA8(DP, 0x3B);
   AND8(IMM, 0x01);
-  BEQ(L_B574_D);
-  goto L_B562_D;
-L_B562_D:  // 01:B562
+  BEQ(L_B574);
+L_B562:  // 01:B562
   BLOCK(0xB562, 7);
   LDA8(DP, 0x38);
   CMP8(IMM, 0x0A);
-  BPL(L_B56C_D);
+  BPL(L_B56C);
   // 01:B568
   BLOCK(0xB568, 8);
   INC8(DP, 0x38);
-  BRA(L_B574_D);
-L_B56C_D:  // 01:B56C
+  BRA(L_B574);
+L_B56C:  // 01:B56C
   BLOCK(0xB56C, 15);
   LDA8(IMM, 0x78);
   STA8(DP, 0x3C);
   INC8(DP, 0x02);
   INC8(DP, 0x02);
-L_B574_D:  // 01:B574
-  BLOCK(0xB574, 12);
+L_B574:  // 01:B574
+  BLOCK(0xB574, 6);
   INC8(ABS, 0x0A28);
-  JSR_AT(0x01B577, 0x8C2F);
-  return tail_01_B57A(cpu, rf_);
+  return tail_01_B577(cpu, rf_);
 }
 
 // Hold: counts +$3C down, then pulls back; the player's direction bits start a swing.
@@ -771,7 +772,7 @@ uint32_t body_01_B5B8_M1X1(CpuState *cpu) {
   BLOCK(0xB5B8, 13);
   INC8(ABS, 0x0A28);
   DEC8(DP, 0x3C);
-  BNE(L_B5CB_D);
+  BNE(L_B5CB);
   // 01:B5BF
   BLOCK(0xB5BF, 14);
   LDA8(IMM, 0x0A);
@@ -779,48 +780,49 @@ uint32_t body_01_B5B8_M1X1(CpuState *cpu) {
   LDA8(IMM, 0x06);
   STA8(DP, 0x02);
   JML(0x01B5C7, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_B5CB_D:  // 01:B5CB
+L_B5CB:  // 01:B5CB
   BLOCK(0xB5CB, 8);
   LDA8(ABS, 0x0A0F);
   AND8(IMM, 0x0C);
-  BNE(L_B5D5_D);
+  BNE(L_B5D5);
   // 01:B5D2
   BLOCK(0xB5D2, 3);
   return tail_01_B577(cpu, rf_);
-L_B5D5_D:  // 01:B5D5
-  BLOCK(0xB5D5, 9);
-  LDX8(IMM, 0x20);
-  STX8(DP, 0x38);
+L_B5D5:  // 01:B5D5
+  BLOCK(0xB5D5, 13);
+  LDA8(IMM, 0x20);
+  STA8(DP, 0x38);
+  LDA8(ABS, 0x0A0F);
   AND8(IMM, 0x08);
-  BEQ(L_B5E9_D);
-  // 01:B5DD
-  BLOCK(0xB5DD, 7);
+  BEQ(L_B5EC);
+  // 01:B5E0
+  BLOCK(0xB5E0, 7);
   LDA8(IMM, 0x02);
   BIT8(DP, 0x11);
-  BVC(L_B5E5_D);
-  // 01:B5E3
-  BLOCK(0xB5E3, 2);
+  BVC(L_B5E8);
+  // 01:B5E6
+  BLOCK(0xB5E6, 2);
   LDA8(IMM, 0xFE);
-L_B5E5_D:  // 01:B5E5
-  BLOCK(0xB5E5, 6);
+L_B5E8:  // 01:B5E8
+  BLOCK(0xB5E8, 6);
   STA8(DP, 0x3A);
-  BRA(L_B5F3_D);
-L_B5E9_D:  // 01:B5E9
-  BLOCK(0xB5E9, 7);
+  BRA(L_B5F6);
+L_B5EC:  // 01:B5EC
+  BLOCK(0xB5EC, 7);
   LDA8(IMM, 0xFE);
   BIT8(DP, 0x11);
-  BVC(L_B5F1_D);
-  // 01:B5EF
-  BLOCK(0xB5EF, 2);
+  BVC(L_B5F4);
+  // 01:B5F2
+  BLOCK(0xB5F2, 2);
   LDA8(IMM, 0x02);
-L_B5F1_D:  // 01:B5F1
-  BLOCK(0xB5F1, 3);
+L_B5F4:  // 01:B5F4
+  BLOCK(0xB5F4, 3);
   STA8(DP, 0x3A);
-L_B5F3_D:  // 01:B5F3
-  BLOCK(0xB5F3, 9);
+L_B5F6:  // 01:B5F6
+  BLOCK(0xB5F6, 9);
   LDA8(IMM, 0x04);
   STA8(DP, 0x02);
-  JML(0x01B5F7, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+  JML(0x01B5FA, 0x02D636, recomp_routine_at(cpu, 0x02D636));
 }
 
 // Swing: the angle +$39 steps by +$3A about the hand; loose, it flies off along the angle.
@@ -831,30 +833,30 @@ uint32_t body_01_B5FE_M1X1(CpuState *cpu) {
   INC8(ABS, 0x0A28);
   LDA8(DP, 0x3B);
   AND8(IMM, 0x01);
-  BEQ(L_B61C_D);
+  BEQ(L_B61C);
   // 01:B607
   BLOCK(0xB607, 7);
   DEC8(DP, 0x38);
-  BNE(L_B613_D);
+  BNE(L_B613);
   // 01:B60B
   BLOCK(0xB60B, 15);
   INC8(DP, 0x02);
   INC8(DP, 0x02);
   LDA8(IMM, 0x0A);
   STA8(DP, 0x38);
-L_B613_D:  // 01:B613
+L_B613:  // 01:B613
   BLOCK(0xB613, 13);
   LDA8(DP, 0x39);
   CLC();
   ADC8(DP, 0x3A);
   AND8(IMM, 0x3F);
   STA8(DP, 0x39);
-L_B61C_D:  // 01:B61C
+L_B61C:  // 01:B61C
   BLOCK(0xB61C, 6);
   JSR_AT(0x01B61C, 0x8C2F);
   // 01:B61F
   BLOCK(0xB61F, 2);
-  BCS(L_B64D_D);
+  BCS(L_B64D);
   // 01:B621
   BLOCK(0xB621, 19);
   LDX8(DP, 0x39);
@@ -862,11 +864,11 @@ L_B61C_D:  // 01:B61C
   LDA16(ABSX, 0xBA86);
   AND16(IMM, 0x00FF);
   BIT16(IMM, 0x0080);
-  BEQ(L_B633_D);
+  BEQ(L_B633);
   // 01:B630
   BLOCK(0xB630, 3);
   ORA16(IMM, 0xFF00);
-L_B633_D:  // 01:B633
+L_B633:  // 01:B633
   BLOCK(0xB633, 23);
   CLC();
   ADC16(DP, 0x05);
@@ -874,17 +876,17 @@ L_B633_D:  // 01:B633
   LDA16(ABSX, 0xBA87);
   AND16(IMM, 0x00FF);
   BIT16(IMM, 0x0080);
-  BEQ(L_B646_D);
+  BEQ(L_B646);
   // 01:B643
   BLOCK(0xB643, 3);
   ORA16(IMM, 0xFF00);
-L_B646_D:  // 01:B646
+L_B646:  // 01:B646
   BLOCK(0xB646, 13);
   CLC();
   ADC16(DP, 0x08);
   STA16(DP, 0x08);
-  BRA(L_B665_D);
-L_B64D_D:  // 01:B64D
+  BRA(L_B665);
+L_B64D:  // 01:B64D
   BLOCK(0xB64D, 40);
   LDA8(DP, 0x39);
   ASL_A8();
@@ -899,7 +901,7 @@ L_B64D_D:  // 01:B64D
   SEP(0x20);
   LDA8(IMM, 0x08);
   STA8(DP, 0x02);
-L_B665_D:  // 01:B665
+L_B665:  // 01:B665
   BLOCK(0xB665, 8);
   JSL_AT(0x01B665, 0x04B94A);
   // 01:B669
@@ -942,27 +944,14 @@ uint32_t body_01_B689_M1X1(CpuState *cpu) {
   // 01:B689
   BLOCK(0xB689, 8);
   JSL_AT(0x01B689, 0x02D6F8);
-  goto L_B68D_D;
-L_B69D:  // 01:B69D
-  BLOCK(0xB69D, 11);
-  LDA8(IMM, 0x0A);
-  STA8(DP, 0x01);
-  RTL(0x01B6A1);
-L_B6A2:  // 01:B6A2
-  BLOCK(0xB6A2, 4);
-  JML(0x01B6A2, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_B68D_D:  // 01:B68D
+  // 01:B68D
   BLOCK(0xB68D, 8);
   JSL_AT(0x01B68D, 0x04B94A);
   // 01:B691
   BLOCK(0xB691, 8);
   JSL_AT(0x01B691, 0x04BCA2);
-  // 01:B695
-  BLOCK(0xB695, 8);
-  SEP(0x20);
-  LDA8(DP, 0x0E);
-  BNE(L_B6A2);
-  goto L_B69D;
+  // $B695-$B696: two bytes that no step accounts for before the loose check.
+  return tail_01_B697(cpu, rf_);
 }
 
 // Sub-state $0A: the first child animates.
@@ -984,7 +973,7 @@ uint32_t body_01_B6AE_M1X1(CpuState *cpu) {
   REP(0x10);
   LDX16(DP, 0x0C);
   LDA8(ABSX, 0x0002);
-  BEQ(L_B6C6_D);
+  BEQ(L_B6C7);
   // 01:B6B7
   BLOCK(0xB6B7, 20);
   INC8(DP, 0x02);
@@ -995,281 +984,138 @@ uint32_t body_01_B6AE_M1X1(CpuState *cpu) {
   BLOCK(0xB6C1, 8);
   JSL_AT(0x01B6C1, 0x04BCA2);
   // 01:B6C5
-  BLOCK(0xB6C5, 16);
-  REP(0x10);
-  LDX16(DP, 0x0C);
-  LDA8(ABSX, 0x0002);
-  CMP8(IMM, 0x02);
-  BNE(L_B6F2_D);
-  goto L_B6EE_D;
-L_B6C6_D:  // 01:B6C6
-  BLOCK(0xB6C6, 11);
+  BLOCK(0xB6C5, 3);
+  return tail_01_B6E3(cpu, rf_);
+L_B6C7:  // 01:B6C7: the link frame by reach
+  BLOCK(0xB6C7, 11);
   LDA8(ABSX, 0x0038);
   SEC();
   SBC8(IMM, 0x02);
-  BMI(L_B6E1_D);
-  // 01:B6CE
-  BLOCK(0xB6CE, 9);
+  BMI(L_B6E2);
+  // 01:B6CF
+  BLOCK(0xB6CF, 9);
   CLC();
   ADC8(IMM, 0x1E);
   CMP8(DP, 0x17);
-  BEQ(L_B6DD_D);
-  // 01:B6D5
-  BLOCK(0xB6D5, 13);
+  BEQ(L_B6DE);
+  // 01:B6D6
+  BLOCK(0xB6D6, 13);
   ORA8(IMM, 0x80);
   STA8(DP, 0x17);
-  JSL_AT(0x01B6D9, 0x04BCA2);
-L_B6DD_D:  // 01:B6DD
-  BLOCK(0xB6DD, 4);
-  JML(0x01B6DD, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_B6E1_D:  // 01:B6E1
-  BLOCK(0xB6E1, 6);
-  RTL(0x01B6E1);
-L_B6EE_D:  // 01:B6EE
-  BLOCK(0xB6EE, 4);
-  JML(0x01B6EE, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_B6F2_D:  // 01:B6F2
-  BLOCK(0xB6F2, 26);
-  INC8(DP, 0x02);
-  INC8(DP, 0x02);
-  REP(0x10);
-  LDX16(DP, 0x0C);
-  LDA8(ABSX, 0x0002);
-  CMP8(IMM, 0x04);
-  BNE(L_B718_D);
-  // 01:B701
-  BLOCK(0xB701, 31);
-  LDA8(IMM, 0x40);
-  TRB8(DP, 0x11);
-  LDA8(ABSX, 0x0039);
-  LSR_A8();
-  CLC();
-  ADC8(IMM, 0x2A);
-  ORA8(IMM, 0x80);
-  STA8(DP, 0x17);
-  JSL_AT(0x01B710, 0x04BCA2);
-  // 01:B714
-  BLOCK(0xB714, 4);
-  JML(0x01B714, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_B718_D:  // 01:B718
-  BLOCK(0xB718, 26);
-  INC8(DP, 0x02);
-  INC8(DP, 0x02);
-  REP(0x10);
-  LDX16(DP, 0x0C);
-  LDA8(ABSX, 0x0002);
-  CMP8(IMM, 0x06);
-  BNE(L_B733_D);
-  // 01:B72B
-  BLOCK(0xB72B, 11);
-  LDA8(ABSX, 0x0011);
-  STA8(DP, 0x11);
-  goto L_B6C6_D;
-L_B733_D:  // 01:B733
-  BLOCK(0xB733, 14);
-  LDA8(IMM, 0x0A);
-  STA8(DP, 0x01);
-  STZ8(DP, 0x02);
-  RTL(0x01B739);
+  JSL_AT(0x01B6DA, 0x04BCA2);
+L_B6DE:  // 01:B6DE
+  BLOCK(0xB6DE, 4);
+  JML(0x01B6DE, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+L_B6E2:  // 01:B6E2
+  BLOCK(0xB6E2, 6);
+  RTL(0x01B6E2);
 }
 
 // Sub-state $0E: waits while the parent holds, then sub-state $10.
-uint32_t body_01_B6E3_M1X1(CpuState *cpu) {
-  RECOMP_PROLOGUE();
+static uint32_t tail_01_B6E3(CpuState *cpu, const RecompFrame &rf_) {
   // 01:B6E3
   BLOCK(0xB6E3, 16);
   REP(0x10);
   LDX16(DP, 0x0C);
   LDA8(ABSX, 0x0002);
   CMP8(IMM, 0x02);
-  BNE(L_B6F2_D);
-  goto L_B6EE_D;
-L_B6C6_D:  // 01:B6C6
-  BLOCK(0xB6C6, 11);
-  LDA8(ABSX, 0x0038);
-  SEC();
-  SBC8(IMM, 0x02);
-  BMI(L_B6E1_D);
-  // 01:B6CE
-  BLOCK(0xB6CE, 9);
-  CLC();
-  ADC8(IMM, 0x1E);
-  CMP8(DP, 0x17);
-  BEQ(L_B6DD_D);
-  // 01:B6D5
-  BLOCK(0xB6D5, 13);
-  ORA8(IMM, 0x80);
-  STA8(DP, 0x17);
-  JSL_AT(0x01B6D9, 0x04BCA2);
-L_B6DD_D:  // 01:B6DD
-  BLOCK(0xB6DD, 4);
-  JML(0x01B6DD, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_B6E1_D:  // 01:B6E1
-  BLOCK(0xB6E1, 6);
-  RTL(0x01B6E1);
-L_B6EE_D:  // 01:B6EE
+  BNE(L_B6F2);
+  // 01:B6EE
   BLOCK(0xB6EE, 4);
   JML(0x01B6EE, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_B6F2_D:  // 01:B6F2
-  BLOCK(0xB6F2, 26);
+L_B6F2:  // 01:B6F2
+  BLOCK(0xB6F2, 10);
   INC8(DP, 0x02);
   INC8(DP, 0x02);
-  REP(0x10);
-  LDX16(DP, 0x0C);
-  LDA8(ABSX, 0x0002);
-  CMP8(IMM, 0x04);
-  BNE(L_B718_D);
-  // 01:B701
-  BLOCK(0xB701, 31);
-  LDA8(IMM, 0x40);
-  TRB8(DP, 0x11);
-  LDA8(ABSX, 0x0039);
-  LSR_A8();
-  CLC();
-  ADC8(IMM, 0x2A);
-  ORA8(IMM, 0x80);
-  STA8(DP, 0x17);
-  JSL_AT(0x01B710, 0x04BCA2);
-  // 01:B714
-  BLOCK(0xB714, 4);
-  JML(0x01B714, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_B718_D:  // 01:B718
-  BLOCK(0xB718, 26);
-  INC8(DP, 0x02);
-  INC8(DP, 0x02);
-  REP(0x10);
-  LDX16(DP, 0x0C);
-  LDA8(ABSX, 0x0002);
-  CMP8(IMM, 0x06);
-  BNE(L_B733_D);
-  // 01:B72B
-  BLOCK(0xB72B, 11);
-  LDA8(ABSX, 0x0011);
-  STA8(DP, 0x11);
-  goto L_B6C6_D;
-L_B733_D:  // 01:B733
-  BLOCK(0xB733, 14);
-  LDA8(IMM, 0x0A);
-  STA8(DP, 0x01);
-  STZ8(DP, 0x02);
-  RTL(0x01B739);
+  return tail_01_B6F6(cpu, rf_);
+}
+
+uint32_t body_01_B6E3_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  return tail_01_B6E3(cpu, rf_);
 }
 
 // Sub-state $10: the child's frame follows the parent's angle while it swings, then sub-state $12.
-uint32_t body_01_B6F6_M1X1(CpuState *cpu) {
-  RECOMP_PROLOGUE();
+static uint32_t tail_01_B6F6(CpuState *cpu, const RecompFrame &rf_) {
   // 01:B6F6
   BLOCK(0xB6F6, 16);
   REP(0x10);
   LDX16(DP, 0x0C);
   LDA8(ABSX, 0x0002);
   CMP8(IMM, 0x04);
-  BNE(L_B718_D);
-  goto L_B701_D;
-L_B6C6_D:  // 01:B6C6
-  BLOCK(0xB6C6, 11);
-  LDA8(ABSX, 0x0038);
-  SEC();
-  SBC8(IMM, 0x02);
-  BMI(L_B6E1_D);
-  // 01:B6CE
-  BLOCK(0xB6CE, 9);
-  CLC();
-  ADC8(IMM, 0x1E);
-  CMP8(DP, 0x17);
-  BEQ(L_B6DD_D);
-  // 01:B6D5
-  BLOCK(0xB6D5, 13);
-  ORA8(IMM, 0x80);
-  STA8(DP, 0x17);
-  JSL_AT(0x01B6D9, 0x04BCA2);
-L_B6DD_D:  // 01:B6DD
-  BLOCK(0xB6DD, 4);
-  JML(0x01B6DD, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_B6E1_D:  // 01:B6E1
-  BLOCK(0xB6E1, 6);
-  RTL(0x01B6E1);
-L_B701_D:  // 01:B701
-  BLOCK(0xB701, 31);
-  LDA8(IMM, 0x40);
-  TRB8(DP, 0x11);
+  BEQ(L_B707);
+  // 01:B701
+  BLOCK(0xB701, 13);
+  INC8(DP, 0x02);
+  INC8(DP, 0x02);
+  return tail_01_B720(cpu, rf_);
+L_B707:  // 01:B707
+  BLOCK(0xB707, 32);
+  LDA8(DP, 0x11);
+  AND8(IMM, 0xBF);
+  STA8(DP, 0x11);
   LDA8(ABSX, 0x0039);
   LSR_A8();
   CLC();
   ADC8(IMM, 0x2A);
   ORA8(IMM, 0x80);
   STA8(DP, 0x17);
-  JSL_AT(0x01B710, 0x04BCA2);
-  // 01:B714
-  BLOCK(0xB714, 4);
-  JML(0x01B714, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_B718_D:  // 01:B718
-  BLOCK(0xB718, 26);
-  INC8(DP, 0x02);
-  INC8(DP, 0x02);
-  REP(0x10);
-  LDX16(DP, 0x0C);
-  LDA8(ABSX, 0x0002);
-  CMP8(IMM, 0x06);
-  BNE(L_B733_D);
-  // 01:B72B
-  BLOCK(0xB72B, 11);
-  LDA8(ABSX, 0x0011);
-  STA8(DP, 0x11);
-  goto L_B6C6_D;
-L_B733_D:  // 01:B733
-  BLOCK(0xB733, 14);
-  LDA8(IMM, 0x0A);
-  STA8(DP, 0x01);
-  STZ8(DP, 0x02);
-  RTL(0x01B739);
+  JSL_AT(0x01B718, 0x04BCA2);
+  // 01:B71C
+  BLOCK(0xB71C, 4);
+  JML(0x01B71C, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+}
+
+uint32_t body_01_B6F6_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  return tail_01_B6F6(cpu, rf_);
 }
 
 // Sub-state $12: follows the parent's pull-back with its facing, else closes.
-uint32_t body_01_B720_M1X1(CpuState *cpu) {
-  RECOMP_PROLOGUE();
+static uint32_t tail_01_B720(CpuState *cpu, const RecompFrame &rf_) {
   // 01:B720
   BLOCK(0xB720, 16);
   REP(0x10);
   LDX16(DP, 0x0C);
   LDA8(ABSX, 0x0002);
   CMP8(IMM, 0x06);
-  BNE(L_B733_D);
-  goto L_B72B_D;
-L_B6C6_D:  // 01:B6C6
-  BLOCK(0xB6C6, 11);
+  BNE(L_B74C);
+  // 01:B72B: the parent's facing, then the link frame by reach
+  BLOCK(0xB72B, 19);
+  LDA8(ABSX, 0x0011);
+  STA8(DP, 0x11);
   LDA8(ABSX, 0x0038);
   SEC();
   SBC8(IMM, 0x02);
-  BMI(L_B6E1_D);
-  // 01:B6CE
-  BLOCK(0xB6CE, 9);
+  BMI(L_B74B);
+  // 01:B738
+  BLOCK(0xB738, 9);
   CLC();
   ADC8(IMM, 0x1E);
   CMP8(DP, 0x17);
-  BEQ(L_B6DD_D);
-  // 01:B6D5
-  BLOCK(0xB6D5, 13);
+  BEQ(L_B747);
+  // 01:B73F
+  BLOCK(0xB73F, 13);
   ORA8(IMM, 0x80);
   STA8(DP, 0x17);
-  JSL_AT(0x01B6D9, 0x04BCA2);
-L_B6DD_D:  // 01:B6DD
-  BLOCK(0xB6DD, 4);
-  JML(0x01B6DD, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_B6E1_D:  // 01:B6E1
-  BLOCK(0xB6E1, 6);
-  RTL(0x01B6E1);
-L_B72B_D:  // 01:B72B
-  BLOCK(0xB72B, 11);
-  LDA8(ABSX, 0x0011);
-  STA8(DP, 0x11);
-  goto L_B6C6_D;
-L_B733_D:  // 01:B733
-  BLOCK(0xB733, 14);
+  JSL_AT(0x01B743, 0x04BCA2);
+L_B747:  // 01:B747
+  BLOCK(0xB747, 4);
+  JML(0x01B747, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+L_B74B:  // 01:B74B
+  BLOCK(0xB74B, 6);
+  RTL(0x01B74B);
+L_B74C:  // 01:B74C
+  BLOCK(0xB74C, 14);
   LDA8(IMM, 0x0A);
   STA8(DP, 0x01);
   STZ8(DP, 0x02);
-  RTL(0x01B739);
+  RTL(0x01B752);
+}
+
+uint32_t body_01_B720_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  return tail_01_B720(cpu, rf_);
 }
 
 // State 6: back to state 2, run at once.

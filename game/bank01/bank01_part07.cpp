@@ -20,6 +20,7 @@ static uint32_t tail_01_BBF1(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_BC63(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_BCE9(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_BD21(CpuState *cpu, const RecompFrame &rf_);
+static uint32_t tail_01_BEB4(CpuState *cpu, const RecompFrame &rf_);
 
 static uint32_t tail_01_B86D(CpuState *cpu, const RecompFrame &rf_) {
   // 01:B86D
@@ -604,17 +605,7 @@ uint32_t body_01_BC5F_M1X1(CpuState *cpu) {
   BLOCK(0xBC5F, 7);
   DEC8(DP, 0x3A);
   BNE(L_BC64_D);
-  goto L_BC63_D;
-L_BC66:  // 01:BC66
-  BLOCK(0xBC66, 14);
-  LDA8(IMM, 0x0A);
-  STA8(DP, 0x01);
-  STZ8(DP, 0x02);
-  RTL(0x01BC6C);
-L_BC63_D:  // 01:BC63
-  BLOCK(0xBC63, 6);
-  JSR(0x01BC63, 0xBD9E, kRoutine01BD9E);
-  goto L_BC66;
+  return tail_01_BC63(cpu, rf_);
 L_BC64_D:  // 01:BC64
   BLOCK(0xBC64, 44);
   LDA8(IMM, 0x80);
@@ -717,25 +708,10 @@ L_BCB8:  // 01:BCB8
   LDA16(IMM, 0xFD00);
   JSL_AT(0x01BCE1, 0x018CA4);
   // 01:BCE5
-  BLOCK(0xBCE5, 18);
+  BLOCK(0xBCE5, 7);
   STA16(DP, 0x1A);
   SEP(0x20);
-  SEP(0x30);
-  JSL_AT(0x01BCEB, 0x02D636);
-  // 01:BCEF
-  BLOCK(0xBCEF, 5);
-  LDA8(DP, 0x0E);
-  BNE(L_BCF9);
-  // 01:BCF3
-  BLOCK(0xBCF3, 8);
-  LDA8(IMM, 0x0A);
-  STA8(DP, 0x01);
-  STZ8(DP, 0x02);
-L_BCF9:  // 01:BCF9
-  BLOCK(0xBCF9, 12);
-  LDA8(DP, 0x0F);
-  STA8(DP, 0x37);
-  RTL(0x01BCFD);
+  return tail_01_BCE9(cpu, rf_);
 }
 
 // State 6: a type-$21 record bursts; others take the sub-state of +$39 and run it at once.
@@ -995,20 +971,27 @@ uint32_t body_01_BE69_M1X1(CpuState *cpu) {
   JSL_AT(0x01BE9E, 0x01802B);
   // 01:BEA2
   BLOCK(0xBEA2, 14);
-  REP(0x20);
-  LDA16(IMM, 0xBAEE);
-  STA16(DP, 0x20);
-  JML(0x01BEA9, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+  LDA8(IMM, 0xEE);
+  STA8(DP, 0x20);
+  LDA8(IMM, 0xBA);
+  STA8(DP, 0x21);
+  JML(0x01BEAA, 0x02D636, recomp_routine_at(cpu, 0x02D636));
 }
 
 // States 6 and 8: back to state 2, run at once.
 uint32_t body_01_BEAE_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 01:BEAE
-  BLOCK(0xBEAE, 16);
+  BLOCK(0xBEAE, 8);
   STZ8(DP, 0x30);
   LDA8(IMM, 0x02);
   STA8(DP, 0x01);
+  return tail_01_BEB4(cpu, rf_);
+}
+
+static uint32_t tail_01_BEB4(CpuState *cpu, const RecompFrame &rf_) {
+  // 01:BEB4
+  BLOCK(0xBEB4, 8);
   JSL_AT(0x01BEB4, 0x01AF4A);
   // 01:BEB8
   BLOCK(0xBEB8, 2);
@@ -1088,82 +1071,7 @@ L_BF11_D:  // 01:BF11
 // State 2: follows the player's anchor while the player test allows and the level word matches.
 uint32_t body_01_BEB4_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
-  // 01:BEB4
-  BLOCK(0xBEB4, 8);
-  JSL_AT(0x01BEB4, 0x01AF4A);
-  // 01:BEB8
-  BLOCK(0xBEB8, 2);
-  BCS(L_BF11_D);
-  // 01:BEBA
-  BLOCK(0xBEBA, 12);
-  INC8(DP, 0x37);
-  LDA8(DP, 0x37);
-  AND8(IMM, 0x3F);
-  BNE(L_BEC8_D);
-  // 01:BEC2
-  BLOCK(0xBEC2, 10);
-  LDA8(IMM, 0x04);
-  JSL_AT(0x01BEC4, 0x04A556);
-L_BEC8_D:  // 01:BEC8
-  BLOCK(0xBEC8, 16);
-  REP(0x20);
-  LDA16(ABS, 0x0A09);
-  CMP16(IMM, 0xCE45);
-  SEP(0x20);
-  BNE(L_BF11_D);
-  // 01:BED4
-  BLOCK(0xBED4, 10);
-  LDA8(ABS, 0x09EF);
-  AND8(IMM, 0x7F);
-  CMP8(IMM, 0x2D);
-  BEQ(L_BEE1_D);
-  // 01:BEDD
-  BLOCK(0xBEDD, 4);
-  CMP8(IMM, 0x2E);
-  BNE(L_BEE9_D);
-L_BEE1_D:  // 01:BEE1
-  BLOCK(0xBEE1, 10);
-  SEC();
-  SBC8(IMM, 0x05);
-  ORA8(IMM, 0x80);
-  STA8(ABS, 0x09EF);
-L_BEE9_D:  // 01:BEE9
-  BLOCK(0xBEE9, 6);
-  JSR(0x01BEE9, 0xBF62, kRoutine01BF62);
-  // 01:BEEC
-  BLOCK(0xBEEC, 2);
-  BCS(L_BF11_D);
-  // 01:BEEE
-  BLOCK(0xBEEE, 12);
-  LDA8(IMM, 0x10);
-  STA8(ABS, 0x0A28);
-  JSR(0x01BEF3, 0xBFC4, kRoutine01BFC4);
-  // 01:BEF6
-  BLOCK(0xBEF6, 6);
-  JSR_AT(0x01BEF6, 0xC030);
-  // 01:BEF9
-  BLOCK(0xBEF9, 7);
-  LDA8(DP, 0x37);
-  LSR_A8();
-  BCS(L_BF0D_D);
-  // 01:BEFE
-  BLOCK(0xBEFE, 26);
-  LDA8(DP, 0x3A);
-  INC8(DP, 0x3A);
-  AND8(IMM, 0x03);
-  CLC();
-  ADC8(IMM, 0x29);
-  ASL_A8();
-  TAY8();
-  JSL_AT(0x01BF09, 0x00872F);
-L_BF0D_D:  // 01:BF0D
-  BLOCK(0xBF0D, 4);
-  JML(0x01BF0D, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_BF11_D:  // 01:BF11
-  BLOCK(0xBF11, 11);
-  LDA8(IMM, 0x0A);
-  STA8(DP, 0x01);
-  RTL(0x01BF15);
+  return tail_01_BEB4(cpu, rf_);
 }
 
 // State 4: flight, 3 pixels per frame up and forward under gravity $40; state $0A off screen.

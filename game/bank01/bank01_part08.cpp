@@ -23,7 +23,11 @@ static const RecompRoutine *const kTableC768[] = {&kRoutine01C772, &kRoutine01C7
                                                   &kRoutine01C7B3};
 static const uint16_t kTableC7C7[] = {0xC7D3, 0xC7F0, 0xC803, 0xC818, 0xC836, 0xC845};
 
+static uint32_t tail_01_C0AF(CpuState *cpu, const RecompFrame &rf_);
+static uint32_t tail_01_C18F(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_C252(CpuState *cpu, const RecompFrame &rf_);
+static uint32_t tail_01_C2FB(CpuState *cpu, const RecompFrame &rf_);
+static uint32_t tail_01_C610(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_C6A0(CpuState *cpu, const RecompFrame &rf_);
 
 static uint32_t tail_01_C252(CpuState *cpu, const RecompFrame &rf_) {
@@ -136,13 +140,19 @@ uint32_t body_01_C095_M1X1(CpuState *cpu) {
 uint32_t body_01_C0A4_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 01:C0A4
-  BLOCK(0xC0A4, 27);
+  BLOCK(0xC0A4, 16);
   LDA8(IMM, 0x02);
   STA8(DP, 0x01);
   DEC_A8();
   STA8(DP, 0x0E);
   STZ8(DP, 0x1A);
   STZ8(DP, 0x1B);
+  return tail_01_C0AF(cpu, rf_);
+}
+
+static uint32_t tail_01_C0AF(CpuState *cpu, const RecompFrame &rf_) {
+  // 01:C0AF
+  BLOCK(0xC0AF, 11);
   STX8(DP, 0x30);
   LDA8(ABS, 0x0CD7);
   BIT8(IMM, 0x40);
@@ -182,42 +192,7 @@ L_C0C4:  // 01:C0C4
 // Follow: ends with the slot-0CC8 object; takes its place, facing and collision set.
 uint32_t body_01_C0AF_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
-  // 01:C0AF
-  BLOCK(0xC0AF, 11);
-  STX8(DP, 0x30);
-  LDA8(ABS, 0x0CD7);
-  BIT8(IMM, 0x40);
-  BNE(L_C0BC);
-  // 01:C0B8
-  BLOCK(0xC0B8, 4);
-  JML(0x01C0B8, 0x02D933, recomp_routine_at(cpu, 0x02D933));
-L_C0BC:  // 01:C0BC
-  BLOCK(0xC0BC, 4);
-  BIT8(IMM, 0x08);
-  BEQ(L_C0C4);
-  // 01:C0C0
-  BLOCK(0xC0C0, 5);
-  LDA8(IMM, 0x1A);
-  STA8(DP, 0x0A);
-L_C0C4:  // 01:C0C4
-  BLOCK(0xC0C4, 61);
-  STZ8(DP, 0x30);
-  LDA8(ABS, 0x0CD9);
-  STA8(DP, 0x11);
-  REP(0x20);
-  LDA16(ABS, 0x0CD7);
-  AND16(IMM, 0x0030);
-  LSR_A16();
-  LSR_A16();
-  CLC();
-  ADC16(IMM, 0xBB0A);
-  STA16(DP, 0x20);
-  LDA16(ABS, 0x0CCD);
-  STA16(DP, 0x05);
-  LDA16(ABS, 0x0CD0);
-  STA16(DP, 0x08);
-  SEP(0x20);
-  RTL(0x01C0E7);
+  return tail_01_C0AF(cpu, rf_);
 }
 
 // ---- Slot-29 object -----------------------------------------------------------------------------
@@ -323,10 +298,16 @@ L_C17F:  // 01:C17F
 uint32_t body_01_C189_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 01:C189
-  BLOCK(0xC189, 13);
+  BLOCK(0xC189, 8);
   LDA8(IMM, 0x02);
   STA8(DP, 0x01);
   STZ8(DP, 0x30);
+  return tail_01_C18F(cpu, rf_);
+}
+
+static uint32_t tail_01_C18F(CpuState *cpu, const RecompFrame &rf_) {
+  // 01:C18F
+  BLOCK(0xC18F, 5);
   LDA8(DP, 0x02);
   BNE(L_C1F9);
   // 01:C193
@@ -444,120 +425,7 @@ L_C214:  // 01:C214
 // Parent state 2: drifts until a type-3 contact, then plays animation $54 and spawns five records.
 uint32_t body_01_C18F_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
-  // 01:C18F
-  BLOCK(0xC18F, 5);
-  LDA8(DP, 0x02);
-  BNE(L_C1F9);
-  // 01:C193
-  BLOCK(0xC193, 6);
-  JSR(0x01C193, 0xC42F, kRoutine01C42F);
-  // 01:C196
-  BLOCK(0xC196, 2);
-  BCC(L_C1BC);
-  // 01:C198
-  BLOCK(0xC198, 43);
-  INC8(DP, 0x02);
-  LDA8(IMM, 0x02);
-  STA8(DP, 0x12);
-  STZ8(DP, 0x18);
-  INC8(DP, 0x30);
-  LDA8(IMM, 0x54);
-  STA8(DP, 0x16);
-  LDA8(IMM, 0x2D);
-  STA8(DP, 0x31);
-  LDA8(IMM, 0xDD);
-  STA8(DP, 0x32);
-  LDA8(IMM, 0x00);
-  JSL_AT(0x01C1B0, 0x04B967);
-  // 01:C1B4
-  BLOCK(0xC1B4, 8);
-  JSL_AT(0x01C1B4, 0x04BCA2);
-  // 01:C1B8
-  BLOCK(0xC1B8, 4);
-  JML(0x01C1B8, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_C1BC:  // 01:C1BC
-  BLOCK(0xC1BC, 5);
-  LDA8(DP, 0x0E);
-  BNE(L_C1C5);
-  // 01:C1C0
-  BLOCK(0xC1C0, 11);
-  LDA8(IMM, 0x0A);
-  STA8(DP, 0x01);
-  RTL(0x01C1C4);
-L_C1C5:  // 01:C1C5
-  BLOCK(0xC1C5, 5);
-  LDA8(DP, 0x38);
-  BEQ(L_C1D1);
-  // 01:C1C9
-  BLOCK(0xC1C9, 7);
-  DEC8(DP, 0x38);
-  BNE(L_C1D1);
-  // 01:C1CD
-  BLOCK(0xC1CD, 5);
-  LDA8(IMM, 0x40);
-  STA8(DP, 0x1F);
-L_C1D1:  // 01:C1D1
-  BLOCK(0xC1D1, 5);
-  BIT8(DP, 0x11);
-  BVS(L_C1E6);
-  // 01:C1D5
-  BLOCK(0xC1D5, 8);
-  JSL_AT(0x01C1D5, 0x02D6F8);
-  // 01:C1D9
-  BLOCK(0xC1D9, 12);
-  REP(0x20);
-  LDA16(IMM, 0xFB00);
-  CMP16(DP, 0x1A);
-  BMI(L_C1F5);
-  // 01:C1E2
-  BLOCK(0xC1E2, 7);
-  STA16(DP, 0x1A);
-  BRA(L_C1F5);
-L_C1E6:  // 01:C1E6
-  BLOCK(0xC1E6, 8);
-  JSL_AT(0x01C1E6, 0x02D719);
-  // 01:C1EA
-  BLOCK(0xC1EA, 12);
-  REP(0x20);
-  LDA16(IMM, 0x0500);
-  CMP16(DP, 0x1A);
-  BPL(L_C1F5);
-  // 01:C1F3
-  BLOCK(0xC1F3, 4);
-  STA16(DP, 0x1A);
-L_C1F5:  // 01:C1F5
-  BLOCK(0xC1F5, 4);
-  JML(0x01C1F5, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_C1F9:  // 01:C1F9
-  BLOCK(0xC1F9, 5);
-  LDA8(DP, 0x0E);
-  BEQ(L_C201);
-  // 01:C1FD
-  BLOCK(0xC1FD, 5);
-  LDA8(DP, 0x0F);
-  BPL(L_C209);
-L_C201:  // 01:C201
-  BLOCK(0xC201, 9);
-  LDA8(IMM, 0x0A);
-  STA8(DP, 0x01);
-  JML(0x01C205, 0x02D636, recomp_routine_at(cpu, 0x02D636));
-L_C209:  // 01:C209
-  BLOCK(0xC209, 2);
-  BEQ(L_C214);
-  // 01:C20B
-  BLOCK(0xC20B, 5);
-  LDA8(DP, 0x03);
-  BNE(L_C214);
-  // 01:C20F
-  BLOCK(0xC20F, 11);
-  INC8(DP, 0x03);
-  JSR(0x01C211, 0xC49D, kRoutine01C49D);
-L_C214:  // 01:C214
-  BLOCK(0xC214, 8);
-  JSL_AT(0x01C214, 0x04B94A);
-  // 01:C218
-  BLOCK(0xC218, 4);
-  JML(0x01C218, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+  return tail_01_C18F(cpu, rf_);
 }
 
 // Parent states 4 and 8: stream 2 once, state $0A at its marked frame.
@@ -707,10 +575,16 @@ L_C2EF_D:  // 01:C2EF
 uint32_t body_01_C2F5_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 01:C2F5
-  BLOCK(0xC2F5, 13);
+  BLOCK(0xC2F5, 8);
   LDA8(IMM, 0x02);
   STA8(DP, 0x01);
   STZ8(DP, 0x30);
+  return tail_01_C2FB(cpu, rf_);
+}
+
+static uint32_t tail_01_C2FB(CpuState *cpu, const RecompFrame &rf_) {
+  // 01:C2FB
+  BLOCK(0xC2FB, 5);
   LDA8(DP, 0x0E);
   BNE(L_C306);
   // 01:C2FF
@@ -734,26 +608,7 @@ L_C306:  // 01:C306
 // Child state 2: its sub-state step, a trail entry, the on-screen test; state $0A off screen.
 uint32_t body_01_C2FB_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
-  // 01:C2FB
-  BLOCK(0xC2FB, 5);
-  LDA8(DP, 0x0E);
-  BNE(L_C306);
-  // 01:C2FF
-  BLOCK(0xC2FF, 14);
-  LDA8(IMM, 0x0A);
-  STA8(DP, 0x01);
-  STZ8(DP, 0x02);
-  RTL(0x01C305);
-L_C306:  // 01:C306
-  BLOCK(0xC306, 11);
-  LDX8(DP, 0x02);
-  JSR_TABLE(0x01C308, 0xC312, kTableC312);
-  // 01:C30B
-  BLOCK(0xC30B, 6);
-  JSR(0x01C30B, 0xC4D0, kRoutine01C4D0);
-  // 01:C30E
-  BLOCK(0xC30E, 4);
-  JML(0x01C30E, 0x02D636, recomp_routine_at(cpu, 0x02D636));
+  return tail_01_C2FB(cpu, rf_);
 }
 
 // First phase: follows the parent's drift by its script; launched or ended by the parent test.
@@ -913,17 +768,17 @@ uint32_t body_01_C3BE_M1X1(CpuState *cpu) {
   // 01:C3BE
   BLOCK(0xC3BE, 7);
   DEC8(DP, 0x38);
-  BNE(L_C3E9_D);
-L_C3C2_D:  // 01:C3C2
+  BNE(L_C3E9);
+L_C3C2:  // 01:C3C2
   BLOCK(0xC3C2, 9);
   LDX8(DP, 0x37);
   LDA8(ABSX, 0xBB37);
-  BNE(L_C3CD_D);
+  BNE(L_C3CD);
   // 01:C3C9
   BLOCK(0xC3C9, 6);
   STZ8(DP, 0x37);
-  BRA(L_C3C2_D);
-L_C3CD_D:  // 01:C3CD
+  BRA(L_C3C2);
+L_C3CD:  // 01:C3CD
   BLOCK(0xC3CD, 44);
   STA8(DP, 0x38);
   LDA8(ABSX, 0xBB38);
@@ -938,7 +793,7 @@ L_C3CD_D:  // 01:C3CD
   CLC();
   ADC8(IMM, 0x06);
   STA8(DP, 0x37);
-L_C3E9_D:  // 01:C3E9
+L_C3E9:  // 01:C3E9
   BLOCK(0xC3E9, 6);
   RTS(0x01C3E9);
 }
@@ -998,53 +853,51 @@ uint32_t body_01_C42F_M1X1(CpuState *cpu) {
   BLOCK(0xC42F, 6);
   REP(0x30);
   LDX16(IMM, 0x10D8);
-L_C434_D:  // 01:C434
+L_C434:  // 01:C434
   BLOCK(0xC434, 11);
   LDA16(ABSX, 0x0000);
   AND16(IMM, 0x00FF);
-  BEQ(L_C447_D);
+  BEQ(L_C447);
   // 01:C43C
   BLOCK(0xC43C, 14);
   LDA16(ABSX, 0x000A);
   AND16(IMM, 0x00FF);
   CMP16(IMM, 0x0003);
-  BEQ(L_C456_D);
-L_C447_D:  // 01:C447
+  BEQ(L_C454);
+L_C447:  // 01:C447
   BLOCK(0xC447, 14);
   TXA16();
   CLC();
   ADC16(IMM, 0x0040);
   TAX16();
   CPX16(IMM, 0x1318);
-  BCC(L_C434_D);
+  BCC(L_C434);
   // 01:C452
-  BLOCK(0xC452, 11);
-  SEP(0x30);
-  CLC();
-  RTS(0x01C455);
-L_C456_D:  // 01:C456
-  BLOCK(0xC456, 12);
+  BLOCK(0xC452, 3);
+  BRA(L_C499);
+L_C454:  // 01:C454
+  BLOCK(0xC454, 12);
   SEP(0x20);
   LDA8(ABSX, 0x0001);
   CMP8(IMM, 0x02);
-  BEQ(L_C463_D);
-  // 01:C45F
-  BLOCK(0xC45F, 4);
+  BEQ(L_C461);
+  // 01:C45D
+  BLOCK(0xC45D, 4);
   CMP8(IMM, 0x06);
-  BNE(L_C49B_D);
-L_C463_D:  // 01:C463
-  BLOCK(0xC463, 9);
+  BNE(L_C499);
+L_C461:  // 01:C461
+  BLOCK(0xC461, 9);
   LDA8(ABSX, 0x0002);
   CMP8(IMM, 0x02);
-  BNE(L_C49B_D);
-  // 01:C46A
-  BLOCK(0xC46A, 8);
-  JSL_AT(0x01C46A, 0x04CC5C);
+  BNE(L_C499);
+  // 01:C468
+  BLOCK(0xC468, 8);
+  JSL_AT(0x01C468, 0x04CC5C);
+  // 01:C46C
+  BLOCK(0xC46C, 2);
+  BCC(L_C499);
   // 01:C46E
-  BLOCK(0xC46E, 2);
-  BCC(L_C49B_D);
-  // 01:C470
-  BLOCK(0xC470, 34);
+  BLOCK(0xC46E, 34);
   REP(0x20);
   LDA16(ABSX, 0x0005);
   STA16(DP, 0x05);
@@ -1052,29 +905,29 @@ L_C463_D:  // 01:C463
   STA16(DP, 0x08);
   LDA16(ABSX, 0x0011);
   AND16(IMM, 0x0040);
-  BEQ(L_C48D_D);
-  // 01:C484
-  BLOCK(0xC484, 13);
+  BEQ(L_C48B);
+  // 01:C482
+  BLOCK(0xC482, 13);
   LDA16(ABS, 0x1E5D);
   SEC();
   SBC16(IMM, 0x0080);
-  BRA(L_C494_D);
-L_C48D_D:  // 01:C48D
-  BLOCK(0xC48D, 10);
+  BRA(L_C492);
+L_C48B:  // 01:C48B
+  BLOCK(0xC48B, 10);
   LDA16(ABS, 0x1E5D);
   CLC();
   ADC16(IMM, 0x0180);
-L_C494_D:  // 01:C494
-  BLOCK(0xC494, 17);
+L_C492:  // 01:C492
+  BLOCK(0xC492, 17);
   STA16(ABSX, 0x0005);
   SEP(0x30);
   SEC();
-  RTS(0x01C49A);
-L_C49B_D:  // 01:C49B
-  BLOCK(0xC49B, 11);
+  RTS(0x01C498);
+L_C499:  // 01:C499
+  BLOCK(0xC499, 11);
   SEP(0x30);
   CLC();
-  RTS(0x01C49E);
+  RTS(0x01C49C);
 }
 
 // Five records of the types at $BB32, sub-types 4 to 0, at the parent's position.
@@ -1340,10 +1193,16 @@ L_C60A_D_M1X1:  // 01:C60A
 uint32_t body_01_C60A_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 01:C60A
-  BLOCK(0xC60A, 17);
+  BLOCK(0xC60A, 8);
   LDA8(IMM, 0x02);
   STA8(DP, 0x01);
   STZ8(DP, 0x30);
+  return tail_01_C610(cpu, rf_);
+}
+
+static uint32_t tail_01_C610(CpuState *cpu, const RecompFrame &rf_) {
+  // 01:C610
+  BLOCK(0xC610, 9);
   REP(0x20);
   BIT16(DP, 0x10);
   BVS(L_C621_D);
@@ -1404,63 +1263,7 @@ L_C653_D:  // 01:C653
 // State 2: the speed limit, motion, animation, the on-screen test and the sub-state step.
 uint32_t body_01_C610_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
-  // 01:C610
-  BLOCK(0xC610, 9);
-  REP(0x20);
-  BIT16(DP, 0x10);
-  BVS(L_C621_D);
-  // 01:C616
-  BLOCK(0xC616, 9);
-  LDA16(IMM, 0xF800);
-  CMP16(DP, 0x1A);
-  BMI(L_C62A_D);
-  // 01:C61D
-  BLOCK(0xC61D, 7);
-  STA16(DP, 0x1A);
-  BRA(L_C62A_D);
-L_C621_D:  // 01:C621
-  BLOCK(0xC621, 9);
-  LDA16(IMM, 0x0800);
-  CMP16(DP, 0x1A);
-  BPL(L_C62A_D);
-  // 01:C628
-  BLOCK(0xC628, 4);
-  STA16(DP, 0x1A);
-L_C62A_D:  // 01:C62A
-  BLOCK(0xC62A, 11);
-  SEP(0x20);
-  JSL_AT(0x01C62C, 0x02D7C2);
-  // 01:C630
-  BLOCK(0xC630, 8);
-  JSL_AT(0x01C630, 0x04B94A);
-  // 01:C634
-  BLOCK(0xC634, 7);
-  LDA8(DP, 0x0B);
-  CMP8(IMM, 0x02);
-  BPL(L_C63E_D);
-  // 01:C63A
-  BLOCK(0xC63A, 8);
-  JSL_AT(0x01C63A, 0x04BCA2);
-L_C63E_D:  // 01:C63E
-  BLOCK(0xC63E, 8);
-  JSL_AT(0x01C63E, 0x02D636);
-  // 01:C642
-  BLOCK(0xC642, 11);
-  LDX8(DP, 0x02);
-  JSR_TABLE(0x01C644, 0xC652, kTableC652);
-  // 01:C647
-  BLOCK(0xC647, 5);
-  LDA8(DP, 0x0E);
-  BNE(L_C653_D);
-  // 01:C64B
-  BLOCK(0xC64B, 11);
-  LDA8(IMM, 0x0A);
-  STA8(DP, 0x01);
-  STZ8(DP, 0x02);
-  STA8(DP, 0x30);
-L_C653_D:  // 01:C653
-  BLOCK(0xC653, 6);
-  RTS(0x01C653);
+  return tail_01_C610(cpu, rf_);
 }
 
 // Drop step: a drop on every fourth frame, counting +$37.

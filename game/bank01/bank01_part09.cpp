@@ -31,6 +31,7 @@ static const uint16_t kTableCFBC[] = {0xCFC2, 0xD025, 0xD077};
 
 static uint32_t tail_01_C973(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_CA54(CpuState *cpu, const RecompFrame &rf_);
+static uint32_t tail_01_CA73(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_01_CAB1(CpuState *cpu, const RecompFrame &rf_);
 
 // ---- Slot-32 sub-states: closing in and holding beside the slot-0CC8 object ----------------------
@@ -469,7 +470,7 @@ uint32_t body_01_CA23_M1X1(CpuState *cpu) {
   // 01:CA2B
   BLOCK(0xCA2B, 8);
   DEC8(DP, 0x3D);
-  BRA(L_CA73);
+  return tail_01_CA73(cpu, rf_);
 L_CA2F:  // 01:CA2F
   BLOCK(0xCA2F, 7);
   LDA8(DP, 0x37);
@@ -480,7 +481,10 @@ L_CA2F:  // 01:CA2F
   JSR(0x01CA35, 0xCAE0, kRoutine01CAE0);
   // 01:CA38
   BLOCK(0xCA38, 2);
-  BCC(L_CA73);
+  if (!cpu->c) {
+    recomp_charge_extra(cpu);
+    return tail_01_CA73(cpu, rf_);
+  }
   // 01:CA3A
   BLOCK(0xCA3A, 6);
   JSR(0x01CA3A, 0xCAB8, kRoutine01CAB8);
@@ -488,7 +492,10 @@ L_CA3D:  // 01:CA3D
   BLOCK(0xCA3D, 7);
   LDA8(DP, 0x37);
   AND8(IMM, 0x03);
-  BNE(L_CA73);
+  if (!cpu->z) {
+    recomp_charge_extra(cpu);
+    return tail_01_CA73(cpu, rf_);
+  }
   // 01:CA43
   BLOCK(0xCA43, 14);
   LDA8(DP, 0x17);
@@ -496,38 +503,21 @@ L_CA3D:  // 01:CA3D
   SEC();
   SBC8(IMM, 0x1E);
   CMP8(DP, 0x3A);
-  BEQ(L_CA54);
+  if (cpu->z) {
+    recomp_charge_extra(cpu);
+    return tail_01_CA54(cpu, rf_);
+  }
   // 01:CA4E
   BLOCK(0xCA4E, 2);
   BPL(L_CA53);
   // 01:CA50
   BLOCK(0xCA50, 5);
   INC_A8();
-  BRA(L_CA54);
+  return tail_01_CA54(cpu, rf_);
 L_CA53:  // 01:CA53
   BLOCK(0xCA53, 2);
   DEC_A8();
-L_CA54:  // 01:CA54
-  BLOCK(0xCA54, 48);
-  AND8(IMM, 0x0F);
-  STA8(ABS, 0x0000);
-  CLC();
-  ADC8(IMM, 0x1E);
-  STA8(DP, 0x17);
-  LDA8(ABS, 0x0000);
-  ASL_A8();
-  ASL_A8();
-  ASL_A8();
-  TAX8();
-  REP(0x20);
-  LDA16(LONGX, 0x06E18E);
-  STA16(DP, 0x1A);
-  LDA16(LONGX, 0x06E190);
-  STA16(DP, 0x1C);
-L_CA73:  // 01:CA73
-  BLOCK(0xCA73, 9);
-  SEP(0x20);
-  RTS(0x01CA75);
+  return tail_01_CA54(cpu, rf_);
 }
 
 // Drift step: every 8th frame turn toward heading 8 by the sign of the X speed.
@@ -576,7 +566,7 @@ L_CAA6:  // 01:CAA6
 
 static uint32_t tail_01_CA54(CpuState *cpu, const RecompFrame &rf_) {
   // 01:CA54
-  BLOCK(0xCA54, 57);
+  BLOCK(0xCA54, 48);
   AND8(IMM, 0x0F);
   STA8(ABS, 0x0000);
   CLC();
@@ -592,6 +582,12 @@ static uint32_t tail_01_CA54(CpuState *cpu, const RecompFrame &rf_) {
   STA16(DP, 0x1A);
   LDA16(LONGX, 0x06E190);
   STA16(DP, 0x1C);
+  return tail_01_CA73(cpu, rf_);
+}
+
+static uint32_t tail_01_CA73(CpuState *cpu, const RecompFrame &rf_) {
+  // 01:CA73
+  BLOCK(0xCA73, 9);
   SEP(0x20);
   RTS(0x01CA75);
 }

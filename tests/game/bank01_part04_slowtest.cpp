@@ -42,6 +42,7 @@ const std::initializer_list<Bank01Callee> kCallees = {
 class Bank01Part04Diff : public Bank01DiffTest {
  public:
   Bank01Part04Diff() : Bank01DiffTest({"bank01_part04", "bank01_part05"}, kCallees) {
+    relaid = {{0xA254, 0xA2CB}, {0xA7B1, 0xA80E}};
     // The speed and damage tables, as seeded noise; the damage columns lie inside the table.
     std::mt19937 fill(11);
     for (uint32_t a = 0x06E100; a < 0x06E900; a++) rom[krvtest::lorom_offset(a)] = (uint8_t)fill();

@@ -42,6 +42,7 @@ const std::initializer_list<Bank01Callee> kCallees = {
 class Bank01Part05Diff : public Bank01DiffTest {
  public:
   Bank01Part05Diff() : Bank01DiffTest({"bank01_part04", "bank01_part05"}, kCallees) {
+    relaid = {{0xAA07, 0xAA7F}, {0xAB54, 0xAB9B}};
     // The slot-13 tables, the frame sounds and the slot-14 motion rows, as seeded noise.
     std::mt19937 fill(13);
     for (uint32_t a = 0x06BA1C; a < 0x06BA30; a++) rom[krvtest::lorom_offset(a)] = (uint8_t)fill();

@@ -262,7 +262,7 @@ TEST_F(Bank01Test, SlotSeventeenWaitsAtThePlayerAndTakesOffWithTheToken) {
     set_rom(0x00BA62, {0x10, 0x00, 0xF0, 0xFF});
     stub_services(*this);
     uint8_t reg = c.registered;
-    stub(0x01B025, 3, [reg](CpuState *cpu) { cpu->c = reg; });
+    stub(0x01B025, 2, [reg](CpuState *cpu) { cpu->c = reg; });
     stub(0x04D323, 3, [](CpuState *cpu) { cpu->A = 0; });
     object(kRecord);
     field(0x01) = 2;

@@ -30,7 +30,10 @@ const std::initializer_list<Bank01Callee> kCallees = {
 
 class Bank01Part06Diff : public Bank01DiffTest {
  public:
-  Bank01Part06Diff() : Bank01DiffTest({"bank01_part06"}, kCallees) {}
+  Bank01Part06Diff() : Bank01DiffTest({"bank01_part06"}, kCallees) {
+    relaid = {{0xB025, 0xB117}, {0xB5B8, 0xB5FE}, {0xB5FE, 0xB671}, {0xB6AE, 0xB6E3},
+              {0xB6E3, 0xB6F6}, {0xB6F6, 0xB720}, {0xB720, 0xB753}};
+  }
 };
 
 auto pick(std::initializer_list<uint8_t> values) {

@@ -33,7 +33,7 @@ const std::initializer_list<Bank01Callee> kCallees = {
 
 class Bank01Part08Diff : public Bank01DiffTest {
  public:
-  Bank01Part08Diff() : Bank01DiffTest({"bank01_part08"}, kCallees) {}
+  Bank01Part08Diff() : Bank01DiffTest({"bank01_part08"}, kCallees) { relaid = {{0xC42F, 0xC49D}}; }
 };
 
 auto pick(std::initializer_list<uint8_t> values) {

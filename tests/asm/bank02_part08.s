@@ -285,17 +285,17 @@ SplitAcross:
   clc
   adc z:$1C
   sta z:$1C
+  lda #$5800
+  ldx z:$28
+  beq @limit
+  lda #$6000
+@limit:
+  sta z:$22
   lda z:$0C
   and #$FFE0
   clc
   adc #$0400
-  ldx z:$28
-  bne @layer1
-  cmp #$5800
-  bra @limit
-@layer1:
-  cmp #$6000
-@limit:
+  cmp z:$22
   bcc @store
   sec
   sbc #$0800

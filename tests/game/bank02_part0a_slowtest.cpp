@@ -12,7 +12,9 @@ using krvtest::Bank02DiffTest;
 
 class Bank02Part0aDiff : public Bank02DiffTest {
  public:
-  Bank02Part0aDiff() : Bank02DiffTest({"bank02_part0a"}, {}) {}
+  // Class $0E lies beyond the jump table: it continues at the word read there, $E8AD
+  // (the first bytes of the list of class 10), where an RTL stands.
+  Bank02Part0aDiff() : Bank02DiffTest({"bank02_part0a"}, {{0x02E8AD, {0x6B}}}) {}
 };
 
 template <typename T>
@@ -22,9 +24,9 @@ auto pick(std::initializer_list<T> values) {
 uint16_t D() { return g_cpu.D; }
 
 // The record's class byte and the counts of the class lists: classes the table holds
-// (bit 7 set counts as 10), counts empty, nearly full, full and beyond.
+// (bit 7 set counts as 10) and one beyond it, counts empty, nearly full, full and beyond.
 void classes(Bank01DiffTest &t, std::mt19937 &r) {
-  t.rec(D(), 0x12) = pick<uint8_t>({0, 2, 4, 6, 8, 10, 12, 0x80, 0xFE, 0x8B})(r);
+  t.rec(D(), 0x12) = pick<uint8_t>({0, 2, 4, 6, 8, 10, 12, 0x80, 0xFE, 0x8B, 0x0E})(r);
   for (uint16_t c = 0x00E8; c <= 0x00ED; c++) t.ram(c) = pick<uint8_t>({0, 1, 0x1F, 0x20, 0x21, 0xFF, 0x0D})(r);
 }
 

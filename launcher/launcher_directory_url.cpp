@@ -36,8 +36,8 @@ std::string launcher_directory_path_url(const std::filesystem::path &path) {
   static const char hex[] = "0123456789ABCDEF";
   const std::string original = path.string();  // UTF-8 on this platform
   std::string s = path.lexically_normal().string();
-  const bool network =
-      original.size() >= 2 && (original[0] == '\\' || original[0] == '/') && (original[1] == '\\' || original[1] == '/');
+  const bool network = original.size() >= 2 && (original[0] == '\\' || original[0] == '/') &&
+                       (original[1] == '\\' || original[1] == '/');
   for (char &c : s)
     if (c == '\\') c = '/';
   if (network) {

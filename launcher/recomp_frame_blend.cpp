@@ -72,8 +72,7 @@ int recomp_frame_blend_apply(RecompFrameBlend *blend, uint32_t *pixels, int widt
   return 0;
 }
 
-int recomp_frame_blend_apply_holding(RecompFrameBlend *blend, uint32_t *pixels, int width, int height,
-                                     uint64_t pitch) {
+int recomp_frame_blend_apply_holding(RecompFrameBlend *blend, uint32_t *pixels, int width, int height, uint64_t pitch) {
   if (!valid(blend, pixels, width, height, pitch)) return 0;
   if (same_size(blend, width, height)) {
     if (!blend->has_previous) return 0;

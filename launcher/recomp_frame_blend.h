@@ -23,5 +23,4 @@ void recomp_frame_blend_reset(RecompFrameBlend *blend);
 int recomp_frame_blend_apply(RecompFrameBlend *blend, uint32_t *pixels, int width, int height, uint64_t pitch);
 // The same emulated frame presented again: blended against the remembered frame,
 // which stays as it is.
-int recomp_frame_blend_apply_holding(RecompFrameBlend *blend, uint32_t *pixels, int width, int height,
-                                     uint64_t pitch);
+int recomp_frame_blend_apply_holding(RecompFrameBlend *blend, uint32_t *pixels, int width, int height, uint64_t pitch);

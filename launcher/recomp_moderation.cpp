@@ -38,9 +38,7 @@ const char kHeader[] =
     "#\n"
     "# Written by the launcher; safe to edit by hand while it is closed.\n";
 
-void copy_cut(char *dst, size_t size, const char *src) {
-  std::snprintf(dst, size, "%s", src ? src : "");
-}
+void copy_cut(char *dst, size_t size, const char *src) { std::snprintf(dst, size, "%s", src ? src : ""); }
 
 // Trims spaces and tabs at the start, spaces, tabs, CR and LF at the end.
 char *trim(char *s) {

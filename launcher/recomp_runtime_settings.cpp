@@ -31,8 +31,8 @@ const Row kRows[] = {
     {3, "display.widescreen_hud", "Display", Toggle, "Edge HUD", "Anchor status groups to widescreen edges.", nullptr},
     {19, "display.menu_dim", "Display", Range, "Game dimming", "How dark the game gets behind a menu.", nullptr},
     {19, "display.menu_opacity", "Display", Range, "Menu opacity", "How solid the menus' backgrounds are.", nullptr},
-    {4, "graphics.integer_scale", "Graphics", Toggle, "Integer scaling",
-     "Snap output to whole native-pixel multiples.", nullptr},
+    {4, "graphics.integer_scale", "Graphics", Toggle, "Integer scaling", "Snap output to whole native-pixel multiples.",
+     nullptr},
     {5, "graphics.linear_filter", "Graphics", Toggle, "Linear filter", "Smooth the final game image.", nullptr},
     {6, "graphics.texture_filter", "Graphics", Choice, "Texture filtering", "Choose nearest or linear sampling.",
      nullptr},
@@ -108,7 +108,8 @@ RecompRuntimeUi *recomp_runtime_ui_create_standard(const RecompRuntimeSettingsDe
       case Choice: {
         it.kind = RECOMP_RUNTIME_UI_CHOICE, it.min = 0, it.step = 1;
         if (!std::strcmp(r.id, "display.fullscreen")) it.choice_labels = kFullscreenChoices, it.choice_count = 3;
-        if (!std::strcmp(r.id, "graphics.texture_filter")) it.choice_labels = kTextureFilterChoices, it.choice_count = 2;
+        if (!std::strcmp(r.id, "graphics.texture_filter"))
+          it.choice_labels = kTextureFilterChoices, it.choice_count = 2;
         if (!std::strcmp(r.id, "graphics.fmv_filter")) it.choice_labels = kFmvFilterChoices, it.choice_count = 4;
         if (!std::strcmp(r.id, "display.view_mode"))
           it.choice_labels = view_labels, it.choice_values = view_values, it.choice_count = view_count, it.max = 2;

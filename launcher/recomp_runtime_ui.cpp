@@ -14,9 +14,7 @@ namespace {
 
 const char kDefaultSection[] = "Settings";
 
-const char *path_of(const RecompRuntimeUiItem &item) {
-  return item.path && *item.path ? item.path : kDefaultSection;
-}
+const char *path_of(const RecompRuntimeUiItem &item) { return item.path && *item.path ? item.path : kDefaultSection; }
 
 bool valid_path(const char *p) {
   const size_t n = std::strlen(p);

@@ -41,7 +41,7 @@ TEST(UdpPort, EndpointTexts) {
   struct Case {
     const char *text;
     int port;
-  } cases[] = {{"host", 7777},     {"host:", 7777},       {"host:0", 7777}, {"host:70000", 7777},
+  } cases[] = {{"host", 7777},     {"host:", 7777},        {"host:0", 7777},   {"host:70000", 7777},
                {"host:abc", 7777}, {"1.2.3.4:5000", 5000}, {"::1:6000", 6000}, {nullptr, 7777}};
   for (const Case &c : cases) EXPECT_EQ(launcher_endpoint_port(c.text), c.port) << (c.text ? c.text : "null");
   char ep[32] = ":7777";

@@ -44,7 +44,9 @@ TEST(FlashGuard, FlashingStaysEased) {
   for (int i = 0; i < 12; i++) {
     auto f = frame(i % 2 ? 255 : 0);
     recomp_flash_guard_apply(g, f.data(), 8, 4, 32);
-    if (i >= 2) EXPECT_LE(f[0], 22) << i;  // never shown as a full white flash
+    if (i >= 2) {
+      EXPECT_LE(f[0], 22) << i;  // never shown as a full white flash
+    }
   }
   RecompFlashGuardStats st;
   recomp_flash_guard_get_stats(g, &st);

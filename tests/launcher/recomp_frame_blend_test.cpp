@@ -44,7 +44,7 @@ TEST(FrameBlend, PaddedRowsAndBadArguments) {
   EXPECT_EQ(recomp_frame_blend_apply(b, a.data(), 2, 2, 12), 0);
   EXPECT_EQ(recomp_frame_blend_apply(b, c.data(), 2, 2, 12), 1);
   EXPECT_EQ(c, (std::vector<uint32_t>{3, 5, 0x1111, 7, 9, 0x2222}));
-  EXPECT_EQ(b->previous[2], 8u);  // the memory stays packed and unblended
+  EXPECT_EQ(b->previous[2], 8u);                                 // the memory stays packed and unblended
   EXPECT_EQ(recomp_frame_blend_apply(b, c.data(), 2, 2, 7), 0);  // pitch below 4 x width
   EXPECT_EQ(recomp_frame_blend_apply(nullptr, c.data(), 2, 2, 12), 0);
   recomp_frame_blend_destroy(b);

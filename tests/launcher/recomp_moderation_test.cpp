@@ -20,7 +20,8 @@ TEST(Moderation, ReadingRules) {
   krvtest::ScratchDir dir;
   std::ofstream(dir.file("moderation.ini"))
       << "# comment\nbefore = section\n[Ignored]\nskipped = x\n[ignored]\n abc=Bob\n\tdef \t=  Ann \r\nlone\n=nokey\n"
-      << std::string(40, 'k') << " = too long\n" << std::string(39, 'o') << " = fits\n[blocked]\naa = A\nbbb\n";
+      << std::string(40, 'k') << " = too long\n"
+      << std::string(39, 'o') << " = fits\n[blocked]\naa = A\nbbb\n";
   recomp_moderation_load(dir.path().c_str());
   ASSERT_EQ(recomp_moderation_count(), 6);
   char id[40], label[64];

@@ -121,8 +121,8 @@ TEST(RuntimeUi, FolderDepthIsLimited) {
   Host h;
   std::string deep = "S";
   for (int i = 0; i < 10; i++) deep += "/f" + std::to_string(i);
-  const RecompRuntimeUiItem items[] = {{"x", deep.c_str(), "X", nullptr, RECOMP_RUNTIME_UI_ACTION, 0, 0, 0, nullptr, 0,
-                                        nullptr}};
+  const RecompRuntimeUiItem items[] = {
+      {"x", deep.c_str(), "X", nullptr, RECOMP_RUNTIME_UI_ACTION, 0, 0, 0, nullptr, 0, nullptr}};
   RecompRuntimeUiDesc d = desc_for(h, items, 1);
   RecompRuntimeUi *ui = recomp_runtime_ui_create(&d);
   recomp_runtime_ui_open(ui);

@@ -23,7 +23,7 @@
 #include "host/snes_overlay_draw.h"
 #include "host/snes_rewind.h"
 #include "host/snes_savestate_menu.h"
-#include "launcher/frame_blend.h"
+#include "launcher/recomp_frame_blend.h"
 #include "runtime/common_rtl.h"
 #include "runtime/recomp_hw.h"
 #include "runtime/widescreen.h"

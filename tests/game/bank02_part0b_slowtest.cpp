@@ -49,6 +49,15 @@ class Bank02Part0bDiff : public krvtest::Bank02DiffTest {
     for (uint32_t a = 0x06A69F; a < 0x06AAA4; a++) rom[krvtest::lorom_offset(a)] = (uint8_t)fill();
     for (uint32_t a = 0x06E10E; a < 0x06E210; a++) rom[krvtest::lorom_offset(a)] = (uint8_t)fill();
   }
+  // run_all with the data bank set to one of the banks that show the low work RAM.
+  void run_all(std::vector<krvtest::Bank02Case> list, uint32_t seeds) {
+    for (krvtest::Bank02Case &c : list)
+      c.setup = [inner = c.setup](Bank01DiffTest &t, std::mt19937 &r) {
+        if (inner) inner(t, r);
+        g_cpu.DB = pick({0x00, 0x06, 0x7E, 0x80})(r);
+      };
+    Bank02DiffTest::run_all(list, seeds);
+  }
 };
 
 class Bank02Part0bStepDiff : public krvtest::Bank02DiffTest {

@@ -1575,8 +1575,10 @@ uint32_t body_02_F730_M1X1(CpuState *cpu) {
 // The end of states 0 and 2 when the watched record is gone or its +$3E is 0: state 4.
 static uint32_t tail_02_F781(CpuState *cpu, const RecompFrame &rf_) {
   // 02:F781
-  BLOCK(0xF781, 14);
+  BLOCK(0xF781, 3);
   SEP(0x10);
+  // 02:F783
+  BLOCK(0xF783, 11);
   LDA8(IMM, 0x04);
   STA8(DP, 0x01);
   RTS(0x02F787);

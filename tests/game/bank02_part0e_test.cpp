@@ -552,12 +552,29 @@ TEST_F(Bank02Part0eTest, TypeThirtyOneEndsByTheWidthItMeetsItsLastBytesWith) {
 
 // ---- Frame --------------------------------------------------------------------------------------------
 
-TEST_F(Bank02Part0eTest, StateTablesTakeAnOddIndexAsTheEvenOne) {
-  field(0x01) = 3;  // runs state 2 of type $13 (state 2 with sub-state 0: riding)
+TEST_F(Bank02Part0eTest, StateTablesTakeAnOddIndexAsTheEvenOneAndReadTheRomBeyond) {
+  field(0x01) = 3;  // runs state 2 of type $13 (sub-state 0: riding)
   set_field_word(0x0C, kWatched);
   set_ram_word(kWatched + 0x05, 0x0123);
   EXPECT_EQ(handler(bank_02_F5E2_M1X1), 0u);
   EXPECT_EQ(field_word(0x05), 0x0123);
+
+  // Behaviour $22 of type $10 jumps through the ROM word after the table's 17 entries.
+  SetUp();
+  field(0x01) = 1;
+  field(0x02) = 0x22;
+  set_rom_word(0x02F2AC + 0x22, 0x9000);
+  set_rom(0x029000, {0xA9, 0x5A, 0x85, 0x1F, 0x6B});  // LDA #$5A ; STA $1F ; RTL
+  EXPECT_EQ(handler(bank_02_F263_M1X1), 0u);
+  EXPECT_EQ(field(0x1F), 0x5A);
+
+  // State 6 of type $15 calls the ROM word after its three entries; the root's RTL follows.
+  SetUp();
+  field(0x01) = 6;
+  set_rom_word(0x02F661 + 6, 0x9010);
+  set_rom(0x029010, {0xA9, 0x77, 0x85, 0x1F, 0x60});  // LDA #$77 ; STA $1F ; RTS
+  EXPECT_EQ(handler(bank_02_F65B_M1X1), 0u);
+  EXPECT_EQ(field(0x1F), 0x77);
 }
 
 }  // namespace

@@ -7,8 +7,13 @@
 
 #include "console/ppu_render.h"
 
-static const uint16_t kMode0Hi[4] = {0xC000, 0xB100, 0x3200, 0x3100};
-static const uint16_t kMode0Lo[4] = {0x8000, 0x7100, 0x1200, 0x1100};
+// Z-values (high byte of the line word; low nibble = layer id) by BG mode. Sprites
+// rank at 0xE4, 0xA4, 0x64 and 0x24 (priority 3 to 0), the backdrop at 0x05.
+static const uint16_t kMode0Hi[4] = {0xC000, 0xB100, 0x5200, 0x4300};
+static const uint16_t kMode0Lo[4] = {0x8000, 0x7100, 0x2200, 0x1300};
+// Modes 2 and 3: sprite 3, BG1 high, sprite 2, BG2 high, sprite 1, BG1 low, sprite 0, BG2 low.
+static const uint16_t kMode23Hi[2] = {0xC000, 0x8100};
+static const uint16_t kMode23Lo[2] = {0x4000, 0x1100};
 
 enum BgMosaic { kMosaicNone, kMosaicBlocks, kMosaicBig };
 
@@ -21,7 +26,8 @@ struct BgLayer {
   int tile_shift;  // 3 for 8x8, 4 for 16x16 tiles
   unsigned char_base;
   uint16_t z_high, z_low;
-  uint16_t pal_mul;  // colour-index step per palette: 4, 16 or 0 (8bpp)
+  uint16_t pal_mul;     // colour-index step per palette: 4, 16 or 0 (8bpp)
+  uint8_t *direct_pal;  // 8bpp with direct colour: the tile palette of every drawn x, else null
 };
 
 // One 8-pixel group of a layer: its tilemap word and its pixels (byte c = column c).
@@ -59,6 +65,7 @@ BgLayer make_layer(const Ppu *ppu, int layer, int bpp, bool big, uint16_t z_high
   L.z_high = z_high;
   L.z_low = z_low;
   L.pal_mul = bpp == 2 ? 4 : bpp == 4 ? 16 : 0;
+  L.direct_pal = nullptr;
   return L;
 }
 
@@ -81,6 +88,7 @@ void draw_span_plain(const Ppu *ppu, const BgLayer &L, uint16_t *dst, int x0, in
     BgGroup g = fetch_group(ppu, L, sx, y);
     uint16_t base = group_base(L, g.word);
     uint16_t *d = dst + kPpuLineOrigin + x;
+    if (L.direct_pal) memset(L.direct_pal + kPpuLineOrigin + x, (g.word >> 10) & 7, (size_t)n);
     uint64_t pix = g.pixels >> (8 * fine);
     if (pix && n == 8) {
       // A whole group at once: lanes of eight pixels.
@@ -243,9 +251,16 @@ void PpuDrawBackground_4bpp_opt(Ppu *ppu, int line, int screen, int layer, uint1
   }
 }
 
-// Mode 3 BG1: 256 colours, z-value 0xC0 / 0x80, the pixel is the CGRAM index.
+// Tile palettes of mode-3 BG1 per screen, read by the composition when direct colour is on.
+static uint8_t s_direct_palette[2][kPpuLineWords];
+const uint8_t *ppu_direct_palette(int screen) { return s_direct_palette[screen & 1]; }
+
+// Mode 3 BG1: 256 colours; the pixel is the CGRAM index, or with direct colour
+// (CGWSEL bit 0) the colour itself together with the tile's palette.
 static void draw_mode3_bg1(Ppu *ppu, uint16_t *dst, int line, int screen) {
-  draw_layer(ppu, dst, line, screen, make_layer(ppu, 0, 8, layer_big(ppu, 0), 0xC000, 0x8000), kMosaicNone);
+  BgLayer L = make_layer(ppu, 0, 8, layer_big(ppu, 0), kMode23Hi[0], kMode23Lo[0]);
+  if (ppu->cgwsel & 1) L.direct_pal = s_direct_palette[screen & 1];
+  draw_layer(ppu, dst, line, screen, L, kMosaicNone);
 }
 
 // Overlay capture of a BG layer: when its overlay slot is bound and its rectangle
@@ -301,16 +316,16 @@ void PpuDrawBackgrounds(Ppu *ppu, int line, int screen) {
     }
     case 2:
       if (sprites) PpuDrawSprites(ppu, line, screen, true);
-      PpuDrawBackground_4bpp_opt(ppu, line, screen, 0, 0xC000, 0x8000);
-      PpuDrawBackground_4bpp_opt(ppu, line, screen, 1, 0xB100, 0x7100);
+      PpuDrawBackground_4bpp_opt(ppu, line, screen, 0, kMode23Hi[0], kMode23Lo[0]);
+      PpuDrawBackground_4bpp_opt(ppu, line, screen, 1, kMode23Hi[1], kMode23Lo[1]);
       break;
     case 3:
       if (sprites) PpuDrawSprites(ppu, line, screen, true);
       draw_mode3_bg1(ppu, dst, line, screen);
       if (ppu->bgmode & 0x20)
-        PpuDrawBackgroundBig(ppu, dst, line, screen, 1, 0xB100, 0x7100, 4, false);
+        PpuDrawBackgroundBig(ppu, dst, line, screen, 1, kMode23Hi[1], kMode23Lo[1], 4, false);
       else
-        PpuDrawBackground_4bpp(ppu, dst, line, screen, 1, 0xB100, 0x7100);
+        PpuDrawBackground_4bpp(ppu, dst, line, screen, 1, kMode23Hi[1], kMode23Lo[1]);
       break;
     case 7: {
       uint16_t *t = capture_target(ppu, 0, line, dst);

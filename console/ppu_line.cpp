@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "console/ppu_render.h"
+#include "console/ppu_widescreen.h"
 #include "console/ppu_wlog.h"
 
 static const uint8_t kCwBitsMod[8] = {0x00, 0xFF, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00};
@@ -40,7 +41,7 @@ static uint32_t *host_row(Ppu *ppu, int line) {
 // cannot is refused (nothing drawn) with one message per process.
 static bool check_host_row(const Ppu *ppu, int line) {
   if (!ppu->pixels || line < 1 || line > 239) return false;
-  int need = (256 + ppu->render_extent_left + ppu->render_extent_right) * 4;
+  int need = PpuFrameRowPixels(ppu) * 4;
   if (ppu->pitch >= need) return true;
   static bool s_told = false;
   if (!s_told) {
@@ -125,6 +126,9 @@ void compose_line(Ppu *ppu, int line) {
   const uint16_t fixed = ppu->fixed_color;
   const int fr = fixed & 31, fg = (fixed >> 5) & 31, fb = (fixed >> 10) & 31;
   const uint8_t *bt = ppu->bright_table;
+  // Mode 3 with direct colour: BG1 pixels (layer id 0) are colours, not CGRAM indexes.
+  const bool direct = (ppu->bgmode & 7) == 3 && (ppu->cgwsel & 1);
+  const uint8_t *dpal_main = ppu_direct_palette(0), *dpal_sub = ppu_direct_palette(1);
 
   for (int k = 0; k < cw.count; k++) {
     int x0 = cw.edges[k], x1 = cw.edges[k + 1];
@@ -149,6 +153,7 @@ void compose_line(Ppu *ppu, int line) {
         }
       }
       uint16_t col = cgram[mw & 0xFF];
+      if (direct && id == 0) col = ppu_direct_colour(mw & 0xFF, dpal_main[x + kPpuLineOrigin]);
       if (extra && (id & 13) == 4 && (ppu->extra_object_color[x + kPpuLineOrigin] & 0x8000))
         col = ppu->extra_object_color[x + kPpuLineOrigin] & 0x7FFF;
       int cr = col & m, cg = (col >> 5) & m, cb = (col >> 10) & m;
@@ -160,6 +165,7 @@ void compose_line(Ppu *ppu, int line) {
           if (sw & 0xFF) {
             uint16_t sc = cgram[sw & 0xFF];
             int sid = (sw >> 8) & 15;
+            if (direct && sid == 0) sc = ppu_direct_colour(sw & 0xFF, dpal_sub[x + kPpuLineOrigin]);
             if (extra && (sid & 13) == 4 && (ppu->extra_object_color[x + kPpuLineOrigin] & 0x8000))
               sc = ppu->extra_object_color[x + kPpuLineOrigin] & 0x7FFF;
             sr = sc & 31, sg = (sc >> 5) & 31, sb = (sc >> 10) & 31;

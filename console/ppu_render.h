@@ -127,6 +127,14 @@ inline bool ppu_layer_windowed(const Ppu *ppu, int screen, int layer) {
 // Drawers of the line renderer.
 
 void PpuDrawBackgrounds(Ppu *ppu, int line, int screen);
+// Mode 3 with direct colour: the tile palette (0-7) of BG1 at buffer index i of a screen's line.
+const uint8_t *ppu_direct_palette(int screen);
+// BGR555 colour of an 8bpp pixel p with tile palette pal under direct colour.
+inline uint16_t ppu_direct_colour(unsigned p, unsigned pal) {
+  unsigned r = (p & 7) << 2 | (pal & 1) << 1, g = ((p >> 3) & 7) << 2 | (pal & 2);
+  unsigned b = ((p >> 6) & 3) << 3 | (pal & 4);
+  return (uint16_t)(r | g << 5 | b << 10);
+}
 void PpuDrawMode7Line(Ppu *ppu, uint16_t *dst, int line, int screen);
 void PpuDrawSprites(Ppu *ppu, int line, int screen, bool copy);
 

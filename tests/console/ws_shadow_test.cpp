@@ -69,6 +69,8 @@ TEST_F(WsShadow, SixtyFourColumnMapFollowsTheDirectionOfTravel) {
 
 TEST_F(WsShadow, MarginLookupUsesTheWorldMapThenTheBlankTile) {
   at_world(0, 512, 0);
+  uint64_t before[12];
+  WsShadowGetMarginStats(0, before);  // the counters live for the process
   // x = -48 is world column (512 - 48) / 8 = 58, unknown: the hardware word shows.
   EXPECT_EQ(WsShadowTile(0, -48, 40, 0, 0x5000, 0x0111), 0x0111);
   WsShadowSetBlankTile(0, 0x0222);
@@ -82,9 +84,9 @@ TEST_F(WsShadow, MarginLookupUsesTheWorldMapThenTheBlankTile) {
   EXPECT_EQ(WsShadowTile(2, -48, 40, 0, 0x5000, 0x0111), 0x0111) << "layer 2 has no shadow";
   uint64_t stats[12];
   WsShadowGetMarginStats(0, stats);
-  EXPECT_EQ(stats[0], 1u);  // hits left
-  EXPECT_EQ(stats[1], 3u);  // misses left
-  EXPECT_EQ(stats[8], 1u);  // blanks left
+  EXPECT_EQ(stats[0] - before[0], 1u);  // hits left
+  EXPECT_EQ(stats[1] - before[1], 3u);  // misses left
+  EXPECT_EQ(stats[8] - before[8], 1u);  // blanks left
 }
 
 uint16_t title_filter(void *, uint16_t, uint16_t word) { return (word & 0x3FF) >= 768 ? word : 0; }

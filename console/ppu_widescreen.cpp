@@ -90,7 +90,7 @@ void world_store(Ppu *ppu, int slot, int layer, uint8_t y0, uint8_t y1, uint16_t
   ppu->world_band_y1[slot][layer] = y1;
   ppu->world_band_x0[slot][layer] = x0;
   ppu->world_band_x1[slot][layer] = x1;
-  ppu->world_band_clip_mask[slot] &= (uint8_t)~(1 << layer);
+  ppu->world_band_clip_mask[slot] &= (uint8_t) ~(1 << layer);
   ppu->world_band_period[slot][layer] = 0;
   ppu->world_band_clip_source[slot][layer] = 0;
 }

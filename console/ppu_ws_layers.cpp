@@ -92,8 +92,7 @@ void five_spans(PpuWindows *win, int16_t *offsets, const int e[6], const int off
   win->mask = masked ? 0x1F : 0x0A;
 }
 
-void draw_member(Ppu *ppu, uint16_t *dst, int line, int screen, int l, uint16_t zh, uint16_t zl, bool mosaic,
-                 int bpp) {
+void draw_member(Ppu *ppu, uint16_t *dst, int line, int screen, int l, uint16_t zh, uint16_t zl, bool mosaic, int bpp) {
   if (layer_big(ppu, l))
     PpuDrawBackgroundBig(ppu, dst, line, screen, l, zh, zl, bpp, mosaic);
   else if (bpp == 2)
@@ -108,8 +107,7 @@ inline void keep_larger(uint16_t *dst, int x, uint16_t w) {
 
 enum Merge { kDirect, kPadded, kStretch, kWorld, kElastic };
 
-void draw_policy(Ppu *ppu, uint16_t *dst, int line, int screen, int l, uint16_t zh, uint16_t zl, bool mosaic,
-                 int bpp) {
+void draw_policy(Ppu *ppu, uint16_t *dst, int line, int screen, int l, uint16_t zh, uint16_t zl, bool mosaic, int bpp) {
   const bool widened = policy_widened(ppu, l, line);
   const bool repeat_band = in_repeat_band(ppu, l, line), stretch_band = in_stretch_band(ppu, l, line);
   const bool direct = !bit(ppu->ws_layer_mirror | ppu->ws_layer_repeat, l) && !repeat_band && !stretch_band;

@@ -62,8 +62,8 @@ enum Stat {
   kFallbackR
 };
 // Counter order of WsShadowGetMarginStats.
-const int kStatOrder[12] = {kHitL,       kMissL, kHitR,  kMissR,  kPrefillNew, kPrefillReplaced,
-                            kFoldL,      kFoldR, kBlankL, kBlankR, kFallbackL,  kFallbackR};
+const int kStatOrder[12] = {kHitL,  kMissL, kHitR,   kMissR,  kPrefillNew, kPrefillReplaced,
+                            kFoldL, kFoldR, kBlankL, kBlankR, kFallbackL,  kFallbackR};
 
 WsShadowLayer s_layers[2];
 uint64_t s_marginStats[2][12];
@@ -73,7 +73,7 @@ inline size_t cell(uint32_t col, uint32_t row) { return (size_t)col + (size_t)ro
 inline bool in_world(long col, long row) { return col >= 0 && col < kWorldCols && row >= 0 && row < kWorldRows; }
 inline bool bit_get(const uint8_t *set, size_t i) { return (set[i >> 3] >> (i & 7)) & 1; }
 inline void bit_set(uint8_t *set, size_t i) { set[i >> 3] |= (uint8_t)(1 << (i & 7)); }
-inline void bit_clear(uint8_t *set, size_t i) { set[i >> 3] &= (uint8_t)~(1 << (i & 7)); }
+inline void bit_clear(uint8_t *set, size_t i) { set[i >> 3] &= (uint8_t) ~(1 << (i & 7)); }
 inline int shift_of(const WsShadowLayer &L) { return L.tile_shift ? L.tile_shift : 3; }
 
 uint8_t frame_stamp() { return (uint8_t)ppu_wlog_position(nullptr, nullptr); }

@@ -10,9 +10,9 @@ struct K3WsSpawnHooks {
   int (*right_add)(int x);  // added to the camera X for the column scan to the right
   int (*grid_pad)(int x);   // subtracted from the camera X for a row scan's first column
   int (*columns)(int x);    // columns of a row scan
-  int (*obj_win_add)(int v);         // an on-screen margin of the running object's handler
-  int (*obj_win_limit)(int v);       // an on-screen window limit of the running object's handler
-  int (*landing_camera_y)(int y);    // the camera Y of a landing sequence
+  int (*obj_win_add)(int v);       // an on-screen margin of the running object's handler
+  int (*obj_win_limit)(int v);     // an on-screen window limit of the running object's handler
+  int (*landing_camera_y)(int y);  // the camera Y of a landing sequence
 };
 extern K3WsSpawnHooks g_k3_ws_spawn_hooks;
 

@@ -207,7 +207,7 @@ uint16_t k3_tolmak_margin_tile(void *, uint16_t, uint16_t word) { return (word &
 void k3_cx4_ram_written(void *, uint32_t program_position, uint32_t offset, uint32_t lane, uint32_t value) {
   if (offset & 0xFE03) return;
   int i = (int)(offset / 4);
-  s_cx4_oam_valid[i >> 3] &= (uint8_t)~(1 << (i & 7));
+  s_cx4_oam_valid[i >> 3] &= (uint8_t) ~(1 << (i & 7));
   if (program_position == kCx4StoreX && lane == 0) {
     s_cx4_oam_valid[i >> 3] |= (uint8_t)(1 << (i & 7));
     s_cx4_oam_x[i] = (int16_t)(value & 0xFFFF);

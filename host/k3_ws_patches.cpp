@@ -124,7 +124,8 @@ void census(const uint8_t *rom, uint32_t size) {
     static const uint8_t kWindowB[11] = {0x69, 0x80, 0x00, 0x38, 0xE5, 0x05, 0x18, 0x69};
     for (uint32_t c = 3; c <= size - 65; c++) {
       if (memcmp(rom + c, kMargin, 5) == 0 && rom[c + 7] == 0xC9 &&
-          ((rom[c - 2] == 0xA5 && rom[c - 1] == 0x05) || (rom[c - 3] == 0xA5 && rom[c - 2] == 0x05 && rom[c - 1] == 0x38))) {
+          ((rom[c - 2] == 0xA5 && rom[c - 1] == 0x05) ||
+           (rom[c - 3] == 0xA5 && rom[c - 2] == 0x05 && rom[c - 1] == 0x38))) {
         uint16_t w = rd16(rom + c + 5), v = rd16(rom + c + 8);
         if (w <= 320 && v == 2 * w + 256) {
           k3_ws_add_rom_imm(rom, c + 5, 1);

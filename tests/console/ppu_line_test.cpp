@@ -101,7 +101,7 @@ TEST(PpuLineRenderer, MatchesThePerPixelRendererWithoutExtraSpace) {
       // differently, see the test below).
       for (int i = 0; i < 0x400; i++) p->vram[0x4800 + i] &= 0x9FFF;
       for (int col = 0; col < 32; col++) p->vram[0x4800 + col] |= (col & 1) ? 0x2000 : 0x4000;
-      p->vscroll[2] = 7;    // horizontal entries in BG3 row 0, vertical ones in row 1
+      p->vscroll[2] = 7;   // horizontal entries in BG3 row 0, vertical ones in row 1
       p->hscroll[2] = 80;  // BG3 fine scroll 0: both read the entry of the tile column before
     }
     std::vector<uint32_t> legacy = draw(p, 0);

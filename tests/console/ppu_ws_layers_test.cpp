@@ -65,12 +65,11 @@ class PpuWsLayers : public testing::Test {
     for (int line = 0; line <= lines; line++) ppu_runLine(p, line);
   }
   void render(int extra, int lines = 8) {
-    render(extra, [] {}, lines);
+    render(
+        extra, [] {}, lines);
   }
   // Screen x of row y (x relative to the 256-pixel view).
-  uint32_t at(int x, int y = 3) const {
-    return frame[(size_t)y * PpuFrameRowPixels(p) + (size_t)(x + extent_left)];
-  }
+  uint32_t at(int x, int y = 3) const { return frame[(size_t)y * PpuFrameRowPixels(p) + (size_t)(x + extent_left)]; }
   std::vector<uint32_t> row(int from, int to, int y = 3) const {
     std::vector<uint32_t> r;
     for (int x = from; x < to; x++) r.push_back(at(x, y));
@@ -203,13 +202,15 @@ TEST_F(PpuWsLayers, ShadowTilemapFillsTheMargins) {
   WsShadowSetScroll(0, 0, 0x3FF + 1);
   WsShadowFrame(p);
   WsShadowForceTile(0, 58, 0, 0x0005);
-  render(64, [] {}, 2);
+  render(
+      64, [] {}, 2);
   p->vram[0x4000] = 0x0005;
   uint32_t shown = at(-48, 0);
   EXPECT_NE(shown, hardware);
   // The same tile drawn at the view's left edge through the hardware map.
   WsShadowReset();
-  render(0, [] {}, 2);
+  render(
+      0, [] {}, 2);
   EXPECT_EQ(shown, at(0, 0));
 }
 

@@ -17,9 +17,8 @@
 namespace {
 
 // Three blocks stacked in one block column that form a door.
-const uint16_t kDoor[3][4] = {{0x0010, 0x4010, 0x0020, 0x4020},
-                              {0x0030, 0x4030, 0x8030, 0xC030},
-                              {0x8020, 0xC020, 0x8010, 0xC010}};
+const uint16_t kDoor[3][4] = {
+    {0x0010, 0x4010, 0x0020, 0x4020}, {0x0030, 0x4030, 0x8030, 0xC030}, {0x8020, 0xC020, 0x8010, 0xC010}};
 
 class WsWorld : public testing::Test {
  protected:

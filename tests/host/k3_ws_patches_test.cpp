@@ -58,8 +58,19 @@ class K3WsPatches : public testing::Test {
   // LDA $05; SEC; SBC $1E5D; CLC; ADC #w; CMP #2w+256 at `at`.
   void margin_test(uint32_t at, uint16_t w) {
     const uint16_t v = (uint16_t)(2 * w + 256);
-    const uint8_t code[13] = {0xA5, 0x05, 0x38, 0xED, 0x5D, 0x1E, 0x18, 0x69,
-                              (uint8_t)w, (uint8_t)(w >> 8), 0xC9, (uint8_t)v, (uint8_t)(v >> 8)};
+    const uint8_t code[13] = {0xA5,
+                              0x05,
+                              0x38,
+                              0xED,
+                              0x5D,
+                              0x1E,
+                              0x18,
+                              0x69,
+                              (uint8_t)w,
+                              (uint8_t)(w >> 8),
+                              0xC9,
+                              (uint8_t)v,
+                              (uint8_t)(v >> 8)};
     std::copy(code, code + 13, rom.begin() + at);
   }
 };

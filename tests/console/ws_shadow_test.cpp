@@ -105,6 +105,7 @@ TEST_F(WsShadow, FilteredLayerNeverReadsTheWorldMap) {
 TEST_F(WsShadow, PeriodicFoldRepeatsTheVisibleRow) {
   p->bgsc[0] = 0x51;
   for (int c = 0; c < 32; c++) p->vram[0x5000 + c] = (uint16_t)(c % 8 + 1);
+  at_world(0, 0, 64);  // the fold reads the tilemap base that a frame with a world map sets
   WsShadowSetPeriodicFold(0);
   WsShadowFrame(p);
   // Column c0 + 40 (screen 1, column 8) folds back onto column c0 + 0.

@@ -125,7 +125,67 @@ void layer_spans(const Ppu *ppu, PpuWindows *win, int screen, int layer, int lin
 }
 
 // Plain span walk: one fetch per 8-pixel group, written where the buffer word is below the base.
+// Writes the pixels of one group (byte c = column c, first n columns) where the
+// buffer word is below the group's base.
+inline void blend_group(uint16_t *d, uint64_t pix, int n, uint16_t base) {
+  if (n == 8) {
+    // A whole group at once: lanes of eight pixels.
+    typedef uint8_t V8u8 __attribute__((vector_size(8)));
+    typedef uint16_t V8u16 __attribute__((vector_size(16)));
+    V8u8 p8;
+    V8u16 cur;
+    memcpy(&p8, &pix, 8);
+    memcpy(&cur, d, 16);
+    V8u16 p = __builtin_convertvector(p8, V8u16);
+    V8u16 zero = {};
+    V8u16 take = (p != zero) & (cur < base);
+    cur = ((p + base) & take) | (cur & ~take);
+    memcpy(d, &cur, 16);
+    return;
+  }
+  // Branch-free per pixel: real pictures mix transparent and opaque pixels freely.
+  for (int i = 0; i < n; i++, pix >>= 8) {
+    unsigned p = (unsigned)pix & 0xFF;
+    uint16_t cur = d[i];
+    d[i] = (p != 0) & (cur < base) ? (uint16_t)(base + p) : cur;
+  }
+}
+
+// 8x8 tiles straight from the hardware tilemap: the map row is found once per span and
+// each group costs one map word, one character row and one blend.
+void draw_span_tiles8(const Ppu *ppu, const BgLayer &L, uint16_t *dst, int x0, int x1, int hofs, int y) {
+  const uint16_t *vram = ppu_vram(ppu);
+  const uint8_t sc = ppu->bgsc[L.layer];
+  unsigned row_addr = ((unsigned)(sc & 0xFC) << 8) + (unsigned)((y >> 3) & 31) * 32;
+  if ((sc & 2) && ((y >> 8) & 1)) row_addr += (sc & 1) ? 0x800 : 0x400;
+  const unsigned right_map = (sc & 1) ? 0x400 : 0;
+  const unsigned tile_words = (unsigned)L.bpp * 4;
+  const int v = y & 7;
+  uint16_t bases[16];
+  for (int i = 0; i < 16; i++) bases[i] = (uint16_t)(((i & 8) ? L.z_high : L.z_low) + (i & 7) * L.pal_mul);
+  for (int x = x0; x < x1;) {
+    const int sx = x + hofs, fine = sx & 7;
+    int n = 8 - fine;
+    if (n > x1 - x) n = x1 - x;
+    const unsigned col = (unsigned)(sx >> 3);
+    const uint16_t word = vram[(row_addr + (col & 31) + (((col >> 5) & 1) ? right_map : 0)) & 0x7FFF];
+    const unsigned ca = L.char_base + (word & 0x3FFu) * tile_words + (unsigned)((word & 0x8000) ? 7 - v : v);
+    uint64_t planes = vram[ca & 0x7FFF];
+    if (L.bpp >= 4) planes |= (uint64_t)vram[(ca + 8) & 0x7FFF] << 16;
+    if (planes) {
+      uint64_t pix = ppu_decode_row(planes, L.bpp, (word & 0x4000) != 0) >> (8 * fine);
+      if (pix) blend_group(dst + kPpuLineOrigin + x, pix, n, bases[(word >> 10) & 15]);
+    }
+    x += n;
+  }
+}
+
+// Plain span walk: one fetch per 8-pixel group, written where the buffer word is below the base.
 void draw_span_plain(const Ppu *ppu, const BgLayer &L, uint16_t *dst, int x0, int x1, int hofs, int y) {
+  if (L.tile_shift == 3 && L.bpp <= 4 && !L.shadow && !L.direct_pal) {
+    draw_span_tiles8(ppu, L, dst, x0, x1, hofs, y);
+    return;
+  }
   int x = x0;
   while (x < x1) {
     int sx = x + hofs;
@@ -133,31 +193,9 @@ void draw_span_plain(const Ppu *ppu, const BgLayer &L, uint16_t *dst, int x0, in
     int n = 8 - fine;
     if (n > x1 - x) n = x1 - x;
     BgGroup g = fetch(ppu, L, x, sx, y, hofs);
-    uint16_t base = group_base(L, g.word);
-    uint16_t *d = dst + kPpuLineOrigin + x;
     if (L.direct_pal) memset(L.direct_pal + kPpuLineOrigin + x, (g.word >> 10) & 7, (size_t)n);
     uint64_t pix = g.pixels >> (8 * fine);
-    if (pix && n == 8) {
-      // A whole group at once: lanes of eight pixels.
-      typedef uint8_t V8u8 __attribute__((vector_size(8)));
-      typedef uint16_t V8u16 __attribute__((vector_size(16)));
-      V8u8 p8;
-      V8u16 cur;
-      memcpy(&p8, &pix, 8);
-      memcpy(&cur, d, 16);
-      V8u16 p = __builtin_convertvector(p8, V8u16);
-      V8u16 zero = {};
-      V8u16 take = (p != zero) & (cur < base);
-      cur = ((p + base) & take) | (cur & ~take);
-      memcpy(d, &cur, 16);
-    } else if (pix) {
-      // Branch-free per pixel: real pictures mix transparent and opaque pixels freely.
-      for (int i = 0; i < n; i++, pix >>= 8) {
-        unsigned p = (unsigned)pix & 0xFF;
-        uint16_t cur = d[i];
-        d[i] = (p != 0) & (cur < base) ? (uint16_t)(base + p) : cur;
-      }
-    }
+    if (pix) blend_group(dst + kPpuLineOrigin + x, pix, n, group_base(L, g.word));
     x += n;
   }
 }

@@ -106,6 +106,7 @@ ColourTables s_colours;
 void refresh_colour_tables(const Ppu *ppu) {
   ColourTables &t = s_colours;
   const bool all = !t.valid || t.brightness != ppu->brightness_cache;
+  if (!all && memcmp(t.cgram, ppu->cgram, sizeof t.cgram) == 0) return;
   t.valid = true;
   t.brightness = ppu->brightness_cache;
   for (int i = 0; i < 256; i++) {

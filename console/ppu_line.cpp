@@ -15,9 +15,11 @@ static const uint8_t kCwBitsMod[8] = {0x00, 0xFF, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 
 void ppu_clear_range(const Ppu *ppu, uint16_t *buf) {
   int begin, end;
   ppu_render_range(ppu, &begin, &end);
-  const uint64_t four = 0x0001000100010001ull * kPpuLineEmpty;
+  typedef uint16_t V8u16 __attribute__((vector_size(16)));
+  const V8u16 eight = {kPpuLineEmpty, kPpuLineEmpty, kPpuLineEmpty, kPpuLineEmpty,
+                       kPpuLineEmpty, kPpuLineEmpty, kPpuLineEmpty, kPpuLineEmpty};
   int i = begin;
-  for (; i + 4 <= end; i += 4) memcpy(buf + i, &four, sizeof four);
+  for (; i + 8 <= end; i += 8) memcpy(buf + i, &eight, sizeof eight);
   for (; i < end; i++) buf[i] = kPpuLineEmpty;
 }
 
@@ -138,38 +140,44 @@ inline bool shown_outside(const Compose &cp, int id) {
 template <bool outside>
 void compose_span_fast(const LineColours &lc, int x0, int x1) {
   const uint32_t *plain = s_colours.plain, *comp = s_colours.comp;
-  uint32_t *row = lc.row;
+  uint32_t *__restrict row = lc.row;
+  const uint16_t *main = lc.main, *sub = lc.sub;
   if (!lc.table && !outside) {
     if (lc.kept) {
-      for (int x = x0; x < x1; x++) row[x] = plain[lc.main[x] & 0xFF];
+      for (int x = x0; x < x1; x++) row[x] = plain[main[x] & 0xFF];
     } else {
       for (int x = x0; x < x1; x++) row[x] = 0;  // clipped to black: level 0 at every brightness
     }
     return;
   }
-  const uint32_t keep = lc.kept ? 0xFFFFFFFFu : 0;
+  const bool kept = lc.kept, add_sub = lc.add_sub, subtract = lc.subtract;
+  const uint32_t keep = kept ? 0xFFFFFFFFu : 0, fixed = lc.fixed_comp;
+  // Layer ids (0-15) that take part in colour math on this span.
+  const unsigned math = lc.table ? lc.math_layers : 0;
+  const uint8_t *table = lc.table, *bt = lc.bt;
+  const Compose cp = lc.cp;
   for (int x = x0; x < x1; x++) {
-    uint16_t mw = lc.main[x];
-    int id = (mw >> 8) & 15;
-    if (outside && !shown_outside(lc.cp, id)) {
+    const uint16_t mw = main[x];
+    const int id = (mw >> 8) & 15;
+    if (outside && !shown_outside(cp, id)) {
       row[x] = 0;
       continue;
     }
-    if (!lc.table || !((lc.math_layers >> id) & 1)) {
-      row[x] = lc.kept ? plain[mw & 0xFF] : 0;
+    if (!((math >> id) & 1)) {
+      row[x] = kept ? plain[mw & 0xFF] : 0;
       continue;
     }
-    uint32_t cm = comp[mw & 0xFF] & keep;
-    uint32_t cs = lc.fixed_comp;
-    const uint8_t *t = lc.table;
-    if (lc.add_sub) {
-      uint16_t sw = lc.sub[x];
+    const uint32_t cm = comp[mw & 0xFF] & keep;
+    uint32_t cs = fixed;
+    const uint8_t *t = table;
+    if (add_sub) {
+      const uint16_t sw = sub[x];
       if (sw & 0xFF)
         cs = comp[sw & 0xFF];
       else
-        t = lc.bt;
+        t = bt;
     }
-    row[x] = component_out(t, lc.subtract ? component_sub(cm, cs) : cm + cs);
+    row[x] = component_out(t, subtract ? component_sub(cm, cs) : cm + cs);
   }
 }
 

@@ -32,6 +32,7 @@ struct BgLayer {
   uint8_t features;     // kFeat* of the drawer
   bool shadow;          // margin tiles come from the shadow tilemap on this line
   bool straddle_right;  // a tile that straddles x = 256 asks the shadow tilemap as x = 256
+  int shadow_dy;        // added to the layer line given to the shadow tilemap (mode 2)
 };
 
 // Widescreen features of a drawer: world clip, anchor split, margin gap, BG3 HUD
@@ -73,7 +74,7 @@ BgGroup fetch_group_shadow(const Ppu *ppu, const BgLayer &L, int x, int sx, int 
   int ask_x = x;
   if (L.straddle_right && x < 256 && x - (sx & size_mask) + size > 256) ask_x = 256;
   BgGroup g;
-  g.word = WsShadowTile(L.layer, ask_x, (uint32_t)sy, (uint32_t)hofs, addr, word);
+  g.word = WsShadowTile(L.layer, ask_x, (uint32_t)(sy + L.shadow_dy), (uint32_t)hofs, addr, word);
   int u = sx & size_mask, v = sy & size_mask;
   if (L.tile_shift == 4 && (x < 0 || x > 255)) {
     int wu = x + WsShadowWorldX(L.layer);
@@ -113,6 +114,7 @@ BgLayer make_layer(const Ppu *ppu, int layer, int bpp, bool big, uint16_t z_high
   L.features = 0;
   L.shadow = false;
   L.straddle_right = false;
+  L.shadow_dy = 0;
   return L;
 }
 
@@ -378,6 +380,10 @@ void PpuDrawBackground_4bpp_opt(Ppu *ppu, int line, int screen, int layer, uint1
         if (he & enable) hofs = (he & 0xFFF8) | (own_h & 7);
         if (ve & enable) vofs = (uint16_t)(ve + 1);
       }
+      // The shadow tilemap sees the vertical change folded into half a map height either way.
+      const int map_h = ((ppu->bgsc[layer] & 2) ? 64 : 32) << L.tile_shift;
+      const int dv = vofs - own_v, folded = ((dv + map_h / 2) & (map_h - 1)) - map_h / 2;
+      L.shadow_dy = folded - dv;
       draw_span_plain(ppu, L, dst, x, end, hofs, line + vofs);
       if (cap_pixels || cap_palettes) capture_span(ppu, L, x, end, hofs, line + vofs, cap_pixels, cap_palettes);
       x = end;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/cart.h"
+#include "console/cx4.h"
 #include "console/ppu.h"
 #include "console/snes.h"
 #include "console/ws_shadow.h"
@@ -74,8 +75,8 @@ class WsWorld : public testing::Test {
     return (uint16_t)(rom[off] | rom[off + 1] << 8);
   }
   // Loads the ROM and shows the room in both 64 x 32 tilemaps (it repeats every 256 pixels).
-  void load() {
-    ASSERT_TRUE(cart_load(snes->cart, kCartLorom, rom.data(), (int)rom.size(), 0));
+  void load(uint8_t type = kCartLorom) {
+    ASSERT_TRUE(cart_load(snes->cart, type, rom.data(), (int)rom.size(), 0));
     for (int layer = 0; layer < 2; layer++)
       for (int k = 0; k < 64; k++)
         for (int q = 0; q < 32; q++)
@@ -149,6 +150,21 @@ TEST_F(WsWorld, ProviderCodesAndDoors) {
   configure();
   EXPECT_EQ(ws_world_provider(bg1, 10, 6, &out), 2);
   EXPECT_EQ(out, room(0, 64, 48));
+}
+
+TEST_F(WsWorld, RoomTilesComeFromTheRomImageWithoutSyncingTheCoprocessor) {
+  load(kCartCx4);
+  ASSERT_NE(snes->cart->cx4, nullptr);
+  uint64_t clock = 1000000;
+  snes->cart->clock_source = &clock;
+  const uint64_t before = snes->cart->cx4->last_master;
+  configure();
+  EXPECT_TRUE(WsShadowLayerActive(0)) << "the room was read";
+  uint16_t out = 0;
+  EXPECT_EQ(ws_world_provider(ws_world_stream(0), 40, 2, &out), 1);
+  EXPECT_EQ(out, room(0, 320, 16));
+  EXPECT_EQ(snes->cart->cx4->last_master, before) << "the renderer's lookups never run the Cx4";
+  snes->cart->clock_source = nullptr;
 }
 
 TEST_F(WsWorld, ProviderFillsTheMarginsOfBg1) {

@@ -3,6 +3,7 @@
 // blank-tile fallbacks, and the per-frame update that copies the visible tilemap.
 #include "console/ws_shadow.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -45,6 +46,10 @@ struct WsShadowLayer {
   uint16_t history_base;
   uint8_t history_was_on;
   uint8_t deck_world_valid, deck_valid;
+  int32_t deck_world_x, deck_world_y;
+  uint16_t deck_tiles[32][32];  // rows x columns
+  uint8_t deck_mask[32][32];
+  int32_t deck_cols, deck_rows, deck_tile_x, deck_scroll_y;
 };
 
 enum Stat {
@@ -167,6 +172,309 @@ uint16_t fall_back(int layer, WsShadowLayer &L, bool right, uint32_t hofs, uint1
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// History mode: a screen-relative history of the columns west of the view, shifted
+// by whole rows when the scene moves vertically.
+
+namespace {
+
+struct LiveSnapshot {
+  uint16_t tiles[32][32];
+  uint8_t mask[32][32];
+};
+LiveSnapshot s_live;
+int s_ylog_lines;
+
+inline bool blank_word(uint16_t w) { return w == 0x0DAE || (w & ~0x0200) == 0; }
+inline int sign(int v) { return (v > 0) - (v < 0); }
+
+// Row counts of non-blank tiles over a snapshot's own columns; the total.
+int row_counts(const uint8_t mask[32][32], int cols, int rows, int *counts) {
+  int total = 0;
+  for (int r = 0; r < rows; r++) {
+    counts[r] = 0;
+    for (int c = 0; c < cols; c++) counts[r] += mask[r][c];
+    total += counts[r];
+  }
+  return total;
+}
+
+// The boundary row of a snapshot: the last row of more than four tiles whose count
+// does not fall below the last accepted one; else the last non-empty row; else -1.
+int boundary_row(const int *counts, int rows) {
+  int last = -1, last_count = -1, any = -1;
+  for (int r = 0; r < rows; r++) {
+    if (counts[r] > 0) any = r;
+    if (counts[r] > 4 && counts[r] >= last_count) {
+      last = r;
+      last_count = counts[r];
+    }
+  }
+  return last >= 0 ? last : any;
+}
+
+// Rounded mean non-blank row, (total + 2 x sum of row x count) / (2 x total).
+int mean_row(const int *counts, int rows, int total) {
+  long sum = 0;
+  for (int r = 0; r < rows; r++) sum += (long)r * counts[r];
+  return (int)((total + 2 * sum) / (2L * total));
+}
+
+struct Cell {
+  bool known;
+  uint16_t word;
+};
+Cell get_cell(const WsShadowLayer &L, long col, long row) {
+  if (!in_world(col, row)) return Cell{false, 0};
+  size_t i = cell((uint32_t)col, (uint32_t)row);
+  return Cell{bit_get(L.known, i) != 0, L.world[i]};
+}
+void put_cell(WsShadowLayer &L, long col, long row, uint16_t word) {
+  if (in_world(col, row)) store_game(L, cell((uint32_t)col, (uint32_t)row), word, false);
+}
+
+// Shifts the remembered west columns by one row (apply -1 or +1) and refills the uncovered row.
+void history_shift(WsShadowLayer &L, int apply, int tx, int C, int R, int W) {
+  for (long col = tx - W; col < tx; col++) {
+    if (col < 0 || col > 4095) continue;
+    Cell old[32];
+    for (int r = 0; r < R; r++) {
+      old[r] = get_cell(L, col, r);
+      if (old[r].known) bit_clear(L.known, cell((uint32_t)col, (uint32_t)r));
+    }
+    bool any = false;
+    for (int r = 0; r < R; r++) {
+      int from = r + apply;
+      if (from >= 0 && from < R && old[from].known) {
+        put_cell(L, col, r, old[from].word);
+        any = true;
+      }
+    }
+    if (!any) continue;
+    const int edge = apply < 0 ? 0 : R - 1;
+    if (get_cell(L, col, edge).known) continue;
+    int lc = (int)(tx - 1 - col) < C - 1 ? (int)(tx - 1 - col) : C - 1;
+    uint16_t live = s_live.tiles[edge][lc];
+    if (!blank_word(live)) {
+      put_cell(L, col, edge, live);
+      continue;
+    }
+    for (int r = edge - apply; r >= 0 && r < R; r -= apply) {
+      Cell n = get_cell(L, col, r);
+      if (!n.known) continue;
+      if (!blank_word(n.word)) put_cell(L, col, edge, n.word);
+      break;
+    }
+  }
+}
+
+// Extends the known runs of the west columns up and down from the live view's rows.
+void history_west_extension(WsShadowLayer &L, int tx, int C, int R, int W) {
+  const int scan = C < 12 ? C : 12;
+  for (long col = tx - W; col < tx; col++) {
+    if (col < 0 || col > 4095) continue;
+    int f = -1, e = -1;
+    uint16_t wf = 0, we = 0;
+    for (int r = 0; r < R; r++) {
+      Cell k = get_cell(L, col, r);
+      if (!k.known || blank_word(k.word)) continue;
+      if (f < 0) f = r, wf = k.word;
+      e = r, we = k.word;
+    }
+    if (f < 0) continue;
+    int best = -1, best_score = 0;
+    for (int lc = 0; lc < scan; lc++) {
+      int score = 0;
+      for (int r = 0; r < R; r++) {
+        Cell k = get_cell(L, col, r);
+        if (!k.known || blank_word(k.word)) continue;
+        score += s_live.mask[r][lc] ? 2 : -1;
+      }
+      if (best < 0 || score > best_score) best = lc, best_score = score;
+    }
+    const bool strong = best_score >= 2;
+    const int lc = strong ? best : ((int)(tx - 1 - col) < C - 1 ? (int)(tx - 1 - col) : C - 1);
+    int a = -1, b = -1;
+    for (int r = 0; r < R; r++)
+      if (s_live.mask[r][lc]) {
+        a = r;
+        break;
+      }
+    if (a >= 0) {
+      b = a;
+      for (int r = a + 1; r < R; r++) {
+        if (s_live.mask[r][lc])
+          b = r;
+        else if (!(r + 1 < R && s_live.mask[r + 1][lc]))
+          break;
+      }
+    }
+    auto fill = [&](int r0, int r1, bool use_edge, uint16_t edge_word) {
+      for (int r = r0; r <= r1; r++) {
+        if (get_cell(L, col, r).known) continue;
+        uint16_t live = s_live.tiles[r][lc];
+        if (s_live.mask[r][lc])
+          put_cell(L, col, r, live);
+        else if (use_edge && !blank_word(edge_word))
+          put_cell(L, col, r, edge_word);
+      }
+    };
+    if (a >= 0 && a < f && strong)
+      fill(a, f - 1, true, wf);
+    else if (s_live.mask[f][lc])
+      fill(0, f - 1, false, 0);
+    if (L.reject_east_echo) continue;
+    if (b >= 0 && e < b && strong)
+      fill(e + 1, b, true, we);
+    else if (s_live.mask[e][lc])
+      fill(e + 1, R - 1, false, 0);
+  }
+}
+
+// Deck against live snapshot at a vertical displacement; see ScoreLiveViewportDy.
+int score(const WsShadowLayer &L, int live_cols, int R, int tx, int dy) {
+  int count;
+  return ScoreLiveViewportDy(&L.deck_tiles[0][0], &L.deck_mask[0][0], L.deck_cols, L.deck_rows, L.deck_tile_x,
+                             &s_live.tiles[0][0], &s_live.mask[0][0], live_cols, R, tx, dy, &count);
+}
+
+void history_update(WsShadowLayer &L, int tx, int ty, int C, int R) {
+  const int ts = 1 << L.tile_shift;
+  int wrap = 0;
+  if (L.deck_valid) {
+    int pf = L.deck_scroll_y & (ts - 1), cf = L.scroll_y & (ts - 1);
+    wrap = (pf >= ts - 3 && cf <= 2) || (pf < 3 && cf >= ts - 3);
+  }
+  int live_counts[32], deck_counts[32];
+  const int live_total = row_counts(s_live.mask, C, R, live_counts);
+  const int ldeck = boundary_row(live_counts, R);
+  int world_dty = ty - L.deck_world_y;
+  if (!L.deck_world_valid || world_dty < -8 || world_dty > 8) world_dty = 0;
+  const int W = L.west_keep < 1 ? 12 : L.west_keep;
+  int est = 0, mass = 0, reveal = 0, deck_d = 0, apply = 0, best = -1, id = -1;
+  auto world_test = [&]() {
+    const int cols4 = C < 4 ? C : 4;
+    int s1 = score(L, cols4, R, tx, world_dty), s0 = score(L, cols4, R, tx, 0);
+    return (s0 < 0 || (s1 >= 0 && s0 < s1)) ? sign(world_dty) : 0;
+  };
+  if (L.deck_valid && !wrap) {
+    int best_dy = 0;
+    for (int dy = -8; dy <= 8; dy++) {
+      int sc = score(L, C, R, tx, dy);
+      if (dy == 0) id = sc;
+      if (sc >= 0 && sc > best) best = sc, best_dy = dy;
+    }
+    if (best_dy != 0 && best >= 0 && (id < 0 || id + 1 < best)) est = best_dy;
+    const bool deck_ok = L.deck_rows > 0 && L.deck_cols > 0;
+    int deck_total = 0, deck_boundary = -1;
+    if (deck_ok) {
+      deck_total = row_counts(L.deck_mask, L.deck_cols, L.deck_rows, deck_counts);
+      deck_boundary = boundary_row(deck_counts, L.deck_rows);
+      if (live_total >= 8 && deck_total >= 8) {
+        int high = -1, high_s = 0, s_zero = -1;
+        for (int sh = -8; sh <= 8; sh++) {
+          int S = 0;
+          for (int r = 0; r < R; r++)
+            if (r + sh >= 0 && r + sh < L.deck_rows)
+              S += live_counts[r] < deck_counts[r + sh] ? live_counts[r] : deck_counts[r + sh];
+          if (sh == 0) s_zero = S;
+          if (S > high) high = S, high_s = sh;
+        }
+        if (high_s != 0 && high >= 0 && (s_zero < 0 || s_zero + 2 < high)) mass = sign(high_s);
+        const int lt = live_counts[0] + (R > 1 ? live_counts[1] : 0);
+        const int dt = deck_counts[0] + (L.deck_rows > 1 ? deck_counts[1] : 0);
+        const int lb = live_counts[R - 1] + (R > 1 ? live_counts[R - 2] : 0);
+        const int db = deck_counts[L.deck_rows - 1] + (L.deck_rows > 1 ? deck_counts[L.deck_rows - 2] : 0);
+        if (lt > (dt + 1 > 2 ? dt + 1 : 2)) {
+          reveal = -1;
+        } else if (lb > (db + 1 > 2 ? db + 1 : 2)) {
+          reveal = 1;
+        } else {
+          int md = mean_row(deck_counts, L.deck_rows, deck_total), ml = mean_row(live_counts, R, live_total);
+          reveal = md < ml ? -1 : md > ml ? 1 : 0;
+        }
+      }
+    }
+    const bool weak = id >= 0 && best >= 0 && id + 2 >= best;
+    if (deck_ok && deck_boundary >= 0 && ldeck >= 0 && deck_boundary != ldeck) {
+      deck_d = sign(deck_boundary - ldeck);
+      apply = deck_d;
+    } else if (deck_ok && reveal != 0 && !weak) {
+      apply = mass ? mass : L.reject_east_echo ? 0 : reveal;
+    } else if (deck_ok && mass != 0) {
+      apply = mass;
+      reveal = 0;
+    } else if (L.reject_east_echo) {
+      apply = 0;
+    } else if (est != 0) {
+      apply = sign(est);
+    } else if (world_dty != 0) {
+      apply = world_test();
+    }
+  } else if (!L.reject_east_echo && world_dty != 0 && L.deck_valid) {
+    apply = world_test();
+  }
+  if (apply) history_shift(L, apply, tx, C, R, W);
+  history_west_extension(L, tx, C, R, W);
+
+  const char *yv = getenv("HALYARD_WS_YLOG");  // read at every use
+  if (yv && yv[0] == '1' && s_ylog_lines < 200 &&
+      (s_ylog_lines < 16 || reveal || est || deck_d || apply || mass || world_dty)) {
+    s_ylog_lines++;
+    fprintf(stderr,
+            "[ws_ylog] est=%d mass=%d reveal=%d deck_d=%d world_dty=%d apply=%d ldeck=%d best=%d id=%d wy=%u sy=%u "
+            "wrap=%d\n",
+            est, mass, reveal, deck_d, world_dty, apply, ldeck, best, id, (unsigned)L.world_y, (unsigned)L.scroll_y,
+            wrap);
+  }
+
+  L.deck_world_valid = 1;
+  L.deck_world_x = tx;
+  L.deck_world_y = ty;
+  memcpy(L.deck_tiles, s_live.tiles, sizeof L.deck_tiles);
+  memcpy(L.deck_mask, s_live.mask, sizeof L.deck_mask);
+  L.deck_cols = C;
+  L.deck_rows = R;
+  L.deck_tile_x = tx;
+  L.deck_scroll_y = L.scroll_y;
+  L.deck_valid = 1;
+
+  const int trim_rows = L.tile_shift == 4 ? 19 : 32;
+  for (long col = tx - W - 16; col < tx + C + L.east_keep + 8; col++) {
+    if (col < 0 || col > 4095 || (col >= tx - W && col < tx + C + L.east_keep)) continue;
+    for (int r = 0; r <= trim_rows; r++) bit_clear(L.known, cell((uint32_t)col, (uint32_t)r));
+  }
+}
+
+}  // namespace
+
+int ScoreLiveViewportDy(const uint16_t *deck_tiles, const uint8_t *deck_mask, int deck_cols, int deck_rows,
+                        int deck_first, const uint16_t *live_tiles, const uint8_t *live_mask, int live_cols,
+                        int live_rows, int live_first, int dy, int *count) {
+  int n = 0, total = 0;
+  if (count) *count = 0;
+  if (deck_rows <= 0 || deck_cols <= 0 || live_cols <= 0) return -1;
+  const int c0 = deck_first > live_first ? deck_first : live_first;
+  const int c1 = deck_first + deck_cols < live_first + live_cols ? deck_first + deck_cols : live_first + live_cols;
+  if (c1 - c0 < 4) return -1;
+  for (int c = c0; c < c1; c++) {
+    const int dc = c - deck_first, lcol = c - live_first;
+    for (int r = 0; r < live_rows; r++) {
+      const int dr = r + dy;
+      if (dr < 0 || dr >= deck_rows) continue;
+      const bool d_on = deck_mask[dr * 32 + dc], l_on = live_mask[r * 32 + lcol];
+      if (d_on) {
+        n++;
+        if (l_on) total += deck_tiles[dr * 32 + dc] == live_tiles[r * 32 + lcol] ? 2 : 1;
+      } else if (l_on) {
+        n++;
+      }
+    }
+  }
+  if (count) *count = n;
+  return n > 15 ? total : -1;
+}
 
 // ---------------------------------------------------------------------------
 // Set-up
@@ -488,9 +796,6 @@ int WsShadowFrame(const Ppu *ppu) {
     L.history_base = B;
     L.history_was_on = L.retain_history;
     L.map_base = B;
-    // History mode keeps a screen-relative history that this build does not analyse:
-    // its world map is fed by the capture of VRAM writes alone.
-    if (L.retain_history) continue;
     const int shift = L.tile_shift, size = 1 << shift;
     const int tx = L.world_x >> shift, ty = L.world_y >> shift;
     int cols = (256 >> shift) + ((L.world_x & (size - 1)) ? 1 : 0);
@@ -502,10 +807,16 @@ int WsShadowFrame(const Ppu *ppu) {
       for (int r = 0; r < R; r++) {
         int q = ((L.scroll_y >> shift) + r) & 31;
         uint16_t word = ppu->vram[(B + ((k > 31 ? 1 : 0) << 10) + (k & 31) + (q << 5)) & 0x7FFF];
+        if (L.retain_history) {
+          s_live.tiles[r][c] = word;
+          s_live.mask[r][c] = !blank_word(word);
+          continue;
+        }
         if (!in_world((long)tx + c, (long)ty + r)) continue;
         store_game(L, cell((uint32_t)(tx + c), (uint32_t)(ty + r)), word, false);
       }
     }
+    if (L.retain_history) history_update(L, tx, ty, C, R);
   }
   return 0;
 }

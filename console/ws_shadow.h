@@ -70,3 +70,9 @@ void WsShadowContinueSeam();
 // Once per frame: turns each layer's request into this frame's capture and copies the
 // visible tilemap words into the world map at the view's world position.
 int WsShadowFrame(const Ppu *ppu);
+// History mode: the match score of a deck snapshot displaced by dy rows against the
+// live one (tiles and non-blank masks of 32 columns per row), -1 when fewer than 16
+// cells or 4 shared columns count; the counted cells go to *count.
+int ScoreLiveViewportDy(const uint16_t *deck_tiles, const uint8_t *deck_mask, int deck_cols, int deck_rows,
+                        int deck_first, const uint16_t *live_tiles, const uint8_t *live_mask, int live_cols,
+                        int live_rows, int live_first, int dy, int *count);

@@ -139,4 +139,36 @@ TEST_F(WsShadow, FrameCopiesTheVisibleTilemap) {
   EXPECT_FALSE(WsShadowLookupWorldTile(0, 0, 30, nullptr));
 }
 
+TEST_F(WsShadow, ScoreNeedsFourSharedColumns) {
+  static uint16_t tiles[32 * 32];
+  static uint8_t mask[32 * 32];
+  for (int i = 0; i < 32 * 32; i++) tiles[i] = (uint16_t)(0x100 + i), mask[i] = 1;
+  int count = 0;
+  EXPECT_EQ(ScoreLiveViewportDy(tiles, mask, 32, 29, 0, tiles, mask, 32, 29, 29, 0, &count), -1);
+  EXPECT_EQ(ScoreLiveViewportDy(tiles, mask, 32, 29, 0, tiles, mask, 32, 29, 28, 0, &count), 4 * 29);  // words differ
+  EXPECT_EQ(count, 4 * 29);
+}
+
+TEST_F(WsShadow, HistoryShiftsTheWestColumnsWithTheScene) {
+  for (int i = 0; i < 1024; i++) p->vram[0x5000 + i] = (uint16_t)(0x100 + i);
+  WsShadowSetRetainHistory(0, 1);
+  at_world(0, 512, 0);
+  WsShadowForceWestViewportTile(0, 60, 10, 0x0777);
+  // The scene moves up one row: the remembered cell moves with it.
+  WsShadowSetWorld(0, 512, 8);
+  WsShadowFrame(p);
+  uint16_t w = 0;
+  ASSERT_TRUE(WsShadowLookupWorldTile(0, 60, 9, &w));
+  EXPECT_EQ(w, 0x0777);
+  EXPECT_FALSE(WsShadowLookupWorldTile(0, 60, 10, &w) && w == 0x0777);
+  // The west extension fills the rows above from the live view.
+  EXPECT_TRUE(WsShadowLookupWorldTile(0, 60, 0, nullptr));
+  // A new tilemap base empties the history.
+  p->bgsc[0] = 0x54;
+  WsShadowSetWorld(0, 512, 8);
+  WsShadowFrame(p);
+  EXPECT_FALSE(WsShadowLookupWorldTile(0, 60, 9, nullptr));
+  WsShadowSetRetainHistory(0, 0);
+}
+
 }  // namespace

@@ -411,7 +411,6 @@ Slot28Start:
   .a8
   jsr Slot28Followers
   jml B02_ON_SCREEN
-
   pad_to $A2CB
   at $A2CB
 Slot28Flight:
@@ -1106,12 +1105,12 @@ Slot13Creep:
   at $A7B1
 Slot13Cruise:
   lda $39
-  beq @rise
+  beq @count
   lda a:$09CC
   and #$07
-  bne @rise
+  bne @count
   jsr S13_SPAWN
-@rise:
+@count:
   inc $3A
   lda $3A
   cmp #$08
@@ -1156,4 +1155,4 @@ Slot13Cruise:
   jmp S13_REBOUND
 @tail:
   jmp S13_TAIL
-  pad_to $A80E
+  at $A80E

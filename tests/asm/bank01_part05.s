@@ -405,7 +405,6 @@ Slot14Start:
   sta $31
   jml B02_ON_SCREEN
   .a8
-
   pad_to $AA7F
   at $AA7F
 Slot14Partner:
@@ -544,10 +543,11 @@ Slot14FrameEnd:
 Slot14PartnerCheck:
   php
   sep #$20
+  .a8
   lda a:$0A0D
   sec
   sbc #$03
-  bpl @alone
+  bpl @none
   rep #$30
   .a16
   .i16
@@ -572,17 +572,17 @@ Slot14PartnerCheck:
   lda $10D8,x
   ora $10D8,y
   and #$40
-  beq @alone
+  beq @none
   lda #$01
   sta $0B
   bra @done
-@alone:
+@none:
   stz $0B
 @done:
   plp
+  .a8
   .i8
   rts
-
   pad_to $AB9B
   at $AB9B
 Slot14Row:

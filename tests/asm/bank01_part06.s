@@ -48,10 +48,10 @@ TargetClaim:
   sty a:$0002
   ldx #$0006
 @claimed:
-  lda $7FB800,x
+  lda f:$7FB800,x
   beq @free
   cmp a:$0002
-  beq @next
+  beq @skip
 @free:
   dex
   dex
@@ -59,48 +59,48 @@ TargetClaim:
   sep #$20
   .a8
   lda a:$0000,y
-  beq @next
+  beq @skip
   lda a:$000E,y
-  beq @next
+  beq @skip
   lda a:$0001,y
   cmp #$02
-  bne @next
+  bne @skip
   lda a:$0030,y
-  bne @next
+  bne @skip
   rep #$20
   .a16
   lda a:$0028,y
   and #$00FF
   asl a
   tax
-  lda $06E4A5,x
+  lda f:$06E4A5,x
   clc
   adc a:$0000
   tax
-  lda $06E4A5,x
+  lda f:$06E4A5,x
   and #$00FF
-  beq @next
+  beq @skip
   ldx $3C
   tya
-  sta $7FB808,x
+  sta f:$7FB808,x
   inc $3C
   inc $3C
-@next:
+@skip:
   rep #$20
+  .a16
   tya
   clc
   adc #$0040
   tay
-  cmp #$10D8
-  bcs @scanned
-  jmp @scan
-@scanned:
+  cpy #$10D8
+  bcc @scan
   lda $3C
   bne @select
   plp
   clc
   rts
 @select:
+  ldx #$0000
   ldy #$0000
   stz a:$0010
   lda #$7FFF
@@ -108,7 +108,7 @@ TargetClaim:
   sta a:$0002
 @measure:
   ldx a:$0010
-  lda $7FB808,x
+  lda f:$7FB808,x
   tax
   lda a:$0005,x
   sec
@@ -126,40 +126,36 @@ TargetClaim:
   inc a
 @dy:
   sta a:$0006
-  sec
-  sbc a:$0002
-  bmi @later
   lda a:$0004
-  sec
-  sbc a:$0000
-  bmi @later
+  cmp a:$0000
+  bmi @next
   lda a:$0006
+  cmp a:$0002
+  bmi @next
   sta a:$0002
   lda a:$0004
   sta a:$0000
   txy
-@later:
+@next:
+  inc a:$0010
+  inc a:$0010
   lda a:$0010
-  inc a
-  inc a
-  sta a:$0010
   cmp $3C
   bmi @measure
   tyx
-  lda $7FB808,x
+  lda f:$7FB808,x
   sta $0C
   lda $0B
   and #$000F
   asl a
   tax
   lda $0C
-  sta $7FB800,x
+  sta f:$7FB800,x
   plp
-  sec
-  rts
   .a8
   .i8
-
+  sec
+  rts
   pad_to $B117
 
 ; ---- Player-side service ----
@@ -560,13 +556,13 @@ Slot19Hold:
   jml B02_ON_SCREEN
 @input:
   lda a:$0A0F
-  and #$0C
+  bit #$0C
   bne @swing
   jmp Slot19HandTail
 @swing:
-  ldy #$20
-  sty $38
-  and #$08
+  ldx #$20
+  stx $38
+  bit #$08
   beq @bit2
   lda #$FE
   bit $11
@@ -611,22 +607,26 @@ Slot19Swing:
   .a16
   lda $BA86,x
   and #$00FF
-  eor #$0080
-  sec
-  sbc #$0080
+  cmp #$0080
+  bcc @right
+  ora #$FF00
+@right:
   clc
   adc $05
   sta $05
-  lda $BA86,x
-  xba
+  lda $BA87,x
   and #$00FF
-  eor #$0080
-  sec
-  sbc #$0080
+  cmp #$0080
+  bcc @down
+  ora #$FF00
+@down:
   clc
   adc $08
   sta $08
-  bra @calls
+@calls:
+  jsl B04_ANIM_STEP
+  jsl B04_GFX_QUEUE
+  jml B02_ON_SCREEN
 @loose:
   .a8
   lda $39
@@ -644,10 +644,7 @@ Slot19Swing:
   .a8
   lda #$08
   sta $02
-@calls:
-  jsl B04_ANIM_STEP
-  jsl B04_GFX_QUEUE
-  jml B02_ON_SCREEN
+  bra @calls
 
   pad_to $B671
   at $B671
@@ -695,16 +692,28 @@ Slot19LinkReach:
   ldx $0C
   lda a:$0002,x
   bne @moved
-  jmp LinkFrameByReach
+  lda a:$0038,x
+  sec
+  sbc #$02
+  bpl @reach
+  rtl
+@reach:
+  clc
+  adc #$1E
+  cmp $17
+  beq @same
+  ora #$80
+  sta $17
+  jsl B04_GFX_QUEUE
+@same:
+  jml B02_ON_SCREEN
+  pad_to $B6E3 - 14
 @moved:
   inc $02
   inc $02
   lda #$06
   jsl B04_ANIM_START
   jsl B04_GFX_QUEUE
-  jmp Slot19LinkHold
-
-  pad_to $B6E3
   at $B6E3
 Slot19LinkHold:
   rep #$10
@@ -716,6 +725,7 @@ Slot19LinkHold:
 @moved:
   inc $02
   inc $02
+
   at $B6F6
 Slot19LinkSwing:
   rep #$10
@@ -733,22 +743,20 @@ Slot19LinkSwing:
   sta $17
   jsl B04_GFX_QUEUE
   jml B02_ON_SCREEN
+  pad_to $B720 - 4
 @moved:
   inc $02
   inc $02
-  jmp Slot19LinkPull
 
-  pad_to $B720
   at $B720
 Slot19LinkPull:
   rep #$10
   ldx $0C
   lda a:$0002,x
   cmp #$06
-  bne LinkPullEnd
+  bne @end
   lda a:$0011,x
   sta $11
-LinkFrameByReach:
   lda a:$0038,x
   sec
   sbc #$02
@@ -764,7 +772,7 @@ LinkFrameByReach:
   jsl B04_GFX_QUEUE
 @same:
   jml B02_ON_SCREEN
-LinkPullEnd:
+@end:
   lda #$0A
   sta $01
   stz $02

@@ -391,21 +391,21 @@ Slot14Start:
   rep #$20
   .a16
   lda #$FD00
+  sta $3E
   bra @limit
   .a8
 @water:
   rep #$20
   .a16
   lda #$FC00
-@limit:
   sta $3E
+@limit:
   lda #$BA32
   sta $20
   lda #$E5A5
   sta $31
   jml B02_ON_SCREEN
   .a8
-  pad_to $AA7F
   at $AA7F
 Slot14Partner:
   php
@@ -545,8 +545,7 @@ Slot14PartnerCheck:
   sep #$20
   .a8
   lda a:$0A0D
-  sec
-  sbc #$03
+  cmp #$03
   bpl @none
   rep #$30
   .a16
@@ -570,9 +569,12 @@ Slot14PartnerCheck:
   sep #$20
   .a8
   lda $10D8,x
-  ora $10D8,y
+  and #$40
+  bne @one
+  lda $10D8,y
   and #$40
   beq @none
+@one:
   lda #$01
   sta $0B
   bra @done
@@ -583,7 +585,6 @@ Slot14PartnerCheck:
   .a8
   .i8
   rts
-  pad_to $AB9B
   at $AB9B
 Slot14Row:
   sep #$30

@@ -102,7 +102,7 @@ TargetClaim:
 @select:
   ldx #$0000
   ldy #$0000
-  stz a:$0010
+  stx a:$0010
   lda #$7FFF
   sta a:$0000
   sta a:$0002
@@ -127,19 +127,23 @@ TargetClaim:
 @dy:
   sta a:$0006
   lda a:$0004
-  cmp a:$0000
+  sec
+  sbc a:$0000
   bmi @next
   lda a:$0006
-  cmp a:$0002
+  sec
+  sbc a:$0002
   bmi @next
+  lda a:$0006
   sta a:$0002
   lda a:$0004
   sta a:$0000
   txy
 @next:
-  inc a:$0010
-  inc a:$0010
   lda a:$0010
+  inc a
+  inc a
+  sta a:$0010
   cmp $3C
   bmi @measure
   tyx
@@ -156,7 +160,6 @@ TargetClaim:
   .i8
   sec
   rts
-  pad_to $B117
 
 ; ---- Player-side service ----
   at $B117
@@ -556,31 +559,34 @@ Slot19Hold:
   jml B02_ON_SCREEN
 @input:
   lda a:$0A0F
-  bit #$0C
+  and #$0C
   bne @swing
   jmp Slot19HandTail
 @swing:
-  ldx #$20
-  stx $38
-  bit #$08
+  lda #$20
+  sta $38
+  lda a:$0A0F
+  and #$08
   beq @bit2
-  lda #$FE
-  bit $11
-  bvs @set
   lda #$02
+  bit $11
+  bvc @left
+  lda #$FE
+@left:
+  sta $3A
   bra @set
 @bit2:
-  lda #$02
-  bit $11
-  bvs @set
   lda #$FE
-@set:
+  bit $11
+  bvc @right
+  lda #$02
+@right:
   sta $3A
+@set:
   lda #$04
   sta $02
   jml B02_ON_SCREEN
 
-  pad_to $B5FE
   at $B5FE
 Slot19Swing:
   inc a:$0A28
@@ -607,8 +613,8 @@ Slot19Swing:
   .a16
   lda $BA86,x
   and #$00FF
-  cmp #$0080
-  bcc @right
+  bit #$0080
+  beq @right
   ora #$FF00
 @right:
   clc
@@ -616,17 +622,14 @@ Slot19Swing:
   sta $05
   lda $BA87,x
   and #$00FF
-  cmp #$0080
-  bcc @down
+  bit #$0080
+  beq @down
   ora #$FF00
 @down:
   clc
   adc $08
   sta $08
-@calls:
-  jsl B04_ANIM_STEP
-  jsl B04_GFX_QUEUE
-  jml B02_ON_SCREEN
+  bra @calls
 @loose:
   .a8
   lda $39
@@ -644,7 +647,13 @@ Slot19Swing:
   .a8
   lda #$08
   sta $02
-  bra @calls
+@calls:
+  at $B665
+  jsl B04_ANIM_STEP
+  at $B669
+  jsl B04_GFX_QUEUE
+  at $B66D
+  jml B02_ON_SCREEN
 
   pad_to $B671
   at $B671
@@ -691,13 +700,21 @@ Slot19LinkReach:
   .i16
   ldx $0C
   lda a:$0002,x
-  bne @moved
+  beq @reach
+  inc $02
+  inc $02
+  lda #$06
+  at $B6BD
+  jsl B04_ANIM_START
+  at $B6C1
+  jsl B04_GFX_QUEUE
+  at $B6C5
+  bra Slot19LinkHold
+@reach:
   lda a:$0038,x
   sec
   sbc #$02
-  bpl @reach
-  rtl
-@reach:
+  bmi @short
   clc
   adc #$1E
   cmp $17
@@ -707,13 +724,9 @@ Slot19LinkReach:
   jsl B04_GFX_QUEUE
 @same:
   jml B02_ON_SCREEN
-  pad_to $B6E3 - 14
-@moved:
-  inc $02
-  inc $02
-  lda #$06
-  jsl B04_ANIM_START
-  jsl B04_GFX_QUEUE
+@short:
+  rtl
+
   at $B6E3
 Slot19LinkHold:
   rep #$10
@@ -732,21 +745,24 @@ Slot19LinkSwing:
   ldx $0C
   lda a:$0002,x
   cmp #$04
-  bne @moved
-  lda #$40
-  trb $11
+  beq @swing
+  inc $02
+  inc $02
+  bra Slot19LinkPull
+@swing:
+  lda $11
+  and #$BF
+  sta $11
   lda a:$0039,x
   lsr a
   clc
   adc #$2A
   ora #$80
   sta $17
+  at $B718
   jsl B04_GFX_QUEUE
+  at $B71C
   jml B02_ON_SCREEN
-  pad_to $B720 - 4
-@moved:
-  inc $02
-  inc $02
 
   at $B720
 Slot19LinkPull:
@@ -760,9 +776,7 @@ Slot19LinkPull:
   lda a:$0038,x
   sec
   sbc #$02
-  bpl @reach
-  rtl
-@reach:
+  bmi @short
   clc
   adc #$1E
   cmp $17
@@ -772,6 +786,8 @@ Slot19LinkPull:
   jsl B04_GFX_QUEUE
 @same:
   jml B02_ON_SCREEN
+@short:
+  rtl
 @end:
   lda #$0A
   sta $01

@@ -660,14 +660,8 @@ TypeThreeContact:
   tax
   cpx #$1318
   bcc @scan
-@none:
-  sep #$30
-  .a8
-  .i8
-  clc
-  rts
+  bra @none
 @found:
-  .i16
   sep #$20
   .a8
   lda a:$0001,x
@@ -705,7 +699,11 @@ TypeThreeContact:
   .i8
   sec
   rts
-  pad_to $C49D
+@none:
+  sep #$30
+  clc
+  rts
+  at $C49D
 
   at $C49D
 FiveRecordSpawn:

@@ -149,8 +149,13 @@ TEST_F(Bank01Part08Diff, Slot29ParentContactAndSpawnAgree) {
   };
   run_all({
       {"C42F type-3 contact", 0xC42F, true, scan},
+      {"C42F no type-3 record", 0xC42F, true,
+       [scan](Bank01DiffTest &t, std::mt19937 &r) {
+         scan(t, r);
+         for (uint16_t x = 0x10D8; x <= 0x12D8; x += 0x40) t.ram(x + 0x0A) = 4;
+       }},
       {"C49D five-record spawn", 0xC49D, true, scan, 1, 1, false},
-  });
+  }, 32);
 }
 
 TEST_F(Bank01Part08Diff, Slot29ChildTrailAndEndAgree) {

@@ -75,11 +75,11 @@ ColourStep:
   and #$001F
   cmp a:$0004
   beq @red
-  bcs @red_down
-  inc a
-  bra @red
-@red_down:
+  bcc @red_up
   dec a
+  bra @red
+@red_up:
+  inc a
 @red:
   sta a:$0000
   lda a:$0002
@@ -89,13 +89,13 @@ ColourStep:
   and #$03E0
   cmp a:$0004
   beq @green
-  bcs @green_down
-  clc
-  adc #$0020
-  bra @green
-@green_down:
+  bcc @green_up
   sec
   sbc #$0020
+  bra @green
+@green_up:
+  clc
+  adc #$0020
 @green:
   ora a:$0000
   sta a:$0000
@@ -106,13 +106,13 @@ ColourStep:
   and #$7C00
   cmp a:$0004
   beq @blue
-  bcs @blue_down
-  clc
-  adc #$0400
-  bra @blue
-@blue_down:
+  bcc @blue_up
   sec
   sbc #$0400
+  bra @blue
+@blue_up:
+  clc
+  adc #$0400
 @blue:
   ora a:$0000
   sta a:$0300,x
@@ -381,7 +381,7 @@ FadeFirst:
   lda #$0070
   sta a:$0008
   ldx #$0020
-  jsl ColourStep
+  jsl $020000 | ColourStep
   sep #$30
   .a8
   .i8
@@ -399,7 +399,7 @@ FadeSecond:
   lda #$0020
   sta a:$0008
   ldx #$0180
-  jsl ColourStep
+  jsl $020000 | ColourStep
   sep #$30
   .a8
   .i8
@@ -462,7 +462,7 @@ Type33States:
 
   at $E29D
 Type33SetUp:
-  jsl SetUp
+  jsl $020000 | SetUp
   at $E2A1
   lda #$0C
   sta $12

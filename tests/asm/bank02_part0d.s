@@ -380,9 +380,7 @@ HandOverClosing:
   pad_to $EB08
 HandOverWait:
   dec $39
-  beq @hand_over
-  rtl
-@hand_over:
+  bne @done
   lda #$01
   sta $1FD3
   dec $0CC8
@@ -392,6 +390,8 @@ HandOverWait:
   sta $0CC9
   stz $0CCA
   jml B02_DELETE
+@done:
+  rtl
 
   at $EB26
 DropInWait:
@@ -567,10 +567,10 @@ Countdown:
   eor #$FFFF
   inc a
   sta $1C
+@done:
   sep #$30
   .a8
   .i8
-@done:
   rts
 
 ; ---- linked-record steps ----

@@ -272,20 +272,23 @@ TEST_F(Bank02Part0cDiff, Type1DAgrees) {
 }
 
 TEST_F(Bank02Part0cDiff, PartsRootWaitStepAgrees) {
-  auto fields = [](uint8_t sub) {
+  auto fields = [](uint8_t sub, uint8_t gate, uint8_t hand_over) {
     return [=](Bank01DiffTest &t, std::mt19937 &r) {
       stand_ins(t, r);
       t.rec(D(), 0x02) = sub;
-      t.ram(0x1F18) = pick({0x06, 0x06, 0x05, 0x86})(r);
-      t.ram(0x1FD3) = pick({0x00, 0x01})(r);
+      t.ram(0x1F18) = gate;
+      t.ram(0x1FD3) = hand_over;
       t.ram(0x1F39) = pick({0x00, 0x01})(r);
       t.rec(D(), 0x0A) = pick({0x01, 0x33})(r);
       for (uint16_t a = 0x0D18; a < 0x10D8; a += 0x40) t.set_ram_word(a, pick_word({0, 0, 0x0101})(r));
     };
   };
-  run_all({{"E7EB wait", 0xE7EB, false, fields(0)},
-           {"E7EB set-up", 0xE7EB, false, fields(2)},
-           {"E7F4 wait", 0xE7F4, false, fields(0)}},
+  run_all({{"E7EB wait", 0xE7EB, false, fields(0, 0x06, 0)},
+           {"E7EB hand-over seen", 0xE7EB, false, fields(0, 0x06, 1)},
+           {"E7EB set-up", 0xE7EB, false, fields(2, 0x06, 0)},
+           {"E7F4 not yet", 0xE7F4, false, fields(0, 0x86, 0)},
+           {"E7F4 request", 0xE7F4, false, fields(0, 0x06, 0)},
+           {"E7F4 delete", 0xE7F4, false, fields(0, 0x06, 0x80)}},
           16);
 }
 

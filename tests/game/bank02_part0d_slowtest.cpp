@@ -67,8 +67,14 @@ TEST_F(Bank02Part0dDiff, SubStateStepsAgree) {
     t.rec(D(), 0x27) = pick({0x1F, 0x20, 0x00, 0x21})(r);
   };
   auto untyped = [](Bank01DiffTest &t, std::mt19937 &r) { t.rec(D(), 0x0B) = pick({0x00, 0x03, 0x80})(r); };
+  auto charged = [](Bank01DiffTest &t, std::mt19937 &r) {
+    stand_ins(t, r);
+    t.rec(D(), 0x39) = 0x01;
+    t.rec(D(), 0x27) = 0x20;
+  };
   run_all({{"E923 gate", 0xE923, true, gate},
            {"E97A charge", 0xE97A, true, charge},
+           {"E97A charged", 0xE97A, true, charged},
            {"EA68 sub-type test", 0xEA68, true, untyped},
            {"EAC4 nothing", 0xEAC4, true, untyped},
            {"E94B climb", 0xE94B, true, climb, 1, 1, false}},
@@ -93,8 +99,17 @@ TEST_F(Bank02Part0dDiff, MoveChoiceAndHoverAgree) {
     t.rec(D(), 0x07) = 0;
     t.rec(D(), 0x39) = pick({0x00, 0x01, 0x05})(r);
   };
+  // The move of this call brings Y's low byte to $3B after the hover time.
+  auto at_the_line = [](Bank01DiffTest &t, std::mt19937 &r) {
+    t.set_ram_word((uint16_t)(D() + 0x1C), 0x0000);
+    t.rec(D(), 0x1E) = 0x10;
+    t.rec(D(), 0x07) = 0;
+    t.set_ram_word((uint16_t)(D() + 0x08), pick_word({0x013C, 0x003C, 0x003D})(r));
+    t.rec(D(), 0x39) = 0;
+  };
   run_all({{"E9B2 hover or rise", 0xE9B2, true, choice(false)},
            {"EA71 hover", 0xEA71, true, hover},
+           {"EA71 hover at the line", 0xEA71, true, at_the_line},
            {"E9B2 move choice", 0xE9B2, true, choice(true), 1, 1, false},
            {"EA50 player side", 0xEA50, true, choice(true), 1, 1, false}},
           24);

@@ -176,6 +176,18 @@ auto type33_no_rebound(uint8_t state, uint8_t sub) {
   };
 }
 
+// Contact bits `contact` and the attribute `kind` under the probe point (+$29 = 0),
+// with X speeds at and past the limits.
+auto on_ground(uint8_t sub, uint8_t contact, uint8_t kind) {
+  return [=](Bank01DiffTest &t, std::mt19937 &r) {
+    type33(2, sub)(t, r);
+    t.ram(0x0A8F) = contact;
+    t.ram(0x0A90) = kind;
+    t.set_ram_word((uint16_t)(D() + 0x1A),
+                   pick_word({0x0280, 0x027F, 0xFD80, 0xFD7F, 0x8000, 0x7FFF, 0x0000, 0xFFFF})(r));
+  };
+}
+
 TEST_F(Bank02Part0cDiff, Type33StatesAgree) {
   run_all({{"E28B set-up", 0xE28B, false, type33(0, 0)},
            {"E28B active, fall", 0xE28B, false, type33_no_rebound(2, 0)},
@@ -233,6 +245,12 @@ TEST_F(Bank02Part0cDiff, Type33FallBurstAndFacingAgree) {
            {"E367 fall with rebound", 0xE367, true, type33(2, 0), 1, 1, false},
            {"E4E2 release", 0xE4E2, true, type33(2, 8), 1, 1, false},
            {"E408 ground", 0xE408, true, type33(2, 2), 1, 1, false},
+           {"E408 ground lost", 0xE408, true, on_ground(2, 0x00, 0x05), 1, 1, false},
+           {"E408 ground, kind $3F", 0xE408, true, on_ground(2, 0x04, 0xBF), 1, 1, false},
+           {"E408 ground, clamp", 0xE408, true, on_ground(2, 0x04, 0x05), 1, 1, false},
+           {"E408 ground, rebound", 0xE408, true, on_ground(2, 0x07, 0x05), 1, 1, false},
+           {"E482 drop, kind $3F", 0xE482, true, on_ground(4, 0x04, 0x3F), 1, 1, false},
+           {"E482 drop, landing", 0xE482, true, on_ground(4, 0x04, 0x12), 1, 1, false},
            {"E482 drop", 0xE482, true, type33(2, 4), 1, 1, false},
            {"E514 dissolve", 0xE514, true, type33(2, 0x0A), 1, 1, false},
            {"E549 linked wait", 0xE549, true, type33(2, 0x0C), 1, 1, false},

@@ -4,6 +4,8 @@
 // and once more stopped by the deadline at each of its blocks in turn and finished by the
 // interpreter. Cases that run through a routine given by its effects ($E94B, $EA50,
 // $EAF5, $EE1D) compare the end state only.
+#include <array>
+
 #include "tests/game/bank02_e000_diff.h"
 
 namespace {
@@ -181,6 +183,32 @@ auto countdown(uint8_t count) {
       t.set_ram_word(0x1CDB0 + 2 * i, pick_word({0x0000, 0x0019, 0x0018, 0x004D, 0x00AF, 0x00B0, 0x00F0, 0x00F1, 0x0123,
                                                  0x0124, 0x0127, 0x0050})(r));
   };
+}
+
+// The first five buffer words B0-B4 as given, B5-B9 drawn.
+auto buffer(std::array<uint16_t, 5> b) {
+  return [=](Bank01DiffTest &t, std::mt19937 &r) {
+    countdown(0x3C)(t, r);
+    for (int i = 0; i < 5; i++) t.set_ram_word(0x1CDB0 + 2 * i, b[i]);
+  };
+}
+
+TEST_F(Bank02Part0dDiff, RulePassAgrees) {
+  run_all(
+      {{"EE1D toward F0, neighbours of F0", 0xEE1D, true, buffer({0x00F0, 0x0040, 0x0127, 0x0040, 0x00F0}), 0, 1,
+        false},
+       {"EE1D toward F0, plain neighbours", 0xEE1D, true, buffer({0x0000, 0x0040, 0x0019, 0x0040, 0x0001}), 0, 1,
+        false},
+       {"EE1D toward F0, open neighbours", 0xEE1D, true, buffer({0x00F0, 0x00F1, 0x00B0, 0x0000, 0x00F0}), 0, 1, false},
+       {"EE1D toward F1, neighbours of F1", 0xEE1D, true, buffer({0x00F1, 0x0040, 0x0050, 0x0040, 0x00F1}), 0, 1,
+        false},
+       {"EE1D toward F1, plain neighbours", 0xEE1D, true, buffer({0x00F0, 0x0040, 0x0123, 0x0040, 0x00F0}), 0, 1,
+        false},
+       {"EE1D toward F1, open neighbours", 0xEE1D, true, buffer({0x00F1, 0x00F0, 0x0124, 0x00F1, 0x00F1}), 0, 1, false},
+       {"EE1D open B2 $00F0", 0xEE1D, true, buffer({0x00F0, 0x0040, 0x00F0, 0x0040, 0x00F0}), 0, 1, false},
+       {"EE1D open B2 $00F1", 0xEE1D, true, buffer({0x00F1, 0x0040, 0x00F1, 0x0040, 0x00F1}), 0, 1, false},
+       {"EE1D open B2 $0000", 0xEE1D, true, buffer({0x00F1, 0x0040, 0x0000, 0x0040, 0x00F1}), 0, 1, false}},
+      8);
 }
 
 TEST_F(Bank02Part0dDiff, CountdownAndTerrainRewriteAgree) {

@@ -811,8 +811,8 @@ uint32_t body_03_8518_M1X1(CpuState *cpu) {
   TSB8(ABS, 0x1F5E);
   STZ8(ABS, 0x0060);
   LDA8(DP, 0x27);
-  PHA8();
   PHD();
+  PHA8();
   PEA(0x0000);
   PLD();
   PLA8();

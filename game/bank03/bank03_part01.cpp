@@ -267,7 +267,6 @@ uint32_t body_03_8F70_M1X0(CpuState *cpu) {
   LDA16(DP, 0x19);
   STA16(ABSY, 0x6228);
   SEP(0x20);
-  // pc 0x8FE1
   RTS(0x038FE1);
 }
 

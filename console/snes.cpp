@@ -306,7 +306,7 @@ bool snes_next_irq_master(Snes *snes, uint64_t now, uint64_t *out) {
   return false;
 }
 
-void snes_catchupApu(Snes *snes) {
+int snes_takeApuCatchup(Snes *snes) {
   int n;
   if (snes->apu_catchup > 10000.0) {
     snes->apu_catchup = 10000.0;
@@ -314,13 +314,18 @@ void snes_catchupApu(Snes *snes) {
   } else {
     n = snes->apu_catchup > 0 ? (int)snes->apu_catchup : 0;
   }
-  audio_trace_set_producer(1);
-  apu_runCycles(snes->apu, n);
-  audio_trace_set_producer(0);
   s_catchup_calls++;
   s_catchup_cycles_total += (uint64_t)n;
   snes->apu_catchup -= n;
   if (snes->apu_catchup < 0) snes->apu_catchup = 0;
+  return n;
+}
+
+void snes_catchupApu(Snes *snes) {
+  int n = snes_takeApuCatchup(snes);
+  audio_trace_set_producer(1);
+  apu_runCycles(snes->apu, n);
+  audio_trace_set_producer(0);
 }
 
 void snes_catchup_stats(uint64_t *calls, uint64_t *cycles) {

@@ -129,6 +129,9 @@ bool snes_next_irq_master(Snes *snes, uint64_t now, uint64_t *out);
 
 // Sound-unit catch-up (callers hold the audio lock).
 void snes_catchupApu(Snes *snes);
+// The whole cycles of apu_catchup (at most 10,000) taken off it and counted, as
+// snes_catchupApu takes them, for a caller that runs them itself.
+int snes_takeApuCatchup(Snes *snes);
 void snes_catchup_stats(uint64_t *calls, uint64_t *cycles);
 
 // The 16-bit bit reversal: a pad word with B in bit 0 into register order (B in bit 15).

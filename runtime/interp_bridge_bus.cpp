@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "base/apu_lock.h"
+#include "base/audio_trace.h"
 #include "base/env_switch.h"
 #include "console/apu.h"
 #include "console/cart.h"
@@ -63,6 +64,7 @@ static void apu_flush_pending(CpuState *cpu) {
   g_interp_bus.apu_pending_master = 0;
   if (!g_snes) return;
   RtlApuLock();
+  rtl_apu_settle_locked();
   bool timeline = flush_on_timeline();
   if (!timeline) g_snes->apu_catchup += (double)pending * (double)kApuCyclesPerFrame / (double)kMasterClocksPerFrame;
   g_apu_last_sync_master = cpu->master_cycles;
@@ -76,12 +78,62 @@ void bridge_apu_flush(CpuState *cpu) {
     g_interp_bus.apu_pending_master = 0;
     return;
   }
-  if (g_interp_bus.apu_pending_master != 0) apu_flush_pending(cpu);
+  if (g_interp_bus.apu_pending_master != 0) {
+    apu_flush_pending(cpu);
+  } else if (g_apu_owed_cycles != 0) {
+    rtl_apu_settle();
+  }
+}
+
+// Owed cycles run in one go once this many are due (about two milliseconds of sound).
+enum : uint64_t { kApuOwedCap = 2048 };
+
+// A flush of the pending master clocks as apu_flush_pending makes it, worked out
+// without running the sound unit: the cycles its catch-up takes and the cycles its
+// guest-time sync adds are owed instead (run later in one piece, with the same
+// result: the unit's stepping does not depend on how its cycles are split). On the
+// frame timeline only with an empty port queue on a set time base; without the
+// timeline (no frame running) the sync is a second catch-up. Else the flush runs.
+void bridge_apu_account(CpuState *cpu) {
+  uint64_t pending = g_interp_bus.apu_pending_master;
+  if (pending == 0) return;
+  Snes *snes = g_snes;
+  Apu *apu = snes ? snes->apu : nullptr;
+  bool frame_time = rtl_apu_frame_timeline_active();
+  if (s_noapu.on() || !apu || !g_interp_apu_driving ||
+      (frame_time && (!apu->time_base_valid || apu->queue_head != apu->queue_tail))) {
+    bridge_apu_flush(cpu);
+    return;
+  }
+  g_interp_bus.apu_pending_master = 0;
+  bool timeline = flush_on_timeline();
+  if (!timeline) {
+    snes->apu_catchup += (double)pending * (double)kApuCyclesPerFrame / (double)kMasterClocksPerFrame;
+    g_apu_owed_cycles += (uint64_t)snes_takeApuCatchup(snes);
+  }
+  g_apu_last_sync_master = cpu->master_cycles;
+  if (!frame_time) {
+    g_apu_owed_cycles += (uint64_t)snes_takeApuCatchup(snes);
+  } else {
+    uint64_t target = apu_guestTarget(apu, rtl_apu_guest_time_now());
+    uint64_t reached = apu->queue_clock + g_apu_owed_cycles;
+    if (target > reached) {
+      if (target - reached > kApuOwedCap) {  // a long way behind: the sync's own budget applies
+        RtlApuLock();
+        rtl_sync_apu_to_cpu_locked();
+        RtlApuUnlock();
+        return;
+      }
+      audio_trace_on_guest_sync(false, target - reached);
+      g_apu_owed_cycles = target - apu->queue_clock;
+    }
+  }
+  if (g_apu_owed_cycles >= kApuOwedCap) rtl_apu_settle();
 }
 
 void bridge_apu_charge(CpuState *cpu, uint64_t clocks) {
   g_interp_bus.apu_pending_master += clocks;
-  if (g_interp_bus.apu_pending_master >= bridge_apu_flush_threshold()) bridge_apu_flush(cpu);
+  if (g_interp_bus.apu_pending_master >= bridge_apu_flush_threshold()) bridge_apu_account(cpu);
 }
 
 // Brings the sound unit up to the CPU after a port write.

@@ -948,6 +948,7 @@ static int bounce(RunCtx &r, uint32_t pc24, uint8_t op, uint32_t call_length) {
   uint32_t target = ip_pc24(ip);
   uint16_t s_pre = ip.S;
   if (g_interp_bus.apu_pending_master >= bridge_apu_flush_threshold()) bridge_apu_flush(cpu);
+  rtl_apu_settle();  // translated code finds the sound unit where the flushes left it
   int saved_driving = g_interp_apu_driving;
   g_interp_apu_driving = 0;
   int saved_base = s.interp_bounce_recomp_base, saved_owner = s.interp_bounce_owner_depth;
@@ -1153,7 +1154,7 @@ static int progress_and_wai(RunCtx &r) {
   if (r.quiescence) {
     bool moved = g_interp_bridge_write_epoch != r.snap_write || g_interp_bus.dynamic_progress_epoch != r.snap_progress;
     if (moved) {
-      bridge_apu_flush(r.a.cpu);
+      bridge_apu_account(r.a.cpu);
       if (ip.waiting) return wai_stop(r);
       r.snap_write = g_interp_bridge_write_epoch;
       r.snap_progress = g_interp_bus.dynamic_progress_epoch;
@@ -1219,9 +1220,12 @@ int _interp_run_core(CpuState *cpu, uint32_t pc24, uint16_t entry_s, uint32_t *o
       at = ip_pc24(ip);
     }
     r.first_step = false;
-    if (interp_bridge_hooks_may_fire(at) && interp_bridge_run_pre_opcode_hooks(&ip, cpu, at)) {
-      if (++r.steps >= cap) break;
-      continue;
+    if (interp_bridge_hooks_may_fire(at)) {
+      rtl_apu_settle();
+      if (interp_bridge_run_pre_opcode_hooks(&ip, cpu, at)) {
+        if (++r.steps >= cap) break;
+        continue;
+      }
     }
     if (r.trace) trace_low_exec(r, at);
     if (r.poll_gated || r.yield_loop || (!r.scheduler && g_interp_sched.sched_yield_set)) {
@@ -1253,7 +1257,10 @@ int _interp_run_core(CpuState *cpu, uint32_t pc24, uint16_t entry_s, uint32_t *o
     g_interp_wlog_pc24 = at;
     if (r.wlog_state) copy_back(r);
     cpu->block_entry_master = cpu->master_cycles;
-    if (g_interp_bridge_pc_hook) g_interp_bridge_pc_hook(at, ip.m, ip.x);
+    if (g_interp_bridge_pc_hook) {
+      rtl_apu_settle();
+      g_interp_bridge_pc_hook(at, ip.m, ip.x);
+    }
     g_interp_bus.idle_poll_now = g_interp_bus.idle_poll_count > 0 && idle_poll_address(at);
     g_interp_bus.timing_active = true;
     uint16_t d_before = ip.D, s_before = ip.S;

@@ -297,34 +297,80 @@ static uint8_t dynamic_read(CpuState *cpu, uint32_t addr24) {
 
 // ---- Callbacks -------------------------------------------------------------------------------
 
-template <bool kInRun>
-static inline uint8_t bus_read(CpuState *cpu, uint32_t addr24);
-
-uint8_t bridge_bus_read(CpuState *cpu, uint32_t addr24) { return bus_read<false>(cpu, addr24); }
-uint8_t bridge_bus_read_user(void *cpu, uint32_t addr24) {
-  return bus_read<true>(static_cast<CpuState *>(cpu), addr24);
-}
+// The run's cartridge, and whether its work-RAM reads are plain (not the S-DD1's): set
+// at the start of every run, as the ROM map's check is (a run never changes them).
+static Cart *s_run_cart = nullptr;
+static bool s_run_plain_wram = true;
 
 void bridge_bus_begin_run() {
   RomHalves &h = s_rom_halves;
   Cart *cart = bus_cart();
   h.live = cart && rom_halves_current(h, cart) ? cart : nullptr;
+  s_run_cart = cart;
+  s_run_plain_wram = !is_sdd1();
 }
 
 static __attribute__((noinline)) uint8_t bus_read_classified(CpuState *cpu, uint32_t addr24);
 
-// The common reads in line: ROM of a bank half already resolved, and work RAM of banks
-// $7E/$7F; the rest goes through the full classification. Inside a run (kInRun) the map
-// was found current at the run's start.
+// The bus clocks of an access to a slow (8-clock) region.
+static inline void timing_note_slow() {
+  if (!g_interp_bus.timing_active) return;
+  g_interp_bus.bus_cycles++;
+  g_interp_bus.bus_master += 8;
+}
+
+// A read of the low work-RAM mirror ($0000-$1FFF of banks $00-$3F and $80-$BF) inside a
+// run: dynamic_read's epochs and value cache, cpu_read8's bus note and open bus, in line.
+static inline uint8_t low_ram_read(CpuState *cpu, uint32_t addr24) {
+  g_interp_bus.continuous_read_epoch++;
+  if (!g_interp_bus.idle_poll_now) g_interp_bus.idle_live_epoch++;
+  cart_note_cpu_bus(s_run_cart, (uint8_t)(addr24 >> 16), (uint16_t)addr24);
+  uint8_t v = cpu->wram[addr24 & 0x1FFF];
+  cpu->mdr = v;
+  cache_note(addr24, v);
+  return v;
+}
+
+// The common reads in line: ROM of a bank half already resolved, and work RAM; the rest
+// goes through the full classification. Inside a run (kInRun) the map, the cartridge
+// and the kind of work-RAM reads are the ones found at the run's start.
 template <bool kInRun>
 static inline uint8_t bus_read(CpuState *cpu, uint32_t addr24) {
   uint8_t bank = (uint8_t)(addr24 >> 16);
   uint16_t offset = (uint16_t)addr24;
+  if (kInRun) {
+    const RomHalves &h = s_rom_halves;
+    const uint8_t *base = h.base[bank * 2 + (offset >> 15)];
+    if (base && h.live) {
+      if (g_interp_bus.timing_active) {  // cpu_region_speed of a ROM address
+        g_interp_bus.bus_cycles++;
+        g_interp_bus.bus_master += ((bank & 0x80) && g_memsel) ? 6 : 8;
+      }
+      const_cast<Cart *>(h.live)->cpu_bus = (uint32_t)bank << 16 | offset;  // cart_note_cpu_bus
+      uint8_t v = base[offset & 0x7FFF];
+      cpu->mdr = v;
+      return v;
+    }
+    if (s_run_plain_wram) {
+      if ((bank & 0xFE) == 0x7E) {
+        timing_note_slow();
+        cart_note_cpu_bus(s_run_cart, bank, offset);
+        uint8_t v = cpu->wram[addr24 & 0x1FFFF];
+        cpu->mdr = v;
+        return v;
+      }
+      if (!(bank & 0x40) && offset < 0x2000) {
+        timing_note_slow();
+        return low_ram_read(cpu, addr24);
+      }
+    }
+    return bus_read_classified(cpu, addr24);
+  }
   Cart *cart = bus_cart();
   if (cart) {
     const RomHalves &h = s_rom_halves;
     const uint8_t *base = h.base[bank * 2 + (offset >> 15)];
-    if (base && (kInRun ? h.live == cart : rom_halves_current(h, cart))) {
+    if (base && rom_halves_current(h, cart)) {
       if (g_interp_bus.timing_active) {  // cpu_region_speed of a ROM address
         g_interp_bus.bus_cycles++;
         g_interp_bus.bus_master += ((bank & 0x80) && g_memsel) ? 6 : 8;
@@ -346,6 +392,11 @@ static inline uint8_t bus_read(CpuState *cpu, uint32_t addr24) {
     }
   }
   return bus_read_classified(cpu, addr24);
+}
+
+uint8_t bridge_bus_read(CpuState *cpu, uint32_t addr24) { return bus_read<false>(cpu, addr24); }
+uint8_t bridge_bus_read_user(void *cpu, uint32_t addr24) {
+  return bus_read<true>(static_cast<CpuState *>(cpu), addr24);
 }
 
 static uint8_t bus_read_classified(CpuState *cpu, uint32_t addr24) {

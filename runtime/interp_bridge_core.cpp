@@ -131,6 +131,7 @@ static EnvSwitch s_sw_no_pollgate("HALYARD_NO_POLLGATE");
 static EnvSwitch s_sw_no_vff("HALYARD_NO_VBLANK_FF");
 static EnvSwitch s_sw_vff_log("HALYARD_VFF_LOG", EnvRule::kValue);
 static EnvSwitch s_sw_yield_diag("HALYARD_YIELD_DIAG");
+static EnvSwitch s_sw_wlog_state("HALYARD_WLOG_STATE");
 
 static long step_cap() {
   static long s_cap = 0;
@@ -357,15 +358,21 @@ static void set_resume(uint8_t site, uint32_t pc24, uint16_t s) {
   g_interp_sched.lle_resume_pc24 = pc24 & 0xFFFFFF;
 }
 
+// What a run finds at its start and keeps (nothing inside a run changes them): the
+// cartridge has a coprocessor to keep in step, and the run accumulates sound time.
+static bool s_run_coprocessor = false;
+static bool s_run_apu_time = true;
+
 // Moves the console and the cartridge's coprocessor up to the CPU's master clock.
 static inline void advance_console(CpuState *cpu) {
   if (!g_snes) return;
   snes_sync_master_clock(g_snes, cpu->master_cycles);
-  if (cart_has_coprocessor(g_snes->cart)) cart_sync_coprocessors(g_snes->cart, cpu->master_cycles);
+  if (s_run_coprocessor) cart_sync_coprocessors(g_snes->cart, cpu->master_cycles);
 }
 
 // APU time is not accumulated here when an SA-1 drives the frame timeline itself.
-static inline bool apu_time_accumulates() {
+static inline bool apu_time_accumulates() { return s_run_apu_time; }
+static bool apu_time_accumulates_now() {
   Cart *cart = g_snes ? g_snes->cart : nullptr;
   return !(cart && cart->type == kCartSa1 && !rtl_apu_extended_frame_timing() && rtl_apu_frame_timeline_active());
 }
@@ -1008,6 +1015,8 @@ static void setup_run(RunCtx &r) {
   interp_bridge_reload_regs(&ip, cpu);
   set_pc24(ip, r.a.pc24);
   bridge_bus_begin_run();
+  s_run_coprocessor = g_snes && cart_has_coprocessor(g_snes->cart);
+  s_run_apu_time = apu_time_accumulates_now();
   r.scheduler = r.a.yield_pc != 0;
   r.quiescence = r.a.yield_pc == -2;
   r.yield_loop = r.scheduler && !r.quiescence;
@@ -1016,7 +1025,7 @@ static void setup_run(RunCtx &r) {
       (r.yield_loop || (!r.scheduler && g_interp_sched.sched_yield_set && g_interp_sched.interp_bridge_depth >= 2));
   r.trace = s_sw_trace.on();
   r.opcode_watch = r.trace || s_sw_xce.on() || s_sw_c2watch.on() || s_sw_trap_badpb.on();
-  r.wlog_state = getenv("HALYARD_WLOG_STATE") != nullptr;
+  r.wlog_state = s_sw_wlog_state.on();
   r.cyc_watch = s_sw_cyc_watch.on();
   r.ibr = false;
   static unsigned long s_lo = 1, s_hi = 0;

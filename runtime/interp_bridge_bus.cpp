@@ -438,6 +438,12 @@ void bridge_bus_write_user(void *cpu, uint32_t addr24, uint8_t value) {
 static inline void bus_write(CpuState *cpu, uint32_t addr24, uint8_t value) {
   uint8_t bank = (uint8_t)(addr24 >> 16);
   uint16_t offset = (uint16_t)addr24;
+  if (((bank & 0xFE) == 0x7E && (offset < 0x2100 || offset > 0x43FF)) || (!(bank & 0x40) && offset < 0x2000)) {
+    timing_note_slow();  // work RAM: no register diagnostics, no sound port
+    g_interp_bridge_write_epoch++;
+    cpu_write8(cpu, bank, offset, value);
+    return;
+  }
   bool reg_diag = offset >= 0x2100 && offset <= 0x43FF && s_regwrite_diag_before.on();
   if (reg_diag) fprintf(stderr, "[regwrite] -> $%04X = %02X\n", offset, value);
   timing_note(addr24);

@@ -214,18 +214,21 @@ static bool tramp_write_word(void *user, uint32_t lo, uint32_t hi, uint16_t v, b
   return bridge_bus_write_word(static_cast<CpuState *>(user), lo, hi, v, high_first);
 }
 
-// interp_edge_note with its most common case in line: the edge just noted repeats
-// (a loop taking the same branch), which only counts it.
-static inline bool edge_repeats(InterpEdgeRecord &e, uint32_t from, uint32_t to, uint8_t kind) {
-  if (e.to != (to & 0xFFFFFF) || e.from != from || e.kind != kind) return false;
-  e.count++;
-  e.last_frame = snes_frame_counter;
-  return true;
-}
+// interp_edge_note with its most common case in line: an edge noted among the last 8
+// records repeats (a loop), which only counts it. Each edge has at most one record
+// among the last 8, so the record the hint names, when it matches, is the one
+// interp_edge_note's search would find.
 static inline void note_edge(uint32_t from, uint32_t to, uint8_t kind, uint8_t opcode, uint16_t s) {
-  uint64_t n = g_interp_edges_n;
-  if (n >= 1 && edge_repeats(g_interp_edges[(n - 1) % kEdgeRingSize], from, to, kind)) return;
-  if (n >= 2 && edge_repeats(g_interp_edges[(n - 2) % kEdgeRingSize], from, to, kind)) return;
+  uint32_t to24 = to & 0xFFFFFF;
+  uint64_t n = g_interp_edges_n, last = g_interp_edge_last[interp_edge_slot(from, to24, kind)];
+  if (last != 0 && last <= n && n - last < 8) {
+    InterpEdgeRecord &e = g_interp_edges[(last - 1) % kEdgeRingSize];
+    if (e.to == to24 && e.from == from && e.kind == kind) {
+      e.count++;
+      e.last_frame = snes_frame_counter;
+      return;
+    }
+  }
   interp_edge_note(from, to, kind, opcode, s);
 }
 

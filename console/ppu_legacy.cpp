@@ -125,10 +125,32 @@ unsigned m7_entry_pixel(const LineCtx &c, int layer, int x) {
 // The line's mode-7 pixels of `layer` (indexed by x + kPpuLineOrigin).
 const uint8_t *m7_line(LineCtx &c, int layer) {
   uint8_t *out = c.m7_pixels[layer];
-  if (!c.m7_filled[layer]) {
-    c.m7_filled[layer] = true;
-    const int x_begin = -c.ppu->extra_left, x_end = 256 + c.ppu->extra_right;
+  if (c.m7_filled[layer]) return out;
+  c.m7_filled[layer] = true;
+  const Ppu *ppu = c.ppu;
+  const int x_begin = -ppu->extra_left, x_end = 256 + ppu->extra_right;
+  if (((ppu->mosaic >> layer) & 1) && c.mosaic_size > 1) {
     for (int x = x_begin; x < x_end; x++) out[x + kPpuLineOrigin] = (uint8_t)m7_entry_pixel(c, layer, x);
+    return out;
+  }
+  // Without mosaic the plane position moves by a constant step per pixel: the same
+  // sums as m7_entry_pixel's, added up (wrapping as its int32 products do).
+  const bool flip = ppu->m7sel & 1;
+  const int xs0 = flip ? 255 - x_begin : x_begin;
+  uint32_t X = (uint32_t)ppu->m7_line_x + (uint32_t)(ppu->m7matrix[0] * xs0);
+  uint32_t Y = (uint32_t)ppu->m7_line_y + (uint32_t)(ppu->m7matrix[2] * xs0);
+  const uint32_t dx = (uint32_t)(flip ? -ppu->m7matrix[0] : ppu->m7matrix[0]);
+  const uint32_t dy = (uint32_t)(flip ? -ppu->m7matrix[2] : ppu->m7matrix[2]);
+  const bool outside_fill = ppu->m7sel & 0x80, outside_tile0 = ppu->m7sel & 0x40;
+  const uint16_t *vram = ppu_vram(ppu);
+  for (int x = x_begin; x < x_end; x++, X += dx, Y += dy) {
+    int32_t px = (int32_t)X >> 8, py = (int32_t)Y >> 8;
+    uint8_t p;
+    if (((uint32_t)px > 1023 || (uint32_t)py > 1023) && outside_fill)
+      p = outside_tile0 ? (uint8_t)(vram[(py & 7) * 8 + (px & 7)] >> 8) : 0;
+    else
+      p = ppu_m7_pixel(vram, (unsigned)px & 1023, (unsigned)py & 1023);
+    out[x + kPpuLineOrigin] = p;
   }
   return out;
 }

@@ -53,10 +53,10 @@ static inline Cart *bus_cart() { return g_snes ? g_snes->cart : nullptr; }
 // The sound unit's own port scheduler runs on a valid time base, or the cartridge
 // carries an SA-1: port writes then already travel on the frame timeline.
 static bool flush_on_timeline() {
-  if (!rtl_apu_frame_timeline_active()) return false;
+  if (!g_apu_frame_time_valid) return false;
   Cart *cart = bus_cart();
   if (cart && cart->type == kCartSa1 && cart->sa1) return true;
-  return rtl_apu_extended_frame_timing() && g_snes && g_snes->apu && g_snes->apu->time_base_valid;
+  return g_extended_frame_timing && g_snes && g_snes->apu && g_snes->apu->time_base_valid;
 }
 
 static void apu_flush_pending(CpuState *cpu) {
@@ -99,7 +99,7 @@ void bridge_apu_account(CpuState *cpu) {
   if (pending == 0) return;
   Snes *snes = g_snes;
   Apu *apu = snes ? snes->apu : nullptr;
-  bool frame_time = rtl_apu_frame_timeline_active();
+  bool frame_time = g_apu_frame_time_valid;
   if (s_noapu.on() || !apu || !g_interp_apu_driving ||
       (frame_time && (!apu->time_base_valid || apu->queue_head != apu->queue_tail))) {
     bridge_apu_flush(cpu);

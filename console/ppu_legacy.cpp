@@ -531,6 +531,31 @@ int resolve(LineCtx &c, int x, int screen, Rgb *out) {
   return code;
 }
 
+// A colour's output pixel as two lookups, red-green and blue, built from the first 32
+// entries of the brightness table and rebuilt whenever they change.
+struct PixelTables {
+  bool valid;
+  uint8_t bright[32];
+  uint32_t rg[1024];
+  uint32_t b[32];
+};
+PixelTables s_pixel_tables;
+
+const PixelTables &pixel_tables(const uint8_t *bt) {
+  PixelTables &t = s_pixel_tables;
+  if (t.valid && memcmp(t.bright, bt, sizeof t.bright) == 0) return t;
+  t.valid = true;
+  memcpy(t.bright, bt, sizeof t.bright);
+  for (unsigned c = 0; c < 1024; c++) t.rg[c] = (uint32_t)bt[c & 31] << 16 | (uint32_t)bt[(c >> 5) & 31] << 8;
+  for (unsigned c = 0; c < 32; c++) t.b[c] = bt[c];
+  return t;
+}
+
+// bt[r] << 16 | bt[g] << 8 | bt[b] of the colour's components.
+inline uint32_t pixel_of(const PixelTables &t, uint16_t colour) {
+  return t.rg[colour & 0x3FF] | t.b[(colour >> 10) & 31];
+}
+
 }  // namespace
 
 static void compute_m7_bases(Ppu *ppu, int line) {
@@ -624,11 +649,9 @@ void ppu_draw_whole_line_legacy(Ppu *ppu, int line) {
       front_colours(c, screen, x_begin, x_end, col, code);
     }
   }
+  const PixelTables &pixels = pixel_tables(bt);
   if (clip_mode == 0 && (math_layers == 0 || region == 3)) {  // no clipping and no colour math on this line
-    for (int x = x_begin; x < x_end; x++) {
-      Rgb m = rgb_of(colour[x]);
-      row[x] = (uint32_t)bt[m.r] << 16 | (uint32_t)bt[m.g] << 8 | bt[m.b];
-    }
+    for (int x = x_begin; x < x_end; x++) row[x] = pixel_of(pixels, colour[x]);
     return;
   }
   // Runs of x with one colour-window verdict: a span of the window inside the picture,
@@ -651,11 +674,11 @@ void ppu_draw_whole_line_legacy(Ppu *ppu, int line) {
     const bool math_here = region != 3 && (region == 0 || (region == 1 && inside) || (region == 2 && !inside));
     const uint8_t math_codes = math_here ? math_layers : 0;  // layer codes 0-5 that take colour math
     for (; x < run_end; x++) {
-      Rgb m = clip ? Rgb{0, 0, 0} : rgb_of(colour[x]);
       if (!((math_codes >> codes[x]) & 1)) {
-        row[x] = (uint32_t)bt[m.r] << 16 | (uint32_t)bt[m.g] << 8 | bt[m.b];
+        row[x] = pixel_of(pixels, clip ? 0 : colour[x]);
         continue;
       }
+      Rgb m = clip ? Rgb{0, 0, 0} : rgb_of(colour[x]);
       Rgb s = fixed;
       bool halve = half;
       if (add_sub || sub_always) {

@@ -143,10 +143,15 @@ const uint8_t *m7_line(LineCtx &c, int layer) {
   const uint32_t dy = (uint32_t)(flip ? -ppu->m7matrix[2] : ppu->m7matrix[2]);
   const bool outside_fill = ppu->m7sel & 0x80, outside_tile0 = ppu->m7sel & 0x40;
   const uint16_t *vram = ppu_vram(ppu);
+  if (!outside_fill) {  // the plane repeats outside its 1024 x 1024 pixels
+    for (int x = x_begin; x < x_end; x++, X += dx, Y += dy)
+      out[x + kPpuLineOrigin] = ppu_m7_pixel(vram, (unsigned)((int32_t)X >> 8) & 1023, (unsigned)((int32_t)Y >> 8) & 1023);
+    return out;
+  }
   for (int x = x_begin; x < x_end; x++, X += dx, Y += dy) {
     int32_t px = (int32_t)X >> 8, py = (int32_t)Y >> 8;
     uint8_t p;
-    if (((uint32_t)px > 1023 || (uint32_t)py > 1023) && outside_fill)
+    if ((uint32_t)px > 1023 || (uint32_t)py > 1023)
       p = outside_tile0 ? (uint8_t)(vram[(py & 7) * 8 + (px & 7)] >> 8) : 0;
     else
       p = ppu_m7_pixel(vram, (unsigned)px & 1023, (unsigned)py & 1023);
@@ -499,8 +504,10 @@ void m7_colours(LineCtx &c, int screen, int x_begin, int x_end, uint16_t *colour
   const uint8_t *plane = m7_line(c, 0) + kPpuLineOrigin;
   const uint16_t *obj = ppu->obj_line + kPpuLineOrigin;
   const bool direct = (ppu->cgwsel & 1) != 0, extra_objects = ppu->extra_object_count != 0;
+  const uint8_t designated = (uint8_t)((screen ? ppu->ts : ppu->tm) & g_snes_ppu_dbg_layer_mask);
+  const uint8_t *blocked = c.blocked[screen] + kPpuLineOrigin;
   for (int x = x_begin; x < x_end; x++) {
-    uint8_t enabled = enabled_at(c, screen, x);
+    uint8_t enabled = (uint8_t)(designated & ~blocked[x]);  // enabled_at
     uint16_t w = obj[x];
     bool sprite = (enabled & 0x10) && ((w >> 12) & 3) == 2;
     unsigned p = plane[x];

@@ -145,7 +145,8 @@ const uint8_t *m7_line(LineCtx &c, int layer) {
   const uint16_t *vram = ppu_vram(ppu);
   if (!outside_fill) {  // the plane repeats outside its 1024 x 1024 pixels
     for (int x = x_begin; x < x_end; x++, X += dx, Y += dy)
-      out[x + kPpuLineOrigin] = ppu_m7_pixel(vram, (unsigned)((int32_t)X >> 8) & 1023, (unsigned)((int32_t)Y >> 8) & 1023);
+      out[x + kPpuLineOrigin] =
+          ppu_m7_pixel(vram, (unsigned)((int32_t)X >> 8) & 1023, (unsigned)((int32_t)Y >> 8) & 1023);
     return out;
   }
   for (int x = x_begin; x < x_end; x++, X += dx, Y += dy) {

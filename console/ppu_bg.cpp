@@ -6,9 +6,15 @@
 #include <cstring>
 
 #include "console/ppu_render.h"
+#include "console/ws_shadow.h"
 
-static const uint16_t kMode0Hi[4] = {0xC000, 0xB100, 0x3200, 0x3100};
-static const uint16_t kMode0Lo[4] = {0x8000, 0x7100, 0x1200, 0x1100};
+// Z-values (high byte of the line word; low nibble = layer id) by BG mode. Sprites
+// rank at 0xE4, 0xA4, 0x64 and 0x24 (priority 3 to 0), the backdrop at 0x05.
+static const uint16_t kMode0Hi[4] = {0xC000, 0xB100, 0x5200, 0x4300};
+static const uint16_t kMode0Lo[4] = {0x8000, 0x7100, 0x2200, 0x1300};
+// Modes 2 and 3: sprite 3, BG1 high, sprite 2, BG2 high, sprite 1, BG1 low, sprite 0, BG2 low.
+static const uint16_t kMode23Hi[2] = {0xC000, 0x8100};
+static const uint16_t kMode23Lo[2] = {0x4000, 0x1100};
 
 enum BgMosaic { kMosaicNone, kMosaicBlocks, kMosaicBig };
 
@@ -21,7 +27,23 @@ struct BgLayer {
   int tile_shift;  // 3 for 8x8, 4 for 16x16 tiles
   unsigned char_base;
   uint16_t z_high, z_low;
-  uint16_t pal_mul;  // colour-index step per palette: 4, 16 or 0 (8bpp)
+  uint16_t pal_mul;     // colour-index step per palette: 4, 16 or 0 (8bpp)
+  uint8_t *direct_pal;  // 8bpp with direct colour: the tile palette of every drawn x, else null
+  uint8_t features;     // kFeat* of the drawer
+  bool shadow;          // margin tiles come from the shadow tilemap on this line
+  bool straddle_right;  // a tile that straddles x = 256 asks the shadow tilemap as x = 256
+  int shadow_dy;        // added to the layer line given to the shadow tilemap (mode 2)
+};
+
+// Widescreen features of a drawer: world clip, anchor split, margin gap, BG3 HUD
+// split, shadow tilemap, line-enhancer limits.
+enum : uint8_t {
+  kFeatClip = 1,
+  kFeatAnchor = 2,
+  kFeatGap = 4,
+  kFeatHud = 8,
+  kFeatShadow = 16,
+  kFeatEnhancer = 32,
 };
 
 // One 8-pixel group of a layer: its tilemap word and its pixels (byte c = column c).
@@ -43,6 +65,35 @@ inline BgGroup fetch_group(const Ppu *ppu, const BgLayer &L, int sx, int sy) {
   return g;
 }
 
+// The same through the shadow tilemap: the tile whose first drawn pixel is at screen x.
+// 16x16 tiles in the margins take their position inside the tile from the world.
+BgGroup fetch_group_shadow(const Ppu *ppu, const BgLayer &L, int x, int sx, int sy, int hofs) {
+  uint16_t addr = 0;
+  uint16_t word = ppu_map_word(ppu, L.layer, sx, sy, L.tile_shift, L.tile_shift, &addr);
+  int size = 1 << L.tile_shift, size_mask = size - 1;
+  int ask_x = x;
+  if (L.straddle_right && x < 256 && x - (sx & size_mask) + size > 256) ask_x = 256;
+  BgGroup g;
+  g.word = WsShadowTile(L.layer, ask_x, (uint32_t)(sy + L.shadow_dy), (uint32_t)hofs, addr, word);
+  int u = sx & size_mask, v = sy & size_mask;
+  if (L.tile_shift == 4 && (x < 0 || x > 255)) {
+    int wu = x + WsShadowWorldX(L.layer);
+    int wv = WsShadowPresentWorldY(L.layer) + (int)(((uint32_t)sy - (uint32_t)WsShadowScrollY(L.layer)) & 0x3FF);
+    if (wu >= 0) u = (wu & 15 & ~7) | (u & 7);
+    if (wv >= 0) v = wv & 15;
+  }
+  if (g.word & 0x4000) u = size_mask - u;
+  if (g.word & 0x8000) v = size_mask - v;
+  unsigned tile = ((g.word & 0x3FF) + (unsigned)(u >> 3) + (unsigned)(v >> 3) * 16) & 0x3FF;
+  uint64_t planes = ppu_char_row(ppu, L.char_base, tile, v & 7, L.bpp);
+  g.pixels = planes ? ppu_decode_row(planes, L.bpp, (g.word & 0x4000) != 0) : 0;
+  return g;
+}
+
+inline BgGroup fetch(const Ppu *ppu, const BgLayer &L, int x, int sx, int sy, int hofs) {
+  return L.shadow ? fetch_group_shadow(ppu, L, x, sx, sy, hofs) : fetch_group(ppu, L, sx, sy);
+}
+
 // Pixel of column c (0..7, left to right) of a fetched group.
 inline unsigned group_pixel(const BgGroup &g, int c) { return (unsigned)(g.pixels >> (8 * c)) & 0xFF; }
 
@@ -59,6 +110,11 @@ BgLayer make_layer(const Ppu *ppu, int layer, int bpp, bool big, uint16_t z_high
   L.z_high = z_high;
   L.z_low = z_low;
   L.pal_mul = bpp == 2 ? 4 : bpp == 4 ? 16 : 0;
+  L.direct_pal = nullptr;
+  L.features = 0;
+  L.shadow = false;
+  L.straddle_right = false;
+  L.shadow_dy = 0;
   return L;
 }
 
@@ -71,38 +127,77 @@ void layer_spans(const Ppu *ppu, PpuWindows *win, int screen, int layer, int lin
 }
 
 // Plain span walk: one fetch per 8-pixel group, written where the buffer word is below the base.
+// Writes the pixels of one group (byte c = column c, first n columns) where the
+// buffer word is below the group's base.
+inline void blend_group(uint16_t *d, uint64_t pix, int n, uint16_t base) {
+  if (n == 8) {
+    // A whole group at once: lanes of eight pixels.
+    typedef uint8_t V8u8 __attribute__((vector_size(8)));
+    typedef uint16_t V8u16 __attribute__((vector_size(16)));
+    V8u8 p8;
+    V8u16 cur;
+    memcpy(&p8, &pix, 8);
+    memcpy(&cur, d, 16);
+    V8u16 p = __builtin_convertvector(p8, V8u16);
+    V8u16 zero = {};
+    V8u16 take = (p != zero) & (cur < base);
+    cur = ((p + base) & take) | (cur & ~take);
+    memcpy(d, &cur, 16);
+    return;
+  }
+  // Branch-free per pixel: real pictures mix transparent and opaque pixels freely.
+  for (int i = 0; i < n; i++, pix >>= 8) {
+    unsigned p = (unsigned)pix & 0xFF;
+    uint16_t cur = d[i];
+    d[i] = (p != 0) & (cur < base) ? (uint16_t)(base + p) : cur;
+  }
+}
+
+// 8x8 tiles straight from the hardware tilemap: the map row is found once per span and
+// each group costs one map word, one character row and one blend.
+void draw_span_tiles8(const Ppu *ppu, const BgLayer &L, uint16_t *dst, int x0, int x1, int hofs, int y) {
+  const uint16_t *vram = ppu_vram(ppu);
+  const uint8_t sc = ppu->bgsc[L.layer];
+  unsigned row_addr = ((unsigned)(sc & 0xFC) << 8) + (unsigned)((y >> 3) & 31) * 32;
+  if ((sc & 2) && ((y >> 8) & 1)) row_addr += (sc & 1) ? 0x800 : 0x400;
+  const unsigned right_map = (sc & 1) ? 0x400 : 0;
+  const unsigned tile_words = (unsigned)L.bpp * 4;
+  const int v = y & 7;
+  uint16_t bases[16];
+  for (int i = 0; i < 16; i++) bases[i] = (uint16_t)(((i & 8) ? L.z_high : L.z_low) + (i & 7) * L.pal_mul);
+  for (int x = x0; x < x1;) {
+    const int sx = x + hofs, fine = sx & 7;
+    int n = 8 - fine;
+    if (n > x1 - x) n = x1 - x;
+    const unsigned col = (unsigned)(sx >> 3);
+    const uint16_t word = vram[(row_addr + (col & 31) + (((col >> 5) & 1) ? right_map : 0)) & 0x7FFF];
+    const unsigned ca = L.char_base + (word & 0x3FFu) * tile_words + (unsigned)((word & 0x8000) ? 7 - v : v);
+    uint64_t planes = vram[ca & 0x7FFF];
+    if (L.bpp >= 4) planes |= (uint64_t)vram[(ca + 8) & 0x7FFF] << 16;
+    if (planes) {
+      uint64_t pix = ppu_decode_row(planes, L.bpp, (word & 0x4000) != 0) >> (8 * fine);
+      if (pix) blend_group(dst + kPpuLineOrigin + x, pix, n, bases[(word >> 10) & 15]);
+    }
+    x += n;
+  }
+}
+
+// Plain span walk: one fetch per 8-pixel group, written where the buffer word is below the base.
 void draw_span_plain(const Ppu *ppu, const BgLayer &L, uint16_t *dst, int x0, int x1, int hofs, int y) {
+  if (L.tile_shift == 3 && L.bpp <= 4 && !L.shadow && !L.direct_pal) {
+    draw_span_tiles8(ppu, L, dst, x0, x1, hofs, y);
+    return;
+  }
   int x = x0;
   while (x < x1) {
     int sx = x + hofs;
     int fine = sx & 7;
     int n = 8 - fine;
     if (n > x1 - x) n = x1 - x;
-    BgGroup g = fetch_group(ppu, L, sx, y);
-    uint16_t base = group_base(L, g.word);
-    uint16_t *d = dst + kPpuLineOrigin + x;
+    BgGroup g = fetch(ppu, L, x, sx, y, hofs);
+    if (L.direct_pal) memset(L.direct_pal + kPpuLineOrigin + x, (g.word >> 10) & 7, (size_t)n);
     uint64_t pix = g.pixels >> (8 * fine);
-    if (pix && n == 8) {
-      // A whole group at once: lanes of eight pixels.
-      typedef uint8_t V8u8 __attribute__((vector_size(8)));
-      typedef uint16_t V8u16 __attribute__((vector_size(16)));
-      V8u8 p8;
-      V8u16 cur;
-      memcpy(&p8, &pix, 8);
-      memcpy(&cur, d, 16);
-      V8u16 p = __builtin_convertvector(p8, V8u16);
-      V8u16 zero = {};
-      V8u16 take = (p != zero) & (cur < base);
-      cur = ((p + base) & take) | (cur & ~take);
-      memcpy(d, &cur, 16);
-    } else if (pix) {
-      // Branch-free per pixel: real pictures mix transparent and opaque pixels freely.
-      for (int i = 0; i < n; i++, pix >>= 8) {
-        unsigned p = (unsigned)pix & 0xFF;
-        uint16_t cur = d[i];
-        d[i] = (p != 0) & (cur < base) ? (uint16_t)(base + p) : cur;
-      }
-    }
+    if (pix) blend_group(dst + kPpuLineOrigin + x, pix, n, group_base(L, g.word));
     x += n;
   }
 }
@@ -114,7 +209,7 @@ void draw_span_mosaic(const Ppu *ppu, const BgLayer &L, uint16_t *dst, int x0, i
     int end = x < 0 ? size : (x / size + 1) * size;
     if (end > x1) end = x1;
     int sx = x + hofs;
-    BgGroup g = fetch_group(ppu, L, sx, y);
+    BgGroup g = fetch(ppu, L, x, sx, y, hofs);
     unsigned p = group_pixel(g, sx & 7);
     if (p) {
       uint16_t z = (g.word & 0x2000) ? L.z_high : L.z_low;
@@ -131,23 +226,39 @@ void draw_span_big_mosaic(const Ppu *ppu, const BgLayer &L, uint16_t *dst, int x
   for (int x = x0; x < x1; x++) {
     int xm = x < 0 ? 0 : x > 255 ? ppu->mosaic_offset[255] : ppu->mosaic_offset[x];
     int sx = xm + hofs;
-    BgGroup g = fetch_group(ppu, L, sx, y);
+    BgGroup g = fetch(ppu, L, x, sx, y, hofs);
     unsigned p = group_pixel(g, sx & 7);
     uint16_t base = group_base(L, g.word);
     if (p && dst[kPpuLineOrigin + x] < base) dst[kPpuLineOrigin + x] = (uint16_t)(base + p);
   }
 }
 
-void draw_layer(Ppu *ppu, uint16_t *dst, int line, int screen, const BgLayer &L, BgMosaic mosaic) {
+// A layer's spans and per-span horizontal offsets on this line, after the widescreen
+// features of its drawer.
+void drawer_spans(Ppu *ppu, BgLayer &L, int line, int screen, PpuWindows *win, int16_t *off) {
+  layer_spans(ppu, win, screen, L.layer, line);
+  for (int k = 0; k < 8; k++) off[k] = 0;
+  if (L.features & kFeatClip) PpuWindows_ClipWorld(win, ppu, L.layer, line);
+  if ((L.features & kFeatHud) && ppu_bg3_hud_split(ppu, L.layer, line, win, off)) {
+  } else if ((L.features & kFeatAnchor) && ppu_anchor_split(ppu, L.layer, line, win, off)) {
+  } else if (L.features & kFeatGap) {
+    PpuApplyMarginGap(ppu, L.layer, win, off);
+  }
+  if ((L.features & kFeatEnhancer) && ppu->line_enhancer_fn) ppu_enhancer_limits(ppu, L.layer, win, off);
+  L.shadow = (L.features & kFeatShadow) && WsShadowLayerActive(L.layer);
+}
+
+void draw_layer(Ppu *ppu, uint16_t *dst, int line, int screen, BgLayer L, BgMosaic mosaic) {
   if (!ppu_layer_enabled(ppu, screen, L.layer)) return;
   PpuWindows win;
-  layer_spans(ppu, &win, screen, L.layer, line);
+  int16_t off[8];
+  drawer_spans(ppu, L, line, screen, &win, off);
   int size = (ppu->mosaic >> 4) + 1;
   int y = (mosaic != kMosaicNone ? ppu->mosaic_offset[line & 255] : line) + ppu->vscroll[L.layer];
-  int hofs = ppu->hscroll[L.layer];
   for (int k = 0; k < win.count; k++) {
     if ((win.mask >> k) & 1) continue;
     int x0 = win.edges[k], x1 = win.edges[k + 1];
+    int hofs = ppu->hscroll[L.layer] + off[k];
     switch (mosaic) {
       case kMosaicNone: draw_span_plain(ppu, L, dst, x0, x1, hofs, y); break;
       case kMosaicBlocks: draw_span_mosaic(ppu, L, dst, x0, x1, hofs, y, size); break;
@@ -164,8 +275,15 @@ bool layer_big(const Ppu *ppu, int layer) { return (ppu->bgmode >> (4 + layer)) 
 // ---------------------------------------------------------------------------
 // The named drawers.
 
+static BgLayer with_features(BgLayer L, uint8_t features) {
+  L.features = features;
+  return L;
+}
+
 void PpuDrawBackground_2bpp(Ppu *ppu, uint16_t *dst, int line, int screen, int layer, uint16_t z_high, uint16_t z_low) {
-  draw_layer(ppu, dst, line, screen, make_layer(ppu, layer, 2, false, z_high, z_low), kMosaicNone);
+  draw_layer(ppu, dst, line, screen,
+             with_features(make_layer(ppu, layer, 2, false, z_high, z_low), kFeatClip | kFeatHud | kFeatGap),
+             kMosaicNone);
 }
 
 void PpuDrawBackground_2bpp_mosaic(Ppu *ppu, uint16_t *dst, int line, int screen, int layer, uint16_t z_high,
@@ -174,50 +292,74 @@ void PpuDrawBackground_2bpp_mosaic(Ppu *ppu, uint16_t *dst, int line, int screen
 }
 
 void PpuDrawBackground_4bpp(Ppu *ppu, uint16_t *dst, int line, int screen, int layer, uint16_t z_high, uint16_t z_low) {
-  draw_layer(ppu, dst, line, screen, make_layer(ppu, layer, 4, false, z_high, z_low), kMosaicNone);
+  const uint8_t f = kFeatClip | kFeatAnchor | kFeatGap | kFeatShadow | kFeatEnhancer;
+  draw_layer(ppu, dst, line, screen, with_features(make_layer(ppu, layer, 4, false, z_high, z_low), f), kMosaicNone);
 }
 
 void PpuDrawBackground_4bpp_mosaic(Ppu *ppu, uint16_t *dst, int line, int screen, int layer, uint16_t z_high,
                                    uint16_t z_low) {
-  draw_layer(ppu, dst, line, screen, make_layer(ppu, layer, 4, false, z_high, z_low), kMosaicBlocks);
+  draw_layer(ppu, dst, line, screen,
+             with_features(make_layer(ppu, layer, 4, false, z_high, z_low), kFeatShadow | kFeatEnhancer),
+             kMosaicBlocks);
 }
 
 void PpuDrawBackgroundBig(Ppu *ppu, uint16_t *dst, int line, int screen, int layer, uint16_t z_high, uint16_t z_low,
                           int bpp, bool mosaic) {
-  draw_layer(ppu, dst, line, screen, make_layer(ppu, layer, bpp, true, z_high, z_low),
+  draw_layer(ppu, dst, line, screen,
+             with_features(make_layer(ppu, layer, bpp, true, z_high, z_low), kFeatClip | kFeatShadow),
              mosaic ? kMosaicBig : kMosaicNone);
 }
 
-// Layer policies of modes 0 and 1 in their straight form: the layer is drawn
-// across the whole widened line by the drawer of its tile size and mosaic.
-static void PpuDrawBackground_2bpp_policy(Ppu *ppu, uint16_t *dst, int line, int screen, int layer, uint16_t z_high,
-                                          uint16_t z_low) {
-  if (layer_big(ppu, layer))
-    PpuDrawBackgroundBig(ppu, dst, line, screen, layer, z_high, z_low, 2, layer_mosaic(ppu, layer));
-  else if (layer_mosaic(ppu, layer))
-    PpuDrawBackground_2bpp_mosaic(ppu, dst, line, screen, layer, z_high, z_low);
-  else
-    PpuDrawBackground_2bpp(ppu, dst, line, screen, layer, z_high, z_low);
+// Mode-2 / host capture of one span of a 4bpp layer, clipped to x 0..255: palette x 16
+// + pixel of opaque pixels into the pixel row when `pixels` is given, palette x 16 of
+// every pixel into the palette row when `palettes` is given.
+static void capture_span(const Ppu *ppu, const BgLayer &L, int x0, int x1, int hofs, int y, uint8_t *pixels,
+                         uint8_t *palettes) {
+  if (x0 < 0) x0 = 0;
+  if (x1 > 256) x1 = 256;
+  for (int x = x0; x < x1;) {
+    int sx = x + hofs;
+    int fine = sx & 7, n = 8 - fine;
+    if (n > x1 - x) n = x1 - x;
+    BgGroup g = fetch(ppu, L, x, sx, y, hofs);
+    uint8_t pal16 = (uint8_t)(((g.word >> 10) & 7) * 16);
+    for (int i = 0; i < n; i++) {
+      unsigned p = group_pixel(g, fine + i);
+      if (pixels && p) pixels[x + i] = (uint8_t)(pal16 + p);
+      if (palettes) palettes[x + i] = pal16;
+    }
+    x += n;
+  }
 }
 
-static void PpuDrawBackground_4bpp_policy(Ppu *ppu, uint16_t *dst, int line, int screen, int layer, uint16_t z_high,
-                                          uint16_t z_low) {
-  if (layer_big(ppu, layer))
-    PpuDrawBackgroundBig(ppu, dst, line, screen, layer, z_high, z_low, 4, layer_mosaic(ppu, layer));
-  else if (layer_mosaic(ppu, layer))
-    PpuDrawBackground_4bpp_mosaic(ppu, dst, line, screen, layer, z_high, z_low);
-  else
-    PpuDrawBackground_4bpp(ppu, dst, line, screen, layer, z_high, z_low);
+// Capture rows of line (1-224) for a layer: the pixel row when it is the captured
+// layer, the palette row for BG1; the rows are zeroed first.
+static void capture_rows(Ppu *ppu, int layer, int line, uint8_t **pixels, uint8_t **palettes) {
+  *pixels = *palettes = nullptr;
+  if (!ppu->mode2_capture || line < 1 || line > kPpuCaptureRows) return;
+  if (ppu->mode2_capture == layer + 1) {
+    *pixels = ppu->mode2_capture_pixels + (size_t)(line - 1) * 256;
+    memset(*pixels, 0, 256);
+  }
+  if (layer == 0) {
+    *palettes = ppu->mode2_capture_palette + (size_t)(line - 1) * 256;
+    memset(*palettes, 0, 256);
+  }
 }
 
 // Mode 2: BG1/BG2 in 4bpp whose scroll per tile column may come from BG3's tilemap.
 void PpuDrawBackground_4bpp_opt(Ppu *ppu, int line, int screen, int layer, uint16_t z_high, uint16_t z_low) {
   if (!ppu_layer_enabled(ppu, screen, layer)) return;
   uint16_t *dst = screen ? ppu->sub_line : ppu->main_line;
-  BgLayer L = make_layer(ppu, layer, 4, layer_big(ppu, layer), z_high, z_low);
+  BgLayer L = with_features(make_layer(ppu, layer, 4, layer_big(ppu, layer), z_high, z_low),
+                            kFeatAnchor | kFeatShadow | kFeatEnhancer);
+  L.straddle_right = true;
   PpuWindows win;
-  layer_spans(ppu, &win, screen, layer, line);
-  int own_h = ppu->hscroll[layer], own_v = ppu->vscroll[layer];
+  int16_t off[8];
+  drawer_spans(ppu, L, line, screen, &win, off);
+  uint8_t *cap_pixels = nullptr, *cap_palettes = nullptr;
+  if (screen == 0) capture_rows(ppu, layer, line, &cap_pixels, &cap_palettes);
+  int own_v = ppu->vscroll[layer];
   int bg3_shift = (ppu->bgmode & 0x40) ? 4 : 3;
   int bg3_h = ppu->hscroll[2], bg3_v = ppu->vscroll[2];
   uint16_t enable = layer == 0 ? 0x2000 : 0x4000;
@@ -225,6 +367,7 @@ void PpuDrawBackground_4bpp_opt(Ppu *ppu, int line, int screen, int layer, uint1
   for (int k = 0; k < win.count; k++) {
     if ((win.mask >> k) & 1) continue;
     int x = win.edges[k], x1 = win.edges[k + 1];
+    int own_h = ppu->hscroll[layer] + off[k];
     while (x < x1) {
       // The stretch up to the layer's next tile boundary.
       int end = x + tile_px - ((x + own_h) & (tile_px - 1));
@@ -237,15 +380,43 @@ void PpuDrawBackground_4bpp_opt(Ppu *ppu, int line, int screen, int layer, uint1
         if (he & enable) hofs = (he & 0xFFF8) | (own_h & 7);
         if (ve & enable) vofs = (uint16_t)(ve + 1);
       }
+      // The shadow tilemap sees the vertical change folded into half a map height either way.
+      const int map_h = ((ppu->bgsc[layer] & 2) ? 64 : 32) << L.tile_shift;
+      const int dv = vofs - own_v, folded = ((dv + map_h / 2) & (map_h - 1)) - map_h / 2;
+      L.shadow_dy = folded - dv;
       draw_span_plain(ppu, L, dst, x, end, hofs, line + vofs);
+      if (cap_pixels || cap_palettes) capture_span(ppu, L, x, end, hofs, line + vofs, cap_pixels, cap_palettes);
       x = end;
     }
   }
 }
 
-// Mode 3 BG1: 256 colours, z-value 0xC0 / 0x80, the pixel is the CGRAM index.
+// The host capture of BG1 / BG2 in mode 1 (main screen, lines 1-224): the capture
+// rows only, nothing drawn.
+void PpuCaptureBackground_4bpp(Ppu *ppu, int line, int screen, int layer) {
+  if (screen != 0) return;
+  uint8_t *pixels, *palettes;
+  capture_rows(ppu, layer, line, &pixels, &palettes);
+  if (!pixels && !palettes) return;
+  BgLayer L = make_layer(ppu, layer, 4, layer_big(ppu, layer), 0, 0);
+  PpuWindows win;
+  layer_spans(ppu, &win, screen, layer, line);
+  int y = line + ppu->vscroll[layer];
+  for (int k = 0; k < win.count; k++)
+    if (!((win.mask >> k) & 1))
+      capture_span(ppu, L, win.edges[k], win.edges[k + 1], ppu->hscroll[layer], y, pixels, palettes);
+}
+
+// Tile palettes of mode-3 BG1 per screen, read by the composition when direct colour is on.
+static uint8_t s_direct_palette[2][kPpuLineWords];
+const uint8_t *ppu_direct_palette(int screen) { return s_direct_palette[screen & 1]; }
+
+// Mode 3 BG1: 256 colours; the pixel is the CGRAM index, or with direct colour
+// (CGWSEL bit 0) the colour itself together with the tile's palette.
 static void draw_mode3_bg1(Ppu *ppu, uint16_t *dst, int line, int screen) {
-  draw_layer(ppu, dst, line, screen, make_layer(ppu, 0, 8, layer_big(ppu, 0), 0xC000, 0x8000), kMosaicNone);
+  BgLayer L = make_layer(ppu, 0, 8, layer_big(ppu, 0), kMode23Hi[0], kMode23Lo[0]);
+  if (ppu->cgwsel & 1) L.direct_pal = s_direct_palette[screen & 1];
+  draw_layer(ppu, dst, line, screen, L, kMosaicNone);
 }
 
 // Overlay capture of a BG layer: when its overlay slot is bound and its rectangle
@@ -280,20 +451,24 @@ void PpuDrawBackgrounds(Ppu *ppu, int line, int screen) {
       for (int n = 0; n < 4; n++) {
         uint16_t *t = capture_target(ppu, n, line, dst);
         PpuDrawBackground_2bpp_policy(ppu, t, line, screen, n, (uint16_t)(kMode0Hi[n] + 32 * n),
-                                      (uint16_t)(kMode0Lo[n] + 32 * n));
+                                      (uint16_t)(kMode0Lo[n] + 32 * n), layer_mosaic(ppu, n));
         capture_merge(ppu, n, line, screen, dst, t);
       }
       break;
     case 1: {
       if (sprites) PpuDrawSprites(ppu, line, screen, true);
+      if (ppu->mode2_capture) {
+        PpuCaptureBackground_4bpp(ppu, line, screen, 0);
+        PpuCaptureBackground_4bpp(ppu, line, screen, 1);
+      }
       static const uint16_t hi[3] = {0xC000, 0xB100, 0x3200}, lo[3] = {0x8000, 0x7100, 0x1200};
       for (int n = 0; n < 3; n++) {
         uint16_t *t = capture_target(ppu, n, line, dst);
         if (n < 2) {
-          PpuDrawBackground_4bpp_policy(ppu, t, line, screen, n, hi[n], lo[n]);
+          PpuDrawBackground_4bpp_policy(ppu, t, line, screen, n, hi[n], lo[n], layer_mosaic(ppu, n));
         } else {
           uint16_t z = (ppu->bgmode & 8) ? 0xF200 : hi[2];
-          PpuDrawBackground_2bpp_policy(ppu, t, line, screen, n, z, lo[2]);
+          PpuDrawBackground_2bpp_policy(ppu, t, line, screen, n, z, lo[2], layer_mosaic(ppu, n));
         }
         capture_merge(ppu, n, line, screen, dst, t);
       }
@@ -301,16 +476,16 @@ void PpuDrawBackgrounds(Ppu *ppu, int line, int screen) {
     }
     case 2:
       if (sprites) PpuDrawSprites(ppu, line, screen, true);
-      PpuDrawBackground_4bpp_opt(ppu, line, screen, 0, 0xC000, 0x8000);
-      PpuDrawBackground_4bpp_opt(ppu, line, screen, 1, 0xB100, 0x7100);
+      PpuDrawBackground_4bpp_opt(ppu, line, screen, 0, kMode23Hi[0], kMode23Lo[0]);
+      PpuDrawBackground_4bpp_opt(ppu, line, screen, 1, kMode23Hi[1], kMode23Lo[1]);
       break;
     case 3:
       if (sprites) PpuDrawSprites(ppu, line, screen, true);
       draw_mode3_bg1(ppu, dst, line, screen);
       if (ppu->bgmode & 0x20)
-        PpuDrawBackgroundBig(ppu, dst, line, screen, 1, 0xB100, 0x7100, 4, false);
+        PpuDrawBackgroundBig(ppu, dst, line, screen, 1, kMode23Hi[1], kMode23Lo[1], 4, false);
       else
-        PpuDrawBackground_4bpp(ppu, dst, line, screen, 1, 0xB100, 0x7100);
+        PpuDrawBackground_4bpp(ppu, dst, line, screen, 1, kMode23Hi[1], kMode23Lo[1]);
       break;
     case 7: {
       uint16_t *t = capture_target(ppu, 0, line, dst);

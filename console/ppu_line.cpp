@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "console/ppu_render.h"
+#include "console/ppu_widescreen.h"
 #include "console/ppu_wlog.h"
 
 static const uint8_t kCwBitsMod[8] = {0x00, 0xFF, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00};
@@ -14,9 +15,11 @@ static const uint8_t kCwBitsMod[8] = {0x00, 0xFF, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 
 void ppu_clear_range(const Ppu *ppu, uint16_t *buf) {
   int begin, end;
   ppu_render_range(ppu, &begin, &end);
-  const uint64_t four = 0x0001000100010001ull * kPpuLineEmpty;
+  typedef uint16_t V8u16 __attribute__((vector_size(16)));
+  const V8u16 eight = {kPpuLineEmpty, kPpuLineEmpty, kPpuLineEmpty, kPpuLineEmpty,
+                       kPpuLineEmpty, kPpuLineEmpty, kPpuLineEmpty, kPpuLineEmpty};
   int i = begin;
-  for (; i + 4 <= end; i += 4) memcpy(buf + i, &four, sizeof four);
+  for (; i + 8 <= end; i += 8) memcpy(buf + i, &eight, sizeof eight);
   for (; i < end; i++) buf[i] = kPpuLineEmpty;
 }
 
@@ -40,7 +43,7 @@ static uint32_t *host_row(Ppu *ppu, int line) {
 // cannot is refused (nothing drawn) with one message per process.
 static bool check_host_row(const Ppu *ppu, int line) {
   if (!ppu->pixels || line < 1 || line > 239) return false;
-  int need = (256 + ppu->render_extent_left + ppu->render_extent_right) * 4;
+  int need = PpuFrameRowPixels(ppu) * 4;
   if (ppu->pitch >= need) return true;
   static bool s_told = false;
   if (!s_told) {
@@ -71,6 +74,151 @@ int anchored_layer(const Ppu *ppu, int line) {
           ppu->anchor_band_x0[s][n] < ppu->anchor_band_x1[s][n])
         return n;
   return -1;
+}
+
+// A BGR555 colour as three 5-bit components in bytes 0 (red), 1 (green) and 2 (blue),
+// so that a sum or difference of two colours is one integer operation.
+inline uint32_t component_word(uint16_t c) {
+  return (uint32_t)(c & 31) | (uint32_t)((c >> 5) & 31) << 8 | (uint32_t)((c >> 10) & 31) << 16;
+}
+
+// Per-component saturating difference of two component words.
+inline uint32_t component_sub(uint32_t a, uint32_t b) {
+  uint32_t d = (a | 0x808080u) - b;
+  uint32_t keep = ((d & 0x808080u) >> 7) * 0xFF;
+  return d & keep & 0x7F7F7Fu;
+}
+
+inline uint32_t component_out(const uint8_t *t, uint32_t c) {
+  return (uint32_t)t[c & 0xFF] << 16 | (uint32_t)t[(c >> 8) & 0xFF] << 8 | t[c >> 16];
+}
+
+// Colours of the CGRAM entries for the composition: component words and the output
+// pixel without colour math, refreshed entry by entry when CGRAM or the brightness
+// changed since the last line.
+struct ColourTables {
+  bool valid;
+  uint8_t brightness;
+  uint16_t cgram[256];
+  uint32_t comp[256];
+  uint32_t plain[256];
+};
+ColourTables s_colours;
+
+void refresh_colour_tables(const Ppu *ppu) {
+  ColourTables &t = s_colours;
+  const bool all = !t.valid || t.brightness != ppu->brightness_cache;
+  if (!all && memcmp(t.cgram, ppu->cgram, sizeof t.cgram) == 0) return;
+  t.valid = true;
+  t.brightness = ppu->brightness_cache;
+  for (int i = 0; i < 256; i++) {
+    if (!all && t.cgram[i] == ppu->cgram[i]) continue;
+    t.cgram[i] = ppu->cgram[i];
+    t.comp[i] = component_word(ppu->cgram[i]);
+    t.plain[i] = component_out(ppu->bright_table, t.comp[i]);
+  }
+}
+
+// What the composition of one line needs, span by span.
+struct LineColours {
+  uint32_t *row;
+  const uint16_t *main, *sub;  // index = screen x
+  int show_l, show_r;
+  Compose cp;
+  uint8_t math_layers;
+  bool subtract, add_sub, kept;
+  const uint8_t *bt, *table;  // table: the span's colour-math table, null without math
+  uint32_t fixed_comp;
+};
+
+// A pixel outside the content extents shows only the layers the overrides allow.
+inline bool shown_outside(const Compose &cp, int id) {
+  return (id == 2 && cp.bg3_full) || id == cp.anchored || ((id & 13) == 4 && cp.sprites_full);
+}
+
+// One span through the colour tables; `outside` spans lie outside the content extents.
+template <bool outside>
+void compose_span_fast(const LineColours &lc, int x0, int x1) {
+  const uint32_t *plain = s_colours.plain, *comp = s_colours.comp;
+  uint32_t *__restrict row = lc.row;
+  const uint16_t *main = lc.main, *sub = lc.sub;
+  if (!lc.table && !outside) {
+    if (lc.kept) {
+      for (int x = x0; x < x1; x++) row[x] = plain[main[x] & 0xFF];
+    } else {
+      for (int x = x0; x < x1; x++) row[x] = 0;  // clipped to black: level 0 at every brightness
+    }
+    return;
+  }
+  const bool kept = lc.kept, add_sub = lc.add_sub, subtract = lc.subtract;
+  const uint32_t keep = kept ? 0xFFFFFFFFu : 0, fixed = lc.fixed_comp;
+  // Layer ids (0-15) that take part in colour math on this span.
+  const unsigned math = lc.table ? lc.math_layers : 0;
+  const uint8_t *table = lc.table, *bt = lc.bt;
+  const Compose cp = lc.cp;
+  for (int x = x0; x < x1; x++) {
+    const uint16_t mw = main[x];
+    const int id = (mw >> 8) & 15;
+    if (outside && !shown_outside(cp, id)) {
+      row[x] = 0;
+      continue;
+    }
+    if (!((math >> id) & 1)) {
+      row[x] = kept ? plain[mw & 0xFF] : 0;
+      continue;
+    }
+    const uint32_t cm = comp[mw & 0xFF] & keep;
+    uint32_t cs = fixed;
+    const uint8_t *t = table;
+    if (add_sub) {
+      const uint16_t sw = sub[x];
+      if (sw & 0xFF)
+        cs = comp[sw & 0xFF];
+      else
+        t = bt;
+    }
+    row[x] = component_out(t, subtract ? component_sub(cm, cs) : cm + cs);
+  }
+}
+
+// One span pixel by pixel, with extra-object colours and mode-3 direct colour.
+void compose_span_general(const Ppu *ppu, const LineColours &lc, int x0, int x1) {
+  const bool extra = ppu->extra_object_count != 0;
+  const bool direct = (ppu->bgmode & 7) == 3 && (ppu->cgwsel & 1);
+  const uint8_t *dpal_main = ppu_direct_palette(0) + kPpuLineOrigin, *dpal_sub = ppu_direct_palette(1) + kPpuLineOrigin;
+  const int16_t *eoc = ppu->extra_object_color + kPpuLineOrigin;
+  const uint16_t *cgram = ppu->cgram;
+  auto colour = [&](uint16_t w, int x, const uint8_t *dpal) {
+    int id = (w >> 8) & 15;
+    uint16_t col = cgram[w & 0xFF];
+    if (direct && id == 0) col = ppu_direct_colour(w & 0xFF, dpal[x]);
+    if (extra && (id & 13) == 4 && (eoc[x] & 0x8000)) col = eoc[x] & 0x7FFF;
+    return col;
+  };
+  const uint32_t keep = lc.kept ? 0xFFFFFFFFu : 0;
+  for (int x = x0; x < x1; x++) {
+    uint16_t mw = lc.main[x];
+    int id = (mw >> 8) & 15;
+    if ((x < lc.show_l || x >= lc.show_r) && !shown_outside(lc.cp, id)) {
+      lc.row[x] = 0;
+      continue;
+    }
+    uint32_t cm = component_word(colour(mw, x, dpal_main)) & keep;
+    if (!lc.table || !((lc.math_layers >> id) & 1)) {
+      lc.row[x] = component_out(lc.bt, cm);
+      continue;
+    }
+    uint32_t cs = lc.fixed_comp;
+    const uint8_t *t = lc.table;
+    if (lc.add_sub) {
+      uint16_t sw = lc.sub[x];
+      if (sw & 0xFF)
+        cs = component_word(colour(sw, x, dpal_sub));
+      else
+        t = lc.bt;
+    }
+    lc.row[x] = component_out(t, lc.subtract ? component_sub(cm, cs) : cm + cs);
+  }
 }
 
 void compose_line(Ppu *ppu, int line) {
@@ -114,71 +262,48 @@ void compose_line(Ppu *ppu, int line) {
     }
   }
 
-  uint32_t *row = host_row(ppu, line) + ppu->render_extent_left;  // row[x] is screen x
-  const int show_l = -ppu->extra_left, show_r = 256 + ppu->extra_right;
-  const uint8_t r_bits = (ppu->cgwsel >> 4) & 3, k_bits = (ppu->cgwsel >> 6) & 3;
-  const uint8_t math_layers = ppu->cgadsub & 0x3F;
-  const bool half = (ppu->cgadsub & 0x40) != 0, subtract = (ppu->cgadsub & 0x80) != 0;
-  const bool add_sub = (ppu->cgwsel & 2) != 0;
-  const bool extra = ppu->extra_object_count != 0;
-  const uint16_t *cgram = ppu->cgram;
+  LineColours lc;
+  lc.row = host_row(ppu, line) + ppu->render_extent_left;  // row[x] is screen x
+  lc.main = ppu->main_line + kPpuLineOrigin;
+  lc.sub = ppu->sub_line + kPpuLineOrigin;
+  lc.show_l = -ppu->extra_left;
+  lc.show_r = 256 + ppu->extra_right;
+  lc.cp = cp;
+  lc.math_layers = ppu->cgadsub & 0x3F;
+  lc.subtract = (ppu->cgadsub & 0x80) != 0;
+  lc.add_sub = (ppu->cgwsel & 2) != 0;
+  lc.bt = ppu->bright_table;
   const uint16_t fixed = ppu->fixed_color;
-  const int fr = fixed & 31, fg = (fixed >> 5) & 31, fb = (fixed >> 10) & 31;
-  const uint8_t *bt = ppu->bright_table;
+  lc.fixed_comp = component_word(fixed);
+  const bool half = (ppu->cgadsub & 0x40) != 0;
+  const uint8_t r_bits = (ppu->cgwsel >> 4) & 3, k_bits = (ppu->cgwsel >> 6) & 3;
+  // Extra objects and mode-3 direct colour take colours from outside CGRAM: the
+  // general per-pixel path; every other line goes through the colour tables.
+  const bool general = ppu->extra_object_count != 0 || ((ppu->bgmode & 7) == 3 && (ppu->cgwsel & 1));
+  if (!general) refresh_colour_tables(ppu);
 
   for (int k = 0; k < cw.count; k++) {
     int x0 = cw.edges[k], x1 = cw.edges[k + 1];
     if (!cp.full_width) {
-      if (x0 < show_l) x0 = show_l;
-      if (x1 > show_r) x1 = show_r;
+      if (x0 < lc.show_l) x0 = lc.show_l;
+      if (x1 > lc.show_r) x1 = lc.show_r;
     }
     unsigned w = (cw.mask >> k) & 1;
     bool allowed = ((w & kCwBitsMod[r_bits]) ^ kCwBitsMod[r_bits + 4]) & 1;
-    bool kept = ((w & kCwBitsMod[k_bits]) ^ kCwBitsMod[k_bits + 4]) & 1;
-    const uint8_t *table = nullptr;
-    if (allowed && math_layers && !(fixed == 0 && !half && !sub_drawn)) table = half ? ppu->bright_half_table : bt;
-    const int m = kept ? 31 : 0;
-    for (int x = x0; x < x1; x++) {
-      uint16_t mw = ppu->main_line[x + kPpuLineOrigin];
-      int id = (mw >> 8) & 15;
-      if (x < show_l || x >= show_r) {
-        bool shown = (id == 2 && cp.bg3_full) || id == cp.anchored || ((id & 13) == 4 && cp.sprites_full);
-        if (!shown) {
-          row[x] = 0;
-          continue;
-        }
-      }
-      uint16_t col = cgram[mw & 0xFF];
-      if (extra && (id & 13) == 4 && (ppu->extra_object_color[x + kPpuLineOrigin] & 0x8000))
-        col = ppu->extra_object_color[x + kPpuLineOrigin] & 0x7FFF;
-      int cr = col & m, cg = (col >> 5) & m, cb = (col >> 10) & m;
-      if (table && ((math_layers >> id) & 1)) {
-        const uint8_t *t = table;
-        int sr = fr, sg = fg, sb = fb;
-        if (add_sub) {
-          uint16_t sw = ppu->sub_line[x + kPpuLineOrigin];
-          if (sw & 0xFF) {
-            uint16_t sc = cgram[sw & 0xFF];
-            int sid = (sw >> 8) & 15;
-            if (extra && (sid & 13) == 4 && (ppu->extra_object_color[x + kPpuLineOrigin] & 0x8000))
-              sc = ppu->extra_object_color[x + kPpuLineOrigin] & 0x7FFF;
-            sr = sc & 31, sg = (sc >> 5) & 31, sb = (sc >> 10) & 31;
-          } else {
-            t = bt;
-          }
-        }
-        if (subtract) {
-          cr = cr > sr ? cr - sr : 0;
-          cg = cg > sg ? cg - sg : 0;
-          cb = cb > sb ? cb - sb : 0;
-        } else {
-          cr += sr, cg += sg, cb += sb;
-        }
-        row[x] = (uint32_t)t[cr] << 16 | (uint32_t)t[cg] << 8 | t[cb];
-      } else {
-        row[x] = (uint32_t)bt[cr] << 16 | (uint32_t)bt[cg] << 8 | bt[cb];
-      }
+    lc.kept = ((w & kCwBitsMod[k_bits]) ^ kCwBitsMod[k_bits + 4]) & 1;
+    lc.table = nullptr;
+    if (allowed && lc.math_layers && !(fixed == 0 && !half && !sub_drawn))
+      lc.table = half ? ppu->bright_half_table : lc.bt;
+    if (general) {
+      compose_span_general(ppu, lc, x0, x1);
+      continue;
     }
+    // The margins outside the content extents (full-width rows only), then the rest.
+    int in0 = x0 > lc.show_l ? x0 : lc.show_l, in1 = x1 < lc.show_r ? x1 : lc.show_r;
+    if (in0 > in1) in0 = in1 = x1;
+    compose_span_fast<true>(lc, x0, in0 < x1 ? in0 : x1);
+    compose_span_fast<false>(lc, in0, in1);
+    compose_span_fast<true>(lc, in1 > x0 ? in1 : x0, x1);
   }
 }
 

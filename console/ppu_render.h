@@ -126,7 +126,54 @@ inline bool ppu_layer_windowed(const Ppu *ppu, int screen, int layer) {
 // ---------------------------------------------------------------------------
 // Drawers of the line renderer.
 
+// Background members, each drawing one layer's spans into dst (index x + 544).
+void PpuDrawBackground_2bpp(Ppu *ppu, uint16_t *dst, int line, int screen, int layer, uint16_t z_high, uint16_t z_low);
+void PpuDrawBackground_2bpp_mosaic(Ppu *ppu, uint16_t *dst, int line, int screen, int layer, uint16_t z_high,
+                                   uint16_t z_low);
+void PpuDrawBackground_4bpp(Ppu *ppu, uint16_t *dst, int line, int screen, int layer, uint16_t z_high, uint16_t z_low);
+void PpuDrawBackground_4bpp_mosaic(Ppu *ppu, uint16_t *dst, int line, int screen, int layer, uint16_t z_high,
+                                   uint16_t z_low);
+void PpuDrawBackgroundBig(Ppu *ppu, uint16_t *dst, int line, int screen, int layer, uint16_t z_high, uint16_t z_low,
+                          int bpp, bool mosaic);
+void PpuDrawBackground_4bpp_opt(Ppu *ppu, int line, int screen, int layer, uint16_t z_high, uint16_t z_low);
+void PpuCaptureBackground_4bpp(Ppu *ppu, int line, int screen, int layer);
+
+// Widescreen layer policies of modes 0 and 1: the layer drawn straight or through a
+// scratch line merged by its band (mirror/repeat, stretch, world band, elastic).
+void PpuDrawBackground_2bpp_policy(Ppu *ppu, uint16_t *dst, int line, int screen, int layer, uint16_t z_high,
+                                   uint16_t z_low, bool mosaic);
+void PpuDrawBackground_4bpp_policy(Ppu *ppu, uint16_t *dst, int line, int screen, int layer, uint16_t z_high,
+                                   uint16_t z_low, bool mosaic);
+void PpuMergePaddedBackground(const Ppu *ppu, uint16_t *dst, const uint16_t *scratch, bool repeat, bool render_extents);
+void PpuMergeStretchedBackground(const Ppu *ppu, uint16_t *dst, const uint16_t *scratch);
+void PpuMergeWorldBoundedBackground(const Ppu *ppu, uint16_t *dst, const uint16_t *scratch, int x0, int x1, int scroll,
+                                    bool clip, int period);
+void PpuMergeElasticBackground(const Ppu *ppu, uint16_t *dst, const uint16_t *scratch, const PpuElasticSegment *segs,
+                               int count);
+
+// World clip: the screen-x bounds [lo, hi) of a layer's (0-3) or the sprites' (4) world
+// clip band on this line; PpuWindows_ClipWorld cuts a layer's spans to them when the
+// clip applies to the layer.
+bool PpuWorldClipBounds(const Ppu *ppu, int layer, int line, int *lo, int *hi);
+bool ppu_world_clip_applies(const Ppu *ppu, int layer, int line);
+PpuWindows *PpuWindows_ClipWorld(PpuWindows *win, const Ppu *ppu, int layer, int line);
+
+// Span splits and offsets: the margin gap, the anchor split of a layer and the BG3
+// HUD split (each true when it rewrote the spans), the line-enhancer limits.
+void PpuApplyMarginGap(const Ppu *ppu, int layer, PpuWindows *win, int16_t *offsets);
+bool ppu_anchor_split(const Ppu *ppu, int layer, int line, PpuWindows *win, int16_t *offsets);
+bool ppu_bg3_hud_split(const Ppu *ppu, int layer, int line, PpuWindows *win, int16_t *offsets);
+void ppu_enhancer_limits(const Ppu *ppu, int layer, PpuWindows *win, int16_t *offsets);
+
 void PpuDrawBackgrounds(Ppu *ppu, int line, int screen);
+// Mode 3 with direct colour: the tile palette (0-7) of BG1 at buffer index i of a screen's line.
+const uint8_t *ppu_direct_palette(int screen);
+// BGR555 colour of an 8bpp pixel p with tile palette pal under direct colour.
+inline uint16_t ppu_direct_colour(unsigned p, unsigned pal) {
+  unsigned r = (p & 7) << 2 | (pal & 1) << 1, g = ((p >> 3) & 7) << 2 | (pal & 2);
+  unsigned b = ((p >> 6) & 3) << 3 | (pal & 4);
+  return (uint16_t)(r | g << 5 | b << 10);
+}
 void PpuDrawMode7Line(Ppu *ppu, uint16_t *dst, int line, int screen);
 void PpuDrawSprites(Ppu *ppu, int line, int screen, bool copy);
 

@@ -135,6 +135,9 @@ bool PpuEvaluateSprites(Ppu *ppu, int y) {
   const bool cap_line = ppu->overlay_pixels[4] && ppu->overlay_pitch[4] && cap.x0 < cap.x1 && cap.y0 < cap.y1 &&
                         cap.y0 <= y && y < cap.y1 && cap.oam_count;
   const bool edge_clip = ppu->oam_left_hints_on && ws_edge_clip_on();
+  int world_lo = 0, world_hi = 0;
+  const bool world_clip = ((ppu->world_band_clip_mask[0] | ppu->world_band_clip_mask[1]) & 0x10) &&
+                          PpuWorldClipBounds(ppu, 4, y, &world_lo, &world_hi);
   bool any_tile = false;
   int slivers = 0;
   bool stop = false;
@@ -187,6 +190,10 @@ bool PpuEvaluateSprites(Ppu *ppu, int y) {
       int i0 = -sxp - 544 > 0 ? -sxp - 544 : 0;
       int i1 = 800 - sxp < 8 ? 800 - sxp : 8;
       if (clip_left && i0 < -sxp) i0 = -sxp;
+      if (world_clip && !hud) {
+        if (i0 < world_lo - sxp) i0 = world_lo - sxp;
+        if (i1 > world_hi - sxp) i1 = world_hi - sxp;
+      }
       if (i0 == 0 && i1 == 8 && !captured && !keys) {
         // The whole sliver at once: opaque lanes take the sprite's word plus the pixel.
         typedef uint8_t V8u8 __attribute__((vector_size(8)));

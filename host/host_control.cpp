@@ -14,7 +14,7 @@
 #include "host/present.h"
 #include "host/sdl_renderer.h"
 #include "host/snes_runahead.h"
-#include "launcher/frame_blend.h"
+#include "launcher/recomp_frame_blend.h"
 #include "runtime/rtl_audio.h"
 
 int halyard_desktop_frame_width() { return g_snes_width > 0 ? g_snes_width : 256; }

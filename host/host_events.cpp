@@ -20,7 +20,7 @@
 #include "host/snes_osd.h"
 #include "host/snes_rewind.h"
 #include "host/snes_runahead.h"
-#include "launcher/frame_blend.h"
+#include "launcher/recomp_frame_blend.h"
 #include "runtime/rtl_game.h"
 #include "runtime/sram_file.h"
 

@@ -45,7 +45,7 @@
 #include "host/snes_rewind.h"
 #include "host/snes_runahead.h"
 #include "host/snes_savestate_menu.h"
-#include "launcher/frame_blend.h"
+#include "launcher/recomp_frame_blend.h"
 #include "launcher/launcher_imgui.h"
 #include "launcher/launcher_model.h"
 #include "mods/mod_runtime.h"

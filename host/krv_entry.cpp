@@ -91,7 +91,7 @@ int KrvPrepareFrame(int drawable_w, int drawable_h, int *frame_w, int *frame_h) 
 
 void KrvBeginFrame(uint32_t) {
   K3ConfigureWsHud();
-  PpuSetWidescreenBg3Widen(g_ppu, false);
+  PpuSetWidescreenBg3Widen(g_ppu, 0);
   PpuSetWidescreenLineEnhancer(g_ppu, nullptr, nullptr);
   K3ConfigureWsBgMargins();
 }

@@ -23,7 +23,7 @@
 #include "host/snes_overlay_draw.h"
 #include "host/snes_rewind.h"
 #include "host/snes_savestate_menu.h"
-#include "launcher/frame_blend.h"
+#include "launcher/recomp_frame_blend.h"
 #include "runtime/common_rtl.h"
 #include "runtime/recomp_hw.h"
 #include "runtime/widescreen.h"
@@ -178,6 +178,9 @@ void PreparePpuFrame() {
   int extra = wide ? (fw - 256) / 2 : 0;
   g_ws_extra = extra;
   g_ws_active = extra != 0;
+  // A wide frame is as wide as the rows the picture unit writes: 256 plus both render
+  // extents (an odd width loses its last column rather than leaving it unwritten).
+  if (wide) g_snes_width = 256 + 2 * extra;
 
   g_new_ppu = (g_ppu_render_flags & kPpuRenderNew) != 0;
   if (g_config.no_sprite_limits) {
@@ -187,10 +190,9 @@ void PreparePpuFrame() {
   }
 
   if (!g_ppu) return;
-  int pitch = wide ? fw * 4 : 1024;
   uint32_t flags = g_ppu_render_flags | (extra ? (uint32_t)kPpuRenderNew : 0u);
-  PpuBeginDrawing(g_ppu, g_my_pixels, pitch, flags);
   PpuSetExtraSpace(g_ppu, (uint16_t)(extra > 0 ? extra : 0));
+  PpuBeginDrawing(g_ppu, g_my_pixels, PpuFrameRowPixels(g_ppu) * 4, flags);
 }
 
 void CaptureSimulationFrame(uint32_t frame) {

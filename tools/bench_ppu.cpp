@@ -1,8 +1,9 @@
 // Benchmark of the picture unit's line job: a busy mode-0 fixture (four layers of
 // varied tiles, 128 sprites spread over the picture, colour math with the sub
 // screen and a colour window) drawn as a full frame of 224 lines. Prints the mean
-// time per frame in microseconds. Argument "span" measures the span renderer, the
-// default the per-pixel renderer that a 256-pixel frame uses.
+// time per frame in microseconds of the per-pixel renderer, of the span renderer and
+// of the span renderer on an 800-pixel widened frame (272 extra pixels per side);
+// the argument "pixel", "span" or "wide" measures only that one.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "console/ppu.h"
+#include "console/ppu_widescreen.h"
 
 namespace {
 
@@ -52,31 +54,39 @@ void build_fixture(Ppu *p) {
   p->fixed_color = 0x1084;
 }
 
+// Mean microseconds per 224-line frame of the fixture with `extra` pixels per side.
+double time_frames(Ppu *p, uint32_t flags, int extra) {
+  const int width = 256 + 2 * extra;
+  std::vector<uint32_t> frame((size_t)width * 240);
+  const int frames = 300;
+  auto one = [&] {
+    PpuSetExtraSpace(p, (uint16_t)extra);
+    PpuBeginDrawing(p, frame.data(), width * 4, flags);
+    for (int line = 0; line <= 224; line++) ppu_runLine(p, line);
+  };
+  for (int warm = 0; warm < 10; warm++) one();
+  auto t0 = std::chrono::steady_clock::now();
+  for (int f = 0; f < frames; f++) one();
+  auto t1 = std::chrono::steady_clock::now();
+  return std::chrono::duration<double, std::micro>(t1 - t0).count() / frames;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
-  bool span = argc > 1 && strcmp(argv[1], "span") == 0;
+  const char *only = argc > 1 ? argv[1] : nullptr;
   Ppu *p = ppu_init();
   if (!p) {
     fprintf(stderr, "[bench_ppu] out of memory\n");
     return 1;
   }
   build_fixture(p);
-  std::vector<uint32_t> frame(256 * 240);
-  const uint32_t flags = span ? (uint32_t)kPpuRenderNew : 0u;
-  const int frames = 300;
-  for (int warm = 0; warm < 10; warm++) {
-    PpuBeginDrawing(p, frame.data(), 1024, flags);
-    for (int line = 0; line <= 224; line++) ppu_runLine(p, line);
-  }
-  auto t0 = std::chrono::steady_clock::now();
-  for (int f = 0; f < frames; f++) {
-    PpuBeginDrawing(p, frame.data(), 1024, flags);
-    for (int line = 0; line <= 224; line++) ppu_runLine(p, line);
-  }
-  auto t1 = std::chrono::steady_clock::now();
-  double us = std::chrono::duration<double, std::micro>(t1 - t0).count() / frames;
-  printf("%.1f us per 224-line frame (%s renderer)\n", us, span ? "span" : "per-pixel");
+  if (!only || strcmp(only, "pixel") == 0)
+    printf("%.1f us per 224-line frame (per-pixel renderer)\n", time_frames(p, 0, 0));
+  if (!only || strcmp(only, "span") == 0)
+    printf("%.1f us per 224-line frame (span renderer)\n", time_frames(p, kPpuRenderNew, 0));
+  if (!only || strcmp(only, "wide") == 0)
+    printf("%.1f us per 800x224 widened frame (span renderer)\n", time_frames(p, kPpuRenderNew, 272));
   ppu_free(p);
   return 0;
 }

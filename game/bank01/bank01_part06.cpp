@@ -744,7 +744,7 @@ uint32_t body_01_B55C_M1X1(CpuState *cpu) {
   LDA8(DP, 0x3B);
   AND8(IMM, 0x01);
   BEQ(L_B574);
-L_B562:  // 01:B562
+  // 01:B562
   BLOCK(0xB562, 7);
   LDA8(DP, 0x38);
   CMP8(IMM, 0x0A);

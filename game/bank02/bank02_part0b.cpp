@@ -857,9 +857,10 @@ L_DC97:                           // 02:DC97
   DEC8(DP, 0x30);
   BEQ(L_DCC0);
   // 02:DC9B
-  BLOCK(0xDC9B, 15);
-  STZ8(ABS, 0x0008);
-  STZ8(ABS, 0x0009);
+  BLOCK(0xDC9B, 17);
+  LDA8(IMM, 0x00);
+  STA8(ABS, 0x0008);
+  STA8(ABS, 0x0009);
   LDA8(DP, 0x30);
   CMP8(IMM, 0x16);
   BEQ(L_DCAF);

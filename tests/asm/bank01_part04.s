@@ -402,6 +402,7 @@ Slot28Start:
   rep #$20
   .a16
   tya
+  and #$00FF
   xba
   lsr a
   clc
@@ -411,8 +412,6 @@ Slot28Start:
   .a8
   jsr Slot28Followers
   jml B02_ON_SCREEN
-
-  pad_to $A2CB
   at $A2CB
 Slot28Flight:
   lda $0E
@@ -1106,14 +1105,15 @@ Slot13Creep:
   at $A7B1
 Slot13Cruise:
   lda $39
-  beq @rise
+  beq @count
   lda a:$09CC
   and #$07
-  bne @rise
+  bne @count
   jsr S13_SPAWN
-@rise:
-  inc $3A
+@count:
   lda $3A
+  inc a
+  sta $3A
   cmp #$08
   bne @level
   stz $3A
@@ -1135,25 +1135,27 @@ Slot13Cruise:
   rep #$20
   .a16
   bit $10
-  bvs @right
-  lda $3C
-  cmp $1A
-  bmi @kept
-  bra @limit
-@right:
+  bvc @left
   lda $3C
   cmp $1A
   bpl @kept
+  bra @limit
+@left:
+  lda $3C
+  cmp $1A
+  bmi @kept
 @limit:
+  lda $3C
   sta $1A
 @kept:
   sep #$20
   .a8
+  at $A801
   jsl B04_COLLIDE
+  at $A805
   lda $2B
   and #$03
-  beq @tail
-  jmp S13_REBOUND
-@tail:
+  bne S13_REBOUND
+  at $A80B
   jmp S13_TAIL
-  pad_to $A80E
+  at $A80E

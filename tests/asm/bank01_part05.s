@@ -391,22 +391,21 @@ Slot14Start:
   rep #$20
   .a16
   lda #$FD00
+  sta $3E
   bra @limit
   .a8
 @water:
   rep #$20
   .a16
   lda #$FC00
-@limit:
   sta $3E
+@limit:
   lda #$BA32
   sta $20
   lda #$E5A5
   sta $31
   jml B02_ON_SCREEN
   .a8
-
-  pad_to $AA7F
   at $AA7F
 Slot14Partner:
   php
@@ -544,10 +543,10 @@ Slot14FrameEnd:
 Slot14PartnerCheck:
   php
   sep #$20
+  .a8
   lda a:$0A0D
-  sec
-  sbc #$03
-  bpl @alone
+  cmp #$03
+  bpl @none
   rep #$30
   .a16
   .i16
@@ -570,20 +569,22 @@ Slot14PartnerCheck:
   sep #$20
   .a8
   lda $10D8,x
-  ora $10D8,y
   and #$40
-  beq @alone
+  bne @one
+  lda $10D8,y
+  and #$40
+  beq @none
+@one:
   lda #$01
   sta $0B
   bra @done
-@alone:
+@none:
   stz $0B
 @done:
   plp
+  .a8
   .i8
   rts
-
-  pad_to $AB9B
   at $AB9B
 Slot14Row:
   sep #$30

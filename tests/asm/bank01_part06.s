@@ -48,10 +48,10 @@ TargetClaim:
   sty a:$0002
   ldx #$0006
 @claimed:
-  lda $7FB800,x
+  lda f:$7FB800,x
   beq @free
   cmp a:$0002
-  beq @next
+  beq @skip
 @free:
   dex
   dex
@@ -59,56 +59,56 @@ TargetClaim:
   sep #$20
   .a8
   lda a:$0000,y
-  beq @next
+  beq @skip
   lda a:$000E,y
-  beq @next
+  beq @skip
   lda a:$0001,y
   cmp #$02
-  bne @next
+  bne @skip
   lda a:$0030,y
-  bne @next
+  bne @skip
   rep #$20
   .a16
   lda a:$0028,y
   and #$00FF
   asl a
   tax
-  lda $06E4A5,x
+  lda f:$06E4A5,x
   clc
   adc a:$0000
   tax
-  lda $06E4A5,x
+  lda f:$06E4A5,x
   and #$00FF
-  beq @next
+  beq @skip
   ldx $3C
   tya
-  sta $7FB808,x
+  sta f:$7FB808,x
   inc $3C
   inc $3C
-@next:
+@skip:
   rep #$20
+  .a16
   tya
   clc
   adc #$0040
   tay
-  cmp #$10D8
-  bcs @scanned
-  jmp @scan
-@scanned:
+  cpy #$10D8
+  bcc @scan
   lda $3C
   bne @select
   plp
   clc
   rts
 @select:
+  ldx #$0000
   ldy #$0000
-  stz a:$0010
+  stx a:$0010
   lda #$7FFF
   sta a:$0000
   sta a:$0002
 @measure:
   ldx a:$0010
-  lda $7FB808,x
+  lda f:$7FB808,x
   tax
   lda a:$0005,x
   sec
@@ -126,19 +126,20 @@ TargetClaim:
   inc a
 @dy:
   sta a:$0006
-  sec
-  sbc a:$0002
-  bmi @later
   lda a:$0004
   sec
   sbc a:$0000
-  bmi @later
+  bmi @next
+  lda a:$0006
+  sec
+  sbc a:$0002
+  bmi @next
   lda a:$0006
   sta a:$0002
   lda a:$0004
   sta a:$0000
   txy
-@later:
+@next:
   lda a:$0010
   inc a
   inc a
@@ -146,21 +147,19 @@ TargetClaim:
   cmp $3C
   bmi @measure
   tyx
-  lda $7FB808,x
+  lda f:$7FB808,x
   sta $0C
   lda $0B
   and #$000F
   asl a
   tax
   lda $0C
-  sta $7FB800,x
+  sta f:$7FB800,x
   plp
-  sec
-  rts
   .a8
   .i8
-
-  pad_to $B117
+  sec
+  rts
 
 ; ---- Player-side service ----
   at $B117
@@ -564,27 +563,30 @@ Slot19Hold:
   bne @swing
   jmp Slot19HandTail
 @swing:
-  ldy #$20
-  sty $38
+  lda #$20
+  sta $38
+  lda a:$0A0F
   and #$08
   beq @bit2
-  lda #$FE
-  bit $11
-  bvs @set
   lda #$02
+  bit $11
+  bvc @left
+  lda #$FE
+@left:
+  sta $3A
   bra @set
 @bit2:
-  lda #$02
-  bit $11
-  bvs @set
   lda #$FE
-@set:
+  bit $11
+  bvc @right
+  lda #$02
+@right:
   sta $3A
+@set:
   lda #$04
   sta $02
   jml B02_ON_SCREEN
 
-  pad_to $B5FE
   at $B5FE
 Slot19Swing:
   inc a:$0A28
@@ -611,18 +613,19 @@ Slot19Swing:
   .a16
   lda $BA86,x
   and #$00FF
-  eor #$0080
-  sec
-  sbc #$0080
+  bit #$0080
+  beq @right
+  ora #$FF00
+@right:
   clc
   adc $05
   sta $05
-  lda $BA86,x
-  xba
+  lda $BA87,x
   and #$00FF
-  eor #$0080
-  sec
-  sbc #$0080
+  bit #$0080
+  beq @down
+  ora #$FF00
+@down:
   clc
   adc $08
   sta $08
@@ -645,8 +648,11 @@ Slot19Swing:
   lda #$08
   sta $02
 @calls:
+  at $B665
   jsl B04_ANIM_STEP
+  at $B669
   jsl B04_GFX_QUEUE
+  at $B66D
   jml B02_ON_SCREEN
 
   pad_to $B671
@@ -694,17 +700,33 @@ Slot19LinkReach:
   .i16
   ldx $0C
   lda a:$0002,x
-  bne @moved
-  jmp LinkFrameByReach
-@moved:
+  beq @reach
   inc $02
   inc $02
   lda #$06
+  at $B6BD
   jsl B04_ANIM_START
+  at $B6C1
   jsl B04_GFX_QUEUE
-  jmp Slot19LinkHold
+  at $B6C5
+  bra Slot19LinkHold
+@reach:
+  lda a:$0038,x
+  sec
+  sbc #$02
+  bmi @short
+  clc
+  adc #$1E
+  cmp $17
+  beq @same
+  ora #$80
+  sta $17
+  jsl B04_GFX_QUEUE
+@same:
+  jml B02_ON_SCREEN
+@short:
+  rtl
 
-  pad_to $B6E3
   at $B6E3
 Slot19LinkHold:
   rep #$10
@@ -716,45 +738,45 @@ Slot19LinkHold:
 @moved:
   inc $02
   inc $02
+
   at $B6F6
 Slot19LinkSwing:
   rep #$10
   ldx $0C
   lda a:$0002,x
   cmp #$04
-  bne @moved
-  lda #$40
-  trb $11
+  beq @swing
+  inc $02
+  inc $02
+  bra Slot19LinkPull
+@swing:
+  lda $11
+  and #$BF
+  sta $11
   lda a:$0039,x
   lsr a
   clc
   adc #$2A
   ora #$80
   sta $17
+  at $B718
   jsl B04_GFX_QUEUE
+  at $B71C
   jml B02_ON_SCREEN
-@moved:
-  inc $02
-  inc $02
-  jmp Slot19LinkPull
 
-  pad_to $B720
   at $B720
 Slot19LinkPull:
   rep #$10
   ldx $0C
   lda a:$0002,x
   cmp #$06
-  bne LinkPullEnd
+  bne @end
   lda a:$0011,x
   sta $11
-LinkFrameByReach:
   lda a:$0038,x
   sec
   sbc #$02
-  bpl @reach
-  rtl
-@reach:
+  bmi @short
   clc
   adc #$1E
   cmp $17
@@ -764,7 +786,9 @@ LinkFrameByReach:
   jsl B04_GFX_QUEUE
 @same:
   jml B02_ON_SCREEN
-LinkPullEnd:
+@short:
+  rtl
+@end:
   lda #$0A
   sta $01
   stz $02

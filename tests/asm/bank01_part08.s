@@ -641,34 +641,29 @@ ParentTest:
 ; ---- Slot 29 parent: type-3 contact test and five-record spawn ----
   at $C42F
 TypeThreeContact:
-  sep #$20
-  rep #$10
+  rep #$30
+  .a16
   .i16
   ldx #$10D8
 @scan:
   lda a:$0000,x
+  and #$00FF
   beq @next
   lda a:$000A,x
-  cmp #$03
+  and #$00FF
+  cmp #$0003
   beq @found
 @next:
-  rep #$20
-  .a16
   txa
   clc
   adc #$0040
   tax
-  sep #$20
-  .a8
   cpx #$1318
   bcc @scan
-@none:
-  sep #$30
-  .i8
-  clc
-  rts
+  bra @none
 @found:
-  .i16
+  sep #$20
+  .a8
   lda a:$0001,x
   cmp #$02
   beq @state_ok
@@ -686,8 +681,8 @@ TypeThreeContact:
   sta $05
   lda a:$0008,x
   sta $08
-  lda a:$0010,x
-  and #$4000
+  lda a:$0011,x
+  and #$0040
   beq @ahead
   lda a:$1E5D
   sec
@@ -704,7 +699,11 @@ TypeThreeContact:
   .i8
   sec
   rts
-  pad_to $C49D
+@none:
+  sep #$30
+  clc
+  rts
+  at $C49D
 
   at $C49D
 FiveRecordSpawn:

@@ -279,7 +279,8 @@ TEST_F(PpuCompose, RowsTooNarrowForThePictureAreRefused) {
 }
 
 TEST_F(PpuCompose, NewRendererFlagChoosesTheRenderer) {
-  // Direct colour is applied by the per-pixel renderer only; modes 4-6 always use it.
+  // Mode-7 direct colour is applied by the per-pixel renderer only; modes 4-6 always
+  // use it, and both apply it in mode 3.
   p->bgmode = 3;
   p->tm = 0x01;
   p->cgwsel = 0x01;
@@ -289,10 +290,17 @@ TEST_F(PpuCompose, NewRendererFlagChoosesTheRenderer) {
   render(0, 2);
   EXPECT_EQ(px(0, 0), direct);
   render(kPpuRenderNew, 2);
-  EXPECT_EQ(px(0, 0), indexed);
+  EXPECT_EQ(px(0, 0), direct);
   p->bgmode = 4;
   render(kPpuRenderNew, 2);
   EXPECT_EQ(px(0, 0), direct);
+  p->bgmode = 7;
+  p->m7matrix[0] = p->m7matrix[3] = 0x100;
+  for (int i = 0; i < 64; i++) p->vram[i] = 200 << 8;  // tile 0 everywhere, all pixels 200
+  render(0, 2);
+  EXPECT_EQ(px(0, 0), direct);
+  render(kPpuRenderNew, 2);
+  EXPECT_EQ(px(0, 0), indexed);
 }
 
 // ---------------------------------------------------------------------------

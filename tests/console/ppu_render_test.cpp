@@ -132,7 +132,7 @@ TEST_F(PpuBackgrounds, Mode3EightBitAndDirectColour) {
     // red 000 << 2 | 1 << 1 = 2, green 001 << 2 | 0 = 4, blue 11 << 3 | 1 << 2 = 28.
     p->cgwsel = 1;
     render(flags, 4);
-    EXPECT_EQ(px(2, 2), flags ? rgb(p->cgram[200]) : rgb(bgr(2, 4, 28)));
+    EXPECT_EQ(px(2, 2), rgb(bgr(2, 4, 28)));
   }
 }
 

@@ -42,7 +42,6 @@ const std::initializer_list<Bank01Callee> kCallees = {
 class Bank01Part04Diff : public Bank01DiffTest {
  public:
   Bank01Part04Diff() : Bank01DiffTest({"bank01_part04", "bank01_part05"}, kCallees) {
-    relaid = {{0xA254, 0xA2CB}, {0xA7B1, 0xA80E}};
     // The speed and damage tables, as seeded noise; the damage columns lie inside the table.
     std::mt19937 fill(11);
     for (uint32_t a = 0x06E100; a < 0x06E900; a++) rom[krvtest::lorom_offset(a)] = (uint8_t)fill();
@@ -135,11 +134,11 @@ TEST_F(Bank01Part04Diff, Slot28AndPositionListsAgree) {
     };
   };
   run_all({
-      {"A243 start", 0xA243, false, fields(0, 0), 1, 1, false},
+      {"A243 start", 0xA243, false, fields(0, 0)},
       {"A243 flight", 0xA243, false, fields(2, 0)},
       {"A243 phase", 0xA243, false, fields(6, 1)},
       {"A243 leave", 0xA243, false, fields(0x0A, 1)},
-      {"A254 start", 0xA254, false, fields(0, 0), 1, 1, false},
+      {"A254 start", 0xA254, false, fields(0, 0)},
       {"A2CB flight", 0xA2CB, false, fields(2, 0)},
       {"A2E0 phase", 0xA2E0, false, fields(4, 0)},
       {"A2E0 phase running", 0xA2E0, false, fields(8, 1)},
@@ -244,7 +243,7 @@ TEST_F(Bank01Part04Diff, Slot13FirstStatesAgree) {
       {"A683 start", 0xA683, false, fields(0, 0), 1, 1, false},
       {"A702 run", 0xA702, false, fields(2, 0), 1, 1, false},
       {"A72E creep", 0xA72E, false, fields(2, 0)},
-      {"A7B1 cruise", 0xA7B1, false, cruise, 1, 1, false},
+      {"A7B1 cruise", 0xA7B1, false, cruise},
       {"A933 delete", 0xA933, false, fields(0x0A, 0)},
       {"A962 spawn", 0xA962, true, fields(2, 2)},
       {"A9DE frame sound", 0xA9DE, true, fields(2, 0)},

@@ -42,7 +42,6 @@ const std::initializer_list<Bank01Callee> kCallees = {
 class Bank01Part05Diff : public Bank01DiffTest {
  public:
   Bank01Part05Diff() : Bank01DiffTest({"bank01_part04", "bank01_part05"}, kCallees) {
-    relaid = {{0xAA07, 0xAA7F}, {0xAB54, 0xAB9B}};
     // The slot-13 tables, the frame sounds and the slot-14 motion rows, as seeded noise.
     std::mt19937 fill(13);
     for (uint32_t a = 0x06BA1C; a < 0x06BA30; a++) rom[krvtest::lorom_offset(a)] = (uint8_t)fill();
@@ -119,14 +118,14 @@ TEST_F(Bank01Part05Diff, Slot14Agrees) {
     };
   };
   run_all({
-      {"A9F6 start", 0xA9F6, false, fields(0, 0), 1, 1, false},
+      {"A9F6 start", 0xA9F6, false, fields(0, 0)},
       {"A9F6 pattern", 0xA9F6, false, fields(2, 0)},
       {"A9F6 knocked up", 0xA9F6, false, fields(4, 0)},
       {"A9F6 hit", 0xA9F6, false, fields(8, 0)},
       {"A9F6 end", 0xA9F6, false, fields(0x0A, 0)},
-      {"AA07 start", 0xAA07, false, fields(0, 0), 1, 1, false},
-      {"AA07 start third record", 0xAA07, false, partner_d(0x1158), 1, 1, false},
-      {"AA07 start second record", 0xAA07, false, partner_d(0x1118), 1, 1, false},
+      {"AA07 start", 0xAA07, false, fields(0, 0)},
+      {"AA07 start third record", 0xAA07, false, partner_d(0x1158), 1, 1, true, true},
+      {"AA07 start second record", 0xAA07, false, partner_d(0x1118), 1, 1, true, true},
       {"AA7F partner", 0xAA7F, true, fields(0, 0)},
       {"AAB6 hover", 0xAAB6, false, fields(2, 2)},
       {"AAB6 leave", 0xAAB6, false, fields(2, 4)},
@@ -137,8 +136,8 @@ TEST_F(Bank01Part05Diff, Slot14Agrees) {
       {"AAD4 pattern", 0xAAD4, false, fields(2, 0)},
       {"AAF1 hover", 0xAAF1, false, fields(2, 2)},
       {"AB19 leave", 0xAB19, false, fields(2, 4)},
-      {"AB54 partner check", 0xAB54, true, partner_d(0x1158), 1, 1, false},
-      {"AB54 partner check, first", 0xAB54, true, fields(0, 0), 1, 1, false},
+      {"AB54 partner check", 0xAB54, true, partner_d(0x1158), 1, 1, true, true},
+      {"AB54 partner check, first", 0xAB54, true, fields(0, 0)},
       {"AB9B row", 0xAB9B, true, fields(2, 0)},
       {"ABDC child", 0xABDC, true, fields(6, 0)},
       {"AC1D hit", 0xAC1D, false, fields(6, 0)},

@@ -30,10 +30,7 @@ const std::initializer_list<Bank01Callee> kCallees = {
 
 class Bank01Part06Diff : public Bank01DiffTest {
  public:
-  Bank01Part06Diff() : Bank01DiffTest({"bank01_part06"}, kCallees) {
-    relaid = {{0xB025, 0xB117}, {0xB5B8, 0xB5FE}, {0xB5FE, 0xB671}, {0xB6AE, 0xB6E3},
-              {0xB6E3, 0xB6F6}, {0xB6F6, 0xB720}, {0xB720, 0xB753}};
-  }
+  Bank01Part06Diff() : Bank01DiffTest({"bank01_part06"}, kCallees) {}
 };
 
 auto pick(std::initializer_list<uint8_t> values) {
@@ -165,10 +162,10 @@ TEST_F(Bank01Part06Diff, Slot19ParentSubStatesAgree) {
       {"B671 pull back", 0xB671, false, parent(2, 6), 1, 1, false},
       {"B521 pull back", 0xB521, false, parent(2, 6), 1, 1, false},
       {"B689 loose", 0xB689, false, parent(2, 8), 1, 1, false},
-      {"B5B8 hold", 0xB5B8, false, parent(2, 2), 1, 1, false},
-      {"B521 hold", 0xB521, false, parent(2, 2), 1, 1, false},
-      {"B5FE swing", 0xB5FE, false, parent(2, 4), 1, 1, false},
-      {"B521 swing", 0xB521, false, parent(2, 4), 1, 1, false},
+      {"B5B8 hold", 0xB5B8, false, parent(2, 2)},
+      {"B521 hold", 0xB521, false, parent(2, 2)},
+      {"B5FE swing", 0xB5FE, false, parent(2, 4)},
+      {"B521 swing", 0xB521, false, parent(2, 4), 1, 1, true, true},
       {"B75C thrown off", 0xB75C, false, parent(4, 0), 1, 1, false},
       {"B753 reset", 0xB753, false, parent(6, 0), 1, 1, false},
   });
@@ -195,12 +192,12 @@ TEST_F(Bank01Part06Diff, Slot19LinkSubStatesAgree) {
     };
   };
   run_all({
-      {"B6AE reach", 0xB6AE, false, link(0x0C), 1, 1, false},
-      {"B6E3 hold", 0xB6E3, false, link(0x0E), 1, 1, false},
-      {"B6F6 swing", 0xB6F6, false, link(0x10), 1, 1, false},
-      {"B720 pull back", 0xB720, false, link(0x12), 1, 1, false},
-      {"B521 reach", 0xB521, false, link(0x0C), 1, 1, false},
-  });
+      {"B6AE reach", 0xB6AE, false, link(0x0C)},
+      {"B6E3 hold", 0xB6E3, false, link(0x0E)},
+      {"B6F6 swing", 0xB6F6, false, link(0x10)},
+      {"B720 pull back", 0xB720, false, link(0x12)},
+      {"B521 reach", 0xB521, false, link(0x0C)},
+  }, 32);
 }
 
 TEST_F(Bank01Part06Diff, TargetClaimAgrees) {
@@ -224,7 +221,19 @@ TEST_F(Bank01Part06Diff, TargetClaimAgrees) {
       t.ram(0x1B801 + i) = v >> 8;
     }
   };
-  run_all({{"B025 target", 0xB025, true, fields, 1, 1, false}}, 24);
+  // Candidates $8000 or more away on both axes replace the best values: the claim then
+  // reads the list word at $7F:B808 plus the last such record's address.
+  auto far = [fields](Bank01DiffTest &t, std::mt19937 &r) {
+    fields(t, r);
+    const uint16_t x = (uint16_t)(t.rec(D(), 0x05) | t.rec(D(), 0x06) << 8);
+    const uint16_t y = (uint16_t)(t.rec(D(), 0x08) | t.rec(D(), 0x09) << 8);
+    for (uint16_t c = 0x0D18; c < 0x10D8; c += 0x40) {
+      const uint16_t cx = (uint16_t)(x + (r() % 2 ? 0x8000 : 0x7FFF)), cy = (uint16_t)(y + 0x8000);
+      t.ram(c + 0x05) = (uint8_t)cx, t.ram(c + 0x06) = cx >> 8;
+      t.ram(c + 0x08) = (uint8_t)cy, t.ram(c + 0x09) = cy >> 8;
+    }
+  };
+  run_all({{"B025 target", 0xB025, true, fields}, {"B025 far target", 0xB025, true, far}}, 24);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ const std::initializer_list<Bank01Callee> kCallees = {
 
 class Bank01Part08Diff : public Bank01DiffTest {
  public:
-  Bank01Part08Diff() : Bank01DiffTest({"bank01_part08"}, kCallees) { relaid = {{0xC42F, 0xC49D}}; }
+  Bank01Part08Diff() : Bank01DiffTest({"bank01_part08"}, kCallees) {}
 };
 
 auto pick(std::initializer_list<uint8_t> values) {
@@ -148,9 +148,14 @@ TEST_F(Bank01Part08Diff, Slot29ParentContactAndSpawnAgree) {
     t.ram(0x1E5E) = pick({0x00, 0x12})(r);
   };
   run_all({
-      {"C42F type-3 contact", 0xC42F, true, scan, 1, 1, false},
+      {"C42F type-3 contact", 0xC42F, true, scan},
+      {"C42F no type-3 record", 0xC42F, true,
+       [scan](Bank01DiffTest &t, std::mt19937 &r) {
+         scan(t, r);
+         for (uint16_t x = 0x10D8; x <= 0x12D8; x += 0x40) t.ram(x + 0x0A) = 4;
+       }},
       {"C49D five-record spawn", 0xC49D, true, scan, 1, 1, false},
-  });
+  }, 32);
 }
 
 TEST_F(Bank01Part08Diff, Slot29ChildTrailAndEndAgree) {

@@ -24,7 +24,7 @@ class Bank02Part0aTest : public krvtest::Bank02Test {
     set_ram_word(0x1E60, 0x0080);
   }
   void TearDown() override {
-    g_k3_ws_obj_win_hooks = {};
+    g_k3_ws_spawn_hooks.obj_win_add = nullptr, g_k3_ws_spawn_hooks.obj_win_limit = nullptr;
     krvtest::Bank02Test::TearDown();
   }
   void place(uint16_t x, uint16_t y) {
@@ -41,8 +41,8 @@ class Bank02Part0aTest : public krvtest::Bank02Test {
 };
 
 // The widened picture: 64 extra pixels on each side.
-uint32_t wide_add(uint32_t v) { return v + 64 + 32; }
-uint32_t wide_limit(uint32_t v) { return v + 2 * 64 + 64; }
+int wide_add(int v) { return v + 64 + 32; }
+int wide_limit(int v) { return v + 2 * 64 + 64; }
 
 // ---- On-screen tests --------------------------------------------------------------------------
 
@@ -81,7 +81,7 @@ TEST_F(Bank02Part0aTest, WidenedWindowsGrowAcrossOnly) {
     for (int16_t rel : {(int16_t)(c.left - 1), c.left, c.right, (int16_t)(c.right + 1)}) {
       SCOPED_TRACE(rel);
       SetUp();
-      g_k3_ws_obj_win_hooks = {wide_add, wide_limit};
+      g_k3_ws_spawn_hooks.obj_win_add = wide_add, g_k3_ws_spawn_hooks.obj_win_limit = wide_limit;
       place((uint16_t)(0x0100 + rel), 0x0080);
       EXPECT_EQ(test_call(c.fn), 0u);
       const bool inside = rel >= c.left && rel <= c.right;
@@ -90,7 +90,7 @@ TEST_F(Bank02Part0aTest, WidenedWindowsGrowAcrossOnly) {
         EXPECT_EQ(field(0x0E), inside ? 0x81 : 0x00);
       }
       SetUp();
-      g_k3_ws_obj_win_hooks = {wide_add, wide_limit};
+      g_k3_ws_spawn_hooks.obj_win_add = wide_add, g_k3_ws_spawn_hooks.obj_win_limit = wide_limit;
       place(0x0100, c.y_out);
       EXPECT_EQ(test_call(c.fn), 0u);
       EXPECT_EQ(g_cpu.c, 1);
@@ -129,7 +129,7 @@ TEST_F(Bank02Part0aTest, CallersMarginLeavesItsLimitsAndIsNeverWidened) {
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.rel_x << "," << c.rel_y);
     SetUp();
-    g_k3_ws_obj_win_hooks = {wide_add, wide_limit};
+    g_k3_ws_spawn_hooks.obj_win_add = wide_add, g_k3_ws_spawn_hooks.obj_win_limit = wide_limit;
     place((uint16_t)(0x0100 + c.rel_x), (uint16_t)(0x0080 + c.rel_y));
     g_cpu.A = 0xAB10;
     EXPECT_EQ(test_call(bank_02_D5DA_M1X1), 0u);

@@ -425,7 +425,10 @@ TEST_F(Bank02Part0bTest, LayerPlacementTestSwitchesLayerThreeByTheWindowAroundTh
   for (const Case &c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + (c.widened ? " widened" : ""));
     SetUp();
-    if (c.widened) g_k3_ws_obj_win_hooks = {[](uint32_t v) { return v + 96; }, [](uint32_t v) { return v + 192; }};
+    if (c.widened) {
+      g_k3_ws_spawn_hooks.obj_win_add = [](int v) { return v + 96; };
+      g_k3_ws_spawn_hooks.obj_win_limit = [](int v) { return v + 192; };
+    }
     set_ram_word(0x1E5D, 0x0400);
     set_ram_word(0x1E60, 0x0100);
     set_field_word(0x05, c.x);
@@ -433,7 +436,7 @@ TEST_F(Bank02Part0bTest, LayerPlacementTestSwitchesLayerThreeByTheWindowAroundTh
     set_ram_word(0x00BD, 0xBEEF);
     set_ram_word(0x00BF, 0xBEEF);
     EXPECT_EQ(jsl(bank_02_DAE7_M1X1), 0u);
-    g_k3_ws_obj_win_hooks = {};
+    g_k3_ws_spawn_hooks.obj_win_add = nullptr, g_k3_ws_spawn_hooks.obj_win_limit = nullptr;
     EXPECT_EQ(ram(0x00C1), c.inside ? 0x17 : 0x13);
     EXPECT_EQ(ram_word(0x00BD), c.inside ? c.bd : 0xBEEF);
     EXPECT_EQ(ram_word(0x00BF), c.inside ? c.bf : 0xBEEF);

@@ -351,6 +351,58 @@ TEST(Desktop, AScriptedSaveAndLoadResumesTheSavedGame) {
   EXPECT_GT(at - states.begin(), 100);
 }
 
+// A binary PPM: width, height and RGB bytes (width 0 when it cannot be read).
+struct Ppm {
+  int w = 0, h = 0;
+  std::vector<unsigned char> rgb;
+};
+Ppm ReadPpm(const std::string &path) {
+  Ppm img;
+  FILE *f = std::fopen(path.c_str(), "rb");
+  int max = 0;
+  if (f && std::fscanf(f, "P6 %d %d %d", &img.w, &img.h, &max) == 3 && std::fgetc(f) != EOF) {
+    img.rgb.resize((size_t)img.w * img.h * 3);
+    if (std::fread(img.rgb.data(), 1, img.rgb.size(), f) != img.rgb.size()) img.w = 0;
+  } else {
+    img.w = 0;
+  }
+  if (f) std::fclose(f);
+  return img;
+}
+
+TEST(Desktop, WidescreenInASixteenByNineWindowWidensThePicture) {
+  if (access(kXvfbRun, X_OK) != 0) GTEST_SKIP() << "no " << kXvfbRun;
+  std::string rom = Rom("HelloWorld/HelloWorld.sfc");
+  if (!krvtest::file_exists(rom)) GTEST_SKIP() << "no test cartridges";
+  struct Run {
+    const char *config;
+    Sandbox box;
+    pid_t pid = 0;
+  } runs[2] = {{"[Graphics]\nWindowSize = 896x504\nWidescreen = 1\n", {}},
+               {"[Graphics]\nWindowSize = 640x480\nWidescreen = 0\n", {}}};
+  for (Run &r : runs) {
+    WriteText(r.box.dir.file("config.ini"), r.config);
+    r.pid = Start(r.box, {"--no-launcher", rom},
+                  {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "HALYARD_RUN_FRAMES=120",
+                   "HALYARD_SCREENSHOT=" + r.box.dir.file("out.ppm")},
+                  r.box.dir.file("run.log"), true);
+  }
+  for (Run &r : runs) EXPECT_EQ(Wait(r.pid), 0) << ReadText(r.box.dir.file("run.log"));
+  Ppm wide = ReadPpm(runs[0].box.dir.file("out.ppm")), narrow = ReadPpm(runs[1].box.dir.file("out.ppm"));
+  ASSERT_EQ(narrow.w, 256);
+  ASSERT_EQ(narrow.h, 224);
+  // A 16:9 drawable gives a 342-pixel frame: 43 extra columns per side.
+  ASSERT_GT(wide.w, 256);
+  ASSERT_EQ(wide.h, 224);
+  const int left = (wide.w - 256) / 2;
+  long differ = 0;
+  for (int y = 0; y < 224; y++)
+    for (int x = 0; x < 256 * 3; x++)
+      differ += wide.rgb[((size_t)y * wide.w + left) * 3 + x] != narrow.rgb[(size_t)y * 256 * 3 + x];
+  EXPECT_EQ(differ, 0) << "the middle 256 columns are the 4:3 picture";
+  EXPECT_EQ(Mismatch(runs[1].box.dir.file("out.ppm"), Rom("HelloWorld/HelloWorld.png")), 0);
+}
+
 TEST(Desktop, AResumedSnapshotShowsTheGameFromItsFirstFrame) {
   if (access(kXvfbRun, X_OK) != 0) GTEST_SKIP() << "no " << kXvfbRun;
   std::string rom = Rom("HelloWorld/HelloWorld.sfc");

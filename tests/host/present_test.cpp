@@ -12,6 +12,7 @@
 
 #include "base/digest.h"
 #include "console/ppu.h"
+#include "console/ppu_widescreen.h"
 #include "host/config.h"
 #include "host/desktop_game.h"
 #include "host/sdl_renderer.h"
@@ -125,6 +126,13 @@ TEST_F(Present, BindsThePictureUnit) {
   EXPECT_EQ(g_ppu->extra_space, 43);
   EXPECT_EQ(g_ppu_render_flags, kPpuRenderNew | kPpuRenderNoSpriteLimit);
   EXPECT_TRUE(g_new_ppu);
+
+  // The rows are as wide as the picture unit writes them, even for an odd width.
+  s_hook_width = 301;
+  PreparePpuFrame();
+  EXPECT_EQ(g_snes_width, 300);
+  EXPECT_EQ(g_ppu->pitch, PpuFrameRowPixels(g_ppu) * 4);
+  EXPECT_EQ(g_ppu->pitch, 300 * 4);
 
   g_config.no_sprite_limits = 0;
   g_ppu_render_flags = 0;

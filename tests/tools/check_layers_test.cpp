@@ -60,7 +60,7 @@ TEST(CheckLayers, NamesFileLineAndDirectionOfEveryUpwardInclude) {
        "mods/mod.cpp:2: mods may not include console"},
       {"launcher/ui.cpp", "#include \"mods/mod_runtime.h\"\n", "launcher/ui.cpp:1: launcher may not include mods"},
       {"host/main.cpp",
-       "#include \"game/module_v2.h\"\n#include \"mods/mod_runtime.h\"\n#include \"launcher/frame_blend.h\"\n"
+       "#include \"game/module_v2.h\"\n#include \"mods/mod_runtime.h\"\n#include \"launcher/recomp_frame_blend.h\"\n"
        "#include \"imgui/imgui.h\"\n#include \"local.h\"\n",
        nullptr},
       {"tools/romrun.cpp", "#include \"host/present.h\"\n", nullptr},

@@ -845,18 +845,12 @@ uint32_t body_03_A3B2_M1X1(CpuState *cpu) {
 L_A3B9:  // 03:A3B9
   BLOCK(0xA3B9, 5);
   LDA8(DP, 0x3E);
-  if (!cpu->z) {
-    recomp_charge_extra(cpu);
-    return tail_03_A3B1(cpu, rf_);
-  }
+  BNE(L_A3B1);
   // 03:A3BD
   BLOCK(0xA3BD, 7);
   LDA8(DP, 0x0B);
   BIT8(IMM, 0x02);
-  if (!cpu->z) {
-    recomp_charge_extra(cpu);
-    return tail_03_A3B1(cpu, rf_);
-  }
+  BNE(L_A3B1);
   // 03:A3C3
   BLOCK(0xA3C3, 5);
   LDX8(DP, 0x10);
@@ -916,6 +910,8 @@ L_A3FA:  // 03:A3FA
 L_A400:  // 03:A400
   BLOCK(0xA400, 6);
   RTS(0x03A400);
+L_A3B1:
+  return tail_03_A3B1(cpu, rf_);
 }
 
 // State test: Z set for states $02, $04, $0A and $1A; V set for $1A.
@@ -955,26 +951,17 @@ uint32_t body_03_A419_M1X1(CpuState *cpu) {
   // 03:A419
   BLOCK(0xA419, 5);
   LDA8(DP, 0x3E);
-  if (!cpu->z) {
-    recomp_charge_extra(cpu);
-    return tail_03_A3B1(cpu, rf_);
-  }
+  BNE(L_A3B1);
   // 03:A41D
   BLOCK(0xA41D, 7);
   LDA8(DP, 0x0B);
   BIT8(IMM, 0x02);
-  if (!cpu->z) {
-    recomp_charge_extra(cpu);
-    return tail_03_A3B1(cpu, rf_);
-  }
+  BNE(L_A3B1);
   // 03:A423
   BLOCK(0xA423, 7);
   LDA8(DP, 0x4C);
   BIT8(IMM, 0x04);
-  if (!cpu->z) {
-    recomp_charge_extra(cpu);
-    return tail_03_A3B1(cpu, rf_);
-  }
+  BNE(L_A3B1);
   // 03:A429
   BLOCK(0xA429, 7);
   LDA8(DP, 0x3A);
@@ -1009,6 +996,8 @@ L_A43F:  // 03:A43F
 L_A44D:  // 03:A44D
   BLOCK(0xA44D, 6);
   RTS(0x03A44D);
+L_A3B1:
+  return tail_03_A3B1(cpu, rf_);
 }
 
 // Player blink: while carried, 7E:09E6 = 1 for an even +$26 and 0 for an odd one.

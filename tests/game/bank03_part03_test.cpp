@@ -74,6 +74,31 @@ TEST_F(Bank03Part03Test, StateTwentyFourLaunchAndRenewal) {
   EXPECT_EQ(rec(0x03), 0);
 }
 
+TEST_F(Bank03Part03Test, StateTwentyFourSpawnRequest) {
+  set_rom(0x03B545, {0x31, 0x32});
+  rec(0x02) = 0x24;
+  rec(0x03) = 2;
+  rec(0x4B) = 2;
+  rec(0x3B) = 0x40;
+  rec(0x4D) = 5;
+  set_rec_word(0x1C, 0x0100);
+  EXPECT_EQ(run(bank_03_9815_M1X1), 0u);
+  EXPECT_EQ(rec(0x4D), 7);
+  EXPECT_EQ(count(0x04B94A), 1u);
+  EXPECT_EQ(count(0x02D6F8), 1u);
+  // While the spawn animation runs the request spawns nothing and the animation steps twice.
+  krvtest::g_stub_calls.clear();
+  rec(0x4D) = 0;
+  rec(0x4C) = 0x40;
+  frame_byte_after_step(0x80);
+  EXPECT_EQ(run(bank_03_9815_M1X1), 0u);
+  EXPECT_EQ(rec(0x4D), 0);
+  EXPECT_EQ(count(0x04B94A), 2u);
+  EXPECT_EQ(rec(0x4C), 0x40);  // $9B4B saw the frame byte of the previous step
+  EXPECT_EQ(run(bank_03_9815_M1X1), 0u);
+  EXPECT_EQ(rec(0x4C), 0x00);
+}
+
 TEST_F(Bank03Part03Test, StateTwentyFourExits) {
   struct Case {
     const char *name;

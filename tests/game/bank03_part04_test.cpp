@@ -676,6 +676,37 @@ TEST_F(Bank03Part04Test, LandingNearTheTargetWaitsThenStateTwentyEight) {
   EXPECT_EQ(rec(0x03), 0x0E);
 }
 
+TEST_F(Bank03Part04Test, WaitsEndAtTheJumpEntryOfTheSequence) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint8_t step, frame, step_out;
+    std::vector<uint8_t> sequences;
+  } cases[] = {
+      {"step $06 waits", bank_03_A064_M1X1, 0x06, 0x00, 0x06, {}},
+      {"step $06 starts walking", bank_03_A064_M1X1, 0x06, 0x80, 0x08, {0x01}},
+      {"step $0E waits", bank_03_A0AD_M1X1, 0x0E, 0x7F, 0x0E, {}},
+      {"step $0E starts the take-off", bank_03_A0AD_M1X1, 0x0E, 0x80, 0x10, {0x03}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    krvtest::g_stub_calls.clear();
+    rec(0x03) = c.step;
+    rec(0x0F) = c.frame;
+    rec(0x33) = 0x00;
+    rec(0x4B) = 0;
+    set_rec_word(0x1A, 0);
+    set_rec_word(0x05, 0x0100);
+    set_rec_word(0x3C, 0x0180);
+    EXPECT_EQ(run(c.fn), 0u);
+    EXPECT_EQ(rec(0x03), c.step_out);
+    EXPECT_EQ(args(0x04B967), c.sequences);
+    EXPECT_EQ(rec(0x33), c.step_out == c.step ? 0x00 : 0x40);
+    EXPECT_EQ(rec_word(0x1A), c.step_out == 0x08 ? 0x0130 : 0x0000);
+    EXPECT_EQ(count(0x04B94A), 1u);
+  }
+}
+
 TEST_F(Bank03Part04Test, StateTwentyEightSetsUpOnce) {
   rec(0x03) = 0;
   EXPECT_EQ(run(bank_03_A134_M1X1), 0u);

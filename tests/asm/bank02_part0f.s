@@ -1020,13 +1020,18 @@ T2BStay:
   lsr a
   ldx $0B
   beq @even
-  bcc @screen
-  rtl
+  at $FDE8
+  bcs @done
+  bra @screen
 @even:
-  bcs @screen
-  rtl
+  at $FDEC
+  bcc @done
 @screen:
+  at $FDEE
   jml B02_ON_SCREEN
+@done:
+  at $FDF2
+  rtl
 
 ; ---- $FDF3: type $2F, hangs on its watched record ----
   pad_to $FDF3
@@ -1169,20 +1174,22 @@ T33Init:
   at $FED1
 T33Wait:
   jsr T33Trigger
-  bcs @start
-  rtl
-@start:
+  bcc @done
   lda #$04
   sta $01
   lda $0B
   jml B04_PAL_START
+@done:
+  at $FEE0
+  rtl
   at $FEE1
 T33Animate:
   jsr T33Trigger
-  bcs @step
-  rtl
-@step:
+  bcc @done
   jml B04_PAL_STEP
+@done:
+  at $FEEA
+  rtl
   pad_to $FEEF
   at $FEEF
 T33Trigger:

@@ -38,6 +38,7 @@ class Bank02HighDiff : public Bank02DiffTest {
  public:
   Bank02HighDiff()
       : Bank02DiffTest({"bank02_part0a", "bank02_part0b", "bank02_part0e", "bank02_part0f"}, kBank02HighCallees) {
+    trampoline_pc = 0xFFB0;  // the code of $02:FF00-$FF72 is ours
     std::mt19937 fill(29);
     for (uint32_t a = 0x00D800; a < 0x00DC40; a++) rom[lorom_offset(a)] = (uint8_t)fill();
     for (uint32_t a = 0x00E200; a < 0x00E300; a++) rom[lorom_offset(a)] = (uint8_t)fill();

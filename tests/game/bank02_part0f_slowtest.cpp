@@ -55,6 +55,8 @@ TEST_F(Bank02Part0fDiff, Types25And27Agree) {
     t.rec(D(), 0x02) = pick({0x00, 0x01, 0x02, 0x05})(r);
     t.ram(0x1F53) = pick({0, 1, 2, 3, 7, 0xFF})(r);
     t.ram(0x1F58) = pick({0, 1, 1})(r);
+    // flag bytes inside work RAM (beyond $1FFF the data bank may show open bus)
+    db_byte(t, (uint16_t)(0xDAC8 + (uint8_t)(t.rec(D(), 0x02) - 1))) = (uint8_t)(r() % 0x40);
     t.ram(0x1E81) = r() % 2 ? db_byte(t, (uint16_t)(0xDAC0 + t.rec(D(), 0x0B))) : (uint8_t)r();
   };
   auto follower = [](Bank01DiffTest &t, std::mt19937 &r) {
@@ -148,9 +150,12 @@ TEST_F(Bank02Part0fDiff, Types2F33And35Agree) {
     t.ram(0x1FC0) = (uint8_t)r();
     t.ram(0x09FF) = pick({0x00, 0x80, 0x05, 0x05})(r);
     t.ram(0x1F5F) = pick({0x00, 0x80, 0x7F})(r);
+    const uint16_t own = t.field_word(0x00);
     krvtest::small_list(t, r);
+    t.set_field_word(0x00, own);
     if (r() % 2) {  // another record of the same type and sub-type
-      const uint16_t other = (uint16_t)(0x1818 + 0x20 * (r() % 40));
+      uint16_t other = (uint16_t)(0x1818 + 0x20 * (r() % 40));
+      if (other == D()) other = (uint16_t)(other == 0x1818 ? 0x1838 : 0x1818);
       t.set_ram_word(other, 0x0101);
       t.set_ram_word((uint16_t)(other + 0x0A), t.field_word(0x0A));
     }

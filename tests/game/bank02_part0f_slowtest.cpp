@@ -133,7 +133,7 @@ TEST_F(Bank02Part0fDiff, Types2B36And37Agree) {
       {"FD23 types 36 and 37", 0xFD23, false, thrown},
       {"FD2B type 2B", 0xFD2B, false, thrown},
   };
-  run_all(cases, 32);
+  run_all(cases, 64);
 }
 
 TEST_F(Bank02Part0fDiff, Types2F33And35Agree) {
@@ -148,8 +148,8 @@ TEST_F(Bank02Part0fDiff, Types2F33And35Agree) {
     t.rec(D(), 0x0B) = s;
     t.ram(0x1FAE) = pick({2, 2, 0})(r);
     t.ram(0x1FC0) = (uint8_t)r();
-    t.ram(0x09FF) = pick({0x00, 0x80, 0x05, 0x05})(r);
-    t.ram(0x1F5F) = pick({0x00, 0x80, 0x7F})(r);
+    t.ram(0x09FF) = pick({0x00, 0x80, 0x05, 0x05, 0x05})(r);
+    t.ram(0x1F5F) = pick({0x00, 0x80, 0x7F, 0x7F})(r);
     const uint16_t own = t.field_word(0x00);
     krvtest::small_list(t, r);
     t.set_field_word(0x00, own);
@@ -159,11 +159,20 @@ TEST_F(Bank02Part0fDiff, Types2F33And35Agree) {
       t.set_ram_word(other, 0x0101);
       t.set_ram_word((uint16_t)(other + 0x0A), t.field_word(0x0A));
     }
+    // the sub-type's rectangle, mostly a proper one
     const uint16_t row = (uint16_t)(0xDBE1 + 8 * s);
+    if (r() % 4) {
+      const uint16_t x0 = (uint16_t)r(), y0 = (uint16_t)r();
+      const uint16_t sides[] = {x0, (uint16_t)(x0 + 0x40), y0, (uint16_t)(y0 + 0x30)};
+      for (int i = 0; i < 4; i++) {
+        db_byte(t, (uint16_t)(row + 2 * i)) = (uint8_t)sides[i];
+        db_byte(t, (uint16_t)(row + 2 * i + 1)) = (uint8_t)(sides[i] >> 8);
+      }
+    }
     const uint16_t left = db_word(t, row), right = db_word(t, row + 2);
     const uint16_t top = db_word(t, row + 4), bottom = db_word(t, row + 6);
-    t.set_ram_word(0x09DD, pick16({left, (uint16_t)(left - 1), right, (uint16_t)(right - 1)})(r));
-    t.set_ram_word(0x09E0, pick16({top, (uint16_t)(top - 1), bottom, (uint16_t)(bottom - 1)})(r));
+    t.set_ram_word(0x09DD, pick16({left, (uint16_t)(left - 1), right, (uint16_t)(right - 1), (uint16_t)(left + 1)})(r));
+    t.set_ram_word(0x09E0, pick16({top, (uint16_t)(top - 1), bottom, (uint16_t)(bottom - 1), (uint16_t)(top + 1)})(r));
   };
   auto flagged = [](Bank01DiffTest &t, std::mt19937 &r) {
     t.rec(D(), 0x02) = (uint8_t)r();

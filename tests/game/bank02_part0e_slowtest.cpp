@@ -93,6 +93,13 @@ TEST_F(Bank02Part0eDiff, Type08Agrees) {
 
 TEST_F(Bank02Part0eDiff, Type10Agrees) {
   auto record = [](Bank01DiffTest &t, std::mt19937 &r) {
+    // also the records of list 0B48 and of the main list (a D with a zero low byte)
+    if (r() % 2) {
+      const uint16_t state = t.field_word(0x01);
+      g_cpu.D = pick16({0x1100, 0x0B48, 0x0D00})(r);
+      t.set_field_word(0x01, state);
+      t.rec(D(), 0x12) = pick({0x00, 0x04, 0x0C})(r);
+    }
     watched(t, r, 0x0C, {0, 1, 1}, {2});
     t.rec(D(), 0x03) = pick({0, 1, 2, 0x10})(r);
     t.rec(D(), 0x0B) = pick({0x00, 0x01, 0x41, 0x85, 0x3F})(r);

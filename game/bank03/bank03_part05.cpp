@@ -9,16 +9,20 @@
 #include "game/bank01_part00.h"
 #include "game/bank02_part0a.h"
 #include "game/bank02_part0b.h"
+#include "game/bank03_part06.h"
+#include "game/bank03_part07.h"
 #include "runtime/recomp_calls.h"
 
 using RecompPolicy = RecompPolicyOf<kRecompOddIndexInterprets>;
 
 static uint32_t tail_03_AA6F(CpuState *cpu, const RecompFrame &rf_);
 
-static const uint16_t kTableA827[] = {0xA83F, 0xAA02, 0xAD0F, 0xAEF9, 0xAFD5, 0xB020,
-                                      0xB0DC, 0xB21C, 0xB373, 0xB53D, 0xBA33, 0xBA5E};
-static const uint16_t kTableA844[] = {0xA85C, 0xA8B1, 0xA8D6, 0xA90B, 0xA926, 0xA970,
-                                      0xA991, 0xBAD1, 0xA9B4, 0xA9CF, 0xA9EE, 0xA9FF};
+static const RecompRoutine *const kTableA827[] = {&kRoutine03A83F, &kRoutine03AA02, &kRoutine03AD0F, &kRoutine03AEF9,
+                                                  &kRoutine03AFD5, &kRoutine03B020, &kRoutine03B0DC, &kRoutine03B21C,
+                                                  &kRoutine03B373, &kRoutine03B53D, &kRoutine03BA33, &kRoutine03BA5E};
+static const RecompRoutine *const kTableA844[] = {&kRoutine03A85C, &kRoutine03A8B1, &kRoutine03A8D6, &kRoutine03A90B,
+                                                  &kRoutine03A926, &kRoutine03A970, &kRoutine03A991, &kRoutine03BAD1,
+                                                  &kRoutine03A9B4, &kRoutine03A9CF, &kRoutine03A9EE, &kRoutine03A9FF};
 static const RecompRoutine *const kTableAA07[] = {
     &kRoutine03AA29, &kRoutine03AA6F, &kRoutine03AAE9, &kRoutine03AAFD, &kRoutine03AB59, &kRoutine03AB8D,
     &kRoutine03ABBB, &kRoutine03ABDA, &kRoutine03ABF2, &kRoutine03ABD1, &kRoutine03AC2D, &kRoutine03ABD1,
@@ -26,8 +30,9 @@ static const RecompRoutine *const kTableAA07[] = {
 static const RecompRoutine *const kTableAD14[] = {&kRoutine03AD26, &kRoutine03AD60, &kRoutine03AD70,
                                                   &kRoutine03AD9C, &kRoutine03ADC6, &kRoutine03ADD3,
                                                   &kRoutine03AE56, &kRoutine03AE85, &kRoutine03AEB6};
-static const uint16_t kTableAEFE[] = {0xAF0E, 0xAF67, 0xAF89, 0xBAD1, 0xA9B4, 0xA9CF, 0xA9EE, 0xAFB3};
-static const uint16_t kTableAFDA[] = {0xAFE2, 0xB00E, 0xBAD1, 0xB01D};
+static const RecompRoutine *const kTableAEFE[] = {&kRoutine03AF0E, &kRoutine03AF67, &kRoutine03AF89, &kRoutine03BAD1,
+                                                  &kRoutine03A9B4, &kRoutine03A9CF, &kRoutine03A9EE, &kRoutine03AFB3};
+static const RecompRoutine *const kTableAFDA[] = {&kRoutine03AFE2, &kRoutine03B00E, &kRoutine03BAD1, &kRoutine03B01D};
 
 // ---- Root -----------------------------------------------------------------------------------
 // The state byte +$01 chooses the scene; every entry keeps the root's return context.
@@ -36,7 +41,7 @@ uint32_t body_03_A822_M1X1(CpuState *cpu) {
   // 03:A822
   BLOCK(0xA822, 9);
   LDX8(DP, 0x01);
-  JMP_TABLE_AT(0x03A824, 0xA827, kTableA827);
+  JMP_TABLE(0x03A824, 0xA827, kTableA827);
 }
 
 // ---- State 0 --------------------------------------------------------------------------------
@@ -45,7 +50,7 @@ uint32_t body_03_A83F_M1X1(CpuState *cpu) {
   // 03:A83F
   BLOCK(0xA83F, 9);
   LDX8(DP, 0x02);
-  JMP_TABLE_AT(0x03A841, 0xA844, kTableA844);
+  JMP_TABLE(0x03A841, 0xA844, kTableA844);
 }
 
 // Set-up: animation set $4A, colours, placement at the view's lower right, arc speeds.
@@ -57,7 +62,7 @@ uint32_t body_03_A85C_M1X1(CpuState *cpu) {
   INC8(DP, 0x02);
   LDA8(IMM, 0x30);
   STA8(DP, 0x18);
-  JSR_AT(0x03A864, 0xBB37);
+  JSR(0x03A864, 0xBB37, kRoutine03BB37);
   // 03:A867
   BLOCK(0xA867, 10);
   LDA8(IMM, 0x52);
@@ -149,7 +154,7 @@ uint32_t body_03_A8D6_M1X1(CpuState *cpu) {
   // 03:A8F1
   BLOCK(0xA8F1, 6);
   SEP(0x30);
-  JMP_AT(0x03A8F1, 0xBB11);
+  JMP(0x03A8F1, 0xBB11, kRoutine03BB11);
 L_A8F6:  // 03:A8F6
   BLOCK(0xA8F6, 32);
   LDA16(IMM, 0x0600);
@@ -160,7 +165,7 @@ L_A8F6:  // 03:A8F6
   INC8(DP, 0x02);
   INC8(DP, 0x02);
   LDA8(IMM, 0x72);
-  JMP_AT(0x03A8F6, 0xBB04);
+  JMP(0x03A8F6, 0xBB04, kRoutine03BB04);
 }
 
 // Jump until the animation's end mark, then animation set $4B.
@@ -175,18 +180,18 @@ uint32_t body_03_A90B_M1X1(CpuState *cpu) {
   BMI(L_A916);
   // 03:A913
   BLOCK(0xA913, 3);
-  JMP_AT(0x03A913, 0xBB11);
+  JMP(0x03A913, 0xBB11, kRoutine03BB11);
 L_A916:  // 03:A916
   BLOCK(0xA916, 22);
   INC8(DP, 0x02);
   INC8(DP, 0x02);
   STZ8(DP, 0x1A);
   STZ8(DP, 0x1B);
-  JSR_AT(0x03A91E, 0xBB49);
+  JSR(0x03A91E, 0xBB49, kRoutine03BB49);
   // 03:A921
   BLOCK(0xA921, 5);
   LDA8(IMM, 0x0E);
-  JMP_AT(0x03A921, 0xBB04);
+  JMP(0x03A921, 0xBB04, kRoutine03BB04);
 }
 
 // Fall; each frame marked by bit 6 of +$0F starts a type-2 record of the main list.
@@ -197,7 +202,7 @@ uint32_t body_03_A926_M1X1(CpuState *cpu) {
   JSL(0x03A926, 0x02D6F8, kRoutine02D6F8);
   // 03:A92A
   BLOCK(0xA92A, 6);
-  JSR_AT(0x03A92A, 0xBAF6);
+  JSR(0x03A92A, 0xBAF6, kRoutine03BAF6);
   // 03:A92D
   BLOCK(0xA92D, 5);
   BIT8(DP, 0x0F);
@@ -231,16 +236,16 @@ uint32_t body_03_A926_M1X1(CpuState *cpu) {
 L_A95F:  // 03:A95F
   BLOCK(0xA95F, 6);
   SEP(0x30);
-  JMP_AT(0x03A95F, 0xBB11);
+  JMP(0x03A95F, 0xBB11, kRoutine03BB11);
 L_A964:  // 03:A964
   BLOCK(0xA964, 16);
   INC8(DP, 0x02);
   INC8(DP, 0x02);
-  JSR_AT(0x03A968, 0xBB37);
+  JSR(0x03A968, 0xBB37, kRoutine03BB37);
   // 03:A96B
   BLOCK(0xA96B, 5);
   LDA8(IMM, 0x55);
-  JMP_AT(0x03A96B, 0xBB04);
+  JMP(0x03A96B, 0xBB04, kRoutine03BB04);
 }
 
 // Fall with terrain collision until standing.
@@ -248,7 +253,7 @@ uint32_t body_03_A970_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 03:A970
   BLOCK(0xA970, 6);
-  JSR_AT(0x03A970, 0xBAF6);
+  JSR(0x03A970, 0xBAF6, kRoutine03BAF6);
   // 03:A973
   BLOCK(0xA973, 8);
   JSL(0x03A973, 0x02D6F8, kRoutine02D6F8);
@@ -262,7 +267,7 @@ uint32_t body_03_A970_M1X1(CpuState *cpu) {
   BNE(L_A984);
   // 03:A981
   BLOCK(0xA981, 3);
-  JMP_AT(0x03A981, 0xBB11);
+  JMP(0x03A981, 0xBB11, kRoutine03BB11);
 L_A984:  // 03:A984
   BLOCK(0xA984, 20);
   INC8(DP, 0x02);
@@ -270,7 +275,7 @@ L_A984:  // 03:A984
   LDA8(IMM, 0x3C);
   STA8(DP, 0x3C);
   LDA8(IMM, 0x50);
-  JMP_AT(0x03A984, 0xBB04);
+  JMP(0x03A984, 0xBB04, kRoutine03BB04);
 }
 
 // Stand for +$3C frames, then start the type-$2A object.
@@ -299,7 +304,7 @@ L_A99D:  // 03:A99D
   LDA8(IMM, 0x50);
   STA8(DP, 0x43);
   LDA8(IMM, 0x87);
-  JMP_AT(0x03A9AB, 0xBB04);
+  JMP(0x03A9AB, 0xBB04, kRoutine03BB04);
 }
 
 // ---- Common sub-states ----------------------------------------------------------------------
@@ -325,7 +330,7 @@ L_A9C0:  // 03:A9C0
   // 03:A9CA
   BLOCK(0xA9CA, 5);
   LDA8(IMM, 0x7F);
-  JMP_AT(0x03A9CA, 0xBB04);
+  JMP(0x03A9CA, 0xBB04, kRoutine03BB04);
 }
 
 // Wait for the end mark, then take off upwards with sound request $10.
@@ -337,7 +342,7 @@ uint32_t body_03_A9CF_M1X1(CpuState *cpu) {
   BMI(L_A9D6);
   // 03:A9D3
   BLOCK(0xA9D3, 3);
-  JMP_AT(0x03A9D3, 0xBB11);
+  JMP(0x03A9D3, 0xBB11, kRoutine03BB11);
 L_A9D6:  // 03:A9D6
   BLOCK(0xA9D6, 33);
   INC8(DP, 0x02);
@@ -351,7 +356,7 @@ L_A9D6:  // 03:A9D6
   // 03:A9E9
   BLOCK(0xA9E9, 5);
   LDA8(IMM, 0x7D);
-  JMP_AT(0x03A9E9, 0xBB04);
+  JMP(0x03A9E9, 0xBB04, kRoutine03BB04);
 }
 
 // Rise until the last on-screen test found the object outside the view.
@@ -403,7 +408,7 @@ uint32_t body_03_AA29_M1X1(CpuState *cpu) {
   STA8(DP, 0x18);
   LDA8(IMM, 0x04);
   STA8(DP, 0x12);
-  JSR_AT(0x03AA35, 0xBB66);
+  JSR(0x03AA35, 0xBB66, kRoutine03BB66);
   // 03:AA38
   BLOCK(0xAA38, 92);
   INC8(ABS, 0x1F45);
@@ -467,7 +472,7 @@ static uint32_t tail_03_AA6F(CpuState *cpu, const RecompFrame &rf_) {
   INC8(DP, 0x02);
   LDA8(IMM, 0x78);
   STA8(DP, 0x3C);
-  JSR_AT(0x03AA9C, 0xBB75);
+  JSR(0x03AA9C, 0xBB75, kRoutine03BB75);
   // 03:AA9F
   BLOCK(0xAA9F, 10);
   LDA8(IMM, 0x1C);
@@ -507,7 +512,7 @@ static uint32_t tail_03_AA6F(CpuState *cpu, const RecompFrame &rf_) {
   STA16(DP, 0x3F);
 L_AAE6:  // 03:AAE6
   BLOCK(0xAAE6, 3);
-  JMP_AT(0x03AAE6, 0xBB11);
+  JMP(0x03AAE6, 0xBB11, kRoutine03BB11);
 }
 
 // Flicker; count down, then the type-$2A object with parameter $31.
@@ -528,7 +533,7 @@ uint32_t body_03_AAE9_M1X1(CpuState *cpu) {
   JSL_AT(0x03AAF6, 0x02FCB1);
 L_AAFA:  // 03:AAFA
   BLOCK(0xAAFA, 3);
-  JMP_AT(0x03AAFA, 0xBB11);
+  JMP(0x03AAFA, 0xBB11, kRoutine03BB11);
 }
 
 // Flicker; once bit 7 of $1F3F is clear, the second small record.
@@ -583,7 +588,7 @@ L_AB54:  // 03:AB54
   SEP(0x30);
 L_AB56:  // 03:AB56
   BLOCK(0xAB56, 3);
-  JMP_AT(0x03AB56, 0xBB11);
+  JMP(0x03AB56, 0xBB11, kRoutine03BB11);
 }
 
 // Flicker; move the second record (as the direct page) down to Y $068F.
@@ -615,7 +620,7 @@ L_AB6F:  // 03:AB6F
   // 03:AB76
   BLOCK(0xAB76, 8);
   PLD();
-  JMP_AT(0x03AB76, 0xBB11);
+  JMP(0x03AB76, 0xBB11, kRoutine03BB11);
 L_AB7A:  // 03:AB7A
   BLOCK(0xAB7A, 33);
   LDA16(IMM, 0x068F);
@@ -626,7 +631,7 @@ L_AB7A:  // 03:AB7A
   INC8(DP, 0x02);
   LDA8(IMM, 0x3C);
   STA8(DP, 0x3C);
-  JMP_AT(0x03AB7A, 0xBB11);
+  JMP(0x03AB7A, 0xBB11, kRoutine03BB11);
 }
 
 // Flicker; count down, then own speeds and the second record's animation request.
@@ -659,7 +664,7 @@ uint32_t body_03_AB8D_M1X1(CpuState *cpu) {
   STA16(DP, 0x1C);
 L_ABB8:  // 03:ABB8
   BLOCK(0xABB8, 3);
-  JMP_AT(0x03ABB8, 0xBB11);
+  JMP(0x03ABB8, 0xBB11, kRoutine03BB11);
 }
 
 // Flicker; count down, then animation $7B of animation set 0.
@@ -674,16 +679,16 @@ uint32_t body_03_ABBB_M1X1(CpuState *cpu) {
   BEQ(L_ABC5);
   // 03:ABC2
   BLOCK(0xABC2, 3);
-  JMP_AT(0x03ABC2, 0xBB11);
+  JMP(0x03ABC2, 0xBB11, kRoutine03BB11);
 L_ABC5:  // 03:ABC5
   BLOCK(0xABC5, 16);
   INC8(DP, 0x02);
   INC8(DP, 0x02);
-  JSR_AT(0x03ABC9, 0xBB66);
+  JSR(0x03ABC9, 0xBB66, kRoutine03BB66);
   // 03:ABCC
   BLOCK(0xABCC, 5);
   LDA8(IMM, 0x7B);
-  JMP_AT(0x03ABCC, 0xBB04);
+  JMP(0x03ABCC, 0xBB04, kRoutine03BB04);
 }
 
 // Count +$3C down; at 0 the next sub-state.
@@ -886,7 +891,7 @@ uint32_t body_03_AD26_M1X1(CpuState *cpu) {
   ORA8(IMM, 0x01);
   ORA8(DP, 0x11);
   STA8(DP, 0x11);
-  JSR_AT(0x03AD39, 0xBB66);
+  JSR(0x03AD39, 0xBB66, kRoutine03BB66);
   // 03:AD3C
   BLOCK(0xAD3C, 40);
   STZ8(DP, 0x1A);
@@ -968,7 +973,7 @@ uint32_t body_03_AD9C_M1X1(CpuState *cpu) {
   JSL(0x03AD9C, 0x02D6F8, kRoutine02D6F8);
   // 03:ADA0
   BLOCK(0xADA0, 6);
-  JSR_AT(0x03ADA0, 0xBAF6);
+  JSR(0x03ADA0, 0xBAF6, kRoutine03BAF6);
   // 03:ADA3
   BLOCK(0xADA3, 8);
   JSL_AT(0x03ADA3, 0x04C0F7);
@@ -1046,7 +1051,7 @@ uint32_t body_03_ADD3_M1X1(CpuState *cpu) {
   JSL(0x03AE06, 0x01805B, kRoutine01805B);
   // 03:AE0A
   BLOCK(0xAE0A, 6);
-  JSR_AT(0x03AE0A, 0xBB66);
+  JSR(0x03AE0A, 0xBB66, kRoutine03BB66);
   // 03:AE0D
   BLOCK(0xAE0D, 10);
   LDA8(IMM, 0x50);
@@ -1074,7 +1079,7 @@ uint32_t body_03_ADD3_M1X1(CpuState *cpu) {
   SEP(0x30);
   LDA8(IMM, 0x40);
   TSB8(DP, 0x11);
-  JSR_AT(0x03AE37, 0xBB37);
+  JSR(0x03AE37, 0xBB37, kRoutine03BB37);
   // 03:AE3A
   BLOCK(0xAE3A, 10);
   LDA8(IMM, 0x87);
@@ -1237,7 +1242,7 @@ uint32_t body_03_AEF9_M1X1(CpuState *cpu) {
   // 03:AEF9
   BLOCK(0xAEF9, 9);
   LDX8(DP, 0x02);
-  JMP_TABLE_AT(0x03AEFB, 0xAEFE, kTableAEFE);
+  JMP_TABLE(0x03AEFB, 0xAEFE, kTableAEFE);
 }
 
 // Placement $30 beside the player towards the view's middle, falling in from above;
@@ -1246,10 +1251,10 @@ uint32_t body_03_AF0E_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 03:AF0E
   BLOCK(0xAF0E, 6);
-  JSR_AT(0x03AF0E, 0xBB37);
+  JSR(0x03AF0E, 0xBB37, kRoutine03BB37);
   // 03:AF11
   BLOCK(0xAF11, 6);
-  JSR_AT(0x03AF11, 0xBA9D);
+  JSR(0x03AF11, 0xBA9D, kRoutine03BA9D);
   // 03:AF14
   BLOCK(0xAF14, 35);
   LDA8(IMM, 0x07);
@@ -1284,10 +1289,10 @@ L_AF38:  // 03:AF38
   // 03:AF49
   BLOCK(0xAF49, 9);
   SEP(0x30);
-  JSR_AT(0x03AF4B, 0xBB37);
+  JSR(0x03AF4B, 0xBB37, kRoutine03BB37);
   // 03:AF4E
   BLOCK(0xAF4E, 6);
-  JSR_AT(0x03AF4E, 0xBA9D);
+  JSR(0x03AF4E, 0xBA9D, kRoutine03BA9D);
 L_AF51:  // 03:AF51
   BLOCK(0xAF51, 27);
   REP(0x20);
@@ -1300,7 +1305,7 @@ L_AF51:  // 03:AF51
   // 03:AF62
   BLOCK(0xAF62, 5);
   LDA8(IMM, 0x7D);
-  JMP_AT(0x03AF62, 0xBB04);
+  JMP(0x03AF62, 0xBB04, kRoutine03BB04);
 }
 
 // Fall at constant speed; after 7 frames, until terrain contact.
@@ -1330,10 +1335,10 @@ L_AF73:  // 03:AF73
   INC8(DP, 0x02);
   INC8(DP, 0x02);
   LDA8(IMM, 0x7E);
-  JMP_AT(0x03AF7D, 0xBB04);
+  JMP(0x03AF7D, 0xBB04, kRoutine03BB04);
 L_AF86:  // 03:AF86
   BLOCK(0xAF86, 3);
-  JMP_AT(0x03AF86, 0xBB11);
+  JMP(0x03AF86, 0xBB11, kRoutine03BB11);
 }
 
 // Landing: the player's facing byte, then the type-$2A object with parameter $3C.
@@ -1345,7 +1350,7 @@ uint32_t body_03_AF89_M1X1(CpuState *cpu) {
   BMI(L_AF90);
   // 03:AF8D
   BLOCK(0xAF8D, 3);
-  JMP_AT(0x03AF8D, 0xBB11);
+  JMP(0x03AF8D, 0xBB11, kRoutine03BB11);
 L_AF90:  // 03:AF90
   BLOCK(0xAF90, 49);
   INC8(DP, 0x02);
@@ -1364,7 +1369,7 @@ L_AF90:  // 03:AF90
   // 03:AFAE
   BLOCK(0xAFAE, 5);
   LDA8(IMM, 0x87);
-  JMP_AT(0x03AFAE, 0xBB04);
+  JMP(0x03AFAE, 0xBB04, kRoutine03BB04);
 }
 
 // End: free the record.
@@ -1399,7 +1404,7 @@ uint32_t body_03_AFD5_M1X1(CpuState *cpu) {
   // 03:AFD5
   BLOCK(0xAFD5, 9);
   LDX8(DP, 0x02);
-  JMP_TABLE_AT(0x03AFD7, 0xAFDA, kTableAFDA);
+  JMP_TABLE(0x03AFD7, 0xAFDA, kTableAFDA);
 }
 
 // Placement at camera + ($90, $A7).
@@ -1420,14 +1425,14 @@ uint32_t body_03_AFE2_M1X1(CpuState *cpu) {
   LDA16(IMM, 0x0AA6);
   STA16(DP, 0x1C);
   SEP(0x30);
-  JSR_AT(0x03AFFF, 0xBB49);
+  JSR(0x03AFFF, 0xBB49, kRoutine03BB49);
   // 03:B002
   BLOCK(0xB002, 6);
-  JSR_AT(0x03B002, 0xBA9D);
+  JSR(0x03B002, 0xBA9D, kRoutine03BA9D);
   // 03:B005
   BLOCK(0xB005, 10);
   LDA8(IMM, 0x1C);
   STA8(DP, 0x43);
   LDA8(IMM, 0x1F);
-  JMP_AT(0x03B005, 0xBB04);
+  JMP(0x03B005, 0xBB04, kRoutine03BB04);
 }

@@ -11,6 +11,7 @@
 #include "game/bank02_part0a.h"
 #include "game/bank02_part0b.h"
 #include "game/bank03_part05.h"
+#include "game/bank03_part07.h"
 #include "game/widescreen_hooks.h"
 #include "runtime/recomp_calls.h"
 
@@ -19,16 +20,25 @@ using RecompPolicy = RecompPolicyOf<kRecompOddIndexInterprets>;
 static uint32_t tail_03_B15A(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_03_B5B9(CpuState *cpu, const RecompFrame &rf_);
 
-static const uint16_t kTableB025[] = {0xB043, 0xB068, 0xB091, 0xB0AD, 0xBAD1, 0xB0AD, 0xBAD1, 0xB0AD,
-                                      0xBAD1, 0xB0AD, 0xBAD1, 0xB0BE, 0xA9CF, 0xA9EE, 0xA9FF};
-static const uint16_t kTableB0E1[] = {0xB0FB, 0xB068, 0xB122, 0xBAD1, 0xB144, 0xB15A, 0xB185,
-                                      0xB1CC, 0xBAD1, 0xB1FD, 0xA9CF, 0xA9EE, 0xB20F};
-static const uint16_t kTableB229[] = {0xB23B, 0xB297, 0xB2A7, 0xB318, 0xBAD1, 0xB1FD, 0xA9CF, 0xA9EE, 0xB33D};
-static const uint16_t kTableB378[] = {0xB38E, 0xB3D0, 0xB405, 0xBAD1, 0xB41D, 0xB3D0,
-                                      0xB443, 0xB458, 0xB4B7, 0xB4C7, 0xB4E0};
-static const uint16_t kTableB542[] = {0xB570, 0xB590, 0xB5DB, 0xB625, 0xB645, 0xB6A5, 0xBAD1, 0xB6D1,
-                                      0xB6EC, 0xB700, 0xA9CF, 0xB741, 0xB747, 0xB76D, 0xB786, 0xB7AA,
-                                      0xB7BA, 0xB7E5, 0xB7FB, 0xB816, 0xB83B, 0xB84E, 0xB863};
+static const RecompRoutine *const kTableB025[] = {&kRoutine03B043, &kRoutine03B068, &kRoutine03B091, &kRoutine03B0AD,
+                                                  &kRoutine03BAD1, &kRoutine03B0AD, &kRoutine03BAD1, &kRoutine03B0AD,
+                                                  &kRoutine03BAD1, &kRoutine03B0AD, &kRoutine03BAD1, &kRoutine03B0BE,
+                                                  &kRoutine03A9CF, &kRoutine03A9EE, &kRoutine03A9FF};
+static const RecompRoutine *const kTableB0E1[] = {&kRoutine03B0FB, &kRoutine03B068, &kRoutine03B122, &kRoutine03BAD1,
+                                                  &kRoutine03B144, &kRoutine03B15A, &kRoutine03B185, &kRoutine03B1CC,
+                                                  &kRoutine03BAD1, &kRoutine03B1FD, &kRoutine03A9CF, &kRoutine03A9EE,
+                                                  &kRoutine03B20F};
+static const RecompRoutine *const kTableB229[] = {&kRoutine03B23B, &kRoutine03B297, &kRoutine03B2A7,
+                                                  &kRoutine03B318, &kRoutine03BAD1, &kRoutine03B1FD,
+                                                  &kRoutine03A9CF, &kRoutine03A9EE, &kRoutine03B33D};
+static const RecompRoutine *const kTableB378[] = {&kRoutine03B38E, &kRoutine03B3D0, &kRoutine03B405, &kRoutine03BAD1,
+                                                  &kRoutine03B41D, &kRoutine03B3D0, &kRoutine03B443, &kRoutine03B458,
+                                                  &kRoutine03B4B7, &kRoutine03B4C7, &kRoutine03B4E0};
+static const RecompRoutine *const kTableB542[] = {
+    &kRoutine03B570, &kRoutine03B590, &kRoutine03B5DB, &kRoutine03B625, &kRoutine03B645, &kRoutine03B6A5,
+    &kRoutine03BAD1, &kRoutine03B6D1, &kRoutine03B6EC, &kRoutine03B700, &kRoutine03A9CF, &kRoutine03B741,
+    &kRoutine03B747, &kRoutine03B76D, &kRoutine03B786, &kRoutine03B7AA, &kRoutine03B7BA, &kRoutine03B7E5,
+    &kRoutine03B7FB, &kRoutine03B816, &kRoutine03B83B, &kRoutine03B84E, &kRoutine03B863};
 
 // ---- State 8 --------------------------------------------------------------------------------
 // Once bit 7 of $1F3F is set, the next sub-state.
@@ -53,7 +63,7 @@ uint32_t body_03_B01D_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 03:B01D
   BLOCK(0xB01D, 3);
-  JMP_AT(0x03B01D, 0xBB11);
+  JMP(0x03B01D, 0xBB11, kRoutine03BB11);
 }
 
 // ---- State $0A ------------------------------------------------------------------------------
@@ -62,7 +72,7 @@ uint32_t body_03_B020_M1X1(CpuState *cpu) {
   // 03:B020
   BLOCK(0xB020, 9);
   LDX8(DP, 0x02);
-  JMP_TABLE_AT(0x03B022, 0xB025, kTableB025);
+  JMP_TABLE(0x03B022, 0xB025, kTableB025);
 }
 
 // Ends at once under bit 6 of $1FB2; enters beside the player once its sub-state is $22.
@@ -124,11 +134,11 @@ uint32_t body_03_B068_M1X1(CpuState *cpu) {
   INC8(DP, 0x02);
   INC8(DP, 0x02);
   LDA8(IMM, 0x7E);
-  JMP_AT(0x03B085, 0xBB04);
+  JMP(0x03B085, 0xBB04, kRoutine03BB04);
   // 03:B08E
 L_B08E:  // 03:B08E
   BLOCK(0xB08E, 3);
-  JMP_AT(0x03B08E, 0xBB11);
+  JMP(0x03B08E, 0xBB11, kRoutine03BB11);
 }
 
 // Face right and wait for the landing animation's end mark.
@@ -142,7 +152,7 @@ uint32_t body_03_B091_M1X1(CpuState *cpu) {
   BMI(L_B09C);
   // 03:B099
   BLOCK(0xB099, 3);
-  JMP_AT(0x03B099, 0xBB11);
+  JMP(0x03B099, 0xBB11, kRoutine03BB11);
 L_B09C:  // 03:B09C
   BLOCK(0xB09C, 25);
   INC8(DP, 0x02);
@@ -152,7 +162,7 @@ L_B09C:  // 03:B09C
   LDA8(IMM, 0x3C);
   STA8(DP, 0x3C);
   LDA8(IMM, 0x50);
-  JMP_AT(0x03B09C, 0xBB04);
+  JMP(0x03B09C, 0xBB04, kRoutine03BB04);
 }
 
 // Wait for bit 7 of $1F3F to be set.
@@ -164,13 +174,13 @@ uint32_t body_03_B0AD_M1X1(CpuState *cpu) {
   BMI(L_B0B5);
   // 03:B0B2
   BLOCK(0xB0B2, 3);
-  JMP_AT(0x03B0B2, 0xBB11);
+  JMP(0x03B0B2, 0xBB11, kRoutine03BB11);
 L_B0B5:  // 03:B0B5
   BLOCK(0xB0B5, 15);
   INC8(DP, 0x02);
   INC8(DP, 0x02);
   LDA8(IMM, 0x87);
-  JMP_AT(0x03B0B5, 0xBB04);
+  JMP(0x03B0B5, 0xBB04, kRoutine03BB04);
 }
 
 // Wait for the player's sub-state $34, then request $11 and animation $7F.
@@ -196,7 +206,7 @@ L_B0CD:  // 03:B0CD
   // 03:B0D7
   BLOCK(0xB0D7, 5);
   LDA8(IMM, 0x7F);
-  JMP_AT(0x03B0D7, 0xBB04);
+  JMP(0x03B0D7, 0xBB04, kRoutine03BB04);
 }
 
 // ---- State $0C ------------------------------------------------------------------------------
@@ -205,7 +215,7 @@ uint32_t body_03_B0DC_M1X1(CpuState *cpu) {
   // 03:B0DC
   BLOCK(0xB0DC, 9);
   LDX8(DP, 0x02);
-  JMP_TABLE_AT(0x03B0DE, 0xB0E1, kTableB0E1);
+  JMP_TABLE(0x03B0DE, 0xB0E1, kTableB0E1);
 }
 
 // Enter at the top of the view, camera X + $C0.
@@ -225,10 +235,10 @@ uint32_t body_03_B0FB_M1X1(CpuState *cpu) {
   STA16(DP, 0x3C);
   INC16(ABS, 0x1F4F);
   INC16(ABS, 0x1F45);
-  JSR_AT(0x03B119, 0xBB37);
+  JSR(0x03B119, 0xBB37, kRoutine03BB37);
   // 03:B11C
   BLOCK(0xB11C, 6);
-  JSR_AT(0x03B11C, 0xBAA9);
+  JSR(0x03B11C, 0xBAA9, kRoutine03BAA9);
   // 03:B11F
   BLOCK(0xB11F, 3);
   JMP_AT(0x03B11F, 0xAF51);
@@ -245,7 +255,7 @@ uint32_t body_03_B122_M1X1(CpuState *cpu) {
   BMI(L_B12D);
   // 03:B12A
   BLOCK(0xB12A, 3);
-  JMP_AT(0x03B12A, 0xBB11);
+  JMP(0x03B12A, 0xBB11, kRoutine03BB11);
 L_B12D:  // 03:B12D
   BLOCK(0xB12D, 20);
   INC8(DP, 0x02);
@@ -259,7 +269,7 @@ L_B12D:  // 03:B12D
   LDA8(IMM, 0x3C);
   STA8(DP, 0x3C);
   LDA8(IMM, 0x87);
-  JMP_AT(0x03B137, 0xBB04);
+  JMP(0x03B137, 0xBB04, kRoutine03BB04);
 }
 
 // Start the walk to the right, then walk in the same frame.
@@ -276,7 +286,7 @@ uint32_t body_03_B144_M1X1(CpuState *cpu) {
   LDA8(IMM, 0x01);
   STA8(DP, 0x1B);
   LDA8(IMM, 0x5C);
-  JSL_AT(0x03B156, 0x03BB04);
+  JSL(0x03B156, 0x03BB04, kRoutine03BB04);
   return tail_03_B15A(cpu, rf_);
 }
 
@@ -296,12 +306,12 @@ static uint32_t tail_03_B15A(CpuState *cpu, const RecompFrame &rf_) {
   BEQ(L_B165);
   // 03:B162
   BLOCK(0xB162, 3);
-  JMP_AT(0x03B162, 0xBB11);
+  JMP(0x03B162, 0xBB11, kRoutine03BB11);
 L_B165:  // 03:B165
   BLOCK(0xB165, 16);
   INC8(DP, 0x02);
   INC8(DP, 0x02);
-  JSR_AT(0x03B169, 0xBB88);
+  JSR(0x03B169, 0xBB88, kRoutine03BB88);
   // 03:B16C
   BLOCK(0xB16C, 20);
   DEC8(ABS, 0x1F4F);
@@ -390,7 +400,7 @@ uint32_t body_03_B1CC_M1X1(CpuState *cpu) {
   JSL_AT(0x03B1DB, 0x04D24B);
   // 03:B1DF
   BLOCK(0xB1DF, 3);
-  JMP_AT(0x03B1DF, 0xBB11);
+  JMP(0x03B1DF, 0xBB11, kRoutine03BB11);
 L_B1E2:  // 03:B1E2
   BLOCK(0xB1E2, 11);
   SEP(0x20);
@@ -399,7 +409,7 @@ L_B1E2:  // 03:B1E2
   BEQ(L_B1EE);
   // 03:B1EB
   BLOCK(0xB1EB, 3);
-  JMP_AT(0x03B1EB, 0xBB11);
+  JMP(0x03B1EB, 0xBB11, kRoutine03BB11);
 L_B1EE:  // 03:B1EE
   BLOCK(0xB1EE, 20);
   INC8(DP, 0x02);
@@ -409,7 +419,7 @@ L_B1EE:  // 03:B1EE
   // 03:B1F8
   BLOCK(0xB1F8, 5);
   LDA8(IMM, 0x87);
-  JMP_AT(0x03B1F8, 0xBB04);
+  JMP(0x03B1F8, 0xBB04, kRoutine03BB04);
 }
 
 // Leave: request $11 and animation $7F (also state $0E).
@@ -419,7 +429,7 @@ uint32_t body_03_B1FD_M1X1(CpuState *cpu) {
   BLOCK(0xB1FD, 16);
   INC8(DP, 0x02);
   INC8(DP, 0x02);
-  JSR_AT(0x03B201, 0xBB37);
+  JSR(0x03B201, 0xBB37, kRoutine03BB37);
   // 03:B204
   BLOCK(0xB204, 10);
   LDA8(IMM, 0x11);
@@ -427,7 +437,7 @@ uint32_t body_03_B1FD_M1X1(CpuState *cpu) {
   // 03:B20A
   BLOCK(0xB20A, 5);
   LDA8(IMM, 0x7F);
-  JMP_AT(0x03B20A, 0xBB04);
+  JMP(0x03B20A, 0xBB04, kRoutine03BB04);
 }
 
 // Free the record; the last player request.
@@ -437,7 +447,7 @@ uint32_t body_03_B20F_M1X1(CpuState *cpu) {
   BLOCK(0xB20F, 15);
   STZ8(DP, 0x00);
   DEC8(ABS, 0x1F45);
-  JSR_AT(0x03B214, 0xBB88);
+  JSR(0x03B214, 0xBB88, kRoutine03BB88);
   // 03:B217
   BLOCK(0xB217, 8);
   JSL_AT(0x03B217, 0x04D169);
@@ -455,7 +465,7 @@ uint32_t body_03_B21C_M1X1(CpuState *cpu) {
   STA8(ABS, 0x1F4F);
   STA8(ABS, 0x1F45);
   LDX8(DP, 0x02);
-  JMP_TABLE_AT(0x03B226, 0xB229, kTableB229);
+  JMP_TABLE(0x03B226, 0xB229, kTableB229);
 }
 
 // Take the player's place, find the companion of type $5B, face the view's middle.
@@ -472,10 +482,10 @@ uint32_t body_03_B23B_M1X1(CpuState *cpu) {
   SEP(0x20);
   LDA8(IMM, 0x78);
   STA8(DP, 0x3C);
-  JSR_AT(0x03B250, 0xBB49);
+  JSR(0x03B250, 0xBB49, kRoutine03BB49);
   // 03:B253
   BLOCK(0xB253, 6);
-  JSR_AT(0x03B253, 0xBAA9);
+  JSR(0x03B253, 0xBAA9, kRoutine03BAA9);
   // 03:B256
   BLOCK(0xB256, 13);
   LDA8(IMM, 0x5B);
@@ -516,7 +526,7 @@ L_B285:  // 03:B285
   // 03:B292
   BLOCK(0xB292, 5);
   LDA8(IMM, 0x1D);
-  JMP_AT(0x03B292, 0xBB04);
+  JMP(0x03B292, 0xBB04, kRoutine03BB04);
 }
 
 // Wait for the end mark of the first animation.
@@ -528,13 +538,13 @@ uint32_t body_03_B297_M1X1(CpuState *cpu) {
   BMI(L_B29E);
   // 03:B29B
   BLOCK(0xB29B, 3);
-  JMP_AT(0x03B29B, 0xBB11);
+  JMP(0x03B29B, 0xBB11, kRoutine03BB11);
 L_B29E:  // 03:B29E
   BLOCK(0xB29E, 15);
   INC8(DP, 0x02);
   INC8(DP, 0x02);
   LDA8(IMM, 0x1C);
-  JMP_AT(0x03B29E, 0xBB04);
+  JMP(0x03B29E, 0xBB04, kRoutine03BB04);
 }
 
 // 120 frames of the companion's bit 7 of +$34, then the player placed beside the object.
@@ -604,10 +614,10 @@ L_B2DC:  // 03:B2DC
   LDA8(IMM, 0x1C);
   STA8(DP, 0x43);
   LDA8(IMM, 0x1F);
-  JMP_AT(0x03B2FC, 0xBB04);
+  JMP(0x03B2FC, 0xBB04, kRoutine03BB04);
 L_B315:  // 03:B315
   BLOCK(0xB315, 3);
-  JMP_AT(0x03B315, 0xBB11);
+  JMP(0x03B315, 0xBB11, kRoutine03BB11);
 }
 
 // Once the player's sub-state is 0: its byte $0A41, the request and the type-$2A object.
@@ -676,7 +686,7 @@ uint32_t body_03_B373_M1X1(CpuState *cpu) {
   // 03:B373
   BLOCK(0xB373, 9);
   LDX8(DP, 0x02);
-  JMP_TABLE_AT(0x03B375, 0xB378, kTableB378);
+  JMP_TABLE(0x03B375, 0xB378, kTableB378);
 }
 
 // Wait for the player's sub-state pair $66/$08, then place at the camera and walk.
@@ -697,10 +707,10 @@ L_B39C:  // 03:B39C
   RTL(0x03B39C);
 L_B39D:  // 03:B39D
   BLOCK(0xB39D, 6);
-  JSR_AT(0x03B39D, 0xBB37);
+  JSR(0x03B39D, 0xBB37, kRoutine03BB37);
   // 03:B3A0
   BLOCK(0xB3A0, 6);
-  JSR_AT(0x03B3A0, 0xBA9D);
+  JSR(0x03B3A0, 0xBA9D, kRoutine03BA9D);
   // 03:B3A3
   BLOCK(0xB3A3, 71);
   INC8(ABS, 0x1F45);
@@ -721,7 +731,7 @@ L_B39D:  // 03:B39D
   STA16(DP, 0x1E);
   SEP(0x20);
   LDA8(IMM, 0x5C);
-  JMP_AT(0x03B3A3, 0xBB04);
+  JMP(0x03B3A3, 0xBB04, kRoutine03BB04);
 }
 
 // Walk right to the target +$0C, or begin a fall.
@@ -740,7 +750,7 @@ uint32_t body_03_B3D0_M1X1(CpuState *cpu) {
   INC8(DP, 0x02);
   INC8(DP, 0x02);
   LDA8(IMM, 0x50);
-  JMP_AT(0x03B3D8, 0xBB04);
+  JMP(0x03B3D8, 0xBB04, kRoutine03BB04);
 L_B3E5:  // 03:B3E5
   BLOCK(0xB3E5, 11);
   SEP(0x20);
@@ -755,7 +765,7 @@ L_B3E5:  // 03:B3E5
   BEQ(L_B3F8);
   // 03:B3F5
   BLOCK(0xB3F5, 3);
-  JMP_AT(0x03B3F5, 0xBB11);
+  JMP(0x03B3F5, 0xBB11, kRoutine03BB11);
 L_B3F8:  // 03:B3F8
   BLOCK(0xB3F8, 16);
   LDA8(DP, 0x02);
@@ -763,7 +773,7 @@ L_B3F8:  // 03:B3F8
   LDA8(IMM, 0x14);
   STA8(DP, 0x02);
   LDA8(IMM, 0x51);
-  JMP_AT(0x03B3F8, 0xBB04);
+  JMP(0x03B3F8, 0xBB04, kRoutine03BB04);
 }
 
 // The type-$2A object with parameter $4F.
@@ -782,7 +792,7 @@ uint32_t body_03_B405_M1X1(CpuState *cpu) {
   LDA8(IMM, 0x50);
   STA8(DP, 0x43);
   LDA8(IMM, 0x87);
-  JMP_AT(0x03B414, 0xBB04);
+  JMP(0x03B414, 0xBB04, kRoutine03BB04);
 }
 
 // The second walk, to camera X + $C8.
@@ -805,7 +815,7 @@ uint32_t body_03_B41D_M1X1(CpuState *cpu) {
   LDA16(IMM, 0x003C);
   STA16(DP, 0x3C);
   LDA16(IMM, 0x005C);
-  JMP_AT(0x03B41D, 0xBB04);
+  JMP(0x03B41D, 0xBB04, kRoutine03BB04);
 }
 
 // Hold for 60 frames.
@@ -817,16 +827,16 @@ uint32_t body_03_B443_M1X1(CpuState *cpu) {
   BEQ(L_B44A);
   // 03:B447
   BLOCK(0xB447, 3);
-  JMP_AT(0x03B447, 0xBB11);
+  JMP(0x03B447, 0xBB11, kRoutine03BB11);
 L_B44A:  // 03:B44A
   BLOCK(0xB44A, 16);
   INC8(DP, 0x02);
   INC8(DP, 0x02);
-  JSR_AT(0x03B44E, 0xBB49);
+  JSR(0x03B44E, 0xBB49, kRoutine03BB49);
   // 03:B451
   BLOCK(0xB451, 5);
   LDA8(IMM, 0x00);
-  JMP_AT(0x03B451, 0xBB04);
+  JMP(0x03B451, 0xBB04, kRoutine03BB04);
 }
 
 // The animation with its effects: bursts at frame 6, children on bit 6, the run at bit 7.
@@ -839,7 +849,7 @@ uint32_t body_03_B458_M1X1(CpuState *cpu) {
   BNE(L_B463);
   // 03:B45E
   BLOCK(0xB45E, 6);
-  JSR_AT(0x03B45E, 0xB508);
+  JSR(0x03B45E, 0xB508, kRoutine03B508);
   // 03:B461
   BLOCK(0xB461, 3);
   BRA(L_B4B2);
@@ -851,7 +861,7 @@ L_B463:  // 03:B463
   BLOCK(0xB467, 16);
   INC8(DP, 0x02);
   INC8(DP, 0x02);
-  JSR_AT(0x03B46B, 0xBB37);
+  JSR(0x03B46B, 0xBB37, kRoutine03BB37);
   // 03:B46E
   BLOCK(0xB46E, 23);
   REP(0x20);
@@ -863,7 +873,7 @@ L_B463:  // 03:B463
   // 03:B47D
   BLOCK(0xB47D, 5);
   LDA8(IMM, 0x66);
-  JMP_AT(0x03B47D, 0xBB04);
+  JMP(0x03B47D, 0xBB04, kRoutine03BB04);
 L_B482:  // 03:B482
   BLOCK(0xB482, 5);
   BIT8(DP, 0x0F);
@@ -894,7 +904,7 @@ L_B482:  // 03:B482
 L_B4B2:  // 03:B4B2
   BLOCK(0xB4B2, 6);
   SEP(0x30);
-  JMP_AT(0x03B4B2, 0xBB11);
+  JMP(0x03B4B2, 0xBB11, kRoutine03BB11);
 }
 
 // Run right until off screen.
@@ -909,7 +919,7 @@ uint32_t body_03_B4B7_M1X1(CpuState *cpu) {
   BEQ(L_B4C2);
   // 03:B4BF
   BLOCK(0xB4BF, 3);
-  JMP_AT(0x03B4BF, 0xBB11);
+  JMP(0x03B4BF, 0xBB11, kRoutine03BB11);
 L_B4C2:  // 03:B4C2
   BLOCK(0xB4C2, 16);
   INC8(DP, 0x02);
@@ -924,7 +934,7 @@ uint32_t body_03_B4C7_M1X1(CpuState *cpu) {
   BLOCK(0xB4C7, 18);
   DEC8(ABS, 0x1F45);
   DEC8(ABS, 0x1F4F);
-  JSR_AT(0x03B4CD, 0xBB88);
+  JSR(0x03B4CD, 0xBB88, kRoutine03BB88);
   // 03:B4D0
   BLOCK(0xB4D0, 8);
   JSL_AT(0x03B4D0, 0x04D169);
@@ -943,7 +953,7 @@ uint32_t body_03_B4E0_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 03:B4E0
   BLOCK(0xB4E0, 6);
-  JSR_AT(0x03B4E0, 0xBAF6);
+  JSR(0x03B4E0, 0xBAF6, kRoutine03BAF6);
   // 03:B4E3
   BLOCK(0xB4E3, 8);
   JSL(0x03B4E3, 0x02D6F8, kRoutine02D6F8);
@@ -957,7 +967,7 @@ uint32_t body_03_B4E0_M1X1(CpuState *cpu) {
   BNE(L_B4F4);
   // 03:B4F1
   BLOCK(0xB4F1, 3);
-  JMP_AT(0x03B4F1, 0xBB11);
+  JMP(0x03B4F1, 0xBB11, kRoutine03BB11);
 L_B4F4:  // 03:B4F4
   BLOCK(0xB4F4, 27);
   LDA8(IMM, 0x04);
@@ -968,7 +978,7 @@ L_B4F4:  // 03:B4F4
   STZ16(DP, 0x1C);
   SEP(0x20);
   LDA8(IMM, 0x5C);
-  JMP_AT(0x03B4F4, 0xBB04);
+  JMP(0x03B4F4, 0xBB04, kRoutine03BB04);
 }
 
 // Frame 6: terrain pattern 0 once, then eight calls of the effect spawner.
@@ -1015,7 +1025,7 @@ uint32_t body_03_B53D_M1X1(CpuState *cpu) {
   // 03:B53D
   BLOCK(0xB53D, 9);
   LDX8(DP, 0x02);
-  JMP_TABLE_AT(0x03B53F, 0xB542, kTableB542);
+  JMP_TABLE(0x03B53F, 0xB542, kTableB542);
 }
 
 // Counter 60, the player's bits 4-5 of $0A41, and the sound set by bit 6 of $1FB2.
@@ -1113,7 +1123,7 @@ uint32_t body_03_B5DB_M1X1(CpuState *cpu) {
   // 03:B5DB
   BLOCK(0xB5DB, 11);
   REP(0x20);
-  JSL_AT(0x03B5DD, 0x03B5B9);
+  JSL(0x03B5DD, 0x03B5B9, kRoutine03B5B9);
   // 03:B5E1
   BLOCK(0xB5E1, 11);
   SEP(0x20);
@@ -1122,16 +1132,16 @@ uint32_t body_03_B5DB_M1X1(CpuState *cpu) {
   BNE(L_B5F9);
   // 03:B5EA
   BLOCK(0xB5EA, 6);
-  JSR_AT(0x03B5EA, 0xBB37);
+  JSR(0x03B5EA, 0xBB37, kRoutine03BB37);
   // 03:B5ED
   BLOCK(0xB5ED, 6);
-  JSR_AT(0x03B5ED, 0xBA9D);
+  JSR(0x03B5ED, 0xBA9D, kRoutine03BA9D);
   // 03:B5F0
   BLOCK(0xB5F0, 12);
   LDA8(IMM, 0x40);
   TSB8(DP, 0x11);
   LDA8(IMM, 0x57);
-  JMP_AT(0x03B5F0, 0xBB04);
+  JMP(0x03B5F0, 0xBB04, kRoutine03BB04);
 L_B5F9:  // 03:B5F9
   BLOCK(0xB5F9, 53);
   LDA8(IMM, 0x1A);
@@ -1161,7 +1171,7 @@ uint32_t body_03_B625_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 03:B625
   BLOCK(0xB625, 6);
-  JSR_AT(0x03B625, 0xBAF6);
+  JSR(0x03B625, 0xBAF6, kRoutine03BAF6);
   // 03:B628
   BLOCK(0xB628, 8);
   JSL(0x03B628, 0x02D6F8, kRoutine02D6F8);
@@ -1175,16 +1185,16 @@ uint32_t body_03_B625_M1X1(CpuState *cpu) {
   BNE(L_B639);
   // 03:B636
   BLOCK(0xB636, 3);
-  JMP_AT(0x03B636, 0xBB11);
+  JMP(0x03B636, 0xBB11, kRoutine03BB11);
 L_B639:  // 03:B639
   BLOCK(0xB639, 16);
   INC8(DP, 0x02);
   INC8(DP, 0x02);
-  JSR_AT(0x03B63D, 0xBB49);
+  JSR(0x03B63D, 0xBB49, kRoutine03BB49);
   // 03:B640
   BLOCK(0xB640, 5);
   LDA8(IMM, 0x00);
-  JMP_AT(0x03B640, 0xBB04);
+  JMP(0x03B640, 0xBB04, kRoutine03BB04);
 }
 
 // Landing animation: bit 1 of $1F53 at frame 6, children on bit 6, the leap at bit 7.
@@ -1234,12 +1244,12 @@ L_B652:  // 03:B652
 L_B686:  // 03:B686
   BLOCK(0xB686, 6);
   SEP(0x30);
-  JMP_AT(0x03B686, 0xBB11);
+  JMP(0x03B686, 0xBB11, kRoutine03BB11);
 L_B68B:  // 03:B68B
   BLOCK(0xB68B, 16);
   INC8(DP, 0x02);
   INC8(DP, 0x02);
-  JSR_AT(0x03B68F, 0xBB37);
+  JSR(0x03B68F, 0xBB37, kRoutine03BB37);
   // 03:B692
   BLOCK(0xB692, 25);
   REP(0x20);
@@ -1249,7 +1259,7 @@ L_B68B:  // 03:B68B
   STA16(DP, 0x1C);
   SEP(0x20);
   LDA8(IMM, 0x51);
-  JMP_AT(0x03B692, 0xBB04);
+  JMP(0x03B692, 0xBB04, kRoutine03BB04);
 }
 
 // Leap until terrain contact; then the type-$2A object with parameter 0.
@@ -1260,7 +1270,7 @@ uint32_t body_03_B6A5_M1X1(CpuState *cpu) {
   JSL(0x03B6A5, 0x02D6F8, kRoutine02D6F8);
   // 03:B6A9
   BLOCK(0xB6A9, 6);
-  JSR_AT(0x03B6A9, 0xBAF6);
+  JSR(0x03B6A9, 0xBAF6, kRoutine03BAF6);
   // 03:B6AC
   BLOCK(0xB6AC, 8);
   JSL_AT(0x03B6AC, 0x04C0F7);
@@ -1271,7 +1281,7 @@ uint32_t body_03_B6A5_M1X1(CpuState *cpu) {
   BNE(L_B6B9);
   // 03:B6B6
   BLOCK(0xB6B6, 3);
-  JMP_AT(0x03B6B6, 0xBB11);
+  JMP(0x03B6B6, 0xBB11, kRoutine03BB11);
 L_B6B9:  // 03:B6B9
   BLOCK(0xB6B9, 20);
   INC8(DP, 0x02);
@@ -1285,7 +1295,7 @@ L_B6B9:  // 03:B6B9
   LDA8(IMM, 0x50);
   STA8(DP, 0x43);
   LDA8(IMM, 0x87);
-  JMP_AT(0x03B6C3, 0xBB04);
+  JMP(0x03B6C3, 0xBB04, kRoutine03BB04);
 }
 
 // Wait for bit 0 of $1F53; then 30 frames and the walk speed.
@@ -1308,7 +1318,7 @@ uint32_t body_03_B6D1_M1X1(CpuState *cpu) {
   SEP(0x20);
 L_B6E9:  // 03:B6E9
   BLOCK(0xB6E9, 3);
-  JMP_AT(0x03B6E9, 0xBB11);
+  JMP(0x03B6E9, 0xBB11, kRoutine03BB11);
 }
 
 // Wait 30 frames; then animation $5C.
@@ -1320,7 +1330,7 @@ uint32_t body_03_B6EC_M1X1(CpuState *cpu) {
   BEQ(L_B6F3);
   // 03:B6F0
   BLOCK(0xB6F0, 3);
-  JMP_AT(0x03B6F0, 0xBB11);
+  JMP(0x03B6F0, 0xBB11, kRoutine03BB11);
 L_B6F3:  // 03:B6F3
   BLOCK(0xB6F3, 20);
   INC8(DP, 0x02);
@@ -1328,7 +1338,7 @@ L_B6F3:  // 03:B6F3
   LDA8(IMM, 0x1E);
   STA8(DP, 0x3C);
   LDA8(IMM, 0x5C);
-  JMP_AT(0x03B6F3, 0xBB04);
+  JMP(0x03B6F3, 0xBB04, kRoutine03BB04);
 }
 
 // Walk right; the player request once after 30 frames; leap past X $0A70.
@@ -1361,7 +1371,7 @@ L_B719:  // 03:B719
   BMI(L_B729);
   // 03:B726
   BLOCK(0xB726, 3);
-  JMP_AT(0x03B726, 0xBB11);
+  JMP(0x03B726, 0xBB11, kRoutine03BB11);
 L_B729:  // 03:B729
   BLOCK(0xB729, 34);
   STA16(DP, 0x05);
@@ -1375,7 +1385,7 @@ L_B729:  // 03:B729
   // 03:B73C
   BLOCK(0xB73C, 5);
   LDA8(IMM, 0x7F);
-  JMP_AT(0x03B73C, 0xBB04);
+  JMP(0x03B73C, 0xBB04, kRoutine03BB04);
 }
 
 // Player hold, then rise out of view.
@@ -1383,7 +1393,7 @@ uint32_t body_03_B741_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 03:B741
   BLOCK(0xB741, 6);
-  JSR_AT(0x03B741, 0xB74D);
+  JSR(0x03B741, 0xB74D, kRoutine03B74D);
   // 03:B744
   BLOCK(0xB744, 3);
   JMP(0x03B744, 0xA9EE, kRoutine03A9EE);
@@ -1394,7 +1404,7 @@ uint32_t body_03_B747_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 03:B747
   BLOCK(0xB747, 6);
-  JSR_AT(0x03B747, 0xB74D);
+  JSR(0x03B747, 0xB74D, kRoutine03B74D);
   // 03:B74A
   BLOCK(0xB74A, 3);
   JMP_AT(0x03B74A, 0xB867);
@@ -1432,7 +1442,7 @@ uint32_t body_03_B76D_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 03:B76D
   BLOCK(0xB76D, 6);
-  JSR_AT(0x03B76D, 0xBAF6);
+  JSR(0x03B76D, 0xBAF6, kRoutine03BAF6);
   // 03:B770
   BLOCK(0xB770, 8);
   JSL(0x03B770, 0x02D6F8, kRoutine02D6F8);

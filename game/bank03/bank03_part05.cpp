@@ -4,11 +4,6 @@
 // fixed-slot stub $00:DA7A reaches the root by a long call every frame.
 #include "game/bank03_part05.h"
 
-#include "game/bank00_part00.h"
-#include "game/bank00_part06.h"
-#include "game/bank01_part00.h"
-#include "game/bank02_part0a.h"
-#include "game/bank02_part0b.h"
 #include "game/bank03_part06.h"
 #include "game/bank03_part07.h"
 #include "runtime/recomp_calls.h"
@@ -77,12 +72,12 @@ uint32_t body_03_A85C_M1X1(CpuState *cpu) {
   REP(0x10);
   LDX16(IMM, 0x0050);
   LDY16(IMM, 0x00D0);
-  JSL(0x03A87D, 0x01804A, kRoutine01804A);
+  JSL_AT(0x03A87D, 0x01804A);
   // 03:A881
   BLOCK(0xA881, 14);
   LDX16(IMM, 0x0070);
   LDY16(IMM, 0x00D2);
-  JSL(0x03A887, 0x01804A, kRoutine01804A);
+  JSL_AT(0x03A887, 0x01804A);
   // 03:A88B
   BLOCK(0xA88B, 61);
   REP(0x20);
@@ -109,7 +104,7 @@ uint32_t body_03_A8B1_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 03:A8B1
   BLOCK(0xA8B1, 8);
-  JSL(0x03A8B1, 0x02D6F8, kRoutine02D6F8);
+  JSL_AT(0x03A8B1, 0x02D6F8);
   // 03:A8B5
   BLOCK(0xA8B5, 5);
   BIT8(DP, 0x1D);
@@ -132,7 +127,7 @@ uint32_t body_03_A8B1_M1X1(CpuState *cpu) {
   JSL_AT(0x03A8CE, 0x04BCA2);
 L_A8D2:  // 03:A8D2
   BLOCK(0xA8D2, 4);
-  JML(0x03A8D2, 0x02D636, kRoutine02D636);
+  JML_AT(0x03A8D2, 0x02D636);
 }
 
 // Follow the record at [$1F57] until the camera's X reaches $09D0, then jump off.
@@ -173,7 +168,7 @@ uint32_t body_03_A90B_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 03:A90B
   BLOCK(0xA90B, 8);
-  JSL(0x03A90B, 0x02D6F8, kRoutine02D6F8);
+  JSL_AT(0x03A90B, 0x02D6F8);
   // 03:A90F
   BLOCK(0xA90F, 5);
   BIT8(DP, 0x0F);
@@ -199,7 +194,7 @@ uint32_t body_03_A926_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 03:A926
   BLOCK(0xA926, 8);
-  JSL(0x03A926, 0x02D6F8, kRoutine02D6F8);
+  JSL_AT(0x03A926, 0x02D6F8);
   // 03:A92A
   BLOCK(0xA92A, 6);
   JSR(0x03A92A, 0xBAF6, kRoutine03BAF6);
@@ -212,7 +207,7 @@ uint32_t body_03_A926_M1X1(CpuState *cpu) {
   BVC(L_A95F);
   // 03:A933
   BLOCK(0xA933, 8);
-  JSL(0x03A933, 0x02D8C4, kRoutine02D8C4);
+  JSL_AT(0x03A933, 0x02D8C4);
   // 03:A937
   BLOCK(0xA937, 2);
   BNE(L_A95F);
@@ -256,7 +251,7 @@ uint32_t body_03_A970_M1X1(CpuState *cpu) {
   JSR(0x03A970, 0xBAF6, kRoutine03BAF6);
   // 03:A973
   BLOCK(0xA973, 8);
-  JSL(0x03A973, 0x02D6F8, kRoutine02D6F8);
+  JSL_AT(0x03A973, 0x02D6F8);
   // 03:A977
   BLOCK(0xA977, 8);
   JSL_AT(0x03A977, 0x04C0F7);
@@ -290,7 +285,7 @@ uint32_t body_03_A991_M1X1(CpuState *cpu) {
   JSL_AT(0x03A995, 0x04B94A);
   // 03:A999
   BLOCK(0xA999, 4);
-  JML(0x03A999, 0x02D636, kRoutine02D636);
+  JML_AT(0x03A999, 0x02D636);
 L_A99D:  // 03:A99D
   BLOCK(0xA99D, 25);
   INC8(DP, 0x02);
@@ -320,13 +315,13 @@ uint32_t body_03_A9B4_M1X1(CpuState *cpu) {
   JSL_AT(0x03A9B8, 0x04B94A);
   // 03:A9BC
   BLOCK(0xA9BC, 4);
-  JML(0x03A9BC, 0x02D636, kRoutine02D636);
+  JML_AT(0x03A9BC, 0x02D636);
 L_A9C0:  // 03:A9C0
   BLOCK(0xA9C0, 20);
   INC8(DP, 0x02);
   INC8(DP, 0x02);
   LDA8(IMM, 0x11);
-  JSL(0x03A9C6, 0x01802B, kRoutine01802B);
+  JSL_AT(0x03A9C6, 0x01802B);
   // 03:A9CA
   BLOCK(0xA9CA, 5);
   LDA8(IMM, 0x7F);
@@ -352,7 +347,7 @@ L_A9D6:  // 03:A9D6
   STA16(DP, 0x1C);
   SEP(0x20);
   LDA8(IMM, 0x10);
-  JSL(0x03A9E5, 0x01802B, kRoutine01802B);
+  JSL_AT(0x03A9E5, 0x01802B);
   // 03:A9E9
   BLOCK(0xA9E9, 5);
   LDA8(IMM, 0x7D);
@@ -364,14 +359,14 @@ uint32_t body_03_A9EE_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 03:A9EE
   BLOCK(0xA9EE, 8);
-  JSL(0x03A9EE, 0x02D812, kRoutine02D812);
+  JSL_AT(0x03A9EE, 0x02D812);
   // 03:A9F2
   BLOCK(0xA9F2, 5);
   LDA8(DP, 0x0E);
   BEQ(L_A9FA);
   // 03:A9F6
   BLOCK(0xA9F6, 4);
-  JML(0x03A9F6, 0x02D636, kRoutine02D636);
+  JML_AT(0x03A9F6, 0x02D636);
 L_A9FA:  // 03:A9FA
   BLOCK(0xA9FA, 16);
   INC8(DP, 0x02);
@@ -454,7 +449,7 @@ static uint32_t tail_03_AA6F(CpuState *cpu, const RecompFrame &rf_) {
   // 03:AA79
   BLOCK(0xAA79, 10);
   LDA8(IMM, 0x0D);
-  JSL(0x03AA7B, 0x01802B, kRoutine01802B);
+  JSL_AT(0x03AA7B, 0x01802B);
   // 03:AA7F
   BLOCK(0xAA7F, 15);
   LDA8(IMM, 0x04);
@@ -481,7 +476,7 @@ static uint32_t tail_03_AA6F(CpuState *cpu, const RecompFrame &rf_) {
   BLOCK(0xAAA5, 18);
   INC8(DP, 0x3D);
   INC8(DP, 0x3E);
-  JSL(0x03AAA9, 0x02D859, kRoutine02D859);
+  JSL_AT(0x03AAA9, 0x02D859);
   // 03:AAAD
   BLOCK(0xAAAD, 2);
   BNE(L_AAE6);
@@ -550,7 +545,7 @@ uint32_t body_03_AAFD_M1X1(CpuState *cpu) {
   BLOCK(0xAB05, 18);
   INC8(DP, 0x02);
   INC8(DP, 0x02);
-  JSL(0x03AB09, 0x02D859, kRoutine02D859);
+  JSL_AT(0x03AB09, 0x02D859);
   // 03:AB0D
   BLOCK(0xAB0D, 2);
   BNE(L_AB54);
@@ -603,7 +598,7 @@ uint32_t body_03_AB59_M1X1(CpuState *cpu) {
   PHD();
   LDA16(DP, 0x41);
   TCD();
-  JSL(0x03AB62, 0x02D78E, kRoutine02D78E);
+  JSL_AT(0x03AB62, 0x02D78E);
   // 03:AB66
   BLOCK(0xAB66, 11);
   LDA16(ABS, 0x0CCD);
@@ -716,7 +711,7 @@ uint32_t body_03_AC2D_M1X1(CpuState *cpu) {
   INC8(DP, 0x02);
   LDA8(IMM, 0x9E);
   STA8(DP, 0x3C);
-  JSL(0x03AC35, 0x02D8A7, kRoutine02D8A7);
+  JSL_AT(0x03AC35, 0x02D8A7);
   // 03:AC39
   BLOCK(0xAC39, 2);
   BNE(L_AC56);
@@ -745,11 +740,11 @@ uint32_t body_03_AC57_M1X1(CpuState *cpu) {
   INC8(DP, 0x02);
   INC8(DP, 0x02);
   LDY8(IMM, 0x5C);
-  JSL(0x03AC5D, 0x00872F, kRoutine00872F);
+  JSL_AT(0x03AC5D, 0x00872F);
   // 03:AC61
   BLOCK(0xAC61, 10);
   LDY8(IMM, 0xD0);
-  JSL(0x03AC63, 0x01805B, kRoutine01805B);
+  JSL_AT(0x03AC63, 0x01805B);
   // 03:AC67
   BLOCK(0xAC67, 103);
   LDA8(IMM, 0x3C);
@@ -795,7 +790,7 @@ uint32_t body_03_ACB6_M1X1(CpuState *cpu) {
   STA8(DP, 0x43);
   LDA8(IMM, 0x0F);
   STA8(ABS, 0x1F18);
-  JSL(0x03ACC0, 0x00B1DC, kRoutine00B1DC);
+  JSL_AT(0x03ACC0, 0x00B1DC);
   // 03:ACC4
   BLOCK(0xACC4, 16);
   INC8(DP, 0x02);
@@ -816,7 +811,7 @@ uint32_t body_03_ACC9_M1X1(CpuState *cpu) {
   INC8(DP, 0x02);
   LDA8(IMM, 0x01);
   STA8(ABS, 0x1F19);
-  JSL(0x03ACD7, 0x00B5A5, kRoutine00B5A5);
+  JSL_AT(0x03ACD7, 0x00B5A5);
 L_ACDB:  // 03:ACDB
   BLOCK(0xACDB, 6);
   RTL(0x03ACDB);
@@ -912,7 +907,7 @@ uint32_t body_03_AD26_M1X1(CpuState *cpu) {
   JSL_AT(0x03AD58, 0x04BC95);
   // 03:AD5C
   BLOCK(0xAD5C, 4);
-  JML(0x03AD5C, 0x02D636, kRoutine02D636);
+  JML_AT(0x03AD5C, 0x02D636);
 }
 
 // Animate until the end mark; another object moves the sub-state on.
@@ -930,7 +925,7 @@ uint32_t body_03_AD60_M1X1(CpuState *cpu) {
   JSL_AT(0x03AD68, 0x04BC95);
 L_AD6C:  // 03:AD6C
   BLOCK(0xAD6C, 4);
-  JML(0x03AD6C, 0x02D636, kRoutine02D636);
+  JML_AT(0x03AD6C, 0x02D636);
 }
 
 // Player request $E6 towards camera X + $50.
@@ -962,7 +957,7 @@ uint32_t body_03_AD70_M1X1(CpuState *cpu) {
   JSL_AT(0x03AD94, 0x04BC95);
   // 03:AD98
   BLOCK(0xAD98, 4);
-  JML(0x03AD98, 0x02D636, kRoutine02D636);
+  JML_AT(0x03AD98, 0x02D636);
 }
 
 // Fall until terrain contact.
@@ -970,7 +965,7 @@ uint32_t body_03_AD9C_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 03:AD9C
   BLOCK(0xAD9C, 8);
-  JSL(0x03AD9C, 0x02D6F8, kRoutine02D6F8);
+  JSL_AT(0x03AD9C, 0x02D6F8);
   // 03:ADA0
   BLOCK(0xADA0, 6);
   JSR(0x03ADA0, 0xBAF6, kRoutine03BAF6);
@@ -987,7 +982,7 @@ uint32_t body_03_AD9C_M1X1(CpuState *cpu) {
   BNE(L_ADB4);
   // 03:ADB0
   BLOCK(0xADB0, 4);
-  JML(0x03ADB0, 0x02D636, kRoutine02D636);
+  JML_AT(0x03ADB0, 0x02D636);
 L_ADB4:  // 03:ADB4
   BLOCK(0xADB4, 20);
   INC8(DP, 0x02);
@@ -999,7 +994,7 @@ L_ADB4:  // 03:ADB4
   JSL_AT(0x03ADBE, 0x04BC95);
   // 03:ADC2
   BLOCK(0xADC2, 4);
-  JML(0x03ADC2, 0x02D636, kRoutine02D636);
+  JML_AT(0x03ADC2, 0x02D636);
 }
 
 // Wait for the player.
@@ -1017,7 +1012,7 @@ uint32_t body_03_ADC6_M1X1(CpuState *cpu) {
   INC8(DP, 0x02);
 L_ADCF:  // 03:ADCF
   BLOCK(0xADCF, 4);
-  JML(0x03ADCF, 0x02D636, kRoutine02D636);
+  JML_AT(0x03ADCF, 0x02D636);
 }
 
 // Trade places with the player; the player takes this object's look; type-$2A object.
@@ -1048,7 +1043,7 @@ uint32_t body_03_ADD3_M1X1(CpuState *cpu) {
   TRB8(DP, 0x11);
   TRB8(DP, 0x69);
   LDY16(IMM, 0x0100);
-  JSL(0x03AE06, 0x01805B, kRoutine01805B);
+  JSL_AT(0x03AE06, 0x01805B);
   // 03:AE0A
   BLOCK(0xAE0A, 6);
   JSR(0x03AE0A, 0xBB66, kRoutine03BB66);
@@ -1073,7 +1068,7 @@ uint32_t body_03_ADD3_M1X1(CpuState *cpu) {
   AND16(IMM, 0x0070);
   TAX16();
   LDY16(IMM, 0x00D0);
-  JSL(0x03AE2D, 0x01804A, kRoutine01804A);
+  JSL_AT(0x03AE2D, 0x01804A);
   // 03:AE31
   BLOCK(0xAE31, 16);
   SEP(0x30);
@@ -1097,7 +1092,7 @@ uint32_t body_03_ADD3_M1X1(CpuState *cpu) {
   BLOCK(0xAE4E, 9);
   LDA8(IMM, 0x7F);
   STA8(DP, 0x43);
-  JML(0x03AE4E, 0x02D636, kRoutine02D636);
+  JML_AT(0x03AE4E, 0x02D636);
 }
 
 // Wait while bit 7 of $1F3F is set, stepping the animation as $1F50/$1F51 or +$0F allow.
@@ -1125,7 +1120,7 @@ L_AE6B:  // 03:AE6B
   JSL_AT(0x03AE6B, 0x04B94A);
 L_AE6F:  // 03:AE6F
   BLOCK(0xAE6F, 4);
-  JML(0x03AE6F, 0x02D636, kRoutine02D636);
+  JML_AT(0x03AE6F, 0x02D636);
 L_AE73:  // 03:AE73
   BLOCK(0xAE73, 21);
   INC8(DP, 0x02);
@@ -1137,7 +1132,7 @@ L_AE73:  // 03:AE73
   JSL_AT(0x03AE7D, 0x04BC95);
   // 03:AE81
   BLOCK(0xAE81, 4);
-  JML(0x03AE81, 0x02D636, kRoutine02D636);
+  JML_AT(0x03AE81, 0x02D636);
 }
 
 // Wait for the end mark, then jump upwards with request $10.
@@ -1155,7 +1150,7 @@ uint32_t body_03_AE85_M1X1(CpuState *cpu) {
   JSL_AT(0x03AE8D, 0x04BC95);
   // 03:AE91
   BLOCK(0xAE91, 4);
-  JML(0x03AE91, 0x02D636, kRoutine02D636);
+  JML_AT(0x03AE91, 0x02D636);
 L_AE95:  // 03:AE95
   BLOCK(0xAE95, 33);
   INC8(DP, 0x02);
@@ -1165,7 +1160,7 @@ L_AE95:  // 03:AE95
   STA16(DP, 0x1C);
   SEP(0x20);
   LDA8(IMM, 0x10);
-  JSL(0x03AEA4, 0x01802B, kRoutine01802B);
+  JSL_AT(0x03AEA4, 0x01802B);
   // 03:AEA8
   BLOCK(0xAEA8, 10);
   LDA8(IMM, 0x7D);
@@ -1175,7 +1170,7 @@ L_AE95:  // 03:AE95
   JSL_AT(0x03AEAE, 0x04BC95);
   // 03:AEB2
   BLOCK(0xAEB2, 4);
-  JML(0x03AEB2, 0x02D636, kRoutine02D636);
+  JML_AT(0x03AEB2, 0x02D636);
 }
 
 // Rise out of view; then the player's hit points and colours, free, sound upload $12.
@@ -1183,14 +1178,14 @@ uint32_t body_03_AEB6_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 03:AEB6
   BLOCK(0xAEB6, 8);
-  JSL(0x03AEB6, 0x02D812, kRoutine02D812);
+  JSL_AT(0x03AEB6, 0x02D812);
   // 03:AEBA
   BLOCK(0xAEBA, 5);
   LDA8(DP, 0x0E);
   BEQ(L_AEC2);
   // 03:AEBE
   BLOCK(0xAEBE, 4);
-  JML(0x03AEBE, 0x02D636, kRoutine02D636);
+  JML_AT(0x03AEBE, 0x02D636);
 L_AEC2:  // 03:AEC2
   BLOCK(0xAEC2, 8);
   JSL_AT(0x03AEC2, 0x04DBA6);
@@ -1199,7 +1194,7 @@ L_AEC2:  // 03:AEC2
   LDA8(ABS, 0x1FD2);
   STA8(ABS, 0x09FF);
   LDY8(IMM, 0x5A);
-  JSL(0x03AECE, 0x00872F, kRoutine00872F);
+  JSL_AT(0x03AECE, 0x00872F);
   // 03:AED2
   BLOCK(0xAED2, 14);
   DEC8(ABS, 0x0A54);
@@ -1208,7 +1203,7 @@ L_AEC2:  // 03:AEC2
   BLOCK(0xAED9, 9);
   STZ8(DP, 0x00);
   LDA8(IMM, 0x12);
-  JML(0x03AED9, 0x0084BC, kRoutine0084BC);
+  JML_AT(0x03AED9, 0x0084BC);
 }
 
 // Player check: carry set (and the player's facing bit set) once the player stands in sub-step 8.
@@ -1301,7 +1296,7 @@ L_AF51:  // 03:AF51
   STA16(DP, 0x1C);
   SEP(0x20);
   LDA8(IMM, 0x10);
-  JSL(0x03AF5E, 0x01802B, kRoutine01802B);
+  JSL_AT(0x03AF5E, 0x01802B);
   // 03:AF62
   BLOCK(0xAF62, 5);
   LDA8(IMM, 0x7D);
@@ -1313,7 +1308,7 @@ uint32_t body_03_AF67_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 03:AF67
   BLOCK(0xAF67, 8);
-  JSL(0x03AF67, 0x02D78E, kRoutine02D78E);
+  JSL_AT(0x03AF67, 0x02D78E);
   // 03:AF6B
   BLOCK(0xAF6B, 5);
   LDA8(DP, 0x3C);

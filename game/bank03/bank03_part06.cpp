@@ -4,12 +4,6 @@
 // player requests). The root $03:A822 reaches them through the state routines' tables.
 #include "game/bank03_part06.h"
 
-#include "game/bank00_part00.h"
-#include "game/bank00_part0c.h"
-#include "game/bank01_part00.h"
-#include "game/bank02_part08.h"
-#include "game/bank02_part0a.h"
-#include "game/bank02_part0b.h"
 #include "game/bank03_part05.h"
 #include "game/bank03_part07.h"
 #include "game/widescreen_hooks.h"
@@ -55,7 +49,7 @@ uint32_t body_03_B00E_M1X1(CpuState *cpu) {
   INC8(DP, 0x02);
 L_B019:  // 03:B019
   BLOCK(0xB019, 4);
-  JML(0x03B019, 0x02D636, kRoutine02D636);
+  JML_AT(0x03B019, 0x02D636);
 }
 
 // The animation step, frame graphics and on-screen test every frame.
@@ -111,7 +105,7 @@ uint32_t body_03_B068_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 03:B068
   BLOCK(0xB068, 8);
-  JSL(0x03B068, 0x02D78E, kRoutine02D78E);
+  JSL_AT(0x03B068, 0x02D78E);
   // 03:B06C
   BLOCK(0xB06C, 19);
   REP(0x20);
@@ -196,13 +190,13 @@ uint32_t body_03_B0BE_M1X1(CpuState *cpu) {
   JSL_AT(0x03B0C5, 0x04B94A);
   // 03:B0C9
   BLOCK(0xB0C9, 4);
-  JML(0x03B0C9, 0x02D636, kRoutine02D636);
+  JML_AT(0x03B0C9, 0x02D636);
 L_B0CD:  // 03:B0CD
   BLOCK(0xB0CD, 20);
   INC8(DP, 0x02);
   INC8(DP, 0x02);
   LDA8(IMM, 0x11);
-  JSL(0x03B0D3, 0x01802B, kRoutine01802B);
+  JSL_AT(0x03B0D3, 0x01802B);
   // 03:B0D7
   BLOCK(0xB0D7, 5);
   LDA8(IMM, 0x7F);
@@ -299,7 +293,7 @@ uint32_t body_03_B15A_M1X1(CpuState *cpu) {
 static uint32_t tail_03_B15A(CpuState *cpu, const RecompFrame &rf_) {
   // 03:B15A
   BLOCK(0xB15A, 8);
-  JSL(0x03B15A, 0x02D7F3, kRoutine02D7F3);
+  JSL_AT(0x03B15A, 0x02D7F3);
   // 03:B15E
   BLOCK(0xB15E, 5);
   LDA8(DP, 0x0E);
@@ -380,7 +374,7 @@ L_B1A0:  // 03:B1A0
   BLOCK(0xB1C3, 15);
   INC16(ABS, 0x1F45);
   SEP(0x30);
-  JML(0x03B1C3, 0x02D636, kRoutine02D636);
+  JML_AT(0x03B1C3, 0x02D636);
 }
 
 // Send the player each frame until its sub-state is $66 at step 8.
@@ -433,7 +427,7 @@ uint32_t body_03_B1FD_M1X1(CpuState *cpu) {
   // 03:B204
   BLOCK(0xB204, 10);
   LDA8(IMM, 0x11);
-  JSL(0x03B206, 0x01802B, kRoutine01802B);
+  JSL_AT(0x03B206, 0x01802B);
   // 03:B20A
   BLOCK(0xB20A, 5);
   LDA8(IMM, 0x7F);
@@ -522,7 +516,7 @@ L_B285:  // 03:B285
   BLOCK(0xB289, 16);
   INC8(ABS, 0x0A54);
   LDA8(IMM, 0x0D);
-  JSL(0x03B28E, 0x01802B, kRoutine01802B);
+  JSL_AT(0x03B28E, 0x01802B);
   // 03:B292
   BLOCK(0xB292, 5);
   LDA8(IMM, 0x1D);
@@ -569,7 +563,7 @@ uint32_t body_03_B2A7_M1X1(CpuState *cpu) {
   PHD();
   PEA(0x09D8);
   PLD();
-  JSL(0x03B2C2, 0x00E5CC, kRoutine00E5CC);
+  JSL_AT(0x03B2C2, 0x00E5CC);
   // 03:B2C6
   BLOCK(0xB2C6, 24);
   PLD();
@@ -646,7 +640,7 @@ uint32_t body_03_B318_M1X1(CpuState *cpu) {
   INC8(DP, 0x02);
 L_B339:  // 03:B339
   BLOCK(0xB339, 4);
-  JML(0x03B339, 0x02D636, kRoutine02D636);
+  JML_AT(0x03B339, 0x02D636);
 }
 
 // Restore the player's hit points and the counters, sound upload, free the record.
@@ -660,7 +654,7 @@ uint32_t body_03_B33D_M1X1(CpuState *cpu) {
   LDA8(ABS, 0x0A95);
   STA8(ABS, 0x09FF);
   LDY8(IMM, 0x5A);
-  JSL(0x03B349, 0x00872F, kRoutine00872F);
+  JSL_AT(0x03B349, 0x00872F);
   // 03:B34D
   BLOCK(0xB34D, 37);
   LDA8(IMM, 0xC0);
@@ -670,7 +664,7 @@ uint32_t body_03_B33D_M1X1(CpuState *cpu) {
   DEC8(ABS, 0x0A54);
   LDX8(ABS, 0x1FAE);
   LDA8(ABSX, 0x890B);
-  JSL(0x03B360, 0x0084BC, kRoutine0084BC);
+  JSL_AT(0x03B360, 0x0084BC);
   // 03:B364
   BLOCK(0xB364, 20);
   LDA8(IMM, 0x01);
@@ -754,7 +748,7 @@ uint32_t body_03_B3D0_M1X1(CpuState *cpu) {
 L_B3E5:  // 03:B3E5
   BLOCK(0xB3E5, 11);
   SEP(0x20);
-  JSL(0x03B3E7, 0x02D78E, kRoutine02D78E);
+  JSL_AT(0x03B3E7, 0x02D78E);
   // 03:B3EB
   BLOCK(0xB3EB, 8);
   JSL_AT(0x03B3EB, 0x04C0F7);
@@ -869,7 +863,7 @@ L_B463:  // 03:B463
   STA16(DP, 0x1A);
   SEP(0x20);
   LDA8(IMM, 0x0A);
-  JSL(0x03B479, 0x01802B, kRoutine01802B);
+  JSL_AT(0x03B479, 0x01802B);
   // 03:B47D
   BLOCK(0xB47D, 5);
   LDA8(IMM, 0x66);
@@ -880,7 +874,7 @@ L_B482:  // 03:B482
   BVC(L_B4B2);
   // 03:B486
   BLOCK(0xB486, 8);
-  JSL(0x03B486, 0x02D8C4, kRoutine02D8C4);
+  JSL_AT(0x03B486, 0x02D8C4);
   // 03:B48A
   BLOCK(0xB48A, 2);
   BNE(L_B4B2);
@@ -912,7 +906,7 @@ uint32_t body_03_B4B7_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 03:B4B7
   BLOCK(0xB4B7, 8);
-  JSL(0x03B4B7, 0x02D7F3, kRoutine02D7F3);
+  JSL_AT(0x03B4B7, 0x02D7F3);
   // 03:B4BB
   BLOCK(0xB4BB, 5);
   LDA8(DP, 0x0E);
@@ -956,7 +950,7 @@ uint32_t body_03_B4E0_M1X1(CpuState *cpu) {
   JSR(0x03B4E0, 0xBAF6, kRoutine03BAF6);
   // 03:B4E3
   BLOCK(0xB4E3, 8);
-  JSL(0x03B4E3, 0x02D6F8, kRoutine02D6F8);
+  JSL_AT(0x03B4E3, 0x02D6F8);
   // 03:B4E7
   BLOCK(0xB4E7, 8);
   JSL_AT(0x03B4E7, 0x04C0F7);
@@ -991,7 +985,7 @@ uint32_t body_03_B508_M1X1(CpuState *cpu) {
   // 03:B50C
   BLOCK(0xB50C, 10);
   LDA8(IMM, 0x00);
-  JSL(0x03B50E, 0x02C400, kRoutine02C400);
+  JSL_AT(0x03B50E, 0x02C400);
 L_B512:  // 03:B512
   BLOCK(0xB512, 47);
   INC8(DP, 0x3C);
@@ -1052,7 +1046,7 @@ L_B58A:  // 03:B58A
   LDA8(IMM, 0x31);
 L_B58C:  // 03:B58C
   BLOCK(0xB58C, 4);
-  JML(0x03B58C, 0x0084BC, kRoutine0084BC);
+  JML_AT(0x03B58C, 0x0084BC);
 }
 
 // Wait 60 frames; terrain pattern 1, placement at X $0A70, the first burst.
@@ -1070,7 +1064,7 @@ L_B595:  // 03:B595
   INC8(DP, 0x02);
   INC8(DP, 0x02);
   LDA8(IMM, 0x01);
-  JSL(0x03B59B, 0x02C400, kRoutine02C400);
+  JSL_AT(0x03B59B, 0x02C400);
   // 03:B59F
   BLOCK(0xB59F, 42);
   LDA8(IMM, 0x01);
@@ -1163,7 +1157,7 @@ L_B5F9:  // 03:B5F9
   JSL_AT(0x03B61D, 0x04B967);
   // 03:B621
   BLOCK(0xB621, 4);
-  JML(0x03B621, 0x02D636, kRoutine02D636);
+  JML_AT(0x03B621, 0x02D636);
 }
 
 // Fall until terrain contact.
@@ -1174,7 +1168,7 @@ uint32_t body_03_B625_M1X1(CpuState *cpu) {
   JSR(0x03B625, 0xBAF6, kRoutine03BAF6);
   // 03:B628
   BLOCK(0xB628, 8);
-  JSL(0x03B628, 0x02D6F8, kRoutine02D6F8);
+  JSL_AT(0x03B628, 0x02D6F8);
   // 03:B62C
   BLOCK(0xB62C, 8);
   JSL_AT(0x03B62C, 0x04C0F7);
@@ -1220,7 +1214,7 @@ L_B652:  // 03:B652
   BVC(L_B686);
   // 03:B65A
   BLOCK(0xB65A, 8);
-  JSL(0x03B65A, 0x02D8C4, kRoutine02D8C4);
+  JSL_AT(0x03B65A, 0x02D8C4);
   // 03:B65E
   BLOCK(0xB65E, 2);
   BNE(L_B686);
@@ -1267,7 +1261,7 @@ uint32_t body_03_B6A5_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 03:B6A5
   BLOCK(0xB6A5, 8);
-  JSL(0x03B6A5, 0x02D6F8, kRoutine02D6F8);
+  JSL_AT(0x03B6A5, 0x02D6F8);
   // 03:B6A9
   BLOCK(0xB6A9, 6);
   JSR(0x03B6A9, 0xBAF6, kRoutine03BAF6);
@@ -1363,7 +1357,7 @@ uint32_t body_03_B700_M1X1(CpuState *cpu) {
 L_B719:  // 03:B719
   BLOCK(0xB719, 11);
   REP(0x20);
-  JSL(0x03B71B, 0x02D7F3, kRoutine02D7F3);
+  JSL_AT(0x03B71B, 0x02D7F3);
   // 03:B71F
   BLOCK(0xB71F, 9);
   LDA16(IMM, 0x0A70);
@@ -1381,7 +1375,7 @@ L_B729:  // 03:B729
   INC8(DP, 0x02);
   INC8(DP, 0x02);
   LDA8(IMM, 0x11);
-  JSL(0x03B738, 0x01802B, kRoutine01802B);
+  JSL_AT(0x03B738, 0x01802B);
   // 03:B73C
   BLOCK(0xB73C, 5);
   LDA8(IMM, 0x7F);
@@ -1445,7 +1439,7 @@ uint32_t body_03_B76D_M1X1(CpuState *cpu) {
   JSR(0x03B76D, 0xBAF6, kRoutine03BAF6);
   // 03:B770
   BLOCK(0xB770, 8);
-  JSL(0x03B770, 0x02D6F8, kRoutine02D6F8);
+  JSL_AT(0x03B770, 0x02D6F8);
   // 03:B774
   BLOCK(0xB774, 8);
   JSL_AT(0x03B774, 0x04C0F7);
@@ -1460,7 +1454,7 @@ uint32_t body_03_B76D_M1X1(CpuState *cpu) {
   INC8(DP, 0x02);
 L_B782:  // 03:B782
   BLOCK(0xB782, 4);
-  JML(0x03B782, 0x02D636, kRoutine02D636);
+  JML_AT(0x03B782, 0x02D636);
 }
 
 // Landing animation; at its end mark animation 1 and the leap's speeds.
@@ -1489,7 +1483,7 @@ L_B7A2:  // 03:B7A2
   JSL_AT(0x03B7A2, 0x04B94A);
   // 03:B7A6
   BLOCK(0xB7A6, 4);
-  JML(0x03B7A6, 0x02D636, kRoutine02D636);
+  JML_AT(0x03B7A6, 0x02D636);
 }
 
 // Animation 1 on the spot until its end mark.
@@ -1508,7 +1502,7 @@ L_B7B2:  // 03:B7B2
   JSL_AT(0x03B7B2, 0x04B94A);
   // 03:B7B6
   BLOCK(0xB7B6, 4);
-  JML(0x03B7B6, 0x02D636, kRoutine02D636);
+  JML_AT(0x03B7B6, 0x02D636);
 }
 
 // Leap until contact with the linked record.
@@ -1516,7 +1510,7 @@ uint32_t body_03_B7BA_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 03:B7BA
   BLOCK(0xB7BA, 8);
-  JSL(0x03B7BA, 0x02D6F8, kRoutine02D6F8);
+  JSL_AT(0x03B7BA, 0x02D6F8);
   // 03:B7BE
   BLOCK(0xB7BE, 15);
   REP(0x10);
@@ -1540,7 +1534,7 @@ uint32_t body_03_B7BA_M1X1(CpuState *cpu) {
   JSL_AT(0x03B7DD, 0x04B967);
 L_B7E1:  // 03:B7E1
   BLOCK(0xB7E1, 4);
-  JML(0x03B7E1, 0x02D636, kRoutine02D636);
+  JML_AT(0x03B7E1, 0x02D636);
 }
 
 // Fall until terrain contact.
@@ -1548,7 +1542,7 @@ uint32_t body_03_B7E5_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 03:B7E5
   BLOCK(0xB7E5, 8);
-  JSL(0x03B7E5, 0x02D6F8, kRoutine02D6F8);
+  JSL_AT(0x03B7E5, 0x02D6F8);
   // 03:B7E9
   BLOCK(0xB7E9, 8);
   JSL_AT(0x03B7E9, 0x04C0F7);
@@ -1563,7 +1557,7 @@ uint32_t body_03_B7E5_M1X1(CpuState *cpu) {
   INC8(DP, 0x02);
 L_B7F7:  // 03:B7F7
   BLOCK(0xB7F7, 4);
-  JML(0x03B7F7, 0x02D636, kRoutine02D636);
+  JML_AT(0x03B7F7, 0x02D636);
 }
 
 // Landing animation; at its end mark the type-$2A object with parameter 1.
@@ -1588,5 +1582,5 @@ L_B80E:  // 03:B80E
   JSL_AT(0x03B80E, 0x04B94A);
   // 03:B812
   BLOCK(0xB812, 4);
-  JML(0x03B812, 0x02D636, kRoutine02D636);
+  JML_AT(0x03B812, 0x02D636);
 }

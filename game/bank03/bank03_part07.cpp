@@ -5,12 +5,6 @@
 // slots 14 ($BB98) and 13 ($BD80) that the runner of object list 1518 reaches.
 #include "game/bank03_part07.h"
 
-#include "game/bank00_part00.h"
-#include "game/bank00_part06.h"
-#include "game/bank01_part00.h"
-#include "game/bank02_part0a.h"
-#include "game/bank02_part0b.h"
-#include "game/bank02_part0c.h"
 #include "runtime/recomp_calls.h"
 
 using RecompPolicy = RecompPolicyOf<kRecompOddIndexInterprets>;
@@ -49,7 +43,7 @@ uint32_t body_03_B816_M1X1(CpuState *cpu) {
   BLOCK(0xB81B, 14);
   INC8(DP, 0x02);
   INC8(DP, 0x02);
-  JML(0x03B81B, 0x02D636, kRoutine02D636);
+  JML_AT(0x03B81B, 0x02D636);
 L_B823:  // 03:B823
   BLOCK(0xB823, 6);
   LDA8(ABS, 0x1F51);
@@ -68,7 +62,7 @@ L_B833:  // 03:B833
   JSL_AT(0x03B833, 0x04B94A);
 L_B837:  // 03:B837
   BLOCK(0xB837, 4);
-  JML(0x03B837, 0x02D636, kRoutine02D636);
+  JML_AT(0x03B837, 0x02D636);
 }
 
 // Once bit 0 of $1F53 is clear, a count of 240 frames.
@@ -87,7 +81,7 @@ uint32_t body_03_B83B_M1X1(CpuState *cpu) {
   STA8(DP, 0x3C);
 L_B84A:  // 03:B84A
   BLOCK(0xB84A, 4);
-  JML(0x03B84A, 0x02D636, kRoutine02D636);
+  JML_AT(0x03B84A, 0x02D636);
 }
 
 // Count 240 frames; then bit 5 of $1F5F and the player request $04:D2D6.
@@ -106,7 +100,7 @@ uint32_t body_03_B84E_M1X1(CpuState *cpu) {
   JSL_AT(0x03B85B, 0x04D2D6);
 L_B85F:  // 03:B85F
   BLOCK(0xB85F, 4);
-  JML(0x03B85F, 0x02D636, kRoutine02D636);
+  JML_AT(0x03B85F, 0x02D636);
 }
 
 // ---- Window-mask effect ---------------------------------------------------------------------
@@ -115,7 +109,7 @@ uint32_t body_03_B863_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 03:B863
   BLOCK(0xB863, 8);
-  JSL(0x03B863, 0x02D636, kRoutine02D636);
+  JSL_AT(0x03B863, 0x02D636);
   // 03:B867
   BLOCK(0xB867, 13);
   STZ8(ABS, 0x1F36);
@@ -171,7 +165,7 @@ uint32_t body_03_B877_M1X1(CpuState *cpu) {
   DEC_A16();
   STA16(DP, 0x41);
   SEP(0x20);
-  JSL(0x03B8DB, 0x02D8A7, kRoutine02D8A7);
+  JSL_AT(0x03B8DB, 0x02D8A7);
   // 03:B8DF
   BLOCK(0xB8DF, 2);
   BNE(L_B908);
@@ -479,7 +473,7 @@ L_BA4D:  // 03:BA4D
   JSL_AT(0x03BA56, 0x04BCA2);
 L_BA5A:  // 03:BA5A
   BLOCK(0xBA5A, 4);
-  JML(0x03BA5A, 0x02D636, kRoutine02D636);
+  JML_AT(0x03BA5A, 0x02D636);
 }
 
 // State $16: stand with animation $5C after a second colour load.
@@ -509,7 +503,7 @@ L_BA66:  // 03:BA66
   REP(0x10);
   LDX16(IMM, 0x0020);
   LDY16(IMM, 0x00D0);
-  JSL(0x03BA7A, 0x01804A, kRoutine01804A);
+  JSL_AT(0x03BA7A, 0x01804A);
   // 03:BA7E
   BLOCK(0xBA7E, 18);
   SEP(0x20);
@@ -532,7 +526,7 @@ L_BA91:  // 03:BA91
   JSL_AT(0x03BA95, 0x04BCA2);
 L_BA99:  // 03:BA99
   BLOCK(0xBA99, 4);
-  JML(0x03BA99, 0x02D636, kRoutine02D636);
+  JML_AT(0x03BA99, 0x02D636);
 }
 
 // ---- Shared routines ------------------------------------------------------------------------
@@ -544,7 +538,7 @@ uint32_t body_03_BA9D_M1X1(CpuState *cpu) {
   REP(0x10);
   LDX16(IMM, 0x0070);
   LDY16(IMM, 0x00D2);
-  JSL(0x03BAA5, 0x01804A, kRoutine01804A);
+  JSL_AT(0x03BAA5, 0x01804A);
   return tail_03_BAA9(cpu, rf_);
 }
 
@@ -560,7 +554,7 @@ static uint32_t tail_03_BAA9(CpuState *cpu, const RecompFrame &rf_) {
   REP(0x10);
   LDX16(IMM, 0x0050);
   LDY16(IMM, 0x00D0);
-  JSL(0x03BAB1, 0x01804A, kRoutine01804A);
+  JSL_AT(0x03BAB1, 0x01804A);
   // 03:BAB5
   BLOCK(0xBAB5, 47);
   REP(0x20);
@@ -611,7 +605,7 @@ L_BAEE:  // 03:BAEE
   JSL_AT(0x03BAEE, 0x04B94A);
 L_BAF2:  // 03:BAF2
   BLOCK(0xBAF2, 4);
-  JML(0x03BAF2, 0x02D636, kRoutine02D636);
+  JML_AT(0x03BAF2, 0x02D636);
 }
 
 // Lower limit $FA80 of the Y speed.
@@ -648,7 +642,7 @@ static uint32_t tail_03_BB04(CpuState *cpu, const RecompFrame &rf_) {
   JSR(0x03BB0A, 0xBB1E, kRoutine03BB1E);
   // 03:BB0D
   BLOCK(0xBB0D, 4);
-  JML(0x03BB0D, 0x02D636, kRoutine02D636);
+  JML_AT(0x03BB0D, 0x02D636);
 }
 
 // Step the animation, refresh the frame graphics, on-screen test.
@@ -663,7 +657,7 @@ uint32_t body_03_BB11_M0X0(CpuState *cpu) {
   JSR(0x03BB17, 0xBB1E, kRoutine03BB1E);
   // 03:BB1A
   BLOCK(0xBB1A, 4);
-  JML(0x03BB1A, 0x02D636, kRoutine02D636);
+  JML_AT(0x03BB1A, 0x02D636);
 }
 
 // Graphics refresh: queue the frame graphics when the frame index or the frame table changed.
@@ -789,7 +783,7 @@ uint32_t body_03_BB88_M1X1(CpuState *cpu) {
   CLC();
   ADC8(IMM, 0x3E);
   TAY8();
-  JSL(0x03BB93, 0x00872F, kRoutine00872F);
+  JSL_AT(0x03BB93, 0x00872F);
 L_BB97:  // 03:BB97
   BLOCK(0xBB97, 6);
   RTS(0x03BB97);
@@ -812,7 +806,7 @@ uint32_t body_03_BBA3_M1X1(CpuState *cpu) {
   LDA8(IMM, 0x80);
   TSB8(DP, 0x00);
   LDA8(IMM, 0x4C);
-  JSL(0x03BBA9, 0x02E158, kRoutine02E158);
+  JSL_AT(0x03BBA9, 0x02E158);
   // 03:BBAD
   BLOCK(0xBBAD, 30);
   REP(0x20);
@@ -825,7 +819,7 @@ uint32_t body_03_BBA3_M1X1(CpuState *cpu) {
   JSL_AT(0x03BBBD, 0x04B967);
   // 03:BBC1
   BLOCK(0xBBC1, 4);
-  JML(0x03BBC1, 0x02D636, kRoutine02D636);
+  JML_AT(0x03BBC1, 0x02D636);
 }
 
 uint32_t body_03_BBC5_M1X1(CpuState *cpu) {
@@ -868,7 +862,7 @@ L_BBF9:  // 03:BBF9
   JSL_AT(0x03BBFE, 0x04B94A);
   // 03:BC02
   BLOCK(0xBC02, 4);
-  JML(0x03BC02, 0x02D636, kRoutine02D636);
+  JML_AT(0x03BC02, 0x02D636);
 }
 
 // Start the type-1 object in state 4 next to this object, with its palette and colours.
@@ -905,13 +899,13 @@ uint32_t body_03_BC06_M1X1(CpuState *cpu) {
   ASL_A16();
   TAX16();
   LDY16(IMM, 0x0100);
-  JSL(0x03BC47, 0x01804A, kRoutine01804A);
+  JSL_AT(0x03BC47, 0x01804A);
   // 03:BC4B
   BLOCK(0xBC4B, 8);
   JSL_AT(0x03BC4B, 0x04B94A);
   // 03:BC4F
   BLOCK(0xBC4F, 4);
-  JML(0x03BC4F, 0x02D636, kRoutine02D636);
+  JML_AT(0x03BC4F, 0x02D636);
 }
 
 // Once $1F28 is clear: bit 0 of $1F5F and the first player request.
@@ -933,7 +927,7 @@ L_BC65:  // 03:BC65
   JSL_AT(0x03BC65, 0x04B94A);
   // 03:BC69
   BLOCK(0xBC69, 4);
-  JML(0x03BC69, 0x02D636, kRoutine02D636);
+  JML_AT(0x03BC69, 0x02D636);
 }
 
 // Wait for task slot 1 to start.
@@ -952,7 +946,7 @@ L_BC76:  // 03:BC76
   JSL_AT(0x03BC76, 0x04B94A);
   // 03:BC7A
   BLOCK(0xBC7A, 4);
-  JML(0x03BC7A, 0x02D636, kRoutine02D636);
+  JML_AT(0x03BC7A, 0x02D636);
 }
 
 // Wait for task slot 1 to end, then start it with $1F18 = $0D.
@@ -970,13 +964,13 @@ uint32_t body_03_BC7E_M1X1(CpuState *cpu) {
   STA8(DP, 0x26);
   LDA8(IMM, 0x0D);
   STA8(ABS, 0x1F18);
-  JSL(0x03BC91, 0x00B1DC, kRoutine00B1DC);
+  JSL_AT(0x03BC91, 0x00B1DC);
 L_BC95:  // 03:BC95
   BLOCK(0xBC95, 8);
   JSL_AT(0x03BC95, 0x04B94A);
   // 03:BC99
   BLOCK(0xBC99, 4);
-  JML(0x03BC99, 0x02D636, kRoutine02D636);
+  JML_AT(0x03BC99, 0x02D636);
 }
 
 // Wait for task slot 1 to end; then 60 frames.
@@ -997,7 +991,7 @@ L_BCAA:  // 03:BCAA
   JSL_AT(0x03BCAA, 0x04B94A);
   // 03:BCAE
   BLOCK(0xBCAE, 4);
-  JML(0x03BCAE, 0x02D636, kRoutine02D636);
+  JML_AT(0x03BCAE, 0x02D636);
 }
 
 // After 60 frames the objects of types $62 and $4C.
@@ -1012,7 +1006,7 @@ uint32_t body_03_BCB2_M1X1(CpuState *cpu) {
   JSL_AT(0x03BCB6, 0x04B94A);
   // 03:BCBA
   BLOCK(0xBCBA, 4);
-  JML(0x03BCBA, 0x02D636, kRoutine02D636);
+  JML_AT(0x03BCBA, 0x02D636);
 L_BCBE:  // 03:BCBE
   BLOCK(0xBCBE, 16);
   INC8(DP, 0x02);
@@ -1062,7 +1056,7 @@ uint32_t body_03_BCE3_M1X1(CpuState *cpu) {
   STZ8(DP, 0x02);
   LDA8(DP, 0x26);
   STA8(ABS, 0x1F18);
-  JSL(0x03BCF3, 0x00B1DC, kRoutine00B1DC);
+  JSL_AT(0x03BCF3, 0x00B1DC);
   // 03:BCF7
   BLOCK(0xBCF7, 20);
   DEC8(ABS, 0x1F45);
@@ -1093,7 +1087,7 @@ uint32_t body_03_BD07_M1X1(CpuState *cpu) {
   ADC16(ABS, 0x0000);
   TAX16();
   SEP(0x20);
-  JSL(0x03BD1C, 0x02E17F, kRoutine02E17F);
+  JSL_AT(0x03BD1C, 0x02E17F);
   // 03:BD20
   BLOCK(0xBD20, 6);
   RTS(0x03BD20);
@@ -1105,7 +1099,7 @@ uint32_t body_03_BD21_M1X1(CpuState *cpu) {
   // 03:BD21
   BLOCK(0xBD21, 11);
   SEP(0x30);
-  JSL(0x03BD23, 0x02D8A7, kRoutine02D8A7);
+  JSL_AT(0x03BD23, 0x02D8A7);
   // 03:BD27
   BLOCK(0xBD27, 2);
   BNE(L_BD4E);
@@ -1138,7 +1132,7 @@ uint32_t body_03_BD51_M1X1(CpuState *cpu) {
   // 03:BD51
   BLOCK(0xBD51, 11);
   SEP(0x30);
-  JSL(0x03BD53, 0x02D8A7, kRoutine02D8A7);
+  JSL_AT(0x03BD53, 0x02D8A7);
   // 03:BD57
   BLOCK(0xBD57, 2);
   BNE(L_BD79);
@@ -1168,7 +1162,7 @@ uint32_t body_03_BD7C_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 03:BD7C
   BLOCK(0xBD7C, 4);
-  JML(0x03BD7C, 0x02D928, kRoutine02D928);
+  JML_AT(0x03BD7C, 0x02D928);
 }
 
 // ---- Handler table T6 slot 13 object --------------------------------------------------------
@@ -1474,7 +1468,7 @@ static uint32_t tail_03_BEC5(CpuState *cpu, const RecompFrame &rf_) {
   // 03:BEC5
   BLOCK(0xBEC5, 12);
   STA8(ABS, 0x0000);
-  JSL(0x03BEC8, 0x02D83F, kRoutine02D83F);
+  JSL_AT(0x03BEC8, 0x02D83F);
   // 03:BECC
   BLOCK(0xBECC, 2);
   BNE(L_BEDC);
@@ -1639,13 +1633,13 @@ static uint32_t tail_03_BFB8(CpuState *cpu, const RecompFrame &rf_) {
   // 03:BFB8
   BLOCK(0xBFB8, 11);
   REP(0x30);
-  JSL(0x03BFBA, 0x02D78E, kRoutine02D78E);
+  JSL_AT(0x03BFBA, 0x02D78E);
   // 03:BFBE
   BLOCK(0xBFBE, 18);
   PHD();
   LDA16(DP, 0x1E);
   TCD();
-  JSL(0x03BFC2, 0x02D78E, kRoutine02D78E);
+  JSL_AT(0x03BFC2, 0x02D78E);
   // 03:BFC6
   BLOCK(0xBFC6, 15);
   PLD();

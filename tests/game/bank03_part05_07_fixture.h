@@ -28,8 +28,8 @@ class Bank03Part05Test : public Bank01Test {
     uint32_t pc24;
     uint16_t counter;
   };
-  static constexpr Marker kMarkers[] = {{0x03BB11, 0x1FF0}, {0x03C0D4, 0x1FF1}, {0x03C040, 0x1FF2},
-                                        {0x03AF49, 0x1FF3}, {0x03AF51, 0x1FF4}, {0x03B867, 0x1FF5}};
+  static constexpr Marker kMarkers[] = {{0x03BB11, 0x1FF0}, {0x03C0D4, 0x1FF1}, {0x03C040, 0x1FF2}, {0x03AF49, 0x1FF3},
+                                        {0x03AF51, 0x1FF4}, {0x03B867, 0x1FF5}, {0x03BB04, 0x1FF6}};
   // How often the interpreter ran the code at pc24 (one of kMarkers).
   int runs(uint32_t pc24) {
     for (const Marker &m : kMarkers)

@@ -4,7 +4,9 @@
 // of T3b slot 1.
 #include "game/bank03_part08.h"
 
+#include "game/bank02_part0a.h"
 #include "game/bank02_part0b.h"
+#include "game/bank03_part09.h"
 #include "game/bank03_part0e.h"
 #include "game/bank03_part0f.h"
 #include "runtime/recomp_calls.h"
@@ -12,7 +14,308 @@
 // Jump tables choose by X / 2; block moves yield between bytes.
 using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYields>;
 
-//@@C001
+// ---- Step helpers of the T6 slot 13 object ------------------------------------------------------
+
+static uint32_t tail_03_C085(CpuState *cpu, const RecompFrame &rf_);
+
+// Step 8: +$2D counts down; at 0 the speeds' high bytes are negated, step 10, and a
+// child of sub-type +$0B + $1C spawns at the object's position; then the common tail.
+uint32_t body_03_C001_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 03:C001
+  BLOCK(0xC001, 7);
+  DEC8(DP, 0x2D);
+  BNE(L_C022);
+  // 03:C005
+  BLOCK(0xC005, 47);
+  LDA8(DP, 0x1B);
+  EOR8(IMM, 0xFF);
+  INC_A8();
+  STA8(DP, 0x1B);
+  LDA8(DP, 0x1D);
+  EOR8(IMM, 0xFF);
+  INC_A8();
+  STA8(DP, 0x1D);
+  INC8(DP, 0x03);
+  INC8(DP, 0x03);
+  LDA8(DP, 0x0B);
+  CLC();
+  ADC8(IMM, 0x1C);
+  STA8(ABS, 0x0000);
+  JSR(0x03C01F, 0xC079, kRoutine03C079);
+L_C022:  // 03:C022
+  BLOCK(0xC022, 3);
+  JMP(0x03C022, 0xC0D4, kRoutine03C0D4);
+}
+
+// Step 10: the object and its last child move; off screen the object clears +$2E and
+// is deleted; else the child's +$03 = bit 0 of $09CB, and the on-screen test on odd
+// frames.
+uint32_t body_03_C025_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 03:C025
+  BLOCK(0xC025, 11);
+  REP(0x30);
+  JSL(0x03C027, 0x02D78E, kRoutine02D78E);
+  // 03:C02B
+  BLOCK(0xC02B, 18);
+  PHD();
+  LDA16(DP, 0x1E);
+  TCD();
+  JSL(0x03C02F, 0x02D78E, kRoutine02D78E);
+  // 03:C033
+  BLOCK(0xC033, 13);
+  PLD();
+  SEP(0x20);
+  LDA8(DP, 0x0E);
+  BNE(L_C040);
+  // 03:C03A
+  BLOCK(0xC03A, 7);
+  STZ8(DP, 0x2E);
+  JML(0x03C03C, 0x02D928, kRoutine02D928);
+L_C040:  // 03:C040
+  BLOCK(0xC040, 23);
+  SEP(0x20);
+  REP(0x10);
+  LDX16(DP, 0x1E);
+  LDA8(ABS, 0x09CB);
+  AND8(IMM, 0x01);
+  STA8(ABSX, 0x0003);
+  BEQ(L_C054);
+  // 03:C050
+  BLOCK(0xC050, 4);
+  JML(0x03C050, 0x02D636, kRoutine02D636);
+L_C054:  // 03:C054
+  BLOCK(0xC054, 6);
+  RTL(0x03C054);
+}
+
+// Spawn 512 pixels left of the object (entered with a 16-bit accumulator).
+uint32_t body_03_C055_M0X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 03:C055
+  BLOCK(0xC055, 29);
+  REP(0x30);
+  LDA16(DP, 0x05);
+  CLC();
+  ADC16(IMM, 0xFE00);
+  STA16(ABS, 0x0002);
+  LDA16(DP, 0x08);
+  STA16(ABS, 0x0004);
+  BRA(L_C085);
+L_C085:
+  return tail_03_C085(cpu, rf_);
+}
+
+// Spawn 512 pixels below the object (entered with a 16-bit accumulator).
+uint32_t body_03_C067_M0X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 03:C067
+  BLOCK(0xC067, 29);
+  REP(0x30);
+  LDA16(DP, 0x05);
+  STA16(ABS, 0x0002);
+  LDA16(DP, 0x08);
+  CLC();
+  ADC16(IMM, 0x0200);
+  STA16(ABS, 0x0004);
+  BRA(L_C085);
+L_C085:
+  return tail_03_C085(cpu, rf_);
+}
+
+// Spawn at the object's position.
+uint32_t body_03_C079_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 03:C079
+  BLOCK(0xC079, 21);
+  REP(0x30);
+  LDA16(DP, 0x05);
+  STA16(ABS, 0x0002);
+  LDA16(DP, 0x08);
+  STA16(ABS, 0x0004);
+  return tail_03_C085(cpu, rf_);
+}
+
+// A free small-object record becomes type $10 (sub-type $0000) at ($0002, $0004) with
+// the negated speeds, linked to this record's child counter +$2E; +$1E names it.
+static uint32_t tail_03_C085(CpuState *cpu, const RecompFrame &rf_) {
+  // 03:C085
+  BLOCK(0xC085, 11);
+  SEP(0x20);
+  JSL(0x03C087, 0x02D859, kRoutine02D859);
+  // 03:C08B
+  BLOCK(0xC08B, 2);
+  BNE(L_C0D1);
+  // 03:C08D
+  BLOCK(0xC08D, 115);
+  INC8(DP, 0x2E);
+  INC8(ABSX, 0x0000);
+  LDA8(IMM, 0x10);
+  STA8(ABSX, 0x000A);
+  LDA8(ABS, 0x0000);
+  STA8(ABSX, 0x000B);
+  LDA8(IMM, 0x1E);
+  STA8(ABSX, 0x0002);
+  LDA8(DP, 0x11);
+  STA8(ABSX, 0x0011);
+  REP(0x20);
+  TDC();
+  CLC();
+  ADC16(IMM, 0x002E);
+  STA16(ABSX, 0x000C);
+  STX16(DP, 0x1E);
+  LDA16(DP, 0x1A);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+  STA16(ABSX, 0x001A);
+  LDA16(DP, 0x1C);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+  STA16(ABSX, 0x001C);
+  LDA16(ABS, 0x0002);
+  STA16(ABSX, 0x0005);
+  LDA16(ABS, 0x0004);
+  STA16(ABSX, 0x0008);
+L_C0D1:  // 03:C0D1
+  BLOCK(0xC0D1, 9);
+  SEP(0x30);
+  RTS(0x03C0D3);
+}
+
+// Common tail of the steps: the animation advances when +$0F is set, or when $1F51 is
+// clear and $1F50 equals the byte of $03:C0F2 for +$0B; then the on-screen test.
+uint32_t body_03_C0D4_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 03:C0D4
+  BLOCK(0xC0D4, 9);
+  SEP(0x30);
+  LDA8(ABS, 0x1F51);
+  BNE(L_C0E6);
+  // 03:C0DB
+  BLOCK(0xC0DB, 14);
+  LDX8(DP, 0x0B);
+  LDA8(ABS, 0x1F50);
+  CMP8(LONGX, 0x03C0F2);
+  BEQ(L_C0EA);
+L_C0E6:  // 03:C0E6
+  BLOCK(0xC0E6, 5);
+  LDA8(DP, 0x0F);
+  BEQ(L_C0EE);
+L_C0EA:  // 03:C0EA
+  BLOCK(0xC0EA, 8);
+  JSL_AT(0x03C0EA, 0x04B94A);
+L_C0EE:  // 03:C0EE
+  BLOCK(0xC0EE, 4);
+  JML(0x03C0EE, 0x02D636, kRoutine02D636);
+}
+
+// ---- Small-object type $30: player-position triggers --------------------------------------------
+
+static const RecompRoutine *const kTableC0FB[] = {&kRoutine03C101, &kRoutine03C101, &kRoutine03C142};
+
+// Root: the trigger by the variant +$0B.
+uint32_t body_03_C0F6_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 03:C0F6
+  BLOCK(0xC0F6, 9);
+  LDX8(DP, 0x0B);
+  JMP_TABLE(0x03C0F8, 0xC0FB, kTableC0FB);
+}
+
+// Variants 0 and 2: deleted at once while $1FB2 bit 6 is set, after the terrain-map
+// writer while $1FE0 bit 0 is set; else, once the player's X reaches the object's,
+// $0CD4 = X, the player request towards X + $40, the fixed object's state $10, the
+// list clear, and the delete.
+uint32_t body_03_C101_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 03:C101
+  BLOCK(0xC101, 13);
+  REP(0x30);
+  LDA16(ABS, 0x1FB2);
+  BIT16(IMM, 0x0040);
+  BNE(L_C134);
+  // 03:C10B
+  BLOCK(0xC10B, 10);
+  LDA16(ABS, 0x1FE0);
+  BIT16(IMM, 0x0001);
+  BNE(L_C138);
+  // 03:C113
+  BLOCK(0xC113, 11);
+  LDA16(ABS, 0x09DD);
+  CMP16(DP, 0x05);
+  BPL(L_C11B);
+  // 03:C11A
+  BLOCK(0xC11A, 6);
+  RTS(0x03C11A);
+L_C11B:  // 03:C11B
+  BLOCK(0xC11B, 22);
+  LDA16(DP, 0x05);
+  STA16(ABS, 0x0CD4);
+  CLC();
+  ADC16(IMM, 0x0040);
+  JSL_AT(0x03C124, 0x04D24B);
+  // 03:C128
+  BLOCK(0xC128, 13);
+  SEP(0x20);
+  LDA8(IMM, 0x10);
+  JSL_AT(0x03C12C, 0x04DC97);
+  // 03:C130
+  BLOCK(0xC130, 8);
+  JSL_AT(0x03C130, 0x04D4C9);
+L_C134:  // 03:C134
+  BLOCK(0xC134, 4);
+  JML(0x03C134, 0x02D917, kRoutine02D917);
+L_C138:  // 03:C138
+  BLOCK(0xC138, 13);
+  SEP(0x20);
+  LDA8(IMM, 0x00);
+  JSL_AT(0x03C13C, 0x02C400);
+  // 03:C140
+  BLOCK(0xC140, 3);
+  BRA(L_C134);
+}
+
+// Variant 4: once the player's X reaches $07F0, the player request towards $0ADB, one
+// main-list record of type $64 at ($07B0, $0640), and the delete.
+uint32_t body_03_C142_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 03:C142
+  BLOCK(0xC142, 13);
+  REP(0x20);
+  LDA16(ABS, 0x09DD);
+  CMP16(IMM, 0x07F0);
+  BPL(L_C14D);
+  // 03:C14C
+  BLOCK(0xC14C, 6);
+  RTS(0x03C14C);
+L_C14D:  // 03:C14D
+  BLOCK(0xC14D, 11);
+  LDA16(IMM, 0x0ADB);
+  JSL_AT(0x03C150, 0x04D24B);
+  // 03:C154
+  BLOCK(0xC154, 11);
+  SEP(0x20);
+  JSL(0x03C156, 0x02D8A7, kRoutine02D8A7);
+  // 03:C15A
+  BLOCK(0xC15A, 2);
+  BNE(L_C175);
+  // 03:C15C
+  BLOCK(0xC15C, 40);
+  INC8(ABSX, 0x0000);
+  LDA8(IMM, 0x64);
+  STA8(ABSX, 0x000A);
+  STZ8(ABSX, 0x000B);
+  REP(0x20);
+  LDA16(IMM, 0x07B0);
+  STA16(ABSX, 0x0005);
+  LDA16(IMM, 0x0640);
+  STA16(ABSX, 0x0008);
+L_C175:  // 03:C175
+  BLOCK(0xC175, 7);
+  SEP(0x30);
+  JML(0x03C177, 0x02D917, kRoutine02D917);
+}
 
 // ---- T3a slot 18 object: root and states ------------------------------------------------------
 
@@ -1289,4 +1592,117 @@ uint32_t body_03_C799_M1X1(CpuState *cpu) {
   RTS(0x03C7B2);
 }
 
-//@@C7B3
+// ---- T3b slot 1 object: group spawner with a camera-X window ---------------------------------
+
+static const RecompRoutine *const kTableC7B8[] = {&kRoutine03C7BE, &kRoutine03C81A, &kRoutine03C7E7};
+static const RecompRoutine *const kTableC7C3[] = {&kRoutine03C7C7, &kRoutine03C7D9};
+
+// One spawn with the decremented counter; state 2 once it reaches 0.
+static uint32_t tail_03_C7D9(CpuState *cpu, const RecompFrame &rf_) {
+  // 03:C7D9
+  BLOCK(0xC7D9, 11);
+  DEC8(DP, 0x0E);
+  JSR(0x03C7DB, 0xC837, kRoutine03C837);
+  // 03:C7DE
+  BLOCK(0xC7DE, 5);
+  LDA8(DP, 0x0E);
+  BNE(L_C7E6);
+  // 03:C7E2
+  BLOCK(0xC7E2, 5);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+L_C7E6:  // 03:C7E6
+  BLOCK(0xC7E6, 6);
+  RTS(0x03C7E6);
+}
+
+// Delete with link (shared by the first frame and the removal).
+static uint32_t tail_03_C816(CpuState *cpu, const RecompFrame &rf_) {
+  // 03:C816
+  BLOCK(0xC816, 4);
+  JML(0x03C816, 0x02D917, kRoutine02D917);
+}
+
+// Root: the state routine by +$01.
+uint32_t body_03_C7B3_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 03:C7B3
+  BLOCK(0xC7B3, 9);
+  LDX8(DP, 0x01);
+  JMP_TABLE(0x03C7B5, 0xC7B8, kTableC7B8);
+}
+
+// State 0: the sub-state routine by +$02.
+uint32_t body_03_C7BE_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 03:C7BE
+  BLOCK(0xC7BE, 9);
+  LDX8(DP, 0x02);
+  JMP_TABLE(0x03C7C0, 0xC7C3, kTableC7C3);
+}
+
+// First frame: deleted when another record of the type is in use; else sub-state 2,
+// the counter from $E033 of the variant, and the first spawn.
+uint32_t body_03_C7C7_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 03:C7C7
+  BLOCK(0xC7C7, 8);
+  JSL_AT(0x03C7C7, 0x04D3E8);
+  // 03:C7CB
+  BLOCK(0xC7CB, 4);
+  TYA8();
+  BNE(L_C816);
+  // 03:C7CE
+  BLOCK(0xC7CE, 15);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x02);
+  LDX8(DP, 0x0B);
+  LDA8(ABSX, 0xE033);
+  STA8(DP, 0x0E);
+  return tail_03_C7D9(cpu, rf_);
+L_C816:
+  return tail_03_C816(cpu, rf_);
+}
+
+// Sub-state 2: one further spawn.
+uint32_t body_03_C7D9_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  return tail_03_C7D9(cpu, rf_);
+}
+
+// State 4: every record of the removal type $E063 of the variant in the main list's
+// first part is cleared; then the object deletes itself with +$0A = $0C.
+uint32_t body_03_C7E7_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 03:C7E7
+  BLOCK(0xC7E7, 18);
+  LDX8(DP, 0x0B);
+  LDA8(ABSX, 0xE063);
+  STA8(DP, 0x0A);
+  JSL_AT(0x03C7EE, 0x04D3B3);
+  // 03:C7F2
+  BLOCK(0xC7F2, 21);
+  LDA8(IMM, 0x0C);
+  STA8(DP, 0x0A);
+  STY8(ABS, 0x002C);
+  STZ8(ABS, 0x002D);
+  REP(0x30);
+  LDY16(ABS, 0x002C);
+L_C801:  // 03:C801
+  BLOCK(0xC801, 6);
+  DEY16();
+  DEY16();
+  BMI(L_C814);
+  // 03:C805
+  BLOCK(0xC805, 29);
+  LDA16(ABSY, 0x0000);  // x16
+  TAX16();
+  STZ16(ABSX, 0x0000);
+  STZ16(ABSX, 0x0002);
+  STZ16(ABSX, 0x000E);
+  BRA(L_C801);
+L_C814:  // 03:C814
+  BLOCK(0xC814, 3);
+  SEP(0x30);
+  return tail_03_C816(cpu, rf_);
+}

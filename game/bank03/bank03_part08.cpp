@@ -4,8 +4,6 @@
 // of T3b slot 1.
 #include "game/bank03_part08.h"
 
-#include "game/bank02_part0a.h"
-#include "game/bank02_part0b.h"
 #include "game/bank03_part09.h"
 #include "game/bank03_part0e.h"
 #include "game/bank03_part0f.h"
@@ -56,13 +54,13 @@ uint32_t body_03_C025_M1X1(CpuState *cpu) {
   // 03:C025
   BLOCK(0xC025, 11);
   REP(0x30);
-  JSL(0x03C027, 0x02D78E, kRoutine02D78E);
+  JSL_AT(0x03C027, 0x02D78E);
   // 03:C02B
   BLOCK(0xC02B, 18);
   PHD();
   LDA16(DP, 0x1E);
   TCD();
-  JSL(0x03C02F, 0x02D78E, kRoutine02D78E);
+  JSL_AT(0x03C02F, 0x02D78E);
   // 03:C033
   BLOCK(0xC033, 13);
   PLD();
@@ -72,7 +70,7 @@ uint32_t body_03_C025_M1X1(CpuState *cpu) {
   // 03:C03A
   BLOCK(0xC03A, 7);
   STZ8(DP, 0x2E);
-  JML(0x03C03C, 0x02D928, kRoutine02D928);
+  JML_AT(0x03C03C, 0x02D928);
 L_C040:  // 03:C040
   BLOCK(0xC040, 23);
   SEP(0x20);
@@ -84,7 +82,7 @@ L_C040:  // 03:C040
   BEQ(L_C054);
   // 03:C050
   BLOCK(0xC050, 4);
-  JML(0x03C050, 0x02D636, kRoutine02D636);
+  JML_AT(0x03C050, 0x02D636);
 L_C054:  // 03:C054
   BLOCK(0xC054, 6);
   RTL(0x03C054);
@@ -143,7 +141,7 @@ static uint32_t tail_03_C085(CpuState *cpu, const RecompFrame &rf_) {
   // 03:C085
   BLOCK(0xC085, 11);
   SEP(0x20);
-  JSL(0x03C087, 0x02D859, kRoutine02D859);
+  JSL_AT(0x03C087, 0x02D859);
   // 03:C08B
   BLOCK(0xC08B, 2);
   BNE(L_C0D1);
@@ -207,7 +205,7 @@ L_C0EA:  // 03:C0EA
   JSL_AT(0x03C0EA, 0x04B94A);
 L_C0EE:  // 03:C0EE
   BLOCK(0xC0EE, 4);
-  JML(0x03C0EE, 0x02D636, kRoutine02D636);
+  JML_AT(0x03C0EE, 0x02D636);
 }
 
 // ---- Small-object type $30: player-position triggers --------------------------------------------
@@ -265,7 +263,7 @@ L_C11B:  // 03:C11B
   JSL_AT(0x03C130, 0x04D4C9);
 L_C134:  // 03:C134
   BLOCK(0xC134, 4);
-  JML(0x03C134, 0x02D917, kRoutine02D917);
+  JML_AT(0x03C134, 0x02D917);
 L_C138:  // 03:C138
   BLOCK(0xC138, 13);
   SEP(0x20);
@@ -296,7 +294,7 @@ L_C14D:  // 03:C14D
   // 03:C154
   BLOCK(0xC154, 11);
   SEP(0x20);
-  JSL(0x03C156, 0x02D8A7, kRoutine02D8A7);
+  JSL_AT(0x03C156, 0x02D8A7);
   // 03:C15A
   BLOCK(0xC15A, 2);
   BNE(L_C175);
@@ -314,7 +312,7 @@ L_C14D:  // 03:C14D
 L_C175:  // 03:C175
   BLOCK(0xC175, 7);
   SEP(0x30);
-  JML(0x03C177, 0x02D917, kRoutine02D917);
+  JML_AT(0x03C177, 0x02D917);
 }
 
 // ---- T3a slot 18 object: root and states ------------------------------------------------------
@@ -328,7 +326,7 @@ static const RecompRoutine *const kTableC20B[] = {&kRoutine03C21D, &kRoutine03C2
 static uint32_t tail_03_C1FD(CpuState *cpu, const RecompFrame &rf_) {
   // 03:C1FD
   BLOCK(0xC1FD, 4);
-  JML(0x03C1FD, 0x02D917, kRoutine02D917);
+  JML_AT(0x03C1FD, 0x02D917);
 }
 
 // Root: the state routine by +$01.
@@ -409,7 +407,7 @@ uint32_t body_03_C1C9_M1X1(CpuState *cpu) {
   return tail_03_C1FD(cpu, rf_);
 L_C201:  // 03:C201
   BLOCK(0xC201, 4);
-  JML(0x03C201, 0x02D928, kRoutine02D928);
+  JML_AT(0x03C201, 0x02D928);
 }
 
 // State 2: the sub-state routine by +$02.
@@ -968,7 +966,7 @@ static const RecompRoutine *const kTableC51E[] = {&kRoutine03C526, &kRoutine03C5
 static uint32_t tail_03_C515(CpuState *cpu, const RecompFrame &rf_) {
   // 03:C515
   BLOCK(0xC515, 4);
-  JML(0x03C515, 0x02D917, kRoutine02D917);
+  JML_AT(0x03C515, 0x02D917);
 }
 
 // Root: the state routine by +$01.
@@ -1164,7 +1162,7 @@ static const RecompRoutine *const kTableC625[] = {&kRoutine03C637, &kRoutine03C6
 static uint32_t tail_03_C61B(CpuState *cpu, const RecompFrame &rf_) {
   // 03:C61B
   BLOCK(0xC61B, 4);
-  JML(0x03C61B, 0x02D917, kRoutine02D917);
+  JML_AT(0x03C61B, 0x02D917);
 }
 
 // Root: the state routine by +$01.
@@ -1620,7 +1618,7 @@ L_C7E6:  // 03:C7E6
 static uint32_t tail_03_C816(CpuState *cpu, const RecompFrame &rf_) {
   // 03:C816
   BLOCK(0xC816, 4);
-  JML(0x03C816, 0x02D917, kRoutine02D917);
+  JML_AT(0x03C816, 0x02D917);
 }
 
 // Root: the state routine by +$01.

@@ -3,9 +3,6 @@
 // steps on +$03, closing) with the spawn, removal and window set-up routines they share.
 #include "game/bank03_part09.h"
 
-#include "game/bank02_part0a.h"
-#include "game/bank02_part0b.h"
-#include "game/bank02_part0c.h"
 #include "game/widescreen_hooks.h"
 #include "runtime/recomp_calls.h"
 
@@ -49,7 +46,7 @@ uint32_t body_03_C837_M1X1(CpuState *cpu) {
   // 03:C837
   BLOCK(0xC837, 11);
   REP(0x10);
-  JSL(0x03C839, 0x02D8A7, kRoutine02D8A7);
+  JSL_AT(0x03C839, 0x02D8A7);
   // 03:C83D
   BLOCK(0xC83D, 2);
   BNE(L_C85E);
@@ -242,7 +239,7 @@ uint32_t body_03_C95A_M1X1(CpuState *cpu) {
   JSR_TABLE(0x03C95C, 0xC96B, kTableC96B);
   // 03:C95F
   BLOCK(0xC95F, 8);
-  JSL(0x03C95F, 0x02D636, kRoutine02D636);
+  JSL_AT(0x03C95F, 0x02D636);
   // 03:C963
   BLOCK(0xC963, 8);
   JSL_AT(0x03C963, 0x04B94A);
@@ -271,7 +268,7 @@ uint32_t body_03_C980_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 03:C980
   BLOCK(0xC980, 8);
-  JSL(0x03C980, 0x02D78E, kRoutine02D78E);
+  JSL_AT(0x03C980, 0x02D78E);
   // 03:C984
   BLOCK(0xC984, 6);
   JSR(0x03C984, 0xCDE0, kRoutine03CDE0);
@@ -429,7 +426,7 @@ L_CB1D:  // 03:CB1D
   STZ8(DP, 0x03);
 L_CB29:  // 03:CB29
   BLOCK(0xCB29, 8);
-  JSL(0x03CB29, 0x02E13F, kRoutine02E13F);
+  JSL_AT(0x03CB29, 0x02E13F);
   // 03:CB2D
   BLOCK(0xCB2D, 6);
   RTS(0x03CB2D);
@@ -502,7 +499,7 @@ uint32_t body_03_CB52_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 03:CB52
   BLOCK(0xCB52, 8);
-  JSL(0x03CB52, 0x02D78E, kRoutine02D78E);
+  JSL_AT(0x03CB52, 0x02D78E);
   // 03:CB56
   BLOCK(0xCB56, 6);
   JSR(0x03CB56, 0xCDE0, kRoutine03CDE0);
@@ -601,7 +598,7 @@ uint32_t body_03_CBCA_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 03:CBCA
   BLOCK(0xCBCA, 8);
-  JSL(0x03CBCA, 0x02E13F, kRoutine02E13F);
+  JSL_AT(0x03CBCA, 0x02E13F);
   // 03:CBCE
   BLOCK(0xCBCE, 23);
   LDA8(IMM, 0x03);
@@ -668,7 +665,7 @@ uint32_t body_03_CC04_M1X1(CpuState *cpu) {
   BPL(L_CC1A);
   // 03:CC08
   BLOCK(0xCC08, 8);
-  JSL(0x03CC08, 0x02E13F, kRoutine02E13F);
+  JSL_AT(0x03CC08, 0x02E13F);
   // 03:CC0C
   BLOCK(0xCC0C, 5);
   LDA8(DP, 0x3A);
@@ -752,7 +749,7 @@ uint32_t body_03_CC42_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 03:CC42
   BLOCK(0xCC42, 8);
-  JSL(0x03CC42, 0x02D78E, kRoutine02D78E);
+  JSL_AT(0x03CC42, 0x02D78E);
   // 03:CC46
   BLOCK(0xCC46, 6);
   JSR(0x03CC46, 0xCDE0, kRoutine03CDE0);
@@ -859,7 +856,7 @@ uint32_t body_03_CC80_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 03:CC80
   BLOCK(0xCC80, 8);
-  JSL(0x03CC80, 0x02D78E, kRoutine02D78E);
+  JSL_AT(0x03CC80, 0x02D78E);
   // 03:CC84
   BLOCK(0xCC84, 6);
   JSR(0x03CC84, 0xCDE0, kRoutine03CDE0);
@@ -899,7 +896,7 @@ uint32_t body_03_CCAC_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 03:CCAC
   BLOCK(0xCCAC, 8);
-  JSL(0x03CCAC, 0x02D78E, kRoutine02D78E);
+  JSL_AT(0x03CCAC, 0x02D78E);
   // 03:CCB0
   BLOCK(0xCCB0, 6);
   JSR(0x03CCB0, 0xCDE0, kRoutine03CDE0);
@@ -912,7 +909,7 @@ uint32_t body_03_CCAC_M1X1(CpuState *cpu) {
   BIT8(IMM, 0x03);
   BEQ(L_CCAB);
   // 03:CCBD (runs on through $CCC5 to the call at $CCCF)
-  BLOCK(0xCCBD, 34);  // keep
+  BLOCK(0xCCBD, 34);
   LDA8(IMM, 0x80);
   TRB8(DP, 0x3B);
   LDA8(IMM, 0x03);
@@ -1170,7 +1167,7 @@ L_CDA4:  // 03:CDA4
   TSB8(ABS, 0x1FDA);
 L_CDAD:  // 03:CDAD
   BLOCK(0xCDAD, 4);
-  JML(0x03CDAD, 0x02D928, kRoutine02D928);
+  JML_AT(0x03CDAD, 0x02D928);
 }
 
 // Spawn pacer: every fifth call a small-object record of type $10 at ($28, $20) from
@@ -1195,7 +1192,7 @@ uint32_t body_03_CDE0_M1X1(CpuState *cpu) {
   LDA16(IMM, 0x00C0);
   STA16(ABS, 0x0006);
   REP(0x20);
-  JSL(0x03CE03, 0x02DF8A, kRoutine02DF8A);
+  JSL_AT(0x03CE03, 0x02DF8A);
 L_CE07:  // 03:CE07
   BLOCK(0xCE07, 6);
   RTS(0x03CE07);
@@ -1207,7 +1204,7 @@ static uint32_t tail_03_CDB1(CpuState *cpu, const RecompFrame &rf_) {
   // 03:CDB1
   BLOCK(0xCDB1, 11);
   REP(0x10);
-  JSL(0x03CDB3, 0x02D859, kRoutine02D859);
+  JSL_AT(0x03CDB3, 0x02D859);
   // 03:CDB7
   BLOCK(0xCDB7, 2);
   BNE(L_CDDD);
@@ -1242,7 +1239,7 @@ uint32_t body_03_CE08_M1X1(CpuState *cpu) {
   // 03:CE08
   BLOCK(0xCE08, 11);
   REP(0x10);
-  JSL(0x03CE0A, 0x02D8DE, kRoutine02D8DE);
+  JSL_AT(0x03CE0A, 0x02D8DE);
   // 03:CE0E
   BLOCK(0xCE0E, 2);
   BNE(L_CE2C);
@@ -1281,7 +1278,7 @@ uint32_t body_03_CE2F_M1X1(CpuState *cpu) {
   // 03:CE2F
   BLOCK(0xCE2F, 11);
   REP(0x10);
-  JSL(0x03CE31, 0x02D8DE, kRoutine02D8DE);
+  JSL_AT(0x03CE31, 0x02D8DE);
   // 03:CE35
   BLOCK(0xCE35, 2);
   BNE(L_CE6A);

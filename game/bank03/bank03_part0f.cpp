@@ -3,7 +3,6 @@
 // the row table at $0952 up to date.
 #include "game/bank03_part0f.h"
 
-#include "game/bank02_part0b.h"
 #include "game/bank03/bank03_value_forms.h"
 #include "runtime/recomp_calls.h"
 
@@ -80,7 +79,7 @@ static const RecompRoutine *const kTableF961[] = {&kRoutine03F967, &kRoutine03F9
 static uint32_t tail_03_F98D(CpuState *cpu, const RecompFrame &rf_) {
   // 03:F98D
   BLOCK(0xF98D, 4);
-  JML(0x03F98D, 0x02D917, kRoutine02D917);
+  JML_AT(0x03F98D, 0x02D917);
 }
 
 // Root: the state routine by +$01.

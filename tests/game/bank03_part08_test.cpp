@@ -276,8 +276,10 @@ TEST_F(Bank03Part08Test, Slot20DriftLosesAPixelOnOddFrames) {
   struct Case {
     uint16_t parity, cam, prev, scroll, want;
   };
-  const Case cases[] = {{0, 0x0110, 0x0100, 0x0020, 0x0030}, {1, 0x0110, 0x0100, 0x0020, 0x002F},
-                        {1, 0x0100, 0x0100, 0x0000, 0xFFFF}, {0x0FFE, 0x0100, 0x0108, 0x0000, 0xFFF8}};
+  const Case cases[] = {{0, 0x0110, 0x0100, 0x0020, 0x0030},
+                        {1, 0x0110, 0x0100, 0x0020, 0x002F},
+                        {1, 0x0100, 0x0100, 0x0000, 0xFFFF},
+                        {0x0FFE, 0x0100, 0x0108, 0x0000, 0xFFF8}};
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.parity << " " << c.cam);
     fresh();
@@ -403,8 +405,10 @@ TEST_F(Bank03Part08Test, TriggerAtTheObjectsX) {
     uint16_t fb2, fe0, player;
     bool fires, writer, deleted;
   };
-  const Case cases[] = {{0x0040, 0x0001, 0x0500, false, false, true}, {0x0000, 0x0001, 0x0100, false, true, true},
-                        {0x0000, 0x0000, 0x03FF, false, false, false}, {0x0000, 0x0000, 0x0400, true, false, true},
+  const Case cases[] = {{0x0040, 0x0001, 0x0500, false, false, true},
+                        {0x0000, 0x0001, 0x0100, false, true, true},
+                        {0x0000, 0x0000, 0x03FF, false, false, false},
+                        {0x0000, 0x0000, 0x0400, true, false, true},
                         {0x0000, 0x0000, 0xC400, false, false, false}};
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.fb2 << " " << c.fe0 << " " << c.player);

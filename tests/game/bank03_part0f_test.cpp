@@ -83,8 +83,10 @@ TEST_F(Bank03Part0fTest, RowTableFollowsTheCamera) {
     uint16_t cam_x, cam_y, x;
     bool inside;
   };
-  const Case cases[] = {{0x0B00, 0x0400, 0x0000, true}, {0x0C00, 0x0480, 0x0101, true},
-                        {0x167F, 0x03F0, 0x8000, true}, {0x1680, 0x0500, 0x0100, false},
+  const Case cases[] = {{0x0B00, 0x0400, 0x0000, true},
+                        {0x0C00, 0x0480, 0x0101, true},
+                        {0x167F, 0x03F0, 0x8000, true},
+                        {0x1680, 0x0500, 0x0100, false},
                         {0x0AFF, 0x0500, 0x0100, false}};
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.cam_x << "," << c.cam_y);

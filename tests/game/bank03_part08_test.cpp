@@ -429,7 +429,9 @@ TEST_F(Bank03Part08Test, TriggerAtTheObjectsX) {
       EXPECT_EQ(calls_to(0x04DC97)[0].a & 0xFF, 0x10);
       EXPECT_EQ(ram_word(0x0CD4), 0x0400);
     }
-    if (!c.deleted) EXPECT_EQ(g_cpu.m, 0);
+    if (!c.deleted) {
+      EXPECT_EQ(g_cpu.m, 0);
+    }
   }
 }
 

@@ -173,7 +173,9 @@ TEST_F(Bank03Part09Test, HitPointFillTakesSixtySixFrames) {
   while (rec(0x01) != 2 && frames < 100) {
     EXPECT_EQ(enter(bank_03_C896_M1X1), 0u);
     frames++;
-    if (frames == 2) EXPECT_EQ(rec(0x27), 0x81);
+    if (frames == 2) {
+      EXPECT_EQ(rec(0x27), 0x81);
+    }
   }
   EXPECT_EQ(frames, 66);
   EXPECT_EQ(rec(0x27), 0xA0);

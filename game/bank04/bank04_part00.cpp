@@ -7,10 +7,13 @@
 
 #include "game/bank01_part00.h"
 #include "game/bank02_part0b.h"
+#include "game/bank04_part01.h"
 #include "runtime/recomp_calls.h"
 
 // Jump tables choose by X / 2; indexed reads pay the page-crossing cycle.
 using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle>;
+
+#include "game/bank04/bank04_player_tails.h"
 
 // Main states: the set-up, then the state dispatcher.
 static const RecompRoutine *const kTable80BF[] = {&kRoutine0480C3, &kRoutine0481D0};
@@ -37,31 +40,6 @@ static const RecompRoutine *const kTable8618[] = {&kRoutine04861C, &kRoutine0486
 static const RecompRoutine *const kTable86FD[] = {&kRoutine048703, &kRoutine04874E, &kRoutine04878F};
 
 // ---- Shared tails ---------------------------------------------------------------------------
-
-// Pose-timer tail (A = the normal-group animation): while the shooting pose runs its
-// countdown the current animation steps; when it runs out animation A starts and the
-// group offset returns to $50.
-static uint32_t tail_04_A617(CpuState *cpu, const RecompFrame &rf_) {
-  // 04:A617
-  BLOCK(0xA617, 5);
-  BIT8(DP, 0x50);
-  BMI(L_A627);
-  // 04:A61B
-  BLOCK(0xA61B, 13);
-  DEC8(DP, 0x50);
-  BPL(L_A627);
-  // 04:A61F
-  BLOCK(0xA61F, 6);
-  JSR_AT(0x04A61F, 0xB8F4);
-  // 04:A622
-  BLOCK(0xA622, 11);
-  LDA8(IMM, 0x50);
-  STA8(DP, 0x6F);
-  RTS(0x04A626);
-L_A627:  // 04:A627
-  BLOCK(0xA627, 3);
-  JMP_AT(0x04A627, 0xB8FB);
-}
 
 // Up catch: adjust words cleared, state $24.
 static uint32_t tail_04_A89D(CpuState *cpu, const RecompFrame &rf_) {
@@ -92,33 +70,6 @@ static uint32_t tail_04_A8C1(CpuState *cpu, const RecompFrame &rf_) {
   LDA8(IMM, 0x48);
   SEP(0x30);
   JMP_AT(0x04A8C5, 0xB900);
-}
-
-// Wall kick off the side in Y: state $10 with the kick facing Y XOR $40.
-static uint32_t tail_04_A77D(CpuState *cpu, const RecompFrame &rf_) {
-  // 04:A77D
-  BLOCK(0xA77D, 19);
-  SEP(0x30);
-  STZ8(DP, 0x55);
-  STZ8(DP, 0x6C);
-  TYA8();
-  EOR8(IMM, 0x40);
-  STA8(DP, 0x4F);
-  LDA8(IMM, 0x10);
-  JMP_AT(0x04A78A, 0xB900);
-}
-
-// Fatal wall: no hit points left, state $0C.
-static uint32_t tail_04_A85D(CpuState *cpu, const RecompFrame &rf_) {
-  // 04:A85D
-  BLOCK(0xA85D, 19);
-  SEP(0x30);
-  LDA8(IMM, 0x80);
-  STA8(DP, 0x27);
-  STA8(DP, 0x30);
-  STZ8(DP, 0x6C);
-  LDA8(IMM, 0x0C);
-  JMP_AT(0x04A869, 0xB900);
 }
 
 // ---- Main routine ---------------------------------------------------------------------------
@@ -1655,7 +1606,7 @@ uint32_t body_04_8703_M1X1(CpuState *cpu) {
   JSL_AT(0x04870A, 0x04D4C9);
   // 04:870E
   BLOCK(0x870E, 8);
-  JSL_AT(0x04870E, 0x048E81);
+  JSL(0x04870E, 0x048E81, kRoutine048E81);
   // 04:8712
   BLOCK(0x8712, 11);
   INC8(DP, 0x7C);

@@ -113,7 +113,9 @@ TEST_F(Bank03Part0aTest, CombatFrameOutcomes) {
       EXPECT_TRUE(requests().empty());
       EXPECT_EQ(field(0x28), 0x07);
     }
-    if (c.want_state == 4) EXPECT_EQ(field(0x3A), 0x00);
+    if (c.want_state == 4) {
+      EXPECT_EQ(field(0x3A), 0x00);
+    }
   }
 }
 
@@ -276,7 +278,9 @@ TEST_F(Bank03Part0aTest, ChooserPicksTheNextSubState) {
     EXPECT_EQ(field(0x02), c.sub);
     EXPECT_EQ(field(0x39), c.timer);
     EXPECT_EQ(field(0x3B), c.alt_after);
-    if (c.state == 2 && c.wait == 0) EXPECT_EQ(field(0x03), 0x00);
+    if (c.state == 2 && c.wait == 0) {
+      EXPECT_EQ(field(0x03), 0x00);
+    }
     EXPECT_EQ((field(0x11) & 0x40) != 0, c.flipped);  // the run heads away from the player
   }
 }
@@ -346,7 +350,9 @@ TEST_F(Bank03Part0aTest, DashGrabsStopsOrGoesOn) {
       EXPECT_EQ(cc[0].x, 0x09D8);
       EXPECT_EQ(cc[0].x_flag, 0);
     }
-    if (c.grabs) EXPECT_EQ(field(0x26), 0x01);
+    if (c.grabs) {
+      EXPECT_EQ(field(0x26), 0x01);
+    }
   }
 }
 
@@ -399,7 +405,9 @@ TEST_F(Bank03Part0aTest, EscapeCheckCountsPressFramesPerWindow) {
     for (int f = 0; f < 30; f++) {
       ram(0x00AC) = f < c.pressed ? 0x80 : 0x00;
       EXPECT_EQ(near_call(bank_03_D695_M1X1), 0u);
-      if (f < 29) EXPECT_EQ(g_cpu.c, 0);
+      if (f < 29) {
+        EXPECT_EQ(g_cpu.c, 0);
+      }
       escaped = g_cpu.c != 0;
     }
     EXPECT_EQ(escaped, c.escapes);
@@ -591,7 +599,9 @@ TEST_F(Bank03Part0aTest, TypeTwoFWalkUpFixesTheCameraLimit) {
     EXPECT_EQ(handler(bank_03_D7CE_M1X1), 0u);
     EXPECT_EQ(field(0x02), c.advance ? 0x04 : 0x02);
     EXPECT_EQ(ram_word(0x1E78), c.advance ? 0x0040 : 0x4321);
-    if (c.advance) EXPECT_EQ(field_word(0x3D), 0x4321);
+    if (c.advance) {
+      EXPECT_EQ(field_word(0x3D), 0x4321);
+    }
     EXPECT_EQ(g_cpu.m, 1);
   }
 }

@@ -111,7 +111,9 @@ TEST_F(Bank03Part0bTest, SelectionMovesAmongEnabledEntries) {
     EXPECT_EQ(field(0x34), c.want_entry);
     EXPECT_EQ(field(0x02), c.want_sub);
     EXPECT_EQ(requests(), c.sounds);
-    if (c.want_sub == 0x0A) EXPECT_EQ(field(0x03), 0x10);
+    if (c.want_sub == 0x0A) {
+      EXPECT_EQ(field(0x03), 0x10);
+    }
   }
 }
 
@@ -342,7 +344,9 @@ TEST_F(Bank03Type06Test, SetUpsBySubType) {
       EXPECT_EQ(field_word(0x1C), 0x0200);
       EXPECT_EQ(field(0x1E), 0x20);
     }
-    if (c.sub == 4) EXPECT_EQ(field(0x03), 0);
+    if (c.sub == 4) {
+      EXPECT_EQ(field(0x03), 0);
+    }
   }
 }
 

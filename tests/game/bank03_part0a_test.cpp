@@ -50,6 +50,17 @@ TEST_F(Bank03Part0aTest, StateEightRunsTheCombatFrameAsStateTwo) {
   EXPECT_EQ(ram(0x1F55), 0x08);
 }
 
+TEST_F(Bank03Part0aTest, AnOddStateRunsTheStateBelowIt) {
+  field(0x01) = 0x09;  // state 8's routine: state 2 and the combat frame
+  field(0x02) = 0x08;
+  field(0x39) = 5;
+  field(0x27) = 0x20;
+  shot(0);
+  EXPECT_EQ(handler(bank_03_D03D_M1X1), 0u);
+  EXPECT_EQ(field(0x01), 0x02);
+  EXPECT_EQ(field(0x39), 4);
+}
+
 TEST_F(Bank03Part0aTest, StateSixCountsItsTimerAndRunsTheCombatFrame) {
   field(0x01) = 0x06;
   field(0x02) = 0x00;

@@ -233,6 +233,57 @@ TEST_F(Bank03Part0aTest, EntranceSetUpPlacesTheObjectAndRunsStepZero) {
   EXPECT_EQ(count(0x04BCA2), 1u);
 }
 
+TEST_F(Bank03Part0aTest, FallEndsOnTerrainOnlyBelowTheCameraBand) {
+  struct Case {
+    const char *name;
+    uint16_t y;
+    uint8_t terrain;
+    size_t tests;
+    uint8_t step;
+  } cases[] = {
+      {"within 152 pixels", 0x0098 + 0x0100 - 3, 0x04, 0, 0x02},
+      {"below, no ground", 0x0099 + 0x0100 - 3, 0x00, 1, 0x02},
+      {"below, ground", 0x0099 + 0x0100 - 3, 0x04, 1, 0x04},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    field(0x03) = 0x02;
+    set_ram_word(0x1E60, 0x0100);
+    set_field_word(0x08, c.y);
+    set_field_word(0x1C, 0xFD00);  // 3 pixels down a frame (Y grows)
+    uint8_t t = c.terrain;
+    effects[0x04C0F7] = [this, t](CpuState *) { field(0x2B) = t; };
+    EXPECT_EQ(near_call(bank_03_D162_M1X1), 0u);
+    EXPECT_EQ(field_word(0x08), c.y + 3);
+    EXPECT_EQ(count(0x04C0F7), c.tests);
+    EXPECT_EQ(field(0x03), c.step);
+    EXPECT_EQ(animations().size(), c.step == 4 ? 1u : 0u);
+  }
+}
+
+TEST_F(Bank03Part0aTest, PuffsTakeTheirScratchWordsEveryFrame) {
+  struct Case {
+    RecompEntryFn fn;
+    uint16_t x_offset;
+  } cases[] = {{bank_03_D5C8_M1X1, 0x0018}, {bank_03_D5CF_M1X1, 0xFFF0}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.x_offset);
+    SetUp();
+    ram(0x09CC) = 0x02;  // not a puff frame
+    EXPECT_EQ(near_call(c.fn), 0u);
+    EXPECT_EQ(ram_word(0x0000), c.x_offset);
+    EXPECT_EQ(ram_word(0x0002), 0x0018);
+    EXPECT_EQ(ram_word(0x0004), 0x0000);
+    EXPECT_EQ(ram_word(0x0006), 0x00C0);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_TRUE(animations().empty());
+    ram(0x09CC) = 0x04;  // a puff frame: the small object starts its animation 0
+    EXPECT_EQ(near_call(c.fn), 0u);
+    EXPECT_EQ(animations(), std::vector<uint8_t>{0x00});
+  }
+}
+
 TEST_F(Bank03Part0aTest, HitPointFill) {
   field(0x39) = 1;
   field(0x27) = 0x80;

@@ -323,7 +323,7 @@ WindUp:
   jsl B04_ANIM_STEP
   at $9945
   lda $0F
-  and #$7F
+  bit #$7F
   bne @go
   at $994B
   rts

@@ -353,9 +353,9 @@ TakeOver:
   at $A181
   ldx #$6A
   lda $1FD1
-  bit #$01
-  beq @even
-  inx
+  lsr a
+  bcc @even
+  ldx #$6B
 @even:
   stx $09EE
   lda #$6C

@@ -22,7 +22,20 @@ auto at_step(uint8_t state, std::initializer_list<uint8_t> steps) {
   };
 }
 
+// State $24 falling with the repeat bit set: the renewals of the launch and the counts
+// that end them.
+void falling(Bank01DiffTest &t, std::mt19937 &r) {
+  type0_object(t, r, 0x24, 2);
+  t.rec(D(), 0x4C) = (uint8_t)((t.rec(D(), 0x4C) | 0x01) & ~0x40);
+  t.rec(D(), 0x3B) &= (uint8_t)~0x40;
+  t.rec(D(), 0x37) &= (uint8_t)~0x08;
+  t.rec(D(), 0x0B) &= (uint8_t)~0x02;
+  t.rec(D(), 0x2B) = t.rec(D(), 0x2C) = 0;
+  t.rec(D(), 0x1D) = pick({0xFA, 0xFF, 0x80})(r);
+}
+
 TEST_F(Bank03Part03Diff, JumpsAndLaunchesAgree) {
+  run_all({{"9860 falling", 0x9860, true, falling}}, 48);
   run_all({{"9815 state 24", 0x9815, true, at_step(0x24, {0, 2})},
            {"981E first launch", 0x981E, true, at_step(0x24, {0})},
            {"9860 airborne", 0x9860, true, at_step(0x24, {2})},
@@ -42,7 +55,7 @@ TEST_F(Bank03Part03Diff, StatesZeroEToSixteenAgree) {
            {"9C28 state 12", 0x9C28, true, at_step(0x12, {0, 1})},
            {"9CD8 state 14", 0x9CD8, true, at_step(0x14, {0, 1})},
            {"9D03 state 16", 0x9D03, true, at_step(0x16, {0, 0, 1})}},
-          32);
+          64);
 }
 
 TEST_F(Bank03Part03Diff, StateTwentySixDispatcherAndFirstStepsAgree) {

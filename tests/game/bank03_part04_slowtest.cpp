@@ -83,7 +83,21 @@ TEST_F(Bank03Part04Diff, StepSubroutinesAndSharedExitsAgree) {
           24);
 }
 
+// Both triggers with their gates open, the repeat window open on latched bits, in the
+// states they test.
+void armed(Bank01DiffTest &t, std::mt19937 &r) {
+  type0_object(t, r, pick({0x02, 0x04, 0x0A, 0x1A, 0x1A, 0x0E})(r), pick({0, 2, 2})(r));
+  t.rec(D(), 0x3E) = 0;
+  t.rec(D(), 0x0B) &= (uint8_t)~0x02;
+  t.rec(D(), 0x4C) &= (uint8_t)~0x04;
+  t.rec(D(), 0x10) = 1;
+  t.rec(D(), 0x3A) = 0x80;
+  t.rec(D(), 0x3B) = pick({1, 2, 3})(r);
+}
+
 TEST_F(Bank03Part04Diff, TriggersEndSequenceAndKnockBackAgree) {
+  run_all({{"A3B2 repeat trigger, armed", 0xA3B2, true, armed}, {"A419 bit-7 trigger, armed", 0xA419, true, armed}},
+          24);
   run_all({{"A3B2 repeat trigger", 0xA3B2, true, in_state(-1)},
            {"A401 state test", 0xA401, true, in_state(-1)},
            {"A419 bit-7 trigger", 0xA419, true, in_state(-1)},

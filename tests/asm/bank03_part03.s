@@ -63,6 +63,7 @@ DirTest = $A60D
 SpawnOne = $A5D4
 Nothing = $A6B3
 Release = $A1E3
+Facing = $A389
 SpeedByVariant = $A338
 
 ; ---- $9755: the closing code of the state-$04 handler (walking steps run it) ----
@@ -910,7 +911,160 @@ State1A:
   ldx $03
   jmp ($9E4D,x)
   at $9E4D
-  .word $9E59, $9E6F, $9EDD, $9F02, $9F10, $9EDD
+  .word Grounded0, Grounded2, Grounded4, Grounded6, Grounded8, Grounded4
+
+; ---- $9E59: state $1A step 0, the first frame (built from its effects; runs on into
+; step 2) ----
+  at $9E59
+Grounded0:
+  lda #$02
+  sta $03
+  lda #$19
+  jsr SpawnOne
+  inc a
+  sta $1F1E
+  lda #$0B
+  jsr SetPlayerAnim
+  jsl B04_ANIM_START
+
+; ---- $9E6F: state $1A step 2 (built from its effects) ----
+  at $9E6F
+Grounded2:
+  lda $09CC
+  and #$0F
+  bne @held
+  lda #$35
+  jsl B01_SOUND
+@held:
+  jsr BothHeld
+  beq @control
+  lda #$16
+  bra @state
+@control:
+  lda $0B
+  bit #$02
+  bne @anim
+  lda $4C
+  bit #$04
+  beq @face
+  rts
+@face:
+  jsr Facing
+  lda $2B
+  ora $2C
+  bit #$04
+  bne @ground
+  lda #$18
+@state:
+  jmp SetState
+@ground:
+  lda #$10
+  trb $0B
+  beq @hold
+  lda #$08
+  sta $03
+  ldy #$00
+  jsr SpeedFromTable
+  lda #$0C
+  jsr SetPlayerAnim
+  jsl B04_ANIM_START
+  rts
+@hold:
+  lda $49
+  bne @anim
+  lda #$04
+  sta $03
+  jsr SpawnLinked
+  ldy #$02
+  jsr SpeedFromTable
+  lda #$0D
+  jsr SetPlayerAnim
+  jsl B04_ANIM_START
+@anim:
+  jsl B04_ANIM_STEP
+  rts
+
+; ---- $9EDD: state $1A steps 4 and $0A (built from their effects) ----
+  pad_to $9EDD
+  at $9EDD
+Grounded4:
+  lda $0B
+  bit #$02
+  bne @anim
+  bit $0F
+  bvs @count
+  lda #$22
+  jsr SpawnOne
+@count:
+  dec $4F
+  bne @anim
+  lda #$06
+  sta $03
+  lda #$0E
+  jsr SetPlayerAnim
+  jsl B04_ANIM_START
+@anim:
+  jsl B04_ANIM_STEP
+  rts
+
+; ---- $9F02: state $1A step 6 (built from its effects) ----
+  at $9F02
+Grounded6:
+  lda $0F
+  bpl @anim
+  lda #$02
+  jmp SetState
+@anim:
+  jsl B04_ANIM_STEP
+  rts
+
+; ---- $9F10: state $1A step 8 (built from its effects) ----
+  at $9F10
+Grounded8:
+  jsr SpawnBelow
+  jsr BothHeld
+  beq @control
+  lda #$16
+  jmp SetState
+@control:
+  lda $0B
+  bit #$02
+  bne @hold
+  lda $4C
+  bit #$04
+  bne @hold
+  lda $2B
+  ora $2C
+  bit #$04
+  bne @move
+  lda #$18
+  jmp SetState
+@move:
+  jsl B02_MOVE_X
+  jsr DirTest
+  beq @back
+  dec $4F
+  bne @hold
+@back:
+  lda #$02
+  sta $03
+  lda #$0B
+  jsr SetPlayerAnim
+  jsl B04_ANIM_START
+@hold:
+  lda $49
+  bne @anim
+  lda #$0A
+  sta $03
+  jsr SpawnLinked
+  ldy #$02
+  jsr SpeedFromTable
+  lda #$0D
+  jsr SetPlayerAnim
+  jsl B04_ANIM_START
+@anim:
+  jsl B04_ANIM_STEP
+  rts
 
 ; ---- $9F6E: state $26, the step dispatcher ----
   pad_to $9F6E

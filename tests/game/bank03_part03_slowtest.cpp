@@ -66,6 +66,17 @@ TEST_F(Bank03Part03Diff, StateTwentySixDispatcherAndFirstStepsAgree) {
           24);
 }
 
+// State $1A, whose steps are built from their effects: end states only.
+TEST_F(Bank03Part03Diff, StateOneAAgreesOnItsEffects) {
+  run_all({{"9E48 state 1A", 0x9E48, true, at_step(0x1A, {0, 2, 4, 6, 8, 0x0A}), 1, 1, false},
+           {"9E59 step 0", 0x9E59, true, at_step(0x1A, {0}), 1, 1, false},
+           {"9E6F step 2", 0x9E6F, true, at_step(0x1A, {2}), 1, 1, false},
+           {"9EDD step 4", 0x9EDD, true, at_step(0x1A, {4, 0x0A}), 1, 1, false},
+           {"9F02 step 6", 0x9F02, true, at_step(0x1A, {6}), 1, 1, false},
+           {"9F10 step 8", 0x9F10, true, at_step(0x1A, {8}), 1, 1, false}},
+          48);
+}
+
 // State $08, whose steps are built from their effects: end states only.
 TEST_F(Bank03Part03Diff, StateEightAgreesOnItsEffects) {
   run_all({{"99B0 state 08", 0x99B0, true, at_step(0x08, {0, 2, 4}), 1, 1, false},

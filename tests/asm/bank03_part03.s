@@ -64,6 +64,8 @@ SpawnOne = $A5D4
 Nothing = $A6B3
 Release = $A1E3
 Facing = $A389
+Scatter = $A6D9
+SpeedByDirection = $A371
 SpeedByVariant = $A338
 
 ; ---- $9755: the closing code of the state-$04 handler (walking steps run it) ----
@@ -521,6 +523,134 @@ Flight08:
   lda #$18
   jmp SetState
 
+; ---- $9A5E: state $0A, the landing (built from its effects) ----
+  pad_to $9A5E
+  at $9A5E
+State0A:
+  lda $03
+  bne @frame
+  inc $03
+  stz $2F
+  lda #$30
+  sta $34
+  lda #$01
+  sta $35
+  lda #$0A
+  ldx #$02
+  ldy #$01
+  jsl B04_CAMERA
+  lda $4C
+  bit #$01
+  bne @sound
+  jsr Scatter
+@sound:
+  lda #$32
+  jsl B01_SOUND
+  lda #$04
+  jsr SetPlayerAnim
+  jsl B04_ANIM_START
+  lda #$04
+  tsb $2B
+@frame:
+  jsr BothHeld
+  beq @end
+  lda #$16
+  jmp SetState
+@end:
+  lda $0F
+  bpl @control
+  lda #$02
+  jmp SetState
+@control:
+  lda $0B
+  bit #$02
+  bne @anim
+  lda $4C
+  bit #$04
+  bne @anim
+  lda $2B
+  ora $2C
+  bit #$04
+  bne @ground
+  lda #$18
+  jmp SetState
+@ground:
+  lda $3B
+  bit #$40
+  beq @face
+  jmp ExitSpawn
+@face:
+  jsr Facing
+  beq @anim
+  jsr SpeedByVariant
+  jsl B02_MOVE_X
+@anim:
+  jsl B04_ANIM_STEP
+  rts
+
+; ---- $9ADA: state $0C, the airborne spawn (built from its effects) ----
+  pad_to $9ADA
+  at $9ADA
+State0C:
+  lda $03
+  bne @frame
+  inc $03
+  lda #$19
+  jsr SpawnOne
+  inc a
+  sta $1F1E
+  lda #$05
+  jsr SetPlayerAnim
+  jsl B04_ANIM_START
+@frame:
+  lda $2B
+  ora $2C
+  bit #$04
+  beq @air
+  lda #$0A
+  jmp SetState
+@air:
+  lda $0B
+  bit #$02
+  bne @anim
+  stz $1A
+  stz $1B
+  jsr SpeedByDirection
+  lda $2B
+  ora $2C
+  bit #$08
+  bne @stop
+  lda $1D
+  bmi @end
+  lda $37
+  bmi @end
+@stop:
+  stz $1C
+  stz $1D
+@end:
+  lda $0F
+  bpl @limit
+  lda #$10
+  tsb $4C
+  lda #$18
+  sta $02
+  stz $03
+  rts
+@limit:
+  rep #$20
+  .a16
+  lda #$FA80
+  cmp $1C
+  bmi @move
+  sta $1C
+@move:
+  sep #$20
+  .a8
+  jsl B02_MOVE_ACCEL
+@anim:
+  jsl B04_ANIM_STEP
+  rts
+
 ; ---- $9B4B: end-of-animation mark ----
   pad_to $9B4B
   at $9B4B
@@ -902,6 +1032,121 @@ State16:
   at $9D74
   jsl B04_ANIM_STEP
   at $9D78
+  rts
+
+; ---- $9D79: state $18, airborne motion (built from its effects) ----
+  at $9D79
+State18:
+  lda $03
+  bne @exit
+  inc $03
+  lda #$10
+  trb $4C
+  bne @kept
+  jsr YAccel
+  stz $1F
+  rep #$20
+  .a16
+  stz $1A
+  stz $1C
+  lda $1E
+  sta $45
+  sep #$20
+  .a8
+@kept:
+  lda #$28
+  sta $4A
+  inc $2F
+  bit $0B
+  bvs @carrying
+  lda #$1A
+  jsl B04_ANIM_START
+  bra @exit
+@carrying:
+  lda #$02
+  trb $4C
+  bne @exit
+  lda #$1A
+  jsr SetPlayerAnim
+  jsl B04_ANIM_START
+@exit:
+  bit $0B
+  bvc @land
+  jsr BothHeld
+  beq @land
+  lda #$16
+  jmp SetState
+@land:
+  lda $2B
+  ora $2C
+  bit #$04
+  beq @control
+  bit $0B
+  bvc @drop
+  lda #$0A
+  jmp SetState
+@drop:
+  stz $2F
+  lda #$0A
+  ldx #$02
+  ldy #$01
+  jsl B04_CAMERA
+  lda #$16
+  jmp SetState
+@control:
+  lda $0B
+  bit #$02
+  beq @steer
+  rts
+@steer:
+  bit $0B
+  bvc @limit
+  lda $4C
+  bit #$04
+  bne @limit
+  bit $4C
+  bvc @spawn
+  jsr AnimEndMark
+  jsl B04_ANIM_STEP
+  bra @speed
+@spawn:
+  lda $3B
+  bit #$40
+  beq @speed
+  jmp ExitAirSpawn
+@speed:
+  stz $1A
+  stz $1B
+  jsr FaceAndSpeed
+  lda $4B
+  cmp #$02
+  bne @limit
+  lda $37
+  bpl @limit
+  lda $4A
+  beq @limit
+  and #$03
+  bne @rise
+  jsr SpawnLinked
+@rise:
+  dec $4A
+  rep #$20
+  .a16
+  lda #$0100
+  sta $1C
+  sep #$20
+  .a8
+@limit:
+  rep #$20
+  .a16
+  lda #$FA80
+  cmp $1C
+  bmi @move
+  sta $1C
+@move:
+  jsl B02_MOVE_ACCEL
+  sep #$20
+  .a8
   rts
 
 ; ---- $9E48: state $1A ----

@@ -77,6 +77,14 @@ TEST_F(Bank03Part03Diff, StateOneAAgreesOnItsEffects) {
           48);
 }
 
+// States $0A, $0C and $18, built from their effects: end states only.
+TEST_F(Bank03Part03Diff, LandingAirborneSpawnAndAirborneMotionAgreeOnTheirEffects) {
+  run_all({{"9A5E state 0A", 0x9A5E, true, at_step(0x0A, {0, 1}), 1, 1, false},
+           {"9ADA state 0C", 0x9ADA, true, at_step(0x0C, {0, 1}), 1, 1, false},
+           {"9D79 state 18", 0x9D79, true, at_step(0x18, {0, 1}), 1, 1, false}},
+          64);
+}
+
 // State $08, whose steps are built from their effects: end states only.
 TEST_F(Bank03Part03Diff, StateEightAgreesOnItsEffects) {
   run_all({{"99B0 state 08", 0x99B0, true, at_step(0x08, {0, 2, 4}), 1, 1, false},

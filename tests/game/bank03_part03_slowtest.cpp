@@ -7,8 +7,8 @@
 
 namespace {
 
+using krvtest::Bank01Case;
 using krvtest::Bank01DiffTest;
-using krvtest::Bank03Case;
 using krvtest::D;
 using krvtest::pick;
 using krvtest::type0_object;

@@ -6,8 +6,8 @@
 
 namespace {
 
+using krvtest::Bank01Case;
 using krvtest::Bank01DiffTest;
-using krvtest::Bank03Case;
 using krvtest::D;
 using krvtest::in_state;
 using krvtest::pick;
@@ -118,7 +118,7 @@ TEST_F(Bank03Part04Diff, TriggersEndSequenceAndKnockBackAgree) {
 // Routines built from their effects, and the hold counter that jumps to them: their
 // end states against the transcription's plausible forms.
 TEST_F(Bank03Part04Diff, RoutinesBuiltFromEffectsAgreeOnTheirEffects) {
-  std::vector<Bank03Case> cases;
+  std::vector<Bank01Case> cases;
   for (auto [name, entry] :
        std::initializer_list<std::pair<const char *, uint16_t>>{{"A371 speed by direction", 0xA371},
                                                                 {"A5EC window test", 0xA5EC},

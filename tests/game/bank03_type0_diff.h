@@ -5,11 +5,10 @@
 #pragma once
 
 #include "tests/game/bank01_high_diff.h"
-#include "tests/game/bank03_fixture.h"
 
 namespace krvtest {
 
-const std::initializer_list<Bank03Callee> kBank03Type0Callees = {
+const std::initializer_list<Bank01Callee> kBank03Type0Callees = {
     {0x00872F, {0xC2, 0x20, 0x8C, 0xE6, 0x1E, 0x6B}},  // transfer list: $1EE6 = Y, 16-bit A
     {0x018000, {0x8D, 0xF2, 0x1E, 0x6B}},              // positional sound: $1EF2 = A
     {0x01802B, {0x8D, 0xF0, 0x1E, 0x6B}},              // sound: $1EF0 = A
@@ -34,15 +33,15 @@ const std::initializer_list<Bank03Callee> kBank03Type0Callees = {
 
 // One console with both units' transcriptions: the routines of one window reach
 // those of the other at their addresses.
-class Bank03Type0Diff : public Bank03DiffTest {
+class Bank03Type0Diff : public Bank01DiffTest {
  public:
-  Bank03Type0Diff() : Bank03DiffTest({"bank03_part03", "bank03_part04"}, kBank03Type0Callees) {
+  Bank03Type0Diff() : Bank01DiffTest({"bank03_part03", "bank03_part04"}, kBank03Type0Callees, 0x03) {
     std::mt19937 fill(29);
     for (uint32_t a = 0x03B510; a < 0x03B550; a++) rom[lorom_offset(a)] = (uint8_t)fill();
   }
 };
 
-inline auto pick16(std::initializer_list<uint16_t> values) {
+inline auto pick_word(std::initializer_list<uint16_t> values) {
   return [v = std::vector<uint16_t>(values)](std::mt19937 &r) { return v[r() % v.size()]; };
 }
 
@@ -58,8 +57,8 @@ inline void type0_object(Bank01DiffTest &t, std::mt19937 &r, int state = -1, int
   t.rec(D(), 0x0D) = pick({1, 2, 3})(r);
   t.rec(D(), 0x0F) = pick({0x00, 0x80, 0x81, 0x7F, 0x01, 0x02, 0x03})(r);
   t.rec(D(), 0x10) = pick({0, 0, 1, 0x0D})(r);
-  t.set_field_word(0x1A, pick16({0x0000, 0x0040, 0xFFC0, 0xFFC1, 0x8000, 0x003F, 0x0130})(r));
-  t.set_field_word(0x1C, pick16({0xFA80, 0xFA7F, 0x0340, 0xFA81, 0x7A81, 0x7A80, 0x0000})(r));
+  t.set_field_word(0x1A, pick_word({0x0000, 0x0040, 0xFFC0, 0xFFC1, 0x8000, 0x003F, 0x0130})(r));
+  t.set_field_word(0x1C, pick_word({0xFA80, 0xFA7F, 0x0340, 0xFA81, 0x7A81, 0x7A80, 0x0000})(r));
   t.rec(D(), 0x26) = pick({0, 1, 2, 0xFF})(r);
   t.rec(D(), 0x27) = pick({8, 9, 0x90, 0x20})(r);
   t.rec(D(), 0x2B) = pick({0, 4, 8, 1, 2, 0x0C, 0})(r);
@@ -67,7 +66,7 @@ inline void type0_object(Bank01DiffTest &t, std::mt19937 &r, int state = -1, int
   t.rec(D(), 0x31) = pick({0, 3, 4})(r);
   t.rec(D(), 0x32) = pick({1, 2, 0x1E, 0})(r);
   t.rec(D(), 0x33) = pick({0x00, 0x40, 0x29, 0x69})(r);
-  t.set_field_word(0x34, pick16({0x0130, 0x0040, 0x0178, 0x0131})(r));
+  t.set_field_word(0x34, pick_word({0x0130, 0x0040, 0x0178, 0x0131})(r));
   t.rec(D(), 0x36) = pick({0x00, 0x80})(r);
   t.rec(D(), 0x37) = pick({0x00, 0x01, 0x02, 0x03, 0x40, 0x80, 0x08, 0x41, 0xC3, 0x49})(r);
   t.rec(D(), 0x3A) = pick({0x00, 0x80})(r);
@@ -95,8 +94,8 @@ inline void type0_object(Bank01DiffTest &t, std::mt19937 &r, int state = -1, int
   t.set_ram_word(0x1E5D, cx);
   t.set_ram_word(0x1E60, cy);
   if (r() & 1) {
-    t.set_field_word(0x05, (uint16_t)(cx + pick16({0x0000, 0x017F, 0x0180, 0xFF80, 0xFF7F})(r)));
-    t.set_field_word(0x08, (uint16_t)(cy + pick16({0x0000, 0x013F, 0x0140, 0xFFA0, 0xFF9F})(r)));
+    t.set_field_word(0x05, (uint16_t)(cx + pick_word({0x0000, 0x017F, 0x0180, 0xFF80, 0xFF7F})(r)));
+    t.set_field_word(0x08, (uint16_t)(cy + pick_word({0x0000, 0x013F, 0x0140, 0xFFA0, 0xFF9F})(r)));
   }
 }
 inline auto in_state(int state, int step = -1) {

@@ -1,0 +1,24 @@
+// Fixture of the tests of the player's translated routines of $04:9000-$04:A7FF: bank 01's
+// fixture with the routines' bank set to $04 and the player record $09D8 as the direct page.
+#pragma once
+
+#include "tests/game/bank01_fixture.h"
+
+namespace krvtest {
+
+class Bank04PlayerTest : public Bank01Test {
+ public:
+  Bank04PlayerTest() { bank = 0x04; }
+  void SetUp() override {
+    Bank01Test::SetUp();
+    object(0x09D8);
+  }
+  // The A of every call that reached the stand-in at pc24 (low byte).
+  std::vector<uint8_t> a_of_calls(uint32_t pc24) const {
+    std::vector<uint8_t> out;
+    for (const StubCall &c : calls_to(pc24)) out.push_back((uint8_t)c.a);
+    return out;
+  }
+};
+
+}  // namespace krvtest

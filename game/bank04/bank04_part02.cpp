@@ -12,6 +12,7 @@
 #include "game/bank01_part00.h"
 #include "game/bank02_part0a.h"
 #include "game/bank02_part0b.h"
+#include "game/bank04_part03.h"
 #include "runtime/recomp_calls.h"
 
 // Jump tables choose by X / 2; no page-crossing cycle; no block moves.
@@ -126,7 +127,7 @@ static uint32_t tail_04_94DC(CpuState *cpu, const RecompFrame &rf_) {
   BPL(L_94E6);
   // 04:94E0
   BLOCK(0x94E0, 6);
-  JSR_AT(0x0494E0, 0x9CF7);
+  JSR(0x0494E0, 0x9CF7, kRoutine049CF7);
   // 04:94E3
   BLOCK(0x94E3, 3);
   JMP_AT(0x0494E3, 0xA6EA);
@@ -1023,7 +1024,7 @@ uint32_t body_04_942C_M1X1(CpuState *cpu) {
   BEQ(L_9438);
   // 04:9432
   BLOCK(0x9432, 6);
-  JSR_AT(0x049432, 0x986B);
+  JSR(0x049432, 0x986B, kRoutine04986B);
   // 04:9435
   BLOCK(0x9435, 3);
   return tail_04_A888(cpu, rf_);
@@ -1034,7 +1035,7 @@ L_9438:  // 04:9438
   BNE(L_9448);
   // 04:943E
   BLOCK(0x943E, 6);
-  JSR_AT(0x04943E, 0x986B);
+  JSR(0x04943E, 0x986B, kRoutine04986B);
   // 04:9441
   BLOCK(0x9441, 10);
   REP(0x20);
@@ -1052,7 +1053,7 @@ L_9448:  // 04:9448
   BNE(L_945F);
   // 04:9452
   BLOCK(0x9452, 6);
-  JSR_AT(0x049452, 0x9C86);
+  JSR(0x049452, 0x9C86, kRoutine049C86);
   // 04:9455
   BLOCK(0x9455, 14);
   LDA8(IMM, 0x60);
@@ -1082,7 +1083,7 @@ L_9473:  // 04:9473
   BPL(L_947D);
   // 04:9477
   BLOCK(0x9477, 6);
-  JSR_AT(0x049477, 0x9CF7);
+  JSR(0x049477, 0x9CF7, kRoutine049CF7);
   // 04:947A
   BLOCK(0x947A, 3);
   JMP_AT(0x04947A, 0xA6EA);
@@ -1149,7 +1150,7 @@ uint32_t body_04_94A9_M1X1(CpuState *cpu) {
   BEQ(L_94B5);
   // 04:94AF
   BLOCK(0x94AF, 6);
-  JSR_AT(0x0494AF, 0x986B);
+  JSR(0x0494AF, 0x986B, kRoutine04986B);
   // 04:94B2
   BLOCK(0x94B2, 3);
   return tail_04_A88F(cpu, rf_);
@@ -1160,7 +1161,7 @@ L_94B5:  // 04:94B5
   BNE(L_94C5);
   // 04:94BB
   BLOCK(0x94BB, 6);
-  JSR_AT(0x0494BB, 0x986B);
+  JSR(0x0494BB, 0x986B, kRoutine04986B);
   // 04:94BE
   BLOCK(0x94BE, 10);
   REP(0x20);
@@ -1178,7 +1179,7 @@ L_94C5:  // 04:94C5
   BNE(L_94DC);
   // 04:94CF
   BLOCK(0x94CF, 6);
-  JSR_AT(0x0494CF, 0x9CA6);
+  JSR(0x0494CF, 0x9CA6, kRoutine049CA6);
   // 04:94D2
   BLOCK(0x94D2, 14);
   LDA8(IMM, 0x6C);
@@ -1279,7 +1280,7 @@ L_9539:  // 04:9539
   LDA8(DP, 0x0F);
   AND8(IMM, 0x0F);
   STA8(DP, 0x90);
-  JSR_AT(0x04953F, 0x9871);
+  JSR(0x04953F, 0x9871, kRoutine049871);
   // 04:9542
   BLOCK(0x9542, 3);
   return tail_04_A896(cpu, rf_);
@@ -1309,7 +1310,7 @@ L_9550:  // 04:9550
   BNE(L_9567);
   // 04:955A
   BLOCK(0x955A, 6);
-  JSR_AT(0x04955A, 0x9CDC);
+  JSR(0x04955A, 0x9CDC, kRoutine049CDC);
   // 04:955D
   BLOCK(0x955D, 14);
   LDA8(IMM, 0x00);

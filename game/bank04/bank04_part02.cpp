@@ -13,6 +13,7 @@
 #include "game/bank02_part0a.h"
 #include "game/bank02_part0b.h"
 #include "game/bank04_part03.h"
+#include "game/bank04_part04.h"
 #include "runtime/recomp_calls.h"
 
 // Jump tables choose by X / 2; no page-crossing cycle; no block moves.
@@ -102,7 +103,7 @@ L_B926:  // 04:B926
   BEQ(L_B930);
   // 04:B92D
   BLOCK(0xB92D, 6);
-  JSR_AT(0x04B92D, 0xA63C);
+  JSR(0x04B92D, 0xA63C, kRoutine04A63C);
 L_B930:  // 04:B930
   BLOCK(0xB930, 9);
   PLA8();
@@ -130,7 +131,7 @@ static uint32_t tail_04_94DC(CpuState *cpu, const RecompFrame &rf_) {
   JSR(0x0494E0, 0x9CF7, kRoutine049CF7);
   // 04:94E3
   BLOCK(0x94E3, 3);
-  JMP_AT(0x0494E3, 0xA6EA);
+  JMP(0x0494E3, 0xA6EA, kRoutine04A6EA);
 L_94E6:  // 04:94E6
   BLOCK(0x94E6, 3);
   JMP_AT(0x0494E6, 0xB8FB);
@@ -203,7 +204,7 @@ L_902B:  // 04:902B
   STZ8(ABS, 0x1F45);
   STZ8(ABS, 0x1F4F);
   STZ8(DP, 0x7D);
-  JMP_AT(0x04902B, 0xA6EA);
+  JMP(0x04902B, 0xA6EA, kRoutine04A6EA);
 }
 
 // The stage's marker records of type $10 at camera-relative positions, one per entry whose flag bit is clear.
@@ -491,7 +492,7 @@ uint32_t body_04_91ED_M1X1(CpuState *cpu) {
   STA8(DP, 0x03);
   STZ8(DP, 0x2B);
   STZ8(DP, 0x2C);
-  JSR_AT(0x0491F5, 0xA63C);
+  JSR(0x0491F5, 0xA63C, kRoutine04A63C);
   // 04:91F8
   BLOCK(0x91F8, 6);
   JSR_AT(0x0491F8, 0xB645);
@@ -610,7 +611,7 @@ uint32_t body_04_9258_M1X1(CpuState *cpu) {
   BNE(L_9290);
   // 04:9286
   BLOCK(0x9286, 6);
-  JSR_AT(0x049286, 0xA63C);
+  JSR(0x049286, 0xA63C, kRoutine04A63C);
   // 04:9289
   BLOCK(0x9289, 8);
   LDA8(IMM, 0x7A);
@@ -620,7 +621,7 @@ uint32_t body_04_9258_M1X1(CpuState *cpu) {
   BRA(L_9298);
 L_9290:  // 04:9290
   BLOCK(0x9290, 6);
-  JSR_AT(0x049290, 0xA68A);
+  JSR(0x049290, 0xA68A, kRoutine04A68A);
   // 04:9293
   BLOCK(0x9293, 8);
   LDA8(IMM, 0x1D);
@@ -802,7 +803,7 @@ uint32_t body_04_9353_M1X1(CpuState *cpu) {
 L_935A:  // 04:935A
   BLOCK(0x935A, 11);
   INC8(DP, 0x03);
-  JSR_AT(0x04935C, 0xA63C);
+  JSR(0x04935C, 0xA63C, kRoutine04A63C);
   // 04:935F
   BLOCK(0x935F, 5);
   LDA8(IMM, 0x7B);
@@ -849,7 +850,7 @@ uint32_t body_04_9379_M1X1(CpuState *cpu) {
   LDA8(IMM, 0x50);
   STA8(DP, 0x6F);
   STZ8(DP, 0x64);
-  JSR_AT(0x04937F, 0xA63C);
+  JSR(0x04937F, 0xA63C, kRoutine04A63C);
   // 04:9382
   BLOCK(0x9382, 6);
   JSR_AT(0x049382, 0xB645);
@@ -948,7 +949,7 @@ uint32_t body_04_93D9_M1X1(CpuState *cpu) {
   TSB8(DP, 0xC2);
   LDA8(IMM, 0x02);
   STA8(DP, 0x4E);
-  JSR_AT(0x0493E7, 0xA63C);
+  JSR(0x0493E7, 0xA63C, kRoutine04A63C);
   // 04:93EA
   BLOCK(0x93EA, 13);
   LDA8(IMM, 0x0A);
@@ -962,7 +963,7 @@ L_93F2:  // 04:93F2
   // 04:93F6
   BLOCK(0x93F6, 6);
   STZ8(DP, 0x55);
-  JMP_AT(0x0493F6, 0xA6FE);
+  JMP(0x0493F6, 0xA6FE, kRoutine04A6FE);
 L_93FB:  // 04:93FB
   BLOCK(0x93FB, 6);
   RTS(0x0493FB);
@@ -1000,7 +1001,7 @@ uint32_t body_04_9417_M1X1(CpuState *cpu) {
   STA8(DP, 0x03);
   LDA8(IMM, 0x01);
   TSB8(DP, 0x7E);
-  JSR_AT(0x04941F, 0xA63C);
+  JSR(0x04941F, 0xA63C, kRoutine04A63C);
   // 04:9422
   BLOCK(0x9422, 13);
   LDA8(IMM, 0x30);
@@ -1072,7 +1073,7 @@ L_945F:  // 04:945F
   BEQ(L_9473);
   // 04:946B
   BLOCK(0x946B, 6);
-  JSR_AT(0x04946B, 0xA62A);
+  JSR(0x04946B, 0xA62A, kRoutine04A62A);
   // 04:946E
   BLOCK(0x946E, 6);
   STZ8(DP, 0x90);
@@ -1086,7 +1087,7 @@ L_9473:  // 04:9473
   JSR(0x049477, 0x9CF7, kRoutine049CF7);
   // 04:947A
   BLOCK(0x947A, 3);
-  JMP_AT(0x04947A, 0xA6EA);
+  JMP(0x04947A, 0xA6EA, kRoutine04A6EA);
 L_947D:  // 04:947D
   BLOCK(0x947D, 3);
   JMP_AT(0x04947D, 0xB8FB);
@@ -1214,7 +1215,7 @@ uint32_t body_04_94F5_M1X1(CpuState *cpu) {
   BLOCK(0x94F5, 11);
   LDA8(IMM, 0x02);
   STA8(DP, 0x03);
-  JSR_AT(0x0494F9, 0xA68A);
+  JSR(0x0494F9, 0xA68A, kRoutine04A68A);
   // 04:94FC
   BLOCK(0x94FC, 6);
   JSR_AT(0x0494FC, 0xB645);
@@ -1240,7 +1241,7 @@ uint32_t body_04_950C_M1X1(CpuState *cpu) {
   BPL(L_9513);
   // 04:9510
   BLOCK(0x9510, 3);
-  JMP_AT(0x049510, 0xA6EA);
+  JMP(0x049510, 0xA6EA, kRoutine04A6EA);
 L_9513:  // 04:9513
   BLOCK(0x9513, 5);
   LDA8(DP, 0x3B);
@@ -1263,7 +1264,7 @@ L_9513:  // 04:9513
   BEQ(L_952E);
   // 04:952B
   BLOCK(0x952B, 3);
-  JMP_AT(0x04952B, 0xA75B);
+  JMP(0x04952B, 0xA75B, kRoutine04A75B);
 L_952E:  // 04:952E
   BLOCK(0x952E, 5);
   LDA8(DP, 0x33);
@@ -1274,7 +1275,7 @@ L_952E:  // 04:952E
   BEQ(L_9539);
   // 04:9536
   BLOCK(0x9536, 3);
-  JMP_AT(0x049536, 0xA6FE);
+  JMP(0x049536, 0xA6FE, kRoutine04A6FE);
 L_9539:  // 04:9539
   BLOCK(0x9539, 14);
   LDA8(DP, 0x0F);
@@ -1294,7 +1295,7 @@ L_9545:  // 04:9545
   BEQ(L_9550);
   // 04:954D
   BLOCK(0x954D, 3);
-  JMP_AT(0x04954D, 0xA6EA);
+  JMP(0x04954D, 0xA6EA, kRoutine04A6EA);
 L_9550:  // 04:9550
   BLOCK(0x9550, 5);
   BIT8(DP, 0x0F);
@@ -1592,7 +1593,7 @@ uint32_t body_04_96D0_M1X1(CpuState *cpu) {
   // 04:96D7
   BLOCK(0x96D7, 8);
   LDA8(IMM, 0x21);
-  JSR_AT(0x0496D9, 0xA407);
+  JSR(0x0496D9, 0xA407, kRoutine04A407);
 L_96DC:  // 04:96DC
   BLOCK(0x96DC, 13);
   REP(0x30);
@@ -1642,7 +1643,7 @@ uint32_t body_04_971C_M1X1(CpuState *cpu) {
   // 04:971C
   BLOCK(0x971C, 8);
   LDA8(IMM, 0x55);
-  JSR_AT(0x04971E, 0xA5D9);
+  JSR(0x04971E, 0xA5D9, kRoutine04A5D9);
   // 04:9721
   BLOCK(0x9721, 8);
   JSL(0x049721, 0x02D6F8, kRoutine02D6F8);
@@ -1781,7 +1782,7 @@ uint32_t body_04_97A5_M1X1(CpuState *cpu) {
   STA8(ABS, 0x09D6);
   LDA8(ABS, 0x1F55);
   STA8(ABS, 0x09D7);
-  JMP_AT(0x0497AA, 0xA6EA);
+  JMP(0x0497AA, 0xA6EA, kRoutine04A6EA);
 L_97C5:  // 04:97C5
   BLOCK(0x97C5, 6);
   RTS(0x0497C5);

@@ -9,6 +9,7 @@
 #include "game/bank01_part00.h"
 #include "game/bank02_part0a.h"
 #include "game/bank02_part0b.h"
+#include "game/bank04_part04.h"
 #include "runtime/recomp_calls.h"
 
 // Jump tables choose by X / 2; no page-crossing cycle; no block moves.
@@ -253,7 +254,7 @@ uint32_t body_04_9859_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:9859
   BLOCK(0x9859, 6);
-  JSR_AT(0x049859, 0xA63C);
+  JSR(0x049859, 0xA63C, kRoutine04A63C);
   // 04:985C
   BLOCK(0x985C, 11);
   STZ8(DP, 0x2F);
@@ -343,7 +344,7 @@ uint32_t body_04_98B6_M1X1(CpuState *cpu) {
   STZ8(DP, 0x64);
   LDA8(IMM, 0x40);
   STA8(DP, 0x1E);
-  JSR_AT(0x0498C4, 0xA63C);
+  JSR(0x0498C4, 0xA63C, kRoutine04A63C);
   // 04:98C7
   BLOCK(0x98C7, 13);
   LDA8(IMM, 0x43);
@@ -508,10 +509,10 @@ L_996F:  // 04:996F
   JSR(0x049973, 0x9CF7, kRoutine049CF7);
   // 04:9976
   BLOCK(0x9976, 3);
-  JMP_AT(0x049976, 0xA6FE);
+  JMP(0x049976, 0xA6FE, kRoutine04A6FE);
 L_9979:  // 04:9979
   BLOCK(0x9979, 6);
-  JSR_AT(0x049979, 0xA30F);
+  JSR(0x049979, 0xA30F, kRoutine04A30F);
   // 04:997C
   BLOCK(0x997C, 2);
   BNE(L_9984);
@@ -540,7 +541,7 @@ L_9984:  // 04:9984
   JSR(0x049995, 0x9CF7, kRoutine049CF7);
   // 04:9998
   BLOCK(0x9998, 3);
-  JMP_AT(0x049998, 0xA78D);
+  JMP(0x049998, 0xA78D, kRoutine04A78D);
 L_999B:  // 04:999B
   BLOCK(0x999B, 5);
   BIT8(DP, 0x0F);
@@ -574,7 +575,7 @@ L_99B6:  // 04:99B6
   BEQ(L_99C8);
   // 04:99C2
   BLOCK(0x99C2, 6);
-  JSR_AT(0x0499C2, 0xA62A);
+  JSR(0x0499C2, 0xA62A, kRoutine04A62A);
   // 04:99C5
   BLOCK(0x99C5, 3);
   return tail_04_A88F(cpu, rf_);
@@ -589,7 +590,7 @@ L_99C8:  // 04:99C8
   JSR(0x0499D0, 0x9CF7, kRoutine049CF7);
   // 04:99D3
   BLOCK(0x99D3, 3);
-  JMP_AT(0x0499D3, 0xA75B);
+  JMP(0x0499D3, 0xA75B, kRoutine04A75B);
 L_99D6:  // 04:99D6
   BLOCK(0x99D6, 6);
   JSR_AT(0x0499D6, 0xB8FB);
@@ -645,7 +646,7 @@ uint32_t body_04_99FF_M1X1(CpuState *cpu) {
   STA8(DP, 0x03);
   LDA8(IMM, 0x01);
   TSB8(DP, 0x7E);
-  JSR_AT(0x049A07, 0xA63C);
+  JSR(0x049A07, 0xA63C, kRoutine04A63C);
   // 04:9A0A
   BLOCK(0x9A0A, 19);
   STZ8(DP, 0x64);
@@ -822,10 +823,10 @@ L_9AC4:  // 04:9AC4
   JSR(0x049AC8, 0x9CF7, kRoutine049CF7);
   // 04:9ACB
   BLOCK(0x9ACB, 3);
-  JMP_AT(0x049ACB, 0xA6FE);
+  JMP(0x049ACB, 0xA6FE, kRoutine04A6FE);
 L_9ACE:  // 04:9ACE
   BLOCK(0x9ACE, 6);
-  JSR_AT(0x049ACE, 0xA30F);
+  JSR(0x049ACE, 0xA30F, kRoutine04A30F);
   // 04:9AD1
   BLOCK(0x9AD1, 2);
   BNE(L_9AD9);
@@ -854,7 +855,7 @@ L_9AD9:  // 04:9AD9
   JSR(0x049AEA, 0x9CF7, kRoutine049CF7);
   // 04:9AED
   BLOCK(0x9AED, 3);
-  JMP_AT(0x049AED, 0xA78D);
+  JMP(0x049AED, 0xA78D, kRoutine04A78D);
 L_9AF0:  // 04:9AF0
   BLOCK(0x9AF0, 5);
   BIT8(DP, 0x0F);
@@ -887,7 +888,7 @@ L_9B0B:  // 04:9B0B
   JSR(0x049B13, 0x9CF7, kRoutine049CF7);
   // 04:9B16
   BLOCK(0x9B16, 3);
-  JMP_AT(0x049B16, 0xA75B);
+  JMP(0x049B16, 0xA75B, kRoutine04A75B);
 L_9B19:  // 04:9B19
   BLOCK(0x9B19, 6);
   JSR_AT(0x049B19, 0xB8FB);
@@ -936,7 +937,7 @@ uint32_t body_04_9B3A_M1X1(CpuState *cpu) {
   STZ8(DP, 0x64);
   LDA8(IMM, 0x40);
   STA8(DP, 0x1E);
-  JSR_AT(0x049B44, 0xA68A);
+  JSR(0x049B44, 0xA68A, kRoutine04A68A);
   // 04:9B47
   BLOCK(0x9B47, 6);
   JSR_AT(0x049B47, 0xB645);
@@ -993,7 +994,7 @@ uint32_t body_04_9B70_M1X1(CpuState *cpu) {
   BEQ(L_9B89);
   // 04:9B86
   BLOCK(0x9B86, 3);
-  JMP_AT(0x049B86, 0xA6EA);
+  JMP(0x049B86, 0xA6EA, kRoutine04A6EA);
 L_9B89:  // 04:9B89
   BLOCK(0x9B89, 3);
   JMP_AT(0x049B89, 0xA881);
@@ -1013,7 +1014,7 @@ L_9B8C:  // 04:9B8C
   BEQ(L_9B9F);
   // 04:9B9C
   BLOCK(0x9B9C, 3);
-  JMP_AT(0x049B9C, 0xA75B);
+  JMP(0x049B9C, 0xA75B, kRoutine04A75B);
 L_9B9F:  // 04:9B9F
   BLOCK(0x9B9F, 15);
   STZ8(DP, 0x1A);
@@ -1087,7 +1088,7 @@ L_9BE7:  // 04:9BE7
   BEQ(L_9BEE);
   // 04:9BEB
   BLOCK(0x9BEB, 3);
-  JMP_AT(0x049BEB, 0xA6FE);
+  JMP(0x049BEB, 0xA6FE, kRoutine04A6FE);
 L_9BEE:  // 04:9BEE
   BLOCK(0x9BEE, 5);
   LDA8(DP, 0x33);
@@ -1098,7 +1099,7 @@ L_9BEE:  // 04:9BEE
   BEQ(L_9BF9);
   // 04:9BF6
   BLOCK(0x9BF6, 3);
-  JMP_AT(0x049BF6, 0xA75B);
+  JMP(0x049BF6, 0xA75B, kRoutine04A75B);
 L_9BF9:  // 04:9BF9
   BLOCK(0x9BF9, 5);
   BIT8(DP, 0x0F);
@@ -1126,7 +1127,7 @@ L_9C10:  // 04:9C10
   BLOCK(0x9C14, 10);
   LDA8(IMM, 0x04);
   TSB8(DP, 0x87);
-  JMP_AT(0x049C14, 0xA75B);
+  JMP(0x049C14, 0xA75B, kRoutine04A75B);
 L_9C1B:  // 04:9C1B
   BLOCK(0x9C1B, 6);
   JSR_AT(0x049C1B, 0xB8FB);
@@ -1399,7 +1400,7 @@ L_9D80:  // 04:9D80
   BLOCK(0x9D80, 13);
   STA16(DP, 0x1A);
   SEP(0x20);
-  JSR_AT(0x049D84, 0xA63C);
+  JSR(0x049D84, 0xA63C, kRoutine04A63C);
   // 04:9D87
   BLOCK(0x9D87, 6);
   RTS(0x049D87);
@@ -1644,7 +1645,7 @@ uint32_t body_04_9E9D_M1X1(CpuState *cpu) {
   // 04:9EA1
   BLOCK(0x9EA1, 11);
   INC8(DP, 0x03);
-  JSR_AT(0x049EA3, 0xA63C);
+  JSR(0x049EA3, 0xA63C, kRoutine04A63C);
   // 04:9EA6
   BLOCK(0x9EA6, 17);
   REP(0x20);
@@ -1724,7 +1725,7 @@ L_9F0B:  // 04:9F0B
   // 04:9F13
   BLOCK(0x9F13, 6);
   STZ8(DP, 0x64);
-  JMP_AT(0x049F13, 0xA6EA);
+  JMP(0x049F13, 0xA6EA, kRoutine04A6EA);
 L_9F18:  // 04:9F18
   BLOCK(0x9F18, 5);
   LDA8(IMM, 0x77);
@@ -1808,11 +1809,11 @@ L_9F6D:  // 04:9F6D
   BVC(L_9F7D);
 L_9F75:  // 04:9F75
   BLOCK(0x9F75, 6);
-  JSR_AT(0x049F75, 0xA62A);
+  JSR(0x049F75, 0xA62A, kRoutine04A62A);
   // 04:9F78
   BLOCK(0x9F78, 8);
   LDA8(IMM, 0x29);
-  JSR_AT(0x049F7A, 0xA407);
+  JSR(0x049F7A, 0xA407, kRoutine04A407);
 L_9F7D:  // 04:9F7D
   BLOCK(0x9F7D, 13);
   STZ8(DP, 0x1C);
@@ -1903,7 +1904,7 @@ L_9FD5:  // 04:9FD5
   // 04:9FE4
   BLOCK(0x9FE4, 6);
   STZ8(DP, 0x64);
-  JMP_AT(0x049FE4, 0xA6EA);
+  JMP(0x049FE4, 0xA6EA, kRoutine04A6EA);
 L_9FE9:  // 04:9FE9
   BLOCK(0x9FE9, 5);
   LDA8(DP, 0x50);
@@ -1925,5 +1926,5 @@ L_9FF5:  // 04:9FF5
 L_9FFA:  // 04:9FFA
   BLOCK(0x9FFA, 6);
   STZ8(DP, 0x64);
-  JMP_AT(0x049FFA, 0xA75B);
+  JMP(0x049FFA, 0xA75B, kRoutine04A75B);
 }

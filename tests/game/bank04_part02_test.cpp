@@ -14,7 +14,7 @@ class Bank04Part02Test : public krvtest::Bank04PlayerTest {
  public:
   void SetUp() override {
     krvtest::Bank04PlayerTest::SetUp();
-    for (uint32_t pc : {0x04A6EAu, 0x04B8F4u, 0x04B8FBu, 0x04B871u, 0x04A63Cu, 0x04B645u}) stub(pc, 2);
+    for (uint32_t pc : {0x04B8F4u, 0x04B8FBu, 0x04B871u, 0x04A63Cu, 0x04B645u}) stub(pc, 2);
     stub(0x00E5EC, 3);
   }
 };
@@ -56,10 +56,15 @@ TEST_F(Bank04Part02Test, DarkenedScreenEndsOnANonZeroCount) {
     SetUp();
     field(0x4E) = count;
     ram(0x1F45) = ram(0x1F4F) = field(0x7D) = 9;
+    field(0x02) = 0x78;
+    field(0x03) = 0x24;
+    field(0x55) = field(0x2F) = 5;
     EXPECT_EQ(jsr(bank_04_9026_M1X1), 0u);
     bool ends = count != 1;
     EXPECT_EQ(field(0x4E), (uint8_t)(count - 1));
-    EXPECT_EQ(calls_to(0x04A6EA).size(), ends ? 1u : 0u);
+    EXPECT_EQ(field(0x02), ends ? 0 : 0x78);
+    EXPECT_EQ(field(0x03), ends ? 0 : 0x24);
+    EXPECT_EQ(field(0x55), ends ? 0 : 5);
     EXPECT_EQ(ram(0x1F45), ends ? 0 : 9);
     EXPECT_EQ(field(0x7D), ends ? 0 : 9);
   }

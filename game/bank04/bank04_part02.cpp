@@ -19,6 +19,8 @@
 // Jump tables choose by X / 2; no page-crossing cycle; no block moves.
 using RecompPolicy = RecompPolicyOf<0>;
 
+#include "game/bank04/bank04_player_tails.h"
+
 static const RecompRoutine *const kTable91E7[] = {&kRoutine0491ED, &kRoutine049216, &kRoutine049230};
 static const RecompRoutine *const kTable9250[] = {&kRoutine049258, &kRoutine049299, &kRoutine04931B, &kRoutine049352};
 static const RecompRoutine *const kTable9373[] = {&kRoutine049379, &kRoutine0493A4, &kRoutine0493C8};
@@ -29,22 +31,10 @@ static const RecompRoutine *const kTable9570[] = {
     &kRoutine049592, &kRoutine04979C, &kRoutine0495EC, &kRoutine049610, &kRoutine04979C, &kRoutine049633,
     &kRoutine04964E, &kRoutine049672, &kRoutine049699, &kRoutine0496A7, &kRoutine0496D0, &kRoutine04971C,
     &kRoutine04979C, &kRoutine04974D, &kRoutine04976A, &kRoutine04979C, &kRoutine0497A5};
-static uint32_t tail_04_A87A(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_04_A888(CpuState *cpu, const RecompFrame &rf_);
-static uint32_t tail_04_A88F(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_04_A896(CpuState *cpu, const RecompFrame &rf_);
-static uint32_t tail_04_B90F(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_04_94DC(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_04_96AF(CpuState *cpu, const RecompFrame &rf_);
-
-// Exit to state $4C, step 0.
-static uint32_t tail_04_A87A(CpuState *cpu, const RecompFrame &rf_) {
-  // 04:A87A
-  BLOCK(0xA87A, 8);
-  LDA8(IMM, 0x4C);
-  SEP(0x30);
-  JMP_AT(0x04A87A, 0xB900);
-}
 
 // Exit to state $4E, step 0.
 static uint32_t tail_04_A888(CpuState *cpu, const RecompFrame &rf_) {
@@ -53,15 +43,6 @@ static uint32_t tail_04_A888(CpuState *cpu, const RecompFrame &rf_) {
   SEP(0x30);
   LDA8(IMM, 0x4E);
   JMP_AT(0x04A888, 0xB900);
-}
-
-// Exit to state $50, step 0.
-static uint32_t tail_04_A88F(CpuState *cpu, const RecompFrame &rf_) {
-  // 04:A88F
-  BLOCK(0xA88F, 8);
-  SEP(0x30);
-  LDA8(IMM, 0x50);
-  JMP_AT(0x04A88F, 0xB900);
 }
 
 // Exit to state $5E, step 0.
@@ -73,54 +54,7 @@ static uint32_t tail_04_A896(CpuState *cpu, const RecompFrame &rf_) {
   JMP_AT(0x04A896, 0xB900);
 }
 
-// Standing pose: $87 with $0060 set, $1F51 clear and $1F50 = 2, else $50
-static uint32_t tail_04_B90F(CpuState *cpu, const RecompFrame &rf_) {
-  // 04:B90F
-  BLOCK(0xB90F, 6);
-  LDA8(ABS, 0x0060);
-  BEQ(L_B924);
-  // 04:B914
-  BLOCK(0xB914, 6);
-  LDA8(ABS, 0x1F51);
-  BNE(L_B924);
-  // 04:B919
-  BLOCK(0xB919, 8);
-  LDA8(ABS, 0x1F50);
-  CMP8(IMM, 0x02);
-  BNE(L_B924);
-  // 04:B920
-  BLOCK(0xB920, 5);
-  LDA8(IMM, 0x87);
-  BRA(L_B926);
-L_B924:  // 04:B924
-  BLOCK(0xB924, 2);
-  LDA8(IMM, 0x50);
-L_B926:  // 04:B926
-  BLOCK(0xB926, 10);
-  PHA8();
-  LDA8(DP, 0xB3);
-  CMP8(IMM, 0x45);
-  BEQ(L_B930);
-  // 04:B92D
-  BLOCK(0xB92D, 6);
-  JSR(0x04B92D, 0xA63C, kRoutine04A63C);
-L_B930:  // 04:B930
-  BLOCK(0xB930, 9);
-  PLA8();
-  CMP8(DP, 0xAD);
-  BEQ(L_B938);
-  // 04:B935
-  BLOCK(0xB935, 6);
-  JSR_AT(0x04B935, 0xB8F4);
-L_B938:  // 04:B938
-  BLOCK(0xB938, 6);
-  JSR_AT(0x04B938, 0xB8FB);
-  // 04:B93B
-  BLOCK(0xB93B, 6);
-  RTS(0x04B93B);
-}
-
-// Last frame of the attack: state 0
+// Last frame of the attack: state 0; else the animation step.
 static uint32_t tail_04_94DC(CpuState *cpu, const RecompFrame &rf_) {
   // 04:94DC
   BLOCK(0x94DC, 5);
@@ -161,7 +95,8 @@ static uint32_t tail_04_96AF(CpuState *cpu, const RecompFrame &rf_) {
   RTS(0x0496CF);
 }
 
-// Step $22 of the darkened-screen state: the fixed-colour shadows lowered one unit
+// Step $22 of the darkened-screen state: the fixed-colour shadows lowered one unit; at 0 the mode byte reset, the
+// colour list $A0, the 30-frame count and the stage task.
 uint32_t body_04_9000_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:9000
@@ -361,7 +296,7 @@ L_9130:  // 04:9130
   RTS(0x049132);
 }
 
-// Colour 1 one step toward +$9A, field by field
+// Colour 1 one step toward +$9A, field by field; A = X = the number of fields changed.
 uint32_t body_04_9133_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:9133
@@ -423,7 +358,7 @@ L_918B:  // 04:918B
   RTS(0x04919A);
 }
 
-// Colour 1 one step toward black
+// Colour 1 one step toward black; A = X = the number of fields lowered.
 uint32_t body_04_919B_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:919B
@@ -515,7 +450,7 @@ L_9211:  // 04:9211
   JMP_AT(0x049211, 0xB8F4);
 }
 
-// Descent step 2: +$64 counted down
+// Descent step 2: +$64 counted down; on the ground step 4 with the landing animation $7E, else the motion step.
 uint32_t body_04_9216_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:9216
@@ -631,7 +566,7 @@ L_9298:  // 04:9298
   RTS(0x049298);
 }
 
-// Defeat step 2: the pose for 30 frames
+// Defeat step 2: the pose for 30 frames; then the player hidden, sound $0F, $1F25-$1F2B released and the first burst.
 uint32_t body_04_9299_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:9299
@@ -842,7 +777,8 @@ uint32_t body_04_936E_M1X1(CpuState *cpu) {
   JMP_TABLE(0x049370, 0x9373, kTable9373);
 }
 
-// Drop step 0: base animation $50, appearance and collision set
+// Drop step 0: base animation $50, appearance and collision set; standing at once on the ground, else the fall
+// animation $57 and the state's speeds.
 uint32_t body_04_9379_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:9379
@@ -914,7 +850,7 @@ L_93C5:  // 04:93C5
   RTS(0x0493C7);
 }
 
-// Drop step 4: state $1E falls again when the ground is lost
+// Drop step 4: state $1E falls again when the ground is lost; the standing pose.
 uint32_t body_04_93C8_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:93C8
@@ -935,7 +871,7 @@ L_93D6:  // 04:93D6
   return tail_04_B90F(cpu, rf_);
 }
 
-// State $48: bit 0 of +$C2, animation +$6F + $0A
+// State $48: bit 0 of +$C2, animation +$6F + $0A; in the second frame state 6.
 uint32_t body_04_93D9_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:93D9
@@ -1110,7 +1046,7 @@ uint32_t body_04_9481_M1X1(CpuState *cpu) {
   JMP_TABLE(0x049483, 0x9486, kTable9486);
 }
 
-// Action $4C step 0: animation $36 + +$90, or $2A + +$90 taking a chain request
+// Action $4C step 0: animation $36 + +$90, or $2A + +$90 taking a chain request; then step 2 at once.
 uint32_t body_04_948C_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:948C
@@ -1208,7 +1144,7 @@ uint32_t body_04_94EA_M1X1(CpuState *cpu) {
   JMP_TABLE(0x0494EC, 0x94EF, kTable94EF);
 }
 
-// Action $5C step 0: appearance, collision set and animation +$90
+// Action $5C step 0: appearance, collision set and animation +$90; $1F44 cleared; then step 2 at once.
 uint32_t body_04_94F5_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:94F5
@@ -1582,7 +1518,8 @@ uint32_t body_04_96A7_M1X1(CpuState *cpu) {
   return tail_04_96AF(cpu, rf_);
 }
 
-// Start step $14: rides and fires every 8th frame
+// Start step $14: rides and fires every 8th frame; arms $0CC8 at camera X $0920; at $0A00 the speeds cleared and
+// animation $1806 + +$6F.
 uint32_t body_04_96D0_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:96D0

@@ -15,6 +15,8 @@
 // Jump tables choose by X / 2; no page-crossing cycle; no block moves.
 using RecompPolicy = RecompPolicyOf<0>;
 
+#include "game/bank04/bank04_player_tails.h"
+
 static const RecompRoutine *const kTable982C[] = {&kRoutine04983A, &kRoutine049849, &kRoutine04984C, &kRoutine04984F,
                                                   &kRoutine049852, &kRoutine049855, &kRoutine049858};
 static const RecompRoutine *const kTable98B0[] = {&kRoutine0498B6, &kRoutine0498D5, &kRoutine0499EB};
@@ -22,98 +24,12 @@ static const RecompRoutine *const kTable99F9[] = {&kRoutine0499FF, &kRoutine049A
 static const RecompRoutine *const kTable9B34[] = {&kRoutine049B3A, &kRoutine049B70, &kRoutine049C30};
 static const RecompRoutine *const kTable9D02[] = {&kRoutine049D12, &kRoutine049D8A, &kRoutine049D98, &kRoutine049DF0,
                                                   &kRoutine049E18, &kRoutine049E4A, &kRoutine049E68, &kRoutine049E8C};
-static uint32_t tail_04_A617(CpuState *cpu, const RecompFrame &rf_);
-static uint32_t tail_04_A77D(CpuState *cpu, const RecompFrame &rf_);
-static uint32_t tail_04_A855(CpuState *cpu, const RecompFrame &rf_);
-static uint32_t tail_04_A85D(CpuState *cpu, const RecompFrame &rf_);
-static uint32_t tail_04_A87A(CpuState *cpu, const RecompFrame &rf_);
-static uint32_t tail_04_A88F(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_04_A89D(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_04_A8AC(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_04_A8C1(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_04_9CCB(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_04_9CD6(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_04_9E4E(CpuState *cpu, const RecompFrame &rf_);
-
-// Animation tail: the delay +$50 counted down
-static uint32_t tail_04_A617(CpuState *cpu, const RecompFrame &rf_) {
-  // 04:A617
-  BLOCK(0xA617, 5);
-  BIT8(DP, 0x50);
-  BMI(L_A627);
-  // 04:A61B
-  BLOCK(0xA61B, 7);
-  DEC8(DP, 0x50);
-  BPL(L_A627);
-  // 04:A61F
-  BLOCK(0xA61F, 6);
-  JSR_AT(0x04A61F, 0xB8F4);
-  // 04:A622
-  BLOCK(0xA622, 11);
-  LDA8(IMM, 0x50);
-  STA8(DP, 0x6F);
-  RTS(0x04A626);
-L_A627:  // 04:A627
-  BLOCK(0xA627, 3);
-  JMP_AT(0x04A627, 0xB8FB);
-}
-
-// Exit to state $10 with +$4F = Y XOR $40.
-static uint32_t tail_04_A77D(CpuState *cpu, const RecompFrame &rf_) {
-  // 04:A77D
-  BLOCK(0xA77D, 21);
-  SEP(0x30);
-  STZ8(DP, 0x55);
-  STZ8(DP, 0x6C);
-  TYA8();
-  EOR8(IMM, 0x40);
-  STA8(DP, 0x4F);
-  LDA8(IMM, 0x10);
-  JMP_AT(0x04A77D, 0xB900);
-}
-
-// State $18, step 0.
-static uint32_t tail_04_A855(CpuState *cpu, const RecompFrame &rf_) {
-  // 04:A855
-  BLOCK(0xA855, 11);
-  SEP(0x30);
-  LDA8(IMM, 0x18);
-  JSR_AT(0x04A859, 0xB900);
-  // 04:A85C
-  BLOCK(0xA85C, 6);
-  RTS(0x04A85C);
-}
-
-// Exit to state $0C: hit points and +$30 = $80.
-static uint32_t tail_04_A85D(CpuState *cpu, const RecompFrame &rf_) {
-  // 04:A85D
-  BLOCK(0xA85D, 19);
-  SEP(0x30);
-  LDA8(IMM, 0x80);
-  STA8(DP, 0x27);
-  STA8(DP, 0x30);
-  STZ8(DP, 0x6C);
-  LDA8(IMM, 0x0C);
-  JMP_AT(0x04A85D, 0xB900);
-}
-
-// Exit to state $4C.
-static uint32_t tail_04_A87A(CpuState *cpu, const RecompFrame &rf_) {
-  // 04:A87A
-  BLOCK(0xA87A, 8);
-  LDA8(IMM, 0x4C);
-  SEP(0x30);
-  JMP_AT(0x04A87A, 0xB900);
-}
-
-// Exit to state $50.
-static uint32_t tail_04_A88F(CpuState *cpu, const RecompFrame &rf_) {
-  // 04:A88F
-  BLOCK(0xA88F, 8);
-  SEP(0x30);
-  LDA8(IMM, 0x50);
-  JMP_AT(0x04A88F, 0xB900);
-}
 
 // Exit to state $24: the adjust words cleared.
 static uint32_t tail_04_A89D(CpuState *cpu, const RecompFrame &rf_) {
@@ -158,7 +74,7 @@ static uint32_t tail_04_9CCB(CpuState *cpu, const RecompFrame &rf_) {
   return tail_04_9CD6(cpu, rf_);
 }
 
-// Spawned record in use
+// Spawned record in use; +$35 counts it.
 static uint32_t tail_04_9CD6(CpuState *cpu, const RecompFrame &rf_) {
   // 04:9CD6
   BLOCK(0x9CD6, 18);
@@ -187,7 +103,7 @@ uint32_t body_04_9827_M1X1(CpuState *cpu) {
   JMP_TABLE(0x049829, 0x982C, kTable982C);
 }
 
-// State 50 step 0: +$03, +$30, +$64 and +$7D = 2
+// State 50 step 0: +$03, +$30, +$64 and +$7D = 2; animation $5C.
 uint32_t body_04_983A_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:983A
@@ -332,7 +248,7 @@ L_98AB:  // 04:98AB
   JMP_TABLE(0x0498AD, 0x98B0, kTable98B0);
 }
 
-// State 39 step 0: marked in +$7E, appearance and animation $43 + +$90
+// State 39 step 0: marked in +$7E, appearance and animation $43 + +$90; then the body on the same frame.
 uint32_t body_04_98B6_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:98B6
@@ -1192,7 +1108,7 @@ L_9C50:  // 04:9C50
   RTS(0x049C50);
 }
 
-// The pending +$8F into +$59 (8, or the table by +$8F), unless a record was spawned
+// The pending +$8F into +$59 (8, or the table by +$8F), unless a record was spawned; then $04:AD88.
 uint32_t body_04_9C51_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:9C51
@@ -1276,7 +1192,7 @@ uint32_t body_04_9CA6_M1X0(CpuState *cpu) {
   return tail_04_9CCB(cpu, rf_);
 }
 
-// Fills the spawned record X with type 2 and sub-type +$B6
+// Fills the spawned record X with type 2 and sub-type +$B6; $04:AD9C; in use.
 uint32_t body_04_9CDC_M1X0(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:9CDC
@@ -1323,7 +1239,8 @@ uint32_t body_04_9CFD_M1X1(CpuState *cpu) {
   JMP_TABLE(0x049CFF, 0x9D02, kTable9D02);
 }
 
-// State 13 step 0: camera limits, colours and request 3
+// State 13 step 0: camera limits, colours and request 3; falling, or on the ground the facing toward the centre and the
+// X speed +-$0178.
 uint32_t body_04_9D12_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:9D12
@@ -1512,7 +1429,7 @@ L_9E17:  // 04:9E17
   RTS(0x049E17);
 }
 
-// State 13 step 4: the pause counted down
+// State 13 step 4: the pause counted down; then animation $84 (long variant) or step 6.
 uint32_t body_04_9E18_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:9E18
@@ -1557,7 +1474,7 @@ L_9E47:  // 04:9E47
   return tail_04_9E4E(cpu, rf_);
 }
 
-// State 13 step 5: animation $84 with request $1D and a small object on its marked frames
+// State 13 step 5: animation $84 with request $1D and a small object on its marked frames; at its end step 6.
 uint32_t body_04_9E4A_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:9E4A
@@ -1582,7 +1499,7 @@ L_9E65:  // 04:9E65
   JMP_AT(0x049E65, 0xB8FB);
 }
 
-// State 13 step 6: animation $7F
+// State 13 step 6: animation $7F; at its end request $11, straight up at $0AA6 and animation $7D.
 uint32_t body_04_9E68_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:9E68
@@ -1635,7 +1552,7 @@ L_9E8B:  // 04:9E8B
   RTS(0x049E8B);
 }
 
-// State 18: the X offset +$86 and the column middle on the first frame, animation $76
+// State 18: the X offset +$86 and the column middle on the first frame, animation $76; at its end the state in +$4E.
 uint32_t body_04_9E9D_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:9E9D
@@ -1732,7 +1649,7 @@ L_9F18:  // 04:9F18
   return tail_04_A617(cpu, rf_);
 }
 
-// State 20: column-aligned, animation $78
+// State 20: column-aligned, animation $78; at its end 24 pixels down and state 21 at once.
 uint32_t body_04_9F1C_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:9F1C

@@ -14,6 +14,8 @@
 // Jump tables choose by X / 2; no page-crossing cycle; no block moves.
 using RecompPolicy = RecompPolicyOf<0>;
 
+#include "game/bank04/bank04_player_tails.h"
+
 static const RecompRoutine *const kTableA026[] = {&kRoutine04A02C, &kRoutine04A074, &kRoutine04A081};
 static const RecompRoutine *const kTableA0A3[] = {&kRoutine04A0A9, &kRoutine04A0B5, &kRoutine04A0ED};
 static const RecompRoutine *const kTableA12C[] = {&kRoutine04A136, &kRoutine04A151, &kRoutine04A15F, &kRoutine04A18C,
@@ -23,9 +25,6 @@ static const RecompRoutine *const kTableA1BF[] = {&kRoutine04A1C9, &kRoutine04A1
 static const RecompRoutine *const kTableA251[] = {&kRoutine04A26B, &kRoutine04A28E};
 static const RecompRoutine *const kTableA260[] = {&kRoutine04A266, &kRoutine04A283, &kRoutine04A2A4};
 static const RecompRoutine *const kTableA2B8[] = {&kRoutine04A2BE, &kRoutine04A2DA, &kRoutine04A305};
-static uint32_t tail_04_B90F(CpuState *cpu, const RecompFrame &rf_);
-static uint32_t tail_04_A617(CpuState *cpu, const RecompFrame &rf_);
-static uint32_t tail_04_A855(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_04_A292(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_04_A2F7(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_04_A32A(CpuState *cpu, const RecompFrame &rf_);
@@ -33,89 +32,7 @@ static uint32_t tail_04_A402(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_04_A4C5(CpuState *cpu, const RecompFrame &rf_);
 static uint32_t tail_04_A666(CpuState *cpu, const RecompFrame &rf_);
 
-// Standing pose: $87 with $0060 set, $1F51 clear and $1F50 = 2, else $50
-static uint32_t tail_04_B90F(CpuState *cpu, const RecompFrame &rf_) {
-  // 04:B90F
-  BLOCK(0xB90F, 6);
-  LDA8(ABS, 0x0060);
-  BEQ(L_B924);
-  // 04:B914
-  BLOCK(0xB914, 6);
-  LDA8(ABS, 0x1F51);
-  BNE(L_B924);
-  // 04:B919
-  BLOCK(0xB919, 8);
-  LDA8(ABS, 0x1F50);
-  CMP8(IMM, 0x02);
-  BNE(L_B924);
-  // 04:B920
-  BLOCK(0xB920, 5);
-  LDA8(IMM, 0x87);
-  BRA(L_B926);
-L_B924:  // 04:B924
-  BLOCK(0xB924, 2);
-  LDA8(IMM, 0x50);
-L_B926:  // 04:B926
-  BLOCK(0xB926, 10);
-  PHA8();
-  LDA8(DP, 0xB3);
-  CMP8(IMM, 0x45);
-  BEQ(L_B930);
-  // 04:B92D
-  BLOCK(0xB92D, 6);
-  JSR(0x04B92D, 0xA63C, kRoutine04A63C);
-L_B930:  // 04:B930
-  BLOCK(0xB930, 9);
-  PLA8();
-  CMP8(DP, 0xAD);
-  BEQ(L_B938);
-  // 04:B935
-  BLOCK(0xB935, 6);
-  JSR_AT(0x04B935, 0xB8F4);
-L_B938:  // 04:B938
-  BLOCK(0xB938, 6);
-  JSR_AT(0x04B938, 0xB8FB);
-  // 04:B93B
-  BLOCK(0xB93B, 6);
-  RTS(0x04B93B);
-}
-
-// Animation tail: the delay +$50 counted down
-static uint32_t tail_04_A617(CpuState *cpu, const RecompFrame &rf_) {
-  // 04:A617
-  BLOCK(0xA617, 5);
-  BIT8(DP, 0x50);
-  BMI(L_A627);
-  // 04:A61B
-  BLOCK(0xA61B, 7);
-  DEC8(DP, 0x50);
-  BPL(L_A627);
-  // 04:A61F
-  BLOCK(0xA61F, 6);
-  JSR_AT(0x04A61F, 0xB8F4);
-  // 04:A622
-  BLOCK(0xA622, 11);
-  LDA8(IMM, 0x50);
-  STA8(DP, 0x6F);
-  RTS(0x04A626);
-L_A627:  // 04:A627
-  BLOCK(0xA627, 3);
-  JMP_AT(0x04A627, 0xB8FB);
-}
-
-// State $18, step 0.
-static uint32_t tail_04_A855(CpuState *cpu, const RecompFrame &rf_) {
-  // 04:A855
-  BLOCK(0xA855, 11);
-  SEP(0x30);
-  LDA8(IMM, 0x18);
-  JSR_AT(0x04A859, 0xB900);
-  // 04:A85C
-  BLOCK(0xA85C, 6);
-  RTS(0x04A85C);
-}
-
-// Exit of states 55 and 56: state 0 on the ground, else state $08
+// Exit of states 55 and 56: state 0 on the ground, else state $08; the animation stepped.
 static uint32_t tail_04_A292(CpuState *cpu, const RecompFrame &rf_) {
   // 04:A292
   BLOCK(0xA292, 7);
@@ -398,7 +315,7 @@ uint32_t body_04_A0A9_M1X1(CpuState *cpu) {
   JMP_AT(0x04A0B0, 0xB8F4);
 }
 
-// State 26 step 2: animation $7F to its end
+// State 26 step 2: animation $7F to its end; then request $11, straight up at $0AA6, camera limits and animation $7D.
 uint32_t body_04_A0B5_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:A0B5
@@ -436,7 +353,7 @@ L_A0E9:  // 04:A0E9
   RTS(0x04A0EC);
 }
 
-// State 26 step 4: up until outside the view
+// State 26 step 4: up until outside the view; then $1F36 = $FF unless bit 5 of $1F5F was set, and state $18.
 uint32_t body_04_A0ED_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:A0ED
@@ -473,7 +390,7 @@ uint32_t body_04_A105_M1X1(CpuState *cpu) {
   RTS(0x04A105);
 }
 
-// State 28: animation $84 with request $1D and a small object on its marked frames
+// State 28: animation $84 with request $1D and a small object on its marked frames; at its end state 0.
 uint32_t body_04_A106_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:A106
@@ -660,7 +577,7 @@ uint32_t body_04_A1BA_M1X1(CpuState *cpu) {
   JMP_TABLE(0x04A1BD, 0xA1BF, kTableA1BF);
 }
 
-// State 51 step 0: appearance
+// State 51 step 0: appearance; on the ground straight to step 4, else animation $57 and motion entry $AE.
 uint32_t body_04_A1C9_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:A1C9
@@ -726,7 +643,7 @@ L_A20E:  // 04:A20E
   RTS(0x04A210);
 }
 
-// State 51 step 6: walks to within one pixel of +$B0 (animation $50 facing right)
+// State 51 step 6: walks to within one pixel of +$B0 (animation $50 facing right); off the ground step 0 again.
 uint32_t body_04_A211_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:A211
@@ -936,7 +853,7 @@ uint32_t body_04_A2BE_M1X1(CpuState *cpu) {
   JMP_AT(0x04A2CF, 0xAF72);
 }
 
-// State 57 step 2: state $08 when +$3C is set
+// State 57 step 2: state $08 when +$3C is set; the end on the ground; else the fall limited to $FA80.
 uint32_t body_04_A2DA_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:A2DA
@@ -969,7 +886,7 @@ L_A2F2:  // 04:A2F2
   JMP_AT(0x04A2F2, 0xB86C);
 }
 
-// State 57 step 4: state 0 at the animation's last frame
+// State 57 step 4: state 0 at the animation's last frame; the animation step.
 uint32_t body_04_A305_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:A305
@@ -1511,7 +1428,7 @@ uint32_t body_04_A556_M1X1(CpuState *cpu) {
   RTL(0x04A559);
 }
 
-// Charges the current mode's counter by the level in A
+// Charges the current mode's counter by the level in A; carry and Z set when it is empty.
 uint32_t body_04_A55A_M1X0(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:A55A
@@ -1597,7 +1514,7 @@ L_A5D2:  // 04:A5D2
   RTS(0x04A5D6);
 }
 
-// Charges the current mode's counter by the level in A
+// Charges the current mode's counter by the level in A; carry and Z set when it is empty.
 uint32_t body_04_A55A_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:A55A
@@ -1683,7 +1600,8 @@ L_A5D2:  // 04:A5D2
   RTS(0x04A5D6);
 }
 
-// Countdown +$50: when it runs out the animation A + the frame's low bits restarts (+$13 kept, +$6F = $50)
+// Countdown +$50: when it runs out the animation A + the frame's low bits restarts (+$13 kept, +$6F = $50); the
+// animation stepped.
 uint32_t body_04_A5D9_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:A5D9
@@ -2035,7 +1953,7 @@ uint32_t body_04_A78D_M1X1(CpuState *cpu) {
   JMP_AT(0x04A78D, 0xB900);
 }
 
-// Sound 3
+// Sound 3; a stopped countdown restarts with the appearance and the animation less the offset +$6F.
 uint32_t body_04_A7D0_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:A7D0

@@ -1640,23 +1640,23 @@ uint32_t body_04_A62A_M1X0(CpuState *cpu) {
   BLOCK(0xA62A, 7);
   LDA8(DP, 0x37);
   BIT8(IMM, 0x02);
-  BNE(L_A63A);
+  BNE(L_A63B);
   // 04:A630
   BLOCK(0xA630, 4);
-  LSR_A8();
-  BCC(L_A639);
-  // 04:A633
-  BLOCK(0xA633, 8);
+  BIT8(IMM, 0x01);
+  BEQ(L_A63A);
+  // 04:A634
+  BLOCK(0xA634, 8);
   LDA8(IMM, 0x40);
   STA8(DP, 0x69);
   LDA8(DP, 0x37);
-L_A639:  // 04:A639
-  BLOCK(0xA639, 6);
-  RTS(0x04A639);
 L_A63A:  // 04:A63A
-  BLOCK(0xA63A, 9);
+  BLOCK(0xA63A, 6);
+  RTS(0x04A63A);
+L_A63B:  // 04:A63B
+  BLOCK(0xA63B, 9);
   STZ8(DP, 0x69);
-  RTS(0x04A63C);
+  RTS(0x04A63D);
 }
 
 // First appearance set by +$B6: the pair +$31/+$32, the animation set and the three list records.

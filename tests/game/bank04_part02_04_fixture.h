@@ -1,14 +1,16 @@
 // Fixture of the tests of the player's translated routines of $04:9000-$04:A7FF: bank 01's
 // fixture with the routines' bank set to $04 and the player record $09D8 as the direct page.
+// The routines of these windows call each other natively; each test puts stand-ins only at
+// the routines of other windows that it needs.
 #pragma once
 
 #include "tests/game/bank01_fixture.h"
 
 namespace krvtest {
 
-class Bank04PlayerTest : public Bank01Test {
+class Bank04Part0204Test : public Bank01Test {
  public:
-  Bank04PlayerTest() { bank = 0x04; }
+  Bank04Part0204Test() { bank = 0x04; }
   void SetUp() override {
     Bank01Test::SetUp();
     object(0x09D8);

@@ -10,10 +10,10 @@
 
 namespace {
 
-class Bank04Part02Test : public krvtest::Bank04PlayerTest {
+class Bank04Part02Test : public krvtest::Bank04Part0204Test {
  public:
   void SetUp() override {
-    krvtest::Bank04PlayerTest::SetUp();
+    krvtest::Bank04Part0204Test::SetUp();
     for (uint32_t pc : {0x04B8F4u, 0x04B8FBu, 0x04B871u, 0x04A63Cu, 0x04B645u}) stub(pc, 2);
     stub(0x00E5EC, 3);
   }

@@ -10,10 +10,10 @@
 
 namespace {
 
-class Bank04Part03Test : public krvtest::Bank04PlayerTest {
+class Bank04Part03Test : public krvtest::Bank04Part0204Test {
  public:
   void SetUp() override {
-    krvtest::Bank04PlayerTest::SetUp();
+    krvtest::Bank04Part0204Test::SetUp();
     for (uint32_t pc : {0x04A873u, 0x04B8F4u, 0x04B8FBu, 0x04B905u, 0x04B900u, 0x04AD88u, 0x04B86Cu}) stub(pc, 2);
   }
 };

@@ -11,10 +11,10 @@
 
 namespace {
 
-class Bank04Part04Test : public krvtest::Bank04PlayerTest {
+class Bank04Part04Test : public krvtest::Bank04Part0204Test {
  public:
   void SetUp() override {
-    krvtest::Bank04PlayerTest::SetUp();
+    krvtest::Bank04Part0204Test::SetUp();
     // The state setter: +$02 = A, +$03 = 0.
     stub(0x04B900, 2, [](CpuState *cpu) {
       cpu->wram[0x09DA] = (uint8_t)cpu->A;
@@ -169,6 +169,7 @@ TEST_F(Bank04Part04Test, FacingFromTheHeldBits) {
     field(0x69) = c.before;
     EXPECT_EQ(jsr(bank_04_A62A_M1X1), 0u);
     EXPECT_EQ(field(0x69), c.after);
+    if (!(c.held & 2)) EXPECT_EQ(g_cpu.A & 0xFF, c.held);
   }
 }
 

@@ -104,7 +104,9 @@ TEST_F(Bank04Part04Test, MotionSetUpOfStateSix) {
     EXPECT_EQ(field_word(0x1A), c.speed);
     EXPECT_EQ(calls_to(0x04AF67).size(), c.table ? 1u : 0u);
     EXPECT_EQ(calls_to(0x04B905).size(), c.b905 ? 1u : 0u);
-    if (!c.table) EXPECT_EQ(field(0x1E), 0x40);
+    if (!c.table) {
+      EXPECT_EQ(field(0x1E), 0x40);
+    }
   }
 }
 
@@ -169,7 +171,9 @@ TEST_F(Bank04Part04Test, FacingFromTheHeldBits) {
     field(0x69) = c.before;
     EXPECT_EQ(jsr(bank_04_A62A_M1X1), 0u);
     EXPECT_EQ(field(0x69), c.after);
-    if (!(c.held & 2)) EXPECT_EQ(g_cpu.A & 0xFF, c.held);
+    if (!(c.held & 2)) {
+      EXPECT_EQ(g_cpu.A & 0xFF, c.held);
+    }
   }
 }
 

@@ -227,4 +227,120 @@ TEST_F(Bank04Part04Test, TerrainTestAtTwoPoints) {
   }
 }
 
+TEST_F(Bank04Part04Test, SpawnTypeChoice) {
+  struct Case {
+    const char *name;
+    uint8_t level, mode, b3c, b35, b7d, table, b55, b63;
+    bool refused;
+    uint8_t type;
+  };
+  const Case cases[] = {
+      {"level 0 in mode $12 takes the table", 0, 0x12, 1, 1, 1, 0x21, 0, 0, false, 0x21},
+      {"mode 4 refuses level 2", 2, 4, 0, 0, 0, 0x21, 0, 0, true, 0},
+      {"mode $10 refuses level 2", 2, 0x10, 0, 0, 0, 0x21, 0, 0, true, 0},
+      {"mode 6 refuses with +$3C", 2, 6, 1, 0, 0, 0x21, 0, 0, true, 0},
+      {"other mode refuses with spawns alive", 2, 8, 0, 1, 0, 0x21, 0, 0, true, 0},
+      {"other mode refuses with +$7D", 2, 8, 0, 0, 1, 0x21, 0, 0, true, 0},
+      {"mode 0 level 2 takes the table", 2, 0, 0, 0, 0, 0x23, 0, 0, false, 0x23},
+      {"a zero type becomes 6", 0, 0, 0, 0, 0, 0x00, 1, 0, false, 0x06},
+      {"a zero type stays with +$63", 0, 0, 0, 0, 0, 0x00, 1, 1, false, 0x00},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    widths(1, 0);
+    field(0x59) = c.level;
+    field(0x33) = c.mode;
+    field(0x3C) = c.b3c;
+    field(0x35) = c.b35;
+    field(0x7D) = c.b7d;
+    field(0x55) = c.b55;
+    field(0x63) = c.b63;
+    field(0xAC) = 0x08;  // no charge (mode $12 then takes no override either)
+    field(0xB6) = 1;
+    ram(0xB336 + 4 + (c.level >> 1)) = c.table;
+    ram(0x1118 + 0x0A) = 0x99;
+    g_cpu.A = 0;
+    g_cpu.X = 0x1118;
+    EXPECT_EQ(jsr(bank_04_A4CA_M1X0), 0u);
+    if (c.refused) {
+      EXPECT_EQ(g_cpu.A & 0xFF, 0);
+      EXPECT_EQ(g_cpu.z, 1);
+      EXPECT_EQ(ram(0x1118 + 0x0A), 0x99);
+    } else {
+      EXPECT_EQ(ram(0x1118 + 0x0A), c.type);
+      EXPECT_EQ(g_cpu.A & 0xFF, c.type);
+      EXPECT_EQ(g_cpu.X, 0x1118);
+      EXPECT_EQ(g_cpu.z, 0);
+    }
+  }
+}
+
+TEST_F(Bank04Part04Test, SpawnRequestGatesAndRecord) {
+  struct Case {
+    const char *name;
+    uint8_t ac, level, marker, followup;
+    bool spawned;
+    uint8_t b8;
+  };
+  const Case cases[] = {
+      {"bit 5 of +$AC blocks", 0x20, 0, 0, 0, false, 0},
+      {"a spawn marker blocks", 0x00, 0, 5, 0, false, 0},
+      {"level $20 schedules action 8", 0x00, 0x20, 0, 0, false, 8},
+      {"spawn without follow-up", 0x00, 0, 0, 0, true, 0},
+      {"spawn with a deferred follow-up", 0x00, 0, 0, 4, true, 4},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub(0x04B829, 2);
+    field(0xAC) = c.ac;
+    field(0x59) = c.level;
+    ram(0x1F1E) = c.marker;
+    field(0x33) = 0;
+    field(0x35) = 0;
+    field(0x67) = 3;
+    field(0xB6) = 0;
+    ram(0xB336) = 0x2A;               // type of look 0, level 0
+    ram(0xB3DB + 0x2B) = c.followup;  // by the marker, type + 1
+    EXPECT_EQ(jsr(bank_04_A32F_M1X1), 0u);
+    EXPECT_EQ(field(0x59), 0);
+    EXPECT_EQ(field(0xB8), c.b8);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_EQ(ram(0x10D8), c.spawned ? 1 : 0);
+    if (c.spawned) {
+      EXPECT_EQ(ram(0x10D8 + 0x0A), 0x2A);
+      EXPECT_EQ(ram(0x1F1E), 0x2B);
+      EXPECT_EQ(field(0x35), 1);
+    }
+  }
+}
+
+TEST_F(Bank04Part04Test, CountdownRestartsTheAnimationOnce) {
+  struct Case {
+    uint8_t countdown, after;
+    bool restart;
+  };
+  const Case cases[] = {{0, 0xFF, true}, {1, 0, false}, {0x80, 0x80, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(int(c.countdown));
+    SetUp();
+    stub(0x04B8F4, 2, [](CpuState *cpu) { cpu->wram[0x09EB] = 0x77; });
+    field(0x50) = c.countdown;
+    field(0x0F) = 0x93;
+    field(0x13) = 5;
+    g_cpu.A = 0x20;
+    EXPECT_EQ(jsr(bank_04_A5D9_M1X1), 0u);
+    EXPECT_EQ(field(0x50), c.after);
+    EXPECT_EQ(field(0x13), 5);
+    EXPECT_EQ(calls_to(0x04B8FB).size(), 1u);
+    if (c.restart) {
+      EXPECT_EQ(a_of_calls(0x04B8F4), std::vector<uint8_t>{0x23});
+      EXPECT_EQ(field(0x6F), 0x50);
+    } else {
+      EXPECT_TRUE(calls_to(0x04B8F4).empty());
+    }
+  }
+}
+
 }  // namespace

@@ -142,4 +142,61 @@ TEST_F(Bank04Part03Test, StateThirteenPauseRuns) {
   }
 }
 
+TEST_F(Bank04Part03Test, StateThirtyNineBodyExits) {
+  struct Case {
+    const char *name;
+    uint8_t pressed, wall, side_carry, attribute, side, guard;
+    uint8_t state, b4f;
+    bool damage;
+  };
+  const Case cases[] = {
+      {"kick off the wall byte", 0x80, 0xC0, 0, 0, 0, 0, 0x10, 0x00, false},
+      {"kick off the other side", 0x80, 0x80, 0, 0, 0, 0, 0x10, 0x40, false},
+      {"spikes hurt", 0x80, 0x00, 1, 0x3E, 0x00, 0, 0x4E, 0xEE, true},
+      {"fatal wall", 0x80, 0x00, 1, 0x3F, 0x00, 0, 0x0C, 0xEE, false},
+      {"guarded fatal wall kicks", 0x80, 0x00, 1, 0x3F, 0x40, 1, 0x10, 0x00, false},
+      {"plain side kicks", 0x80, 0x00, 1, 0x20, 0x00, 0, 0x10, 0x40, false},
+      {"no press goes on", 0x00, 0xC0, 1, 0x3F, 0x00, 0, 0x4E, 0xEE, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub(0x04B900, 2, [](CpuState *cpu) {
+      cpu->wram[0x09DA] = (uint8_t)cpu->A;
+      cpu->wram[0x09DB] = 0;
+    });
+    for (uint32_t pc : {0x04AFA6u, 0x04B540u, 0x04B723u, 0x04A30Fu}) stub(pc, 2, [](CpuState *cpu) { cpu->z = 0; });
+    stub(0x04C988, 3, [](CpuState *cpu) { cpu->c = 0; });
+    stub(0x04D06F, 3);
+    stub(0x04CA52, 3, [c](CpuState *cpu) {
+      cpu->c = c.side_carry;
+      cpu->A = (uint16_t)((cpu->A & 0xFF00) | c.attribute);
+      cpu->Y = c.side;
+    });
+    field(0x02) = 0x4E;
+    field(0x03) = 2;
+    field(0x3B) = c.pressed;
+    field(0x2C) = c.wall;
+    field(0x8A) = c.guard;
+    field(0x4F) = 0xEE;
+    field(0x7E) = 0x01;
+    EXPECT_EQ(jsr(bank_04_98D5_M1X1), 0u);
+    EXPECT_EQ(field(0x02), c.state);
+    EXPECT_EQ(field(0x4F), c.b4f);
+    EXPECT_EQ(calls_to(0x04D06F).size(), c.damage ? 1u : 0u);
+    if (c.damage) {
+      EXPECT_EQ(field(0x26), 2);
+    }
+    if (c.state == 0x0C) {
+      EXPECT_EQ(field(0x27), 0x80);
+      EXPECT_EQ(field(0x30), 0x80);
+    }
+    if (c.state != 0x4E || c.damage) {
+      EXPECT_EQ(field(0x7E), 0x00);
+    } else {
+      EXPECT_EQ(calls_to(0x04B540).size(), 1u);
+    }
+  }
+}
+
 }  // namespace

@@ -135,4 +135,38 @@ TEST_F(Bank04Part02Test, DefeatStepFourEndsWithTheSignal) {
   }
 }
 
+TEST_F(Bank04Part02Test, BurstRecordsAtThePlayer) {
+  struct Case {
+    const char *name;
+    uint8_t look, base;
+    int free_records, made;
+  };
+  const Case cases[] = {{"first burst", 0, 0, 40, 8},
+                        {"later burst", 0, 8, 40, 8},
+                        {"list nearly full", 0, 0, 3, 3},
+                        {"other look makes none", 1, 0, 40, 0}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    for (int i = 0; i < 40; i++) ram(0x1818 + 32 * i) = i < 40 - c.free_records ? 1 : 0;
+    field(0xB6) = c.look;
+    ram(0x0000) = c.base;
+    set_field_word(0x05, 0x1234);
+    set_field_word(0x08, 0x0567);
+    EXPECT_EQ(jsr(bank_04_92E8_M1X1), 0u);
+    EXPECT_EQ(g_cpu.x, 1);
+    int made = 0;
+    for (int i = 40 - c.free_records; i < 40; i++) {
+      uint16_t r = (uint16_t)(0x1818 + 32 * i);
+      if (!ram(r)) continue;
+      EXPECT_EQ(ram(r + 0x0A), 0x0E);
+      EXPECT_EQ(ram(r + 0x0B), c.base + 7 - made);
+      EXPECT_EQ(ram_word(r + 0x05), 0x1234);
+      EXPECT_EQ(ram_word(r + 0x08), 0x0567);
+      made++;
+    }
+    EXPECT_EQ(made, c.made);
+  }
+}
+
 }  // namespace

@@ -332,18 +332,14 @@ SlideUp:
   sta $2B
   lda $1E81
   cmp #$3F
-  beq @move
-  lda #6
-  sta $01
-  rts
-@move:
+  bne SlideUpTurn
   rep #$20
   .a16
   lda $08
   cmp #$0100
   beq @end
-  dec a
-  dec a
+  sec
+  sbc #$0002
   sta $08
   sep #$20
   .a8
@@ -374,8 +370,8 @@ SlideDown:
   lda $08
   cmp #$0200
   beq @end
-  inc a
-  inc a
+  clc
+  adc #$0002
   sta $08
   sep #$20
   .a8
@@ -383,9 +379,9 @@ SlideDown:
 @end:
   sep #$20
   stz $29
-  lda #1
+  inc a
   sta $27
-  lda #2
+  inc a
   sta $01
   rts
   pad_to $8213
@@ -406,6 +402,10 @@ SlideHold:
   sta $08
   sep #$20
   .a8
+  rts
+SlideUpTurn:
+  lda #6
+  sta $01
   rts
 
   pad_to $8251
@@ -637,12 +637,13 @@ SeqWait:
 SeqDraw:
   lda #$40
   tsb $1F5E
-  lda #$00
-  sta a:$0060
+  stz a:$0060
   lda $27
   phd
+  pha
   pea $0000
   pld
+  pla
   clc
   adc #$44
   at $852C
@@ -2283,9 +2284,9 @@ OneShot1C:
   rts
 
 ; ---- Stand-ins for the routines of $9800-$A7FF that the above reach ----
-; The other sub-state handlers: one count each in $1EE0 + sub-state / 2.
+; The other sub-state handlers: one count each in $1F60 + sub-state / 2.
 .macro other_substate n
-  inc $1EE0 + n
+  inc $1F60 + n
   rts
 .endmacro
   pad_to $9815

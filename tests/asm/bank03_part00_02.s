@@ -1649,11 +1649,11 @@ SlotSetUp:
   sta $27
   lda $4B
   cmp #3
-  beq @two
-  lda #4
-  bra @class
-@two:
+  bne @four
   lda #2
+  bra @class
+@four:
+  lda #4
 @class:
   sta $12
   stz $2F
@@ -1972,7 +1972,7 @@ Grab:
   lda $0B
   bmi @no
   at $9635
-  and #$02
+  bit #$02
   bne @no
   at $9639
   lda $0A8E
@@ -2063,11 +2063,11 @@ Stand:
   at $96C4
 @flags:
   lda $0B
-  and #$02
+  bit #$02
   bne @end
   at $96CA
   lda $4C
-  and #$04
+  bit #$04
   bne @end
   at $96D0
   jsr $A389
@@ -2128,11 +2128,11 @@ Walk:
   at $9728
 @flags:
   lda $0B
-  and #$02
+  bit #$02
   bne @anim
   at $972E
   lda $4C
-  and #$04
+  bit #$04
   bne @anim
   at $9734
   jsr $A389
@@ -2200,7 +2200,7 @@ SlowWalk:
   at $9799
 @flags:
   lda $0B
-  and #$02
+  bit #$02
   bne @anim
   at $979F
   jsr $A389

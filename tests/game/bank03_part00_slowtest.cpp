@@ -33,6 +33,9 @@ void vram_list(Bank01DiffTest &t, std::mt19937 &r) {
   t.ram(0x00A5) = pick({0x00, 0x10, 0xF0})(r);
 }
 
+// Cases marked `true, true` compare all but the cycles: their paths read across a page
+// with an 8-bit index (the interpreter charges that cycle as the console does, the
+// translated blocks do not) or run a routine built from its effects.
 TEST_F(Bank03Part00Diff, QueueSpawnerAndTableObjectsAgree) {
   auto table_objects = [](Bank01DiffTest &t, std::mt19937 &r) {
     t.ram(0x0D19) = pick({0, 2, 2})(r);
@@ -47,8 +50,8 @@ TEST_F(Bank03Part00Diff, QueueSpawnerAndTableObjectsAgree) {
   };
   std::vector<Bank03Case> cases = {
       {"807D queue appender", 0x807D, false, vram_list, 1, 1, true, true},
-      {"80C8 object 0D18", 0x80C8, false, table_objects, 1, 1, true, true},
-      {"810B object 0D58", 0x810B, false, table_objects, 1, 1, true, true},
+      {"80C8 object 0D18", 0x80C8, false, table_objects, 1, 1},
+      {"810B object 0D58", 0x810B, false, table_objects, 1, 1},
       {"86E9 spawner", 0x86E9, false, spawn},
   };
   run_all(cases, 10);

@@ -39,13 +39,15 @@ auto bar(std::initializer_list<uint8_t> states) {
   };
 }
 
+// Cases marked `true, true` compare all but the cycles: their paths run a routine built
+// from its effects (or read across a page with an 8-bit index).
 TEST_F(Bank03Part01Diff, ObjectTableAgrees) {
   std::vector<Bank03Case> cases = {
-      {"8F70 one entry", 0x8F70, true, objects, 1, 0, true, true},
+      {"8F70 one entry", 0x8F70, true, objects, 1, 0},
       {"8EB3 lists 0700-0780", 0x8EB3, true, objects, 1, 0, false},
       {"8EF9 lists 07C0-0840", 0x8EF9, true, objects, 1, 0, false},
-      {"8F3F list 0AE8", 0x8F3F, true, objects, 1, 0, true, true},
-      {"8FE2 player", 0x8FE2, true, objects, 1, 0, true, true},
+      {"8F3F list 0AE8", 0x8F3F, true, objects, 1, 0},
+      {"8FE2 player", 0x8FE2, true, objects, 1, 0},
   };
   run_all(cases, 12);
 }

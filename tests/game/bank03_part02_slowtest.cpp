@@ -32,6 +32,8 @@ void registered(Bank01DiffTest &t, std::mt19937 &r) {
   t.ram(0x0CC8 + 0x27) = pick({0x80, 0xA0, 0x8C})(r);
 }
 
+// Cases marked `true, true` compare all but the cycles: their paths run a routine built
+// from its effects (or read across a page with an 8-bit index).
 TEST_F(Bank03Part02Diff, BarsAndGaugeAgree) {
   std::vector<Bank03Case> cases = {
       {"9005 player set-up", 0x9005, true, bar, 1, 0, false},
@@ -43,13 +45,13 @@ TEST_F(Bank03Part02Diff, BarsAndGaugeAgree) {
       {"919E nothing", 0x919E, true, bar, 1, 0},
       {"919F gauge root", 0x919F, true, gauge, 1, 0, true, true},
       {"91B1 gauge set-up", 0x91B1, true, gauge, 1, 0, false},
-      {"91FB gauge redraw", 0x91FB, true, gauge, 1, 0, true, true},
+      {"91FB gauge redraw", 0x91FB, true, gauge, 1, 0},
       {"92AA gauge nothing", 0x92AA, true, gauge, 1, 0},
       {"92AB gauge park", 0x92AB, true, gauge, 1, 0},
       {"92BE nothing", 0x92BE, true, registered, 1, 0},
-      {"92BF registered root", 0x92BF, true, registered, 1, 0, true, true},
-      {"92E2 registered set-up", 0x92E2, true, registered, 1, 0, true, true},
-      {"9322 registered redraw", 0x9322, true, registered, 1, 0, true, true},
+      {"92BF registered root", 0x92BF, true, registered, 1, 0},
+      {"92E2 registered set-up", 0x92E2, true, registered, 1, 0},
+      {"9322 registered redraw", 0x9322, true, registered, 1, 0},
       {"93C1 park and unregister", 0x93C1, true, registered, 1, 0},
       {"93D9 park and stop", 0x93D9, true, registered, 1, 0},
   };
@@ -102,7 +104,7 @@ auto slot_at(int state, int sub, int step) {
 TEST_F(Bank03Part02Diff, SlotMainRoutineAgrees) {
   std::vector<Bank03Case> cases = {
       {"93ED main", 0x93ED, false, slot_at(-1, -1, -1)},
-      {"941B set-up", 0x941B, true, slot_at(0, 0, 0), 1, 1, true, true},
+      {"941B set-up", 0x941B, true, slot_at(0, 0, 0), 1, 1},
       {"946F frame", 0x946F, true, slot_at(2, -1, -1)},
   };
   run_all(cases, 40);
@@ -111,7 +113,7 @@ TEST_F(Bank03Part02Diff, SlotMainRoutineAgrees) {
 TEST_F(Bank03Part02Diff, SlotSubStatesAgree) {
   std::vector<Bank03Case> cases = {
       {"9546 carry", 0x9546, true, slot_at(2, 0x2E, -1)},
-      {"95A6 take-over", 0x95A6, true, slot_at(2, 0x2A, -1), 1, 1, true, true},
+      {"95A6 take-over", 0x95A6, true, slot_at(2, 0x2A, -1), 1, 1},
       {"95DA release", 0x95DA, true, slot_at(2, 0x2C, 0)},
       {"95DA release", 0x95DA, true, slot_at(2, 0x2C, 2)},
       {"95DA release", 0x95DA, true, slot_at(2, 0x2C, 4)},

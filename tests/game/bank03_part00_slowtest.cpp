@@ -131,12 +131,13 @@ TEST_F(Bank03Part00Diff, SequencerAgrees) {
     t.ram(0x1FD7) = (uint8_t)r();
   };
   std::vector<Bank03Case> cases = {
-      {"84B1 sequencer", 0x84B1, false, sequencer, 1, 1, true, true},
+      {"84B1 sequencer", 0x84B1, false, sequencer, 1, 1},
       {"84CC set-up state", 0x84CC, true, record},
       {"84F6 wait state", 0x84F6, true, record},
       {"8518 draw state", 0x8518, true, record},
       {"853A step state", 0x853A, true, record, 1, 1, true, true},
       {"85D0 empty", 0x85D0, true, nullptr},
+      {"85D1 empty", 0x85D1, true, nullptr},
       {"85D2 step 0 flags", 0x85D2, true, selector, 1, 1, false},
       {"862F step 1 flags", 0x862F, true, selector, 1, 1, false},
       {"868C step 2 flags", 0x868C, true, selector, 1, 1, false},

@@ -92,7 +92,7 @@ void slot(Bank01DiffTest &t, std::mt19937 &r, int state, int sub, int step) {
   t.ram(0x1EF7) = pick({0, 0, 0, 1})(r);
   t.ram(0x1EFA) = pick({0, 0, 1})(r);
   t.set_ram_word(0x0CC8 + 0x05, pick16({0x0100, 0x0180, 0x0300, 0x0110})(r));
-  t.set_ram_word(0x0CC8 + 0x08, pick16({0x0100, 0x01E0, 0x01BF, 0x0400})(r));
+  t.set_ram_word(0x0CC8 + 0x08, pick16({0x0100, 0x01E0, 0x01BF, 0x0400, 0x0200, 0x01FF})(r));
   t.set_ram_word(0x1E66, 0x0100);
   t.set_ram_word(0x1E68, 0x0100);
   t.set_ram_word(0x1E6C, 0x0100);
@@ -110,6 +110,33 @@ TEST_F(Bank03Part02Diff, SlotMainRoutineAgrees) {
   run_all(cases, 40);
 }
 
+// Every grab condition met but the ones `r` picks for the overlap and the hit points.
+void grab_ready(Bank01DiffTest &t, std::mt19937 &r) {
+  slot(t, r, 2, 0, 1);
+  t.rec(0x0CC8, 0x2B) = 0x04;
+  t.rec(0x0CC8, 0x0B) = 0x00;
+  t.ram(0x0A8E) = 0;
+  t.ram(0x09DA) = 0;
+  t.ram(0x1F1D) = 0;
+  t.ram(0x1F36) = 0;
+  t.ram(0x0A60) = 0;
+}
+// No hand-over before the action bits; the record moves (facing positive X) or not.
+auto action_bits(int sub) {
+  return [=](Bank01DiffTest &t, std::mt19937 &r) {
+    slot(t, r, 2, sub, 1);
+    t.rec(0x0CC8, 0x2B) = 0x04;
+    t.rec(0x0CC8, 0x0B) = 0x00;
+    t.rec(0x0CC8, 0x4C) = 0x00;
+    t.rec(0x0CC8, 0x49) = 0x00;
+    t.rec(0x0CC8, 0x33) = 0x40;
+    t.rec(0x0CC8, 0x37) = pick({0x00, 0x01})(r);
+    t.rec(0x0CC8, 0x3B) = pick({0x80, 0x40, 0xC0, 0x00})(r);
+    t.set_ram_word(0x0A0E, (uint16_t)(t.rec(0x0CC8, 0x37) << 8));
+    t.set_ram_word(0x0A12, (uint16_t)(t.rec(0x0CC8, 0x3B) << 8));
+  };
+}
+
 TEST_F(Bank03Part02Diff, SlotSubStatesAgree) {
   std::vector<Bank03Case> cases = {
       {"9546 carry", 0x9546, true, slot_at(2, 0x2E, -1)},
@@ -121,6 +148,10 @@ TEST_F(Bank03Part02Diff, SlotSubStatesAgree) {
       {"95FA release wait", 0x95FA, true, slot_at(2, 0x2C, 2)},
       {"95FB release go", 0x95FB, true, slot_at(2, 0x2C, 4)},
       {"960E grab", 0x960E, true, slot_at(2, 0, -1)},
+      {"960E grab allowed", 0x960E, true, grab_ready},
+      {"9683 action bits", 0x9683, true, action_bits(2)},
+      {"96E9 action bits", 0x96E9, true, action_bits(4)},
+      {"9767 action bits", 0x9767, true, action_bits(0x1E)},
       {"9683 stationary", 0x9683, true, slot_at(2, 2, -1)},
       {"96E9 moving", 0x96E9, true, slot_at(2, 4, -1)},
       {"9767 slow moving", 0x9767, true, slot_at(2, 0x1E, -1)},

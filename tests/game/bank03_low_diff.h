@@ -102,8 +102,9 @@ class Bank03LowDiff : public Bank03DiffTest {
   void run_all(std::vector<Bank03Case> list, uint32_t seeds) {
     for (Bank03Case &c : list)
       c.setup = [inner = c.setup](Bank01DiffTest &t, std::mt19937 &r) {
-        if (Cx4 *x = g_snes->cart->cx4)
-          for (uint8_t &b : x->ram) b = (uint8_t)r();
+        Cx4 *x = g_snes->cart->cx4;
+        ASSERT_NE(x, nullptr) << "the image is not a Cx4 cartridge";
+        for (uint8_t &b : x->ram) b = (uint8_t)r();
         g_cpu.DB = pick({0x05, 0x85})(r);
         if (inner) inner(t, r);
       };

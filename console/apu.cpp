@@ -204,8 +204,7 @@ bool apu_runToGuestCycle(Apu *apu, uint64_t guest, int budget) {
     return true;
   }
   if (guest < apu->guest_base) return true;
-  uint64_t target = guest + apu->queue_base - apu->guest_base;
-  if (target < apu->last_due) target = apu->last_due;
+  uint64_t target = apu_guestTarget(apu, guest);
   uint64_t left = budget > 0 ? (uint64_t)budget : 0;
   for (;;) {
     bool empty = apu->queue_head == apu->queue_tail;
@@ -223,6 +222,12 @@ bool apu_runToGuestCycle(Apu *apu, uint64_t guest, int budget) {
       left--;
     }
   }
+}
+
+uint64_t apu_guestTarget(const Apu *apu, uint64_t guest) {
+  if (!apu->time_base_valid || guest < apu->guest_base) return 0;
+  uint64_t target = guest + apu->queue_base - apu->guest_base;
+  return target < apu->last_due ? apu->last_due : target;
 }
 
 bool apu_runUntilPortQueueEmpty(Apu *apu, int budget) {

@@ -74,6 +74,9 @@ const char *apu_time_implementation();
 // Runs until guest_time is reached and every write due by then is applied; false
 // when the budget ran out. Without a time base the call anchors one and runs nothing.
 bool apu_runToGuestCycle(Apu *apu, uint64_t guest_time, int budget);
+// The queue clock apu_runToGuestCycle runs an empty queue up to for `guest_time`
+// (0 when the time base is not set or the time lies before it).
+uint64_t apu_guestTarget(const Apu *apu, uint64_t guest_time);
 bool apu_runUntilPortQueueEmpty(Apu *apu, int budget);
 
 // Boot-protocol helpers of the fast upload path.

@@ -274,6 +274,9 @@ bool dma_cycle(Dma *dma) { return dma_step(dma) != kDmaEnded; }
 uint32_t dma_move_bytes(Dma *dma, uint32_t bytes) {
   uint32_t moved = 0;
   while (moved < bytes) {
+    // A paced step only counts the timer down: the loop takes them all before the
+    // next byte anyway, so the count ends at once.
+    if (dma->dma_busy) dma->dma_timer = 0;
     DmaStep step = dma_step(dma);
     if (step == kDmaEnded) break;
     if (step == kDmaMovedByte) moved++;

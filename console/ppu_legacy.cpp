@@ -125,10 +125,38 @@ unsigned m7_entry_pixel(const LineCtx &c, int layer, int x) {
 // The line's mode-7 pixels of `layer` (indexed by x + kPpuLineOrigin).
 const uint8_t *m7_line(LineCtx &c, int layer) {
   uint8_t *out = c.m7_pixels[layer];
-  if (!c.m7_filled[layer]) {
-    c.m7_filled[layer] = true;
-    const int x_begin = -c.ppu->extra_left, x_end = 256 + c.ppu->extra_right;
+  if (c.m7_filled[layer]) return out;
+  c.m7_filled[layer] = true;
+  const Ppu *ppu = c.ppu;
+  const int x_begin = -ppu->extra_left, x_end = 256 + ppu->extra_right;
+  if (((ppu->mosaic >> layer) & 1) && c.mosaic_size > 1) {
     for (int x = x_begin; x < x_end; x++) out[x + kPpuLineOrigin] = (uint8_t)m7_entry_pixel(c, layer, x);
+    return out;
+  }
+  // Without mosaic the plane position moves by a constant step per pixel: the same
+  // sums as m7_entry_pixel's, added up (wrapping as its int32 products do).
+  const bool flip = ppu->m7sel & 1;
+  const int xs0 = flip ? 255 - x_begin : x_begin;
+  uint32_t X = (uint32_t)ppu->m7_line_x + (uint32_t)(ppu->m7matrix[0] * xs0);
+  uint32_t Y = (uint32_t)ppu->m7_line_y + (uint32_t)(ppu->m7matrix[2] * xs0);
+  const uint32_t dx = (uint32_t)(flip ? -ppu->m7matrix[0] : ppu->m7matrix[0]);
+  const uint32_t dy = (uint32_t)(flip ? -ppu->m7matrix[2] : ppu->m7matrix[2]);
+  const bool outside_fill = ppu->m7sel & 0x80, outside_tile0 = ppu->m7sel & 0x40;
+  const uint16_t *vram = ppu_vram(ppu);
+  if (!outside_fill) {  // the plane repeats outside its 1024 x 1024 pixels
+    for (int x = x_begin; x < x_end; x++, X += dx, Y += dy)
+      out[x + kPpuLineOrigin] =
+          ppu_m7_pixel(vram, (unsigned)((int32_t)X >> 8) & 1023, (unsigned)((int32_t)Y >> 8) & 1023);
+    return out;
+  }
+  for (int x = x_begin; x < x_end; x++, X += dx, Y += dy) {
+    int32_t px = (int32_t)X >> 8, py = (int32_t)Y >> 8;
+    uint8_t p;
+    if ((uint32_t)px > 1023 || (uint32_t)py > 1023)
+      p = outside_tile0 ? (uint8_t)(vram[(py & 7) * 8 + (px & 7)] >> 8) : 0;
+    else
+      p = ppu_m7_pixel(vram, (unsigned)px & 1023, (unsigned)py & 1023);
+    out[x + kPpuLineOrigin] = p;
   }
   return out;
 }
@@ -477,8 +505,10 @@ void m7_colours(LineCtx &c, int screen, int x_begin, int x_end, uint16_t *colour
   const uint8_t *plane = m7_line(c, 0) + kPpuLineOrigin;
   const uint16_t *obj = ppu->obj_line + kPpuLineOrigin;
   const bool direct = (ppu->cgwsel & 1) != 0, extra_objects = ppu->extra_object_count != 0;
+  const uint8_t designated = (uint8_t)((screen ? ppu->ts : ppu->tm) & g_snes_ppu_dbg_layer_mask);
+  const uint8_t *blocked = c.blocked[screen] + kPpuLineOrigin;
   for (int x = x_begin; x < x_end; x++) {
-    uint8_t enabled = enabled_at(c, screen, x);
+    uint8_t enabled = (uint8_t)(designated & ~blocked[x]);  // enabled_at
     uint16_t w = obj[x];
     bool sprite = (enabled & 0x10) && ((w >> 12) & 3) == 2;
     unsigned p = plane[x];
@@ -507,6 +537,31 @@ int resolve(LineCtx &c, int x, int screen, Rgb *out) {
   int code = m7_front(c, enabled_at(c, screen, x), x, &colour);
   *out = rgb_of(colour);
   return code;
+}
+
+// A colour's output pixel as two lookups, red-green and blue, built from the first 32
+// entries of the brightness table and rebuilt whenever they change.
+struct PixelTables {
+  bool valid;
+  uint8_t bright[32];
+  uint32_t rg[1024];
+  uint32_t b[32];
+};
+PixelTables s_pixel_tables;
+
+const PixelTables &pixel_tables(const uint8_t *bt) {
+  PixelTables &t = s_pixel_tables;
+  if (t.valid && memcmp(t.bright, bt, sizeof t.bright) == 0) return t;
+  t.valid = true;
+  memcpy(t.bright, bt, sizeof t.bright);
+  for (unsigned c = 0; c < 1024; c++) t.rg[c] = (uint32_t)bt[c & 31] << 16 | (uint32_t)bt[(c >> 5) & 31] << 8;
+  for (unsigned c = 0; c < 32; c++) t.b[c] = bt[c];
+  return t;
+}
+
+// bt[r] << 16 | bt[g] << 8 | bt[b] of the colour's components.
+inline uint32_t pixel_of(const PixelTables &t, uint16_t colour) {
+  return t.rg[colour & 0x3FF] | t.b[(colour >> 10) & 31];
 }
 
 }  // namespace
@@ -602,11 +657,9 @@ void ppu_draw_whole_line_legacy(Ppu *ppu, int line) {
       front_colours(c, screen, x_begin, x_end, col, code);
     }
   }
+  const PixelTables &pixels = pixel_tables(bt);
   if (clip_mode == 0 && (math_layers == 0 || region == 3)) {  // no clipping and no colour math on this line
-    for (int x = x_begin; x < x_end; x++) {
-      Rgb m = rgb_of(colour[x]);
-      row[x] = (uint32_t)bt[m.r] << 16 | (uint32_t)bt[m.g] << 8 | bt[m.b];
-    }
+    for (int x = x_begin; x < x_end; x++) row[x] = pixel_of(pixels, colour[x]);
     return;
   }
   // Runs of x with one colour-window verdict: a span of the window inside the picture,
@@ -629,11 +682,11 @@ void ppu_draw_whole_line_legacy(Ppu *ppu, int line) {
     const bool math_here = region != 3 && (region == 0 || (region == 1 && inside) || (region == 2 && !inside));
     const uint8_t math_codes = math_here ? math_layers : 0;  // layer codes 0-5 that take colour math
     for (; x < run_end; x++) {
-      Rgb m = clip ? Rgb{0, 0, 0} : rgb_of(colour[x]);
       if (!((math_codes >> codes[x]) & 1)) {
-        row[x] = (uint32_t)bt[m.r] << 16 | (uint32_t)bt[m.g] << 8 | bt[m.b];
+        row[x] = pixel_of(pixels, clip ? 0 : colour[x]);
         continue;
       }
+      Rgb m = clip ? Rgb{0, 0, 0} : rgb_of(colour[x]);
       Rgb s = fixed;
       bool halve = half;
       if (add_sub || sub_always) {

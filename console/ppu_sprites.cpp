@@ -95,12 +95,16 @@ bool PpuEvaluateSprites(Ppu *ppu, int y) {
   const bool interlace = (ppu->setini & 2) != 0;
   const uint8_t first = ppu_first_sprite(ppu);
 
+  // The larger of the two sizes (the second in every row) rules most sprites out first.
+  const int tallest = interlace ? kSpriteSizes[ppu->obsel >> 5][1] / 2 : kSpriteSizes[ppu->obsel >> 5][1];
+
   uint8_t list[128];
   int listed = 0, counted = 0;
   for (int i = 0; i < 128; i++) {
     int n = (first + i) & 127;
     uint16_t w0 = ppu->oam[2 * n];
     int sy = w0 >> 8;
+    if (((y - sy) & 0xFF) >= tallest) continue;
     int size = kSpriteSizes[ppu->obsel >> 5][sprite_size_bit(ppu, n)];
     int height = interlace ? size / 2 : size;
     if (((y - sy) & 0xFF) >= height) continue;

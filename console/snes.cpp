@@ -37,8 +37,8 @@ int g_interp_apu_driving;
 static SnesMasterClockChargeHook s_master_clock_charge_hook;
 static SnesDmaLineHook s_dma_line_hook;
 static SnesWramWriteLogHook s_wram_write_log_hook;
-static uint8_t s_raster_irq_beam_off;
-static int s_beam_hold;
+uint8_t g_snes_raster_irq_beam_off;
+int g_snes_beam_hold;
 static uint64_t s_catchup_calls, s_catchup_cycles_total;
 
 static EnvSwitch s_reg_trace("HALYARD_REG_TRACE", EnvRule::kValue);
@@ -104,58 +104,21 @@ void snes_reset(Snes *snes, bool hard) {
 void snes_set_hdma_beam_enabled(Snes *snes, bool enabled) {
   if (snes) snes->hdma_beam_off = !enabled;
 }
-void snes_set_raster_irq_beam_enabled(bool enabled) { s_raster_irq_beam_off = !enabled; }
+void snes_set_raster_irq_beam_enabled(bool enabled) { g_snes_raster_irq_beam_off = !enabled; }
 void snes_set_master_clock_charge_hook(SnesMasterClockChargeHook hook) { s_master_clock_charge_hook = hook; }
 void snes_set_dma_line_hook(SnesDmaLineHook hook) { s_dma_line_hook = hook; }
 void snes_set_wram_write_log_hook(SnesWramWriteLogHook hook) { s_wram_write_log_hook = hook; }
-void snes_beam_hold(int hold) { s_beam_hold = hold; }
+void snes_beam_hold(int hold) { g_snes_beam_hold = hold; }
 
 // ---- Beam --------------------------------------------------------------------------
-
-// The timer-interrupt dot on the beam's current line, or -1.
-static int irq_point_on_line(const Snes *snes, uint32_t vpos) {
-  if (snes->hirq_enable) {
-    uint32_t dot = snes->htime * 4u;
-    if (dot > 1363) return -1;
-    if (snes->virq_enable && vpos != snes->vtime) return -1;
-    return (int)dot;
-  }
-  if (snes->virq_enable) return vpos == snes->vtime ? 0 : -1;
-  return -1;
-}
 
 static void beam_start_autojoy(Snes *snes) {
   snes->autojoy_busy = kSnesAutoJoyBusyClocks;
   joypad_auto_read(snes);
 }
 
-// The common short advance in line: the clocks end before the line's next beam event
-// (HDMA point, line end, the autojoy start at the blank's first dot, a timer-interrupt
-// dot or a late interrupt not yet noted), so only the dot and the autojoy count move.
-// False when the full walk is needed.
-static inline bool advance_beam_within_line(Snes *snes, uint32_t clocks) {
-  uint32_t hpos = snes->hpos, vpos = snes->vpos;
-  bool visible = vpos < kSnesFirstBlankLine;
-  uint32_t limit = (visible && hpos < kSnesHdmaDot) ? kSnesHdmaDot : kSnesDotsPerLine;
-  if (clocks >= limit - hpos || hpos == 0) return false;
-  if (!s_raster_irq_beam_off && (snes->hirq_enable || snes->virq_enable)) {
-    int point = irq_point_on_line(snes, vpos);
-    if (point >= 0) {
-      if ((uint32_t)point >= hpos) {
-        if ((uint32_t)point < hpos + clocks) return false;
-      } else if (!snes->irq_this_frame && (vpos << 16 | (uint32_t)point) != snes->irq_late_key) {
-        return false;
-      }
-    }
-  }
-  snes->autojoy_busy = snes->autojoy_busy > clocks ? (uint16_t)(snes->autojoy_busy - clocks) : 0;
-  snes->hpos = (uint16_t)(hpos + clocks);
-  snes->in_vblank = !visible;
-  return true;
-}
-
 uint32_t snes_advance_beam(Snes *snes, uint32_t clocks) {
-  if (clocks && advance_beam_within_line(snes, clocks)) return clocks;
+  if (clocks && snes_advance_beam_within_line(snes, clocks)) return clocks;
   uint32_t hpos = snes->hpos, vpos = snes->vpos;
   uint32_t remaining = clocks, advanced = 0;
   while (remaining) {
@@ -164,8 +127,8 @@ uint32_t snes_advance_beam(Snes *snes, uint32_t clocks) {
     if (step > remaining) step = remaining;
     if (!visible && snes->autojoy_enable && vpos == kSnesFirstBlankLine && hpos == 0) beam_start_autojoy(snes);
     snes->autojoy_busy = snes->autojoy_busy > step ? (uint16_t)(snes->autojoy_busy - step) : 0;
-    if (!s_raster_irq_beam_off) {
-      int point = irq_point_on_line(snes, vpos);
+    if (!g_snes_raster_irq_beam_off) {
+      int point = snes_irq_point_on_line(snes, vpos);
       if (point >= 0 && (uint32_t)point >= hpos && (uint32_t)point < hpos + step) {
         snes->irq_raised++;
         snes->irq_flag = 1;
@@ -214,14 +177,14 @@ uint32_t snes_advance_beam(Snes *snes, uint32_t clocks) {
   return advanced;
 }
 
-void snes_sync_master_clock(Snes *snes, uint64_t t) {
-  if (!snes || s_beam_hold) return;
+void snes_sync_master_clock_walk(Snes *snes, uint64_t t) {
+  if (!snes || g_snes_beam_hold) return;
   if (t < snes->master_clock) {
     snes->master_clock = t;
     return;
   }
   uint64_t diff = t - snes->master_clock;
-  if (diff && diff < kSnesDotsPerLine && advance_beam_within_line(snes, (uint32_t)diff)) {
+  if (diff && diff < kSnesDotsPerLine && snes_advance_beam_within_line(snes, (uint32_t)diff)) {
     snes->master_clock = t;
     return;
   }
@@ -306,7 +269,7 @@ bool snes_next_irq_master(Snes *snes, uint64_t now, uint64_t *out) {
   return false;
 }
 
-void snes_catchupApu(Snes *snes) {
+int snes_takeApuCatchup(Snes *snes) {
   int n;
   if (snes->apu_catchup > 10000.0) {
     snes->apu_catchup = 10000.0;
@@ -314,13 +277,18 @@ void snes_catchupApu(Snes *snes) {
   } else {
     n = snes->apu_catchup > 0 ? (int)snes->apu_catchup : 0;
   }
-  audio_trace_set_producer(1);
-  apu_runCycles(snes->apu, n);
-  audio_trace_set_producer(0);
   s_catchup_calls++;
   s_catchup_cycles_total += (uint64_t)n;
   snes->apu_catchup -= n;
   if (snes->apu_catchup < 0) snes->apu_catchup = 0;
+  return n;
+}
+
+void snes_catchupApu(Snes *snes) {
+  int n = snes_takeApuCatchup(snes);
+  audio_trace_set_producer(1);
+  apu_runCycles(snes->apu, n);
+  audio_trace_set_producer(0);
 }
 
 void snes_catchup_stats(uint64_t *calls, uint64_t *cycles) {

@@ -118,7 +118,59 @@ void snes_set_dma_line_hook(SnesDmaLineHook hook);
 void snes_set_wram_write_log_hook(SnesWramWriteLogHook hook);
 void snes_beam_hold(int hold);
 uint32_t snes_advance_beam(Snes *snes, uint32_t clocks);
-void snes_sync_master_clock(Snes *snes, uint64_t t);
+// Moves the beam to master clock `t` (a clock behind the beam only resets the clock);
+// stops early at an IRQ point. The short advance within a line in line, the rest in
+// snes_sync_master_clock_walk.
+void snes_sync_master_clock_walk(Snes *snes, uint64_t t);
+extern uint8_t g_snes_raster_irq_beam_off;  // snes_set_raster_irq_beam_enabled(false)
+extern int g_snes_beam_hold;                // snes_beam_hold
+
+// The timer-interrupt dot on the beam's current line, or -1.
+inline int snes_irq_point_on_line(const Snes *snes, uint32_t vpos) {
+  if (snes->hirq_enable) {
+    uint32_t dot = snes->htime * 4u;
+    if (dot > 1363) return -1;
+    if (snes->virq_enable && vpos != snes->vtime) return -1;
+    return (int)dot;
+  }
+  if (snes->virq_enable) return vpos == snes->vtime ? 0 : -1;
+  return -1;
+}
+
+// The common short advance in line: the clocks end before the line's next beam event
+// (HDMA point, line end, the autojoy start at the blank's first dot, a timer-interrupt
+// dot or a late interrupt not yet noted), so only the dot and the autojoy count move.
+// False when the full walk is needed.
+inline bool snes_advance_beam_within_line(Snes *snes, uint32_t clocks) {
+  uint32_t hpos = snes->hpos, vpos = snes->vpos;
+  bool visible = vpos < kSnesFirstBlankLine;
+  uint32_t limit = (visible && hpos < kSnesHdmaDot) ? kSnesHdmaDot : kSnesDotsPerLine;
+  if (clocks >= limit - hpos || hpos == 0) return false;
+  if (!g_snes_raster_irq_beam_off && (snes->hirq_enable || snes->virq_enable)) {
+    int point = snes_irq_point_on_line(snes, vpos);
+    if (point >= 0) {
+      if ((uint32_t)point >= hpos) {
+        if ((uint32_t)point < hpos + clocks) return false;
+      } else if (!snes->irq_this_frame && (vpos << 16 | (uint32_t)point) != snes->irq_late_key) {
+        return false;
+      }
+    }
+  }
+  snes->autojoy_busy = snes->autojoy_busy > clocks ? (uint16_t)(snes->autojoy_busy - clocks) : 0;
+  snes->hpos = (uint16_t)(hpos + clocks);
+  snes->in_vblank = !visible;
+  return true;
+}
+
+inline void snes_sync_master_clock(Snes *snes, uint64_t t) {
+  if (!snes || g_snes_beam_hold) return;
+  uint64_t now = snes->master_clock;
+  if (t > now && t - now < kSnesDotsPerLine && snes_advance_beam_within_line(snes, (uint32_t)(t - now))) {
+    snes->master_clock = t;
+    return;
+  }
+  snes_sync_master_clock_walk(snes, t);
+}
 // Brings the beam all the way to `t`, on past the IRQ points where a sync stops (the
 // IRQ line stays raised). For callers whose CPU clock is already at `t`.
 void snes_catch_up_master_clock(Snes *snes, uint64_t t);
@@ -129,6 +181,9 @@ bool snes_next_irq_master(Snes *snes, uint64_t now, uint64_t *out);
 
 // Sound-unit catch-up (callers hold the audio lock).
 void snes_catchupApu(Snes *snes);
+// The whole cycles of apu_catchup (at most 10,000) taken off it and counted, as
+// snes_catchupApu takes them, for a caller that runs them itself.
+int snes_takeApuCatchup(Snes *snes);
 void snes_catchup_stats(uint64_t *calls, uint64_t *cycles);
 
 // The 16-bit bit reversal: a pad word with B in bit 0 into register order (B in bit 15).

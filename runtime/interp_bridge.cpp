@@ -186,6 +186,7 @@ static int run_wrapped(CpuState *cpu, uint32_t pc24, uint16_t entry_s, uint32_t 
 
   int result = _interp_run_core(cpu, pc24, entry_s, out_first_pc, out_return_pc, yield_pc, flag_addr, flag_value, step,
                                 stop_pcs, stop_count, rti_mode);
+  rtl_apu_settle();  // the exits that leave time pending still leave no cycle owed
 
   g_interp_wlog_pc24 = 0;
   RecompStackPop();

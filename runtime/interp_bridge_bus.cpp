@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "base/apu_lock.h"
+#include "base/audio_trace.h"
 #include "base/env_switch.h"
 #include "console/apu.h"
 #include "console/cart.h"
@@ -52,10 +53,10 @@ static inline Cart *bus_cart() { return g_snes ? g_snes->cart : nullptr; }
 // The sound unit's own port scheduler runs on a valid time base, or the cartridge
 // carries an SA-1: port writes then already travel on the frame timeline.
 static bool flush_on_timeline() {
-  if (!rtl_apu_frame_timeline_active()) return false;
+  if (!g_apu_frame_time_valid) return false;
   Cart *cart = bus_cart();
   if (cart && cart->type == kCartSa1 && cart->sa1) return true;
-  return rtl_apu_extended_frame_timing() && g_snes && g_snes->apu && g_snes->apu->time_base_valid;
+  return g_extended_frame_timing && g_snes && g_snes->apu && g_snes->apu->time_base_valid;
 }
 
 static void apu_flush_pending(CpuState *cpu) {
@@ -63,6 +64,7 @@ static void apu_flush_pending(CpuState *cpu) {
   g_interp_bus.apu_pending_master = 0;
   if (!g_snes) return;
   RtlApuLock();
+  rtl_apu_settle_locked();
   bool timeline = flush_on_timeline();
   if (!timeline) g_snes->apu_catchup += (double)pending * (double)kApuCyclesPerFrame / (double)kMasterClocksPerFrame;
   g_apu_last_sync_master = cpu->master_cycles;
@@ -76,12 +78,62 @@ void bridge_apu_flush(CpuState *cpu) {
     g_interp_bus.apu_pending_master = 0;
     return;
   }
-  if (g_interp_bus.apu_pending_master != 0) apu_flush_pending(cpu);
+  if (g_interp_bus.apu_pending_master != 0) {
+    apu_flush_pending(cpu);
+  } else if (g_apu_owed_cycles != 0) {
+    rtl_apu_settle();
+  }
+}
+
+// Owed cycles run in one go once this many are due (about two milliseconds of sound).
+enum : uint64_t { kApuOwedCap = 2048 };
+
+// A flush of the pending master clocks as apu_flush_pending makes it, worked out
+// without running the sound unit: the cycles its catch-up takes and the cycles its
+// guest-time sync adds are owed instead (run later in one piece, with the same
+// result: the unit's stepping does not depend on how its cycles are split). On the
+// frame timeline only with an empty port queue on a set time base; without the
+// timeline (no frame running) the sync is a second catch-up. Else the flush runs.
+void bridge_apu_account(CpuState *cpu) {
+  uint64_t pending = g_interp_bus.apu_pending_master;
+  if (pending == 0) return;
+  Snes *snes = g_snes;
+  Apu *apu = snes ? snes->apu : nullptr;
+  bool frame_time = g_apu_frame_time_valid;
+  if (s_noapu.on() || !apu || !g_interp_apu_driving ||
+      (frame_time && (!apu->time_base_valid || apu->queue_head != apu->queue_tail))) {
+    bridge_apu_flush(cpu);
+    return;
+  }
+  g_interp_bus.apu_pending_master = 0;
+  bool timeline = flush_on_timeline();
+  if (!timeline) {
+    snes->apu_catchup += (double)pending * (double)kApuCyclesPerFrame / (double)kMasterClocksPerFrame;
+    g_apu_owed_cycles += (uint64_t)snes_takeApuCatchup(snes);
+  }
+  g_apu_last_sync_master = cpu->master_cycles;
+  if (!frame_time) {
+    g_apu_owed_cycles += (uint64_t)snes_takeApuCatchup(snes);
+  } else {
+    uint64_t target = apu_guestTarget(apu, rtl_apu_guest_time_now());
+    uint64_t reached = apu->queue_clock + g_apu_owed_cycles;
+    if (target > reached) {
+      if (target - reached > kApuOwedCap) {  // a long way behind: the sync's own budget applies
+        RtlApuLock();
+        rtl_sync_apu_to_cpu_locked();
+        RtlApuUnlock();
+        return;
+      }
+      audio_trace_on_guest_sync(false, target - reached);
+      g_apu_owed_cycles = target - apu->queue_clock;
+    }
+  }
+  if (g_apu_owed_cycles >= kApuOwedCap) rtl_apu_settle();
 }
 
 void bridge_apu_charge(CpuState *cpu, uint64_t clocks) {
   g_interp_bus.apu_pending_master += clocks;
-  if (g_interp_bus.apu_pending_master >= bridge_apu_flush_threshold()) bridge_apu_flush(cpu);
+  if (g_interp_bus.apu_pending_master >= bridge_apu_flush_threshold()) bridge_apu_account(cpu);
 }
 
 // Brings the sound unit up to the CPU after a port write.
@@ -245,34 +297,80 @@ static uint8_t dynamic_read(CpuState *cpu, uint32_t addr24) {
 
 // ---- Callbacks -------------------------------------------------------------------------------
 
-template <bool kInRun>
-static inline uint8_t bus_read(CpuState *cpu, uint32_t addr24);
-
-uint8_t bridge_bus_read(CpuState *cpu, uint32_t addr24) { return bus_read<false>(cpu, addr24); }
-uint8_t bridge_bus_read_user(void *cpu, uint32_t addr24) {
-  return bus_read<true>(static_cast<CpuState *>(cpu), addr24);
-}
+// The run's cartridge, and whether its work-RAM reads are plain (not the S-DD1's): set
+// at the start of every run, as the ROM map's check is (a run never changes them).
+static Cart *s_run_cart = nullptr;
+static bool s_run_plain_wram = true;
 
 void bridge_bus_begin_run() {
   RomHalves &h = s_rom_halves;
   Cart *cart = bus_cart();
   h.live = cart && rom_halves_current(h, cart) ? cart : nullptr;
+  s_run_cart = cart;
+  s_run_plain_wram = !is_sdd1();
 }
 
 static __attribute__((noinline)) uint8_t bus_read_classified(CpuState *cpu, uint32_t addr24);
 
-// The common reads in line: ROM of a bank half already resolved, and work RAM of banks
-// $7E/$7F; the rest goes through the full classification. Inside a run (kInRun) the map
-// was found current at the run's start.
+// The bus clocks of an access to a slow (8-clock) region.
+static inline void timing_note_slow() {
+  if (!g_interp_bus.timing_active) return;
+  g_interp_bus.bus_cycles++;
+  g_interp_bus.bus_master += 8;
+}
+
+// A read of the low work-RAM mirror ($0000-$1FFF of banks $00-$3F and $80-$BF) inside a
+// run: dynamic_read's epochs and value cache, cpu_read8's bus note and open bus, in line.
+static inline uint8_t low_ram_read(CpuState *cpu, uint32_t addr24) {
+  g_interp_bus.continuous_read_epoch++;
+  if (!g_interp_bus.idle_poll_now) g_interp_bus.idle_live_epoch++;
+  cart_note_cpu_bus(s_run_cart, (uint8_t)(addr24 >> 16), (uint16_t)addr24);
+  uint8_t v = cpu->wram[addr24 & 0x1FFF];
+  cpu->mdr = v;
+  cache_note(addr24, v);
+  return v;
+}
+
+// The common reads in line: ROM of a bank half already resolved, and work RAM; the rest
+// goes through the full classification. Inside a run (kInRun) the map, the cartridge
+// and the kind of work-RAM reads are the ones found at the run's start.
 template <bool kInRun>
 static inline uint8_t bus_read(CpuState *cpu, uint32_t addr24) {
   uint8_t bank = (uint8_t)(addr24 >> 16);
   uint16_t offset = (uint16_t)addr24;
+  if (kInRun) {
+    const RomHalves &h = s_rom_halves;
+    const uint8_t *base = h.base[bank * 2 + (offset >> 15)];
+    if (base && h.live) {
+      if (g_interp_bus.timing_active) {  // cpu_region_speed of a ROM address
+        g_interp_bus.bus_cycles++;
+        g_interp_bus.bus_master += ((bank & 0x80) && g_memsel) ? 6 : 8;
+      }
+      const_cast<Cart *>(h.live)->cpu_bus = (uint32_t)bank << 16 | offset;  // cart_note_cpu_bus
+      uint8_t v = base[offset & 0x7FFF];
+      cpu->mdr = v;
+      return v;
+    }
+    if (s_run_plain_wram) {
+      if ((bank & 0xFE) == 0x7E) {
+        timing_note_slow();
+        cart_note_cpu_bus(s_run_cart, bank, offset);
+        uint8_t v = cpu->wram[addr24 & 0x1FFFF];
+        cpu->mdr = v;
+        return v;
+      }
+      if (!(bank & 0x40) && offset < 0x2000) {
+        timing_note_slow();
+        return low_ram_read(cpu, addr24);
+      }
+    }
+    return bus_read_classified(cpu, addr24);
+  }
   Cart *cart = bus_cart();
   if (cart) {
     const RomHalves &h = s_rom_halves;
     const uint8_t *base = h.base[bank * 2 + (offset >> 15)];
-    if (base && (kInRun ? h.live == cart : rom_halves_current(h, cart))) {
+    if (base && rom_halves_current(h, cart)) {
       if (g_interp_bus.timing_active) {  // cpu_region_speed of a ROM address
         g_interp_bus.bus_cycles++;
         g_interp_bus.bus_master += ((bank & 0x80) && g_memsel) ? 6 : 8;
@@ -294,6 +392,11 @@ static inline uint8_t bus_read(CpuState *cpu, uint32_t addr24) {
     }
   }
   return bus_read_classified(cpu, addr24);
+}
+
+uint8_t bridge_bus_read(CpuState *cpu, uint32_t addr24) { return bus_read<false>(cpu, addr24); }
+uint8_t bridge_bus_read_user(void *cpu, uint32_t addr24) {
+  return bus_read<true>(static_cast<CpuState *>(cpu), addr24);
 }
 
 static uint8_t bus_read_classified(CpuState *cpu, uint32_t addr24) {
@@ -335,6 +438,12 @@ void bridge_bus_write_user(void *cpu, uint32_t addr24, uint8_t value) {
 static inline void bus_write(CpuState *cpu, uint32_t addr24, uint8_t value) {
   uint8_t bank = (uint8_t)(addr24 >> 16);
   uint16_t offset = (uint16_t)addr24;
+  if (((bank & 0xFE) == 0x7E && (offset < 0x2100 || offset > 0x43FF)) || (!(bank & 0x40) && offset < 0x2000)) {
+    timing_note_slow();  // work RAM: no register diagnostics, no sound port
+    g_interp_bridge_write_epoch++;
+    cpu_write8(cpu, bank, offset, value);
+    return;
+  }
   bool reg_diag = offset >= 0x2100 && offset <= 0x43FF && s_regwrite_diag_before.on();
   if (reg_diag) fprintf(stderr, "[regwrite] -> $%04X = %02X\n", offset, value);
   timing_note(addr24);

@@ -23,9 +23,13 @@ void bridge_bus_write_user(void *cpu, uint32_t addr24, uint8_t value);
 // current here until the next run starts.
 void bridge_bus_begin_run();
 
-// Gives the pending master clocks to the sound unit (or drops them under HALYARD_INTERP_NOAPU).
+// Gives the pending master clocks to the sound unit and runs every cycle owed to it
+// (or drops them under HALYARD_INTERP_NOAPU).
 void bridge_apu_flush(CpuState *cpu);
-// Adds clocks to the pending time and flushes once the threshold is reached.
+// The same flush with the sound unit's cycles owed instead of run (g_apu_owed_cycles),
+// where that gives the same sound; the run core's flush between port accesses.
+void bridge_apu_account(CpuState *cpu);
+// Adds clocks to the pending time and accounts them once the threshold is reached.
 void bridge_apu_charge(CpuState *cpu, uint64_t clocks);
 
 // Idle-poll addresses (bits 0-22 kept): true when listed or added, false when 8 are listed.

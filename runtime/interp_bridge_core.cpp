@@ -28,6 +28,9 @@
 #include "runtime/rtl_audio.h"
 #include "runtime/tier2_capture.h"
 
+// Parts of a step, kept in line in both builds of the loop (see run_loop).
+#define STEP_INLINE static inline __attribute__((always_inline))
+
 InterpBridgePcHook g_interp_bridge_pc_hook = nullptr;
 InterpBridgePcHook g_interp_bridge_bounce_hook = nullptr;
 uint32_t g_interp_wlog_pc24 = 0;
@@ -131,6 +134,7 @@ static EnvSwitch s_sw_no_pollgate("HALYARD_NO_POLLGATE");
 static EnvSwitch s_sw_no_vff("HALYARD_NO_VBLANK_FF");
 static EnvSwitch s_sw_vff_log("HALYARD_VFF_LOG", EnvRule::kValue);
 static EnvSwitch s_sw_yield_diag("HALYARD_YIELD_DIAG");
+static EnvSwitch s_sw_wlog_state("HALYARD_WLOG_STATE");
 
 static long step_cap() {
   static long s_cap = 0;
@@ -213,18 +217,21 @@ static bool tramp_write_word(void *user, uint32_t lo, uint32_t hi, uint16_t v, b
   return bridge_bus_write_word(static_cast<CpuState *>(user), lo, hi, v, high_first);
 }
 
-// interp_edge_note with its most common case in line: the edge just noted repeats
-// (a loop taking the same branch), which only counts it.
-static inline bool edge_repeats(InterpEdgeRecord &e, uint32_t from, uint32_t to, uint8_t kind) {
-  if (e.to != (to & 0xFFFFFF) || e.from != from || e.kind != kind) return false;
-  e.count++;
-  e.last_frame = snes_frame_counter;
-  return true;
-}
+// interp_edge_note with its most common case in line: an edge noted among the last 8
+// records repeats (a loop), which only counts it. Each edge has at most one record
+// among the last 8, so the record the hint names, when it matches, is the one
+// interp_edge_note's search would find.
 static inline void note_edge(uint32_t from, uint32_t to, uint8_t kind, uint8_t opcode, uint16_t s) {
-  uint64_t n = g_interp_edges_n;
-  if (n >= 1 && edge_repeats(g_interp_edges[(n - 1) % kEdgeRingSize], from, to, kind)) return;
-  if (n >= 2 && edge_repeats(g_interp_edges[(n - 2) % kEdgeRingSize], from, to, kind)) return;
+  uint32_t to24 = to & 0xFFFFFF;
+  uint64_t n = g_interp_edges_n, last = g_interp_edge_last[interp_edge_slot(from, to24, kind)];
+  if (last != 0 && last <= n && n - last < 8) {
+    InterpEdgeRecord &e = g_interp_edges[(last - 1) % kEdgeRingSize];
+    if (e.to == to24 && e.from == from && e.kind == kind) {
+      e.count++;
+      e.last_frame = snes_frame_counter;
+      return;
+    }
+  }
   interp_edge_note(from, to, kind, opcode, s);
 }
 
@@ -292,6 +299,7 @@ struct RunCtx {
   bool trace;
   bool opcode_watch;  // COP, XCE, $C2 window or bad-bank reports are on
   bool cyc_watch;     // the "[cyc]" range switch is set
+  bool dtrace;        // "[interp_d]" reports of D changes
   bool ibr;
   bool wlog_state;
   bool first_step;
@@ -357,15 +365,21 @@ static void set_resume(uint8_t site, uint32_t pc24, uint16_t s) {
   g_interp_sched.lle_resume_pc24 = pc24 & 0xFFFFFF;
 }
 
+// What a run finds at its start and keeps (nothing inside a run changes them): the
+// cartridge has a coprocessor to keep in step, and the run accumulates sound time.
+static bool s_run_coprocessor = false;
+static bool s_run_apu_time = true;
+
 // Moves the console and the cartridge's coprocessor up to the CPU's master clock.
 static inline void advance_console(CpuState *cpu) {
   if (!g_snes) return;
   snes_sync_master_clock(g_snes, cpu->master_cycles);
-  if (cart_has_coprocessor(g_snes->cart)) cart_sync_coprocessors(g_snes->cart, cpu->master_cycles);
+  if (s_run_coprocessor) cart_sync_coprocessors(g_snes->cart, cpu->master_cycles);
 }
 
 // APU time is not accumulated here when an SA-1 drives the frame timeline itself.
-static inline bool apu_time_accumulates() {
+static inline bool apu_time_accumulates() { return s_run_apu_time; }
+static bool apu_time_accumulates_now() {
   Cart *cart = g_snes ? g_snes->cart : nullptr;
   return !(cart && cart->type == kCartSa1 && !rtl_apu_extended_frame_timing() && rtl_apu_frame_timeline_active());
 }
@@ -543,7 +557,7 @@ static void vblank_fast_forward(RunCtx &r, uint32_t pc24) {
 
 // ---- Scheduler stops: the state ring ---------------------------------------------------------
 
-static QuiescentState capture_state(const RunCtx &r, uint32_t pc24) {
+STEP_INLINE QuiescentState capture_state(const RunCtx &r, uint32_t pc24) {
   const Interp816 &ip = r.ip;
   QuiescentState q;
   q.regs0 = (uint64_t)(pc24 & 0xFFFFFF) | (uint64_t)ip.A << 24 | (uint64_t)ip.X << 40 | (uint64_t)ip.DB << 56;
@@ -570,12 +584,12 @@ static inline uint8_t state_bucket(uint64_t digest, const QuiescentState &q) {
   return (uint8_t)(((digest ^ q.idle_live_epoch) * 0x9E3779B97F4A7C15ull) >> 58);
 }
 
-static bool same_machine(const QuiescentState &a, const QuiescentState &b) {
+STEP_INLINE bool same_machine(const QuiescentState &a, const QuiescentState &b) {
   return ((a.regs0 ^ b.regs0) | (a.regs1 ^ b.regs1) | (a.write_epoch ^ b.write_epoch) |
           (a.idle_live_epoch ^ b.idle_live_epoch)) == 0;
 }
 
-static void ring_store(RunCtx &r, const QuiescentState &q, uint8_t bucket, uint32_t tag) {
+STEP_INLINE void ring_store(RunCtx &r, const QuiescentState &q, uint8_t bucket, uint32_t tag) {
   int pos = (int)(q.step & 63);
   uint8_t old = r.pos_bucket[pos];
   if (old != 255) r.bucket_mask[old] &= ~(1ull << pos);
@@ -662,7 +676,7 @@ static int idle_fast_forward(RunCtx &r, const QuiescentState &cand, int d) {
 }
 
 // The state ring's verdict at the top of a step: -1 to go on, or a run result.
-static int state_ring_check(RunCtx &r, uint32_t pc24) {
+STEP_INLINE int state_ring_check(RunCtx &r, uint32_t pc24) {
   QuiescentState q = capture_state(r, pc24);
   uint64_t digest = machine_digest(q);
   uint8_t bucket = state_bucket(digest, q);
@@ -698,7 +712,7 @@ static int state_ring_check(RunCtx &r, uint32_t pc24) {
 }
 
 // Item 3 of a step in quiescence runs. -1 to go on, -2 when the step ended, else a result.
-static int scheduler_checks(RunCtx &r, uint32_t pc24) {
+STEP_INLINE int scheduler_checks(RunCtx &r, uint32_t pc24) {
   CpuState *cpu = r.a.cpu;
   Interp816 &ip = r.ip;
   if (!r.first_step && !ip.i && irq_pending()) {
@@ -948,6 +962,7 @@ static int bounce(RunCtx &r, uint32_t pc24, uint8_t op, uint32_t call_length) {
   uint32_t target = ip_pc24(ip);
   uint16_t s_pre = ip.S;
   if (g_interp_bus.apu_pending_master >= bridge_apu_flush_threshold()) bridge_apu_flush(cpu);
+  rtl_apu_settle();  // translated code finds the sound unit where the flushes left it
   int saved_driving = g_interp_apu_driving;
   g_interp_apu_driving = 0;
   int saved_base = s.interp_bounce_recomp_base, saved_owner = s.interp_bounce_owner_depth;
@@ -1007,6 +1022,8 @@ static void setup_run(RunCtx &r) {
   interp_bridge_reload_regs(&ip, cpu);
   set_pc24(ip, r.a.pc24);
   bridge_bus_begin_run();
+  s_run_coprocessor = g_snes && cart_has_coprocessor(g_snes->cart);
+  s_run_apu_time = apu_time_accumulates_now();
   r.scheduler = r.a.yield_pc != 0;
   r.quiescence = r.a.yield_pc == -2;
   r.yield_loop = r.scheduler && !r.quiescence;
@@ -1015,8 +1032,9 @@ static void setup_run(RunCtx &r) {
       (r.yield_loop || (!r.scheduler && g_interp_sched.sched_yield_set && g_interp_sched.interp_bridge_depth >= 2));
   r.trace = s_sw_trace.on();
   r.opcode_watch = r.trace || s_sw_xce.on() || s_sw_c2watch.on() || s_sw_trap_badpb.on();
-  r.wlog_state = getenv("HALYARD_WLOG_STATE") != nullptr;
+  r.wlog_state = s_sw_wlog_state.on();
   r.cyc_watch = s_sw_cyc_watch.on();
+  r.dtrace = s_sw_dtrace.on();
   r.ibr = false;
   static unsigned long s_lo = 1, s_hi = 0;
   static bool s_read = false;
@@ -1113,7 +1131,8 @@ static void trace_opcode(RunCtx &r, uint32_t pc24, uint8_t op) {
 }
 
 // Items 15-18: coverage, the master clock, the sound unit, the cost ring.
-static uint64_t account_instruction(RunCtx &r, uint32_t pc24, uint8_t op, int cycles) {
+template <bool kDiag>
+STEP_INLINE uint64_t account_instruction(RunCtx &r, uint32_t pc24, uint8_t op, int cycles) {
   CpuState *cpu = r.a.cpu;
   if (g_tier2_capture_active)
     tier2_capture_instruction(pc24, (uint8_t)(r.ip.m << 1 | r.ip.x), r.ip.e, (uint32_t)cycles);
@@ -1127,7 +1146,7 @@ static uint64_t account_instruction(RunCtx &r, uint32_t pc24, uint8_t op, int cy
   advance_console(cpu);
   if (apu_time_accumulates()) bridge_apu_charge(cpu, delta);
   if (r.quiescence) r.cost[r.steps & 63] = CostEntry{delta, (uint8_t)cycles, cpu->mdr};
-  if (!r.cyc_watch) return delta;
+  if (!kDiag || !r.cyc_watch) return delta;
   static unsigned long s_lo = 1, s_hi = 0;
   static bool s_read = false;
   if (!s_read) {
@@ -1148,12 +1167,12 @@ static int wai_stop(RunCtx &r) {
 }
 
 // Item 19: progress and WAI. -1 to go on, or a run result.
-static int progress_and_wai(RunCtx &r) {
+STEP_INLINE int progress_and_wai(RunCtx &r) {
   Interp816 &ip = r.ip;
   if (r.quiescence) {
     bool moved = g_interp_bridge_write_epoch != r.snap_write || g_interp_bus.dynamic_progress_epoch != r.snap_progress;
     if (moved) {
-      bridge_apu_flush(r.a.cpu);
+      bridge_apu_account(r.a.cpu);
       if (ip.waiting) return wai_stop(r);
       r.snap_write = g_interp_bridge_write_epoch;
       r.snap_progress = g_interp_bus.dynamic_progress_epoch;
@@ -1193,21 +1212,25 @@ static int handler_overrun_stop(RunCtx &r, uint32_t pc24) {
   return exit_flushed(r, 0);
 }
 
-int _interp_run_core(CpuState *cpu, uint32_t pc24, uint16_t entry_s, uint32_t *out_first_pc, uint32_t *out_return_pc,
-                     int yield_pc, uint16_t flag_addr, uint8_t flag_value, int step, const uint32_t *stop_pcs,
-                     int stop_count, bool rti_mode) {
-  RunCtx r;
-  r.a = RunArgs{cpu,       pc24 & 0xFFFFFF, entry_s, out_first_pc, out_return_pc, yield_pc,
-                flag_addr, flag_value,      step,    stop_pcs,     stop_count,    rti_mode};
-  setup_run(r);
+// The loop. kDiag: some diagnostic of the loop is switched on (trace, opcode watch,
+// pc trace, write-log state, D trace, "[cyc]" range); without them the loop is built
+// without their tests.
+template <bool kDiag>
+static int run_loop(RunCtx &r) {
   Interp816 &ip = r.ip;
+  CpuState *cpu = r.a.cpu;
+  const uint32_t *stop_pcs = r.a.stop_pcs;
+  const int stop_count = r.a.stop_count;
+  const bool rti_mode = r.a.rti_mode;
+  const uint16_t entry_s = r.a.entry_s;
+  uint32_t *out_first_pc = r.a.out_first_pc, *out_return_pc = r.a.out_return_pc;
   const long cap = step_cap();
-  const long pc_every = pctrace_every();
+  const long pc_every = kDiag ? pctrace_every() : 0;
   for (;;) {
     uint32_t at = ip_pc24(ip);
     if (rti_mode && handler_overran(cpu)) return handler_overrun_stop(r, at);
     refresh_charge();
-    if (pc_every && r.executed % pc_every == 0)
+    if (kDiag && pc_every && r.executed % pc_every == 0)
       fprintf(stderr, "[pctrace] step=%ld pc=%06X op=%02X\n", r.executed, at, peek_code(r, at));
     if (r.quiescence) {
       int res = scheduler_checks(r, at);
@@ -1219,11 +1242,14 @@ int _interp_run_core(CpuState *cpu, uint32_t pc24, uint16_t entry_s, uint32_t *o
       at = ip_pc24(ip);
     }
     r.first_step = false;
-    if (interp_bridge_hooks_may_fire(at) && interp_bridge_run_pre_opcode_hooks(&ip, cpu, at)) {
-      if (++r.steps >= cap) break;
-      continue;
+    if (interp_bridge_hooks_may_fire(at)) {
+      rtl_apu_settle();
+      if (interp_bridge_run_pre_opcode_hooks(&ip, cpu, at)) {
+        if (++r.steps >= cap) break;
+        continue;
+      }
     }
-    if (r.trace) trace_low_exec(r, at);
+    if (kDiag && r.trace) trace_low_exec(r, at);
     if (r.poll_gated || r.yield_loop || (!r.scheduler && g_interp_sched.sched_yield_set)) {
       int res = yield_checks(r, at);
       if (res >= 0) return res;
@@ -1239,9 +1265,9 @@ int _interp_run_core(CpuState *cpu, uint32_t pc24, uint16_t entry_s, uint32_t *o
     }
     uint8_t op = bridge_bus_read_user(cpu, at);
     if (r.head_count < 8) r.head[r.head_count++] = InterpTracePair{at, op};
-    if (r.trace) r.trace_ring[r.executed & 255] = InterpTracePair{at, op};
+    if (kDiag && r.trace) r.trace_ring[r.executed & 255] = InterpTracePair{at, op};
     interp_step_note(at, snes_frame_counter, ip.S, op);
-    if (r.opcode_watch) trace_opcode(r, at, op);
+    if (kDiag && r.opcode_watch) trace_opcode(r, at, op);
     if (r.have_prev && at != r.expected_next)
       note_edge(r.prev_pc24, at, k_op_info[r.prev_op].edge_kind, r.prev_op, ip.S);
     const OpInfo &info = k_op_info[op];
@@ -1251,24 +1277,28 @@ int _interp_run_core(CpuState *cpu, uint32_t pc24, uint16_t entry_s, uint32_t *o
     g_interp_bus.bus_cycles = 0;
     g_interp_bus.bus_master = 0;
     g_interp_wlog_pc24 = at;
-    if (r.wlog_state) copy_back(r);
+    if (kDiag && r.wlog_state) copy_back(r);
     cpu->block_entry_master = cpu->master_cycles;
-    if (g_interp_bridge_pc_hook) g_interp_bridge_pc_hook(at, ip.m, ip.x);
+    if (g_interp_bridge_pc_hook) {
+      rtl_apu_settle();
+      g_interp_bridge_pc_hook(at, ip.m, ip.x);
+    }
     g_interp_bus.idle_poll_now = g_interp_bus.idle_poll_count > 0 && idle_poll_address(at);
     g_interp_bus.timing_active = true;
     uint16_t d_before = ip.D, s_before = ip.S;
-    if (pc_every && r.executed < 4) fprintf(stderr, "[pctrace] step=%ld pre-runOpcode pc=%06X\n", r.executed, at);
+    if (kDiag && pc_every && r.executed < 4)
+      fprintf(stderr, "[pctrace] step=%ld pre-runOpcode pc=%06X\n", r.executed, at);
     int cycles = interp816_runOpcode(&ip);
     g_interp_bus.idle_poll_now = false;
     g_interp_bus.timing_active = false;
-    if (pc_every && r.executed < 4)
+    if (kDiag && pc_every && r.executed < 4)
       fprintf(stderr, "[pctrace] step=%ld post-runOpcode cyc=%d pc=%02X:%04X\n", r.executed, cycles, ip.PB, ip.PC);
-    if (ip.D != d_before && s_sw_dtrace.on())
+    if (kDiag && ip.D != d_before && r.dtrace)
       fprintf(stderr, "[interp_d] f=%d pc=$%06X op=$%02X D=$%04X->$%04X S=$%04X->$%04X\n", (int)snes_frame_counter, at,
               op, d_before, ip.D, s_before, ip.S);
     if (cycles < 1) cycles = 1;
     r.executed++;
-    account_instruction(r, at, op, cycles);
+    account_instruction<kDiag>(r, at, op, cycles);
 
     int res = progress_and_wai(r);
     if (res >= 0) return res;
@@ -1309,4 +1339,15 @@ int _interp_run_core(CpuState *cpu, uint32_t pc24, uint16_t entry_s, uint32_t *o
     if (++r.steps >= cap) break;
   }
   return step_cap_exit(r, true);
+}
+
+int _interp_run_core(CpuState *cpu, uint32_t pc24, uint16_t entry_s, uint32_t *out_first_pc, uint32_t *out_return_pc,
+                     int yield_pc, uint16_t flag_addr, uint8_t flag_value, int step, const uint32_t *stop_pcs,
+                     int stop_count, bool rti_mode) {
+  RunCtx r;
+  r.a = RunArgs{cpu,       pc24 & 0xFFFFFF, entry_s, out_first_pc, out_return_pc, yield_pc,
+                flag_addr, flag_value,      step,    stop_pcs,     stop_count,    rti_mode};
+  setup_run(r);
+  bool diag = r.trace || r.opcode_watch || r.wlog_state || r.dtrace || r.cyc_watch || pctrace_every() != 0;
+  return diag ? run_loop<true>(r) : run_loop<false>(r);
 }

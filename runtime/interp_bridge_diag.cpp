@@ -89,18 +89,23 @@ void interp_bridge_dump_resume_ring(int n, FILE *out) {
 
 // ---- Edge ring -----------------------------------------------------------------------------
 
+uint64_t g_interp_edge_last[256];
+
 void interp_edge_note(uint32_t from, uint32_t to, uint8_t kind, uint8_t opcode, uint16_t s) {
   to &= 0xFFFFFF;
   uint64_t n = g_interp_edges_n;
   uint64_t look = n < 8 ? n : 8;
+  uint64_t &last = g_interp_edge_last[interp_edge_slot(from, to, kind)];
   for (uint64_t i = 1; i <= look; i++) {
     InterpEdgeRecord &e = g_interp_edges[(n - i) % kEdgeRingSize];
     if (e.to == to && e.from == from && e.kind == kind) {
       e.count++;
       e.last_frame = snes_frame_counter;
+      last = n - i + 1;
       return;
     }
   }
+  last = n + 1;
   InterpEdgeRecord &e = g_interp_edges[n % kEdgeRingSize];
   e.from = from;
   e.to = to;

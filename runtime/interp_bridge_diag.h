@@ -64,6 +64,13 @@ const char *interp_bridge_resume_kind_name(int kind);
 void interp_bridge_dump_resume_ring(int n, FILE *out);
 
 void interp_edge_note(uint32_t from, uint32_t to, uint8_t kind, uint8_t opcode, uint16_t s);
+// Where interp_edge_note last found or put each edge: 1 + its record's index, by
+// interp_edge_slot (0: none). A hint for the run core's repeated edges; the record is
+// always compared before it is counted.
+extern uint64_t g_interp_edge_last[256];
+inline uint32_t interp_edge_slot(uint32_t from, uint32_t to, uint8_t kind) {
+  return ((from ^ to * 0x9E3779B1u ^ kind) * 0x85EBCA6Bu) >> 24;
+}
 uint64_t interp_bridge_edge_total();
 uint32_t interp_bridge_edge_capacity();
 bool interp_bridge_edge_get(uint64_t index, InterpEdgeRecord *out);

@@ -30,6 +30,7 @@ RtlApuFrameClock g_apu_frame_clock = {};
 bool g_extended_frame_timing = false;
 uint64_t g_apu_last_sync_cycles = 0;
 uint64_t g_apu_last_sync_master = 0;
+uint64_t g_apu_owed_cycles = 0;
 
 static RtlApuPortObserver s_apu_port_observers[8];
 static int s_apu_port_observer_count = 0;
@@ -146,11 +147,36 @@ static bool run_to_guest_chunked(uint64_t guest, uint64_t *ran) {
   }
 }
 
+// --- Owed cycles ---
+
+void rtl_apu_settle_locked() {
+  uint64_t owed = g_apu_owed_cycles;
+  if (owed == 0) return;
+  g_apu_owed_cycles = 0;
+  Apu *apu = current_apu();
+  if (!apu) return;
+  audio_trace_set_producer(1);
+  while (owed > 0) {
+    int piece = owed > 0x40000000 ? 0x40000000 : (int)owed;
+    apu_runCycles(apu, piece);
+    owed -= (uint64_t)piece;
+  }
+  audio_trace_set_producer(0);
+}
+
+void rtl_apu_settle() {
+  if (g_apu_owed_cycles == 0) return;
+  RtlApuLock();
+  rtl_apu_settle_locked();
+  RtlApuUnlock();
+}
+
 // --- Port traffic ---
 
 void RtlApuWrite(uint16_t address, uint8_t value) {
   if (rtl_apu_port_observers_filter(address, value)) return;
   RtlApuLock();
+  rtl_apu_settle_locked();
   Apu *apu = current_apu();
   if (apu) {
     if (!g_apu_frame_time_valid) touch_catchup();
@@ -166,6 +192,7 @@ void RtlApuWrite(uint16_t address, uint8_t value) {
 }
 
 void rtl_sync_apu_to_cpu_locked() {
+  rtl_apu_settle_locked();
   if (!g_apu_frame_time_valid) {
     touch_catchup();
     return;
@@ -191,6 +218,7 @@ void rtl_apu_frame_end() {
   bool timed = s_phase_ms.on();
   uint64_t t0 = timed ? halyard_host_now_ns() : 0;
   RtlApuLock();
+  rtl_apu_settle_locked();
   audio_trace_set_producer(1);
   uint64_t target;
   if (g_extended_frame_timing) {
@@ -332,6 +360,7 @@ bool RtlUploadSpcImageFromDpInternal(CpuState *cpu, bool set_registers, bool liv
   uint8_t stream_bank = in.bank;
   uint16_t stream_addr = in.addr;
   RtlApuLock();
+  rtl_apu_settle_locked();
   Apu *apu = current_apu();
   if (!apu) return upload_fail("[apu] no sound unit for the SPC upload\n");
   bool ipl = apu->ipl_mapped != 0;

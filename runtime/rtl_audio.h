@@ -29,6 +29,14 @@ extern bool g_extended_frame_timing;
 extern uint64_t g_apu_last_sync_cycles;
 extern uint64_t g_apu_last_sync_master;
 
+// Sound-unit cycles already accounted by the interpreter bridge (its catch-up and
+// guest-time sync worked out as if run) but not run yet. Everything that looks at
+// or drives the sound unit runs them first (rtl_apu_settle_locked); the bridge runs
+// them at its port accesses, calls out and exits, so none are owed outside a run.
+extern uint64_t g_apu_owed_cycles;
+void rtl_apu_settle_locked();
+void rtl_apu_settle();
+
 // --- Sound-unit glue (main thread) ---
 void RtlApuWrite(uint16_t address, uint8_t value);
 void rtl_sync_apu_to_cpu_locked();

@@ -92,6 +92,7 @@ static void save_payload(memory_serializer *m, size_t start) {
   memcpy(header + 4, &version, 4);
   sl_bytes(&m->base, header, sizeof(header));
   RtlApuLock();
+  rtl_apu_settle_locked();
   snes_saveload_set_version(kSaveloadVersionCurrent);
   snes_saveload(g_snes, &m->base);
   const RtlGameInfo *g = game();

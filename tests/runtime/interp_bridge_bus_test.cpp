@@ -6,8 +6,12 @@
 
 #include "../console/console_fixture.h"
 #include "bridge_fixture.h"
+#include "console/apu.h"
 #include "console/cart.h"
+#include "console/dsp.h"
+#include "console/spc.h"
 #include "runtime/interp_bridge_internal.h"
+#include "runtime/rtl_audio.h"
 #include "support/test_support.h"
 
 namespace {
@@ -49,15 +53,22 @@ TEST_F(BridgeBusTest, ReadsAdvanceTheEpochsOfWhatMayChange) {
       {"a register that changes by itself ($4212)", 0x004212, 1, 1, 1},
       {"a register written only by the CPU ($4200 area, $4210)", 0x004210, 1, 0, 0},
   };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.name);
-    Epochs before = Epochs::now();
-    bridge_bus_read(&g_cpu, c.addr24);
-    Epochs d = Epochs::now().since(before);
-    EXPECT_EQ(d.write, 0u);
-    EXPECT_EQ(d.volatile_read, c.volatile_read);
-    EXPECT_EQ(d.continuous, c.continuous);
-    EXPECT_EQ(d.idle_live, c.idle_live);
+  // The reads from outside a run and the interpreter's reads inside one (which take
+  // ROM and work RAM in line) answer alike.
+  bridge_bus_begin_run();
+  for (bool in_run : {false, true}) {
+    for (const Case &c : cases) {
+      SCOPED_TRACE(c.name);
+      SCOPED_TRACE(in_run ? "inside a run" : "outside a run");
+      Epochs before = Epochs::now();
+      uint8_t v = in_run ? bridge_bus_read_user(&g_cpu, c.addr24) : bridge_bus_read(&g_cpu, c.addr24);
+      Epochs d = Epochs::now().since(before);
+      EXPECT_EQ(d.write, 0u);
+      EXPECT_EQ(d.volatile_read, c.volatile_read);
+      EXPECT_EQ(d.continuous, c.continuous);
+      EXPECT_EQ(d.idle_live, c.idle_live);
+      EXPECT_EQ(v, cpu_read8(&g_cpu, (uint8_t)(c.addr24 >> 16), (uint16_t)c.addr24));
+    }
   }
 }
 
@@ -89,6 +100,67 @@ TEST_F(BridgeBusTest, PortWriteFlushesThePendingSoundTime) {
   g_interp_bus.apu_pending_master = 500;
   bridge_bus_write(&g_cpu, 0x002140, 0x12);
   EXPECT_EQ(g_interp_bus.apu_pending_master, 0u);
+}
+
+// The run core's flushes between port accesses only account the sound unit's cycles
+// (bridge_apu_account); run at the next real flush, they leave the unit exactly where
+// a real flush at every point would have: same clock, same catch-up remainder, same
+// program position, same samples.
+TEST_F(BridgeBusTest, AccountedFlushesLeaveTheSoundUnitWhereFlushesDo) {
+  struct Point {
+    uint64_t queue_clock;
+    double catchup;
+    uint16_t spc_pc;
+    uint32_t samples;
+    bool owed_seen;
+  };
+  auto run = [](bool account) {
+    release_console();
+    EXPECT_NE(SnesInit(nullptr, 0), nullptr);
+    g_cpu.master_cycles = 0;
+    g_interp_bus.apu_pending_master = 0;
+    g_interp_apu_driving = 1;
+    snes_frame_counter = 0;
+    rtl_apu_frame_start();
+    Point p{};
+    uint32_t seed = 7;
+    for (int i = 0; i < 4000; i++) {
+      seed = seed * 1103515245u + 12345u;
+      uint64_t clocks = 6 + (seed >> 16) % 700;  // one instruction to a short run of them
+      g_cpu.master_cycles += clocks;
+      g_interp_bus.apu_pending_master += clocks;
+      if (account && i > 0)
+        bridge_apu_account(&g_cpu);
+      else
+        bridge_apu_flush(&g_cpu);
+      p.owed_seen |= g_apu_owed_cycles != 0;
+      if (i % 37 == 36) bridge_bus_write(&g_cpu, 0x002140 + (i & 3), (uint8_t)i);     // rebases the port queue
+      if (g_cpu.master_cycles - g_apu_frame_start_master >= kMasterClocksPerFrame) {  // as RtlRunFrame does
+        bridge_apu_flush(&g_cpu);
+        snes_frame_counter++;
+        rtl_apu_frame_end();
+        rtl_apu_frame_start();
+      }
+    }
+    bridge_apu_flush(&g_cpu);
+    EXPECT_EQ(g_apu_owed_cycles, 0u);
+    p.queue_clock = g_snes->apu->queue_clock;
+    p.catchup = g_snes->apu_catchup;
+    p.spc_pc = g_snes->apu->spc->pc;
+    p.samples = dsp_available(g_snes->apu->dsp);
+    g_interp_apu_driving = 0;
+    rtl_apu_restore_pacing(0, false);  // later tests start off the frame timeline
+    snes_frame_counter = 0;
+    return p;
+  };
+  Point flushed = run(false), accounted = run(true);
+  EXPECT_FALSE(flushed.owed_seen);
+  EXPECT_TRUE(accounted.owed_seen);
+  EXPECT_GT(flushed.queue_clock, 50000u);
+  EXPECT_EQ(accounted.queue_clock, flushed.queue_clock);
+  EXPECT_EQ(accounted.catchup, flushed.catchup);
+  EXPECT_EQ(accounted.spc_pc, flushed.spc_pc);
+  EXPECT_EQ(accounted.samples, flushed.samples);
 }
 
 // ROM reads answer what the cartridge maps, with the access's clocks, after a new

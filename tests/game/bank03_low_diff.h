@@ -11,9 +11,7 @@
 
 namespace krvtest {
 
-// The routines of other banks, as small 65816 stand-ins; the routines of bank 03 outside
-// these windows are stand-ins in the transcription itself (listed with no code here, so
-// that native code hands them to the interpreter too).
+// The routines of other banks, as small 65816 stand-ins.
 const std::initializer_list<Bank03Callee> kBank03LowCallees = {
     {0x01802B, {0x8D, 0xFF, 0x1E, 0x6B}},                                            // request: $1EFF = A
     {0x01804A, {0x8C, 0xFE, 0x1E, 0x6B}},                                            // colours: $1EFE = Y
@@ -31,44 +29,15 @@ const std::initializer_list<Bank03Callee> kBank03LowCallees = {
     {0x04BE35, {0x08, 0xE2, 0x20, 0xEE, 0x85, 0x0A, 0xAD, 0x85, 0x0A, 0x28, 0x6B}},  // random byte
     {0x04C0F7, {0xE6, 0x2B, 0x6B}},                                                  // terrain: +$2B += 1
     {0x04CC5C, {0xAD, 0x88, 0x0A, 0x4A, 0x6B}},                                      // overlap: carry = bit 0 of $0A88
-    {0x039815, {}},
-    {0x0398CF, {}},
-    {0x039908, {}},
-    {0x0399B0, {}},
-    {0x039A5E, {}},
-    {0x039ADA, {}},
-    {0x039B56, {}},
-    {0x039BD4, {}},
-    {0x039C28, {}},
-    {0x039CD8, {}},
-    {0x039D03, {}},
-    {0x039D79, {}},
-    {0x039E48, {}},
-    {0x039F6E, {}},
-    {0x03A134, {}},
-    {0x03A144, {}},
-    {0x03A149, {}},
-    {0x03A25C, {}},
-    {0x03A267, {}},
-    {0x03A272, {}},
-    {0x03A2F7, {}},
-    {0x03A301, {}},
-    {0x03A338, {}},
-    {0x03A389, {}},
-    {0x03A39E, {}},
-    {0x03A3B2, {}},
-    {0x03A419, {}},
-    {0x03A4A3, {}},
-    {0x03A4B7, {}},
-    {0x03A4D0, {}},
-    {0x03A554, {}},
-    {0x03A5D4, {}},
-    {0x03A5EC, {}},
-    {0x03A678, {}},
-    {0x03A74D, {}},
-    {0x03A7B2, {}},
-    {0x03A7BF, {}},
-    {0x03A7D9, {}},
+};
+
+// The routines of bank 03 outside these windows that they reach: stand-ins in the
+// transcription itself, which native code hands to the interpreter too.
+constexpr uint32_t kBank03StandIns[] = {
+    0x039815, 0x0398CF, 0x039908, 0x0399B0, 0x039A5E, 0x039ADA, 0x039B56, 0x039BD4, 0x039C28, 0x039CD8,
+    0x039D03, 0x039D79, 0x039E48, 0x039F6E, 0x03A134, 0x03A144, 0x03A149, 0x03A25C, 0x03A267, 0x03A272,
+    0x03A2F7, 0x03A301, 0x03A338, 0x03A389, 0x03A39E, 0x03A3B2, 0x03A419, 0x03A4A3, 0x03A4B7, 0x03A4D0,
+    0x03A554, 0x03A5D4, 0x03A5EC, 0x03A678, 0x03A74D, 0x03A7B2, 0x03A7BF, 0x03A7D9,
 };
 
 inline auto pick(std::initializer_list<uint8_t> values) {
@@ -85,6 +54,7 @@ constexpr uint32_t kTables = 0x050000;
 class Bank03LowDiff : public Bank03DiffTest {
  public:
   Bank03LowDiff() : Bank03DiffTest({"bank03_part00_02"}, kBank03LowCallees) {
+    for (uint32_t pc : kBank03StandIns) callees.push_back({pc, {}});
     std::mt19937 fill(29);
     for (uint32_t a = 0x9C00; a < 0x9DC0; a++) rom[lorom_offset(kTables | a)] = (uint8_t)fill();
     for (uint32_t a = 0xB500; a < 0xB700; a++) rom[lorom_offset(kTables | a)] = (uint8_t)fill();

@@ -966,7 +966,7 @@ uint32_t body_03_85D0_M1X1(CpuState *cpu) {
 uint32_t body_03_85D1_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 03:85D1
-  BLOCK(0x85D1, 134);
+  BLOCK(0x85D1, 6);
   RTS(0x0385D1);
 }
 

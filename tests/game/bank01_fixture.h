@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "console/cart.h"
+#include "console/cx4.h"
 #include "console/dma.h"
 #include "console/ppu.h"
 #include "support/test_support.h"
@@ -92,6 +94,7 @@ struct Bank01Io {
   std::vector<uint8_t> mem;
   DmaChannel dma[8];
   uint8_t nmi_enable;
+  std::vector<uint8_t> cx4;  // the Cx4 data RAM, when the cartridge has one
 };
 
 struct Bank01End {
@@ -172,6 +175,7 @@ class Bank01DiffTest : public Bank01Test {
     io.mem.assign(ppu_mem_block(p), ppu_mem_block(p) + kPpuMemBlockSize);
     memcpy(io.dma, g_snes->dma->channel, sizeof io.dma);
     io.nmi_enable = g_snes->nmi_enable;
+    if (Cx4 *c = g_snes->cart->cx4) io.cx4.assign(c->ram, c->ram + kCx4DataRamSize);
     return io;
   }
   Bank01End end(uint64_t cycles) { return Bank01End{g_cpu, console->wram, io_take(), cycles}; }
@@ -204,6 +208,8 @@ class Bank01DiffTest : public Bank01Test {
     first_diff("DMA channels", reinterpret_cast<const uint8_t *>(got.io.dma),
                reinterpret_cast<const uint8_t *>(want.io.dma), sizeof got.io.dma);
     EXPECT_EQ(got.io.nmi_enable, want.io.nmi_enable);
+    if (got.io.cx4.size() == want.io.cx4.size())
+      first_diff("Cx4 RAM", got.io.cx4.data(), want.io.cx4.data(), got.io.cx4.size());
     if (cycles) EXPECT_EQ(got.cycles, want.cycles);
   }
 
@@ -234,6 +240,8 @@ class Bank01DiffTest : public Bank01Test {
     memcpy(ppu_mem_block(p), s.io.mem.data(), s.io.mem.size());
     memcpy(g_snes->dma->channel, s.io.dma, sizeof s.io.dma);
     g_snes->nmi_enable = s.io.nmi_enable;
+    if (Cx4 *c = g_snes->cart->cx4; c && s.io.cx4.size() == kCx4DataRamSize)
+      std::copy(s.io.cx4.begin(), s.io.cx4.end(), c->ram);
     snes_refresh_state_set(0, 0);
     g_recomp_stack_top = 0;
     g_recomp_stack_overflow = 0;

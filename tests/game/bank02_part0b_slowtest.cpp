@@ -26,7 +26,7 @@ const std::initializer_list<krvtest::Bank02Callee> kCallees = {
     {0x04D323, {0xAD, 0x04, 0x00, 0x4D, 0x00, 0x00, 0x6B}},                    // direction: A = $0004 ^ $0000
     // shot check: N, V and Z from $1EFC, the other flags kept
     {0x04CB74, {0x08, 0x68, 0x29, 0x3D, 0x0D, 0xFC, 0x1E, 0x48, 0x28, 0x6B}},
-    {0x02DD7D, {}},
+    {0x02DD7D, std::vector<uint8_t>()},  // (an empty {} here loses the address under GCC 12)
 };
 // The same without the step by the scratch offsets, whose native form is then compared on
 // its effects.

@@ -14,8 +14,10 @@ void BuildLauncherSettings(LauncherSettings *settings, LauncherGameDesc *desc, c
   std::memset(desc, 0, sizeof *desc);
   desc->title = g_game ? g_game->display_name : nullptr;
   desc->config_path = config_path;
+  desc->system_name = "SUPER NINTENDO";
+  desc->media_noun = "ROM";
   int players = g_game ? g_game->player_count : 1;
-  desc->player_count = players < 1 ? 1 : players;
+  desc->max_players = players < 1 ? 1 : players;
   desc->in_game = in_game;
 }
 

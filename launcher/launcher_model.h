@@ -1,19 +1,320 @@
-// The launcher's records that the host fills before the launcher window runs and
-// reads back afterwards: the settings block and the game's description. Least form
-// until the launcher is built: only the words the desktop start-up reads exist.
+// The launcher's shared records: the game descriptor the host fills before the
+// launcher window runs (LauncherGameDesc), the settings block host and launcher
+// share (LauncherSettings) and the netplay callback table. Plain C layout; the
+// launcher only reads the descriptor and edits its own working copy of the settings.
 #pragma once
 
 #include <cstdint>
 
-struct LauncherSettings {
-  int32_t netplay_match;  // the player launched a netplay match
+struct RecompLauncherCModProvider;
+struct LauncherBiosStatus;
+struct LauncherTpakInfo;
+struct LauncherDiscIdentity;
+struct LauncherMemcardInfo;
+
+// Progress report of a background job: fraction done 0..1 and a status line.
+typedef void (*LauncherProgressFn)(void *context, float fraction, const char *status);
+
+// The netplay service of a game host. No host of this system supplies one: every
+// slot is optional and a null slot switches its feature off.
+struct RecompLauncherCNetplayCallbacks {
+  void *user_data;
+  const char *(*account_name)(void *user_data);
+  const char *(*display_name)(void *user_data);
+  int (*signed_in)(void *user_data);
+  void (*match_begin)(void *user_data);
+  int (*match_get)(void *user_data, void *match_out);
+  const char *(*last_error)(void *user_data);
+  int (*input_delay)(void *user_data);
+  int (*room_flag)(void *user_data);
+  int (*room_size)(void *user_data, int for_host);
+  int (*room_flag_for_size)(void *user_data, int room_size);
+  int (*launch_record)(void *user_data, const char *text, char *why, int why_size);
 };
 
+struct LauncherDiscRow {
+  int32_t number;
+  const char *label;
+  const char *default_path;
+};
+
+enum { kLauncherMaxPlayers = 8, kLauncherBindButtons = 24, kLauncherNetplayMatchSize = 248 };
+
+struct LauncherSettings {
+  int32_t output_method;  // 0 SDL renderer, 1 SDL software, 2 OpenGL
+  int32_t window_scale;
+  int32_t fullscreen;  // 0 off, 1 borderless, 2 exclusive
+  int32_t ignore_aspect_ratio;
+  int32_t linear_filtering;
+  int32_t widescreen;
+  int32_t audio_enabled;
+  int32_t audio_freq;
+  int32_t volume;                         // 0..100
+  int32_t source[kLauncherMaxPlayers];    // 0 none, 1 keyboard, 2 gamepad
+  int32_t deadzone[kLauncherMaxPlayers];  // percent
+  int32_t skip_launcher;
+  int32_t msu1_enabled;
+  char msu1_dir[512];
+  int32_t pad_mode[kLauncherMaxPlayers];
+  int32_t display_aspect;  // 0 4:3, 1 8:7, 2 1:1; also the view-mode index
+  int32_t window_size;     // 960, 1280, 1600 or 1920
+  int32_t renderer_index;
+  int32_t supersampling;
+  int32_t antialiasing;
+  int32_t texture_filter;
+  int32_t screen_kind;
+  int32_t frame_interp;
+  int32_t interp_fps;
+  int32_t spu_hq;
+  int32_t skip_fmv;
+  int32_t turbo_loads;
+  int32_t language;
+  char bios_path[512];
+  char memcard_path[2][512];
+  int32_t memcard_enabled[2];  // -1 off
+  char audio_device[128];
+  char tpak_rom_path[4][512];
+  char tpak_save_path[4][512];
+  int32_t tpak_enabled[4];  // 1 on, -1 off, 0 follow the ROM path
+  int32_t mouse_enabled;
+  float mouse_sensitivity;  // 0.01..0.5
+  int32_t mouse_invert_x, mouse_invert_y;
+  int32_t mouse_bind[3];
+  int32_t integer_scale;
+  int32_t hdpack_enabled;
+  char hdpack_dir[512];
+  int32_t ws_cells;  // 1..16
+  int32_t adaptive_view;
+  char player_name[64];
+  uint8_t netplay_match[kLauncherNetplayMatchSize];  // match record of a netplay hand-off
+  char pad_guid[kLauncherMaxPlayers][40];
+  float gyro_sensitivity;  // 0.25..4
+  int32_t sharp_fractional;
+  int32_t affine_filter;
+  char solar_zip[16];
+  char solar_country[8];
+  int32_t solar_source, solar_manual_step, solar_full_sun;
+  int32_t display_layout;
+  int32_t geometry_correction;
+  int32_t perspective_texturing;
+  int32_t multitap;
+  int32_t multitap_analog;
+  int32_t key_bind[kLauncherMaxPlayers][kLauncherBindButtons];
+  int32_t pad_bind[kLauncherMaxPlayers][kLauncherBindButtons];
+  int32_t assist_speed;
+  int32_t assist_key[8], assist_pad[8];
+  int32_t rewind_depth;     // seconds
+  int32_t rewind_interval;  // frames between snapshots
+  char shader_path[512];
+  int32_t fmv_filter;  // 1..4
+  int32_t vsync;       // 1 on, 2 off, 3 adaptive
+  int32_t rom_patch_enabled;
+  char rom_patch_path[512];
+  char rom_patch_source[512];
+  char rom_patch_hash[41];
+  char rom_patch_crc[9];
+  int32_t rewind_enabled;
+  int32_t disc_number;
+  int32_t virtual_stylus;  // -1 off
+  int32_t frame_blend;
+  int32_t run_ahead;  // 0..4
+  char renderer_id[64];
+  int32_t pad_slot[kLauncherMaxPlayers];  // chosen gamepad + 1, 0 none
+  int32_t scanlines, scanline_strength;
+  int32_t lobby_type;
+  int32_t internal_resolution;
+  int32_t zapper_mouse, zapper_crosshair;  // 1 on, -1 off, 0 none
+  int32_t quality_tracked[5];
+  int32_t quality_preset;  // 0 none, 1..4 presets, 5 Custom
+  int32_t quality_preset_before;
+};
+
+// What a game host tells the launcher. All pointers are borrowed; a zero flag, a null
+// callback or a table without both pointer and count switches its feature off.
 struct LauncherGameDesc {
   const char *title;
-  const char *config_path;
-  int32_t player_count;
-  int32_t in_game;
-  // Called by the host when the start-up is done with the launcher (0), may be null.
+  const char *subtitle;
+  uint32_t expected_crc32;
+  int32_t expected_crc32_set;
+  const uint8_t (*expected_sha256)[32];
+  uint64_t expected_sha256_count;
+  const char *const *expected_sha1;
+  uint64_t expected_sha1_count;
+  int32_t widescreen_offered;
+  int32_t max_players;  // 0 means 2, otherwise 1..8
+  int32_t msu1_offered;
+  const char *msu1_note;
+  const char *msu1_patch_path;
+  const char *sram_path;
+  const char *system_name;
+  const char *theme_key;
+  const char *config_path;  // "config.ini" when null or empty
+  const char *keybinds_path;
+  int32_t pad_modes_offered;
+  int32_t analog_modes_offered;
+  int32_t default_pad_mode;
+  int32_t tpak_offered;
+  int32_t aspect_mask;
+  int32_t window_size_offered;
+  int32_t renderer_offered;
+  int32_t internal_resolution_offered;
+  int32_t antialiasing_offered;
+  int32_t texture_filter_offered;
+  int32_t screen_model_offered;
+  int32_t frame_interp_offered;
+  int32_t spu_hq_offered;
+  int32_t skip_fmv_offered;
+  int32_t aux_flag;
+  int32_t bios_used;
+  int32_t deadzone_steps;
+  const char *media_noun;
+  const char *const *language_names;
+  int32_t language_count;
+  int (*disc_identify)(const char *disc_path, LauncherDiscIdentity *out);
+  int (*memcard_inspect)(const char *card_path, LauncherMemcardInfo *info);
+  const char *boxart_path;
+  const char *const *view_names;
+  int32_t view_count;
+  int32_t view_experimental;
+  const char *const *audio_device_names;
+  int32_t audio_device_count;
+  const char *const *renderer_labels;
+  int32_t renderer_count;
+  const char *const *renderer_ids;
+  const char *renderer_note;
+  int32_t tpak_ports;
+  int (*tpak_inspect)(const char *rom_path, const char *save_path, LauncherTpakInfo *info);
+  int32_t binding_tables_hidden;
+  int32_t mouse_offered;
+  int32_t integer_scale_offered;
+  int32_t hdpack_offered;
+  const char *password_text_path;
+  const char *password_text_label;
+  const char *password_save_path;
+  const char *password_save_label;
+  int32_t password_file_size;  // 2048 when 0 or negative
+  int32_t password_offset;     // negative means 0
+  int32_t zapper_offered;
+  int32_t solar_offered;
+  int32_t adaptive_view_offered;
+  int32_t netplay_offered;
+  const RecompLauncherCNetplayCallbacks *netplay;
+  int32_t netplay_open_at_start;
+  const char *netplay_lobby_hint;
+  int32_t setup_force;
+  void (*bios_status)(const char *bios_path, LauncherBiosStatus *status);
+  int (*disc_prepare)(const char *disc_path, char *out_path, int out_size, char *status, int status_size);
+  const char *setup_action_label;
+  const char *disc_prepare_note;
+  const char *rom_cache_file;  // "rom.cfg" when null or empty
+  void (*setup_persist)(void *context, const char *rom_path, const char *bios_path);
+  void *setup_persist_context;
+  const RecompLauncherCModProvider *mod_provider;
+  int32_t gyro_offered;
+  int32_t scaling_filter_offered;
+  int32_t affine_filter_offered;
+  const char *const *display_layout_names;
+  int32_t display_layout_count;
+  int32_t prepare_uses_loaded_media;
+  const char *disc_prepare_title;
+  const char *disc_prepare_status;
+  const char *disc_prepare_done;
+  int (*disc_prepare_progress)(const char *disc_path, char *out_path, int out_size, char *status, int status_size,
+                               LauncherProgressFn progress, void *context);
+  int (*rebuild)(const char *argument, char *out_path, int out_size, char *status, int status_size,
+                 LauncherProgressFn progress, void *context);
+  int32_t build_after_prepare;
+  int32_t relaunch_after_build;
+  const char *rebuild_status;
+  const char *rebuild_done;
+  int (*pgo_optimize)(const char *argument, char *out_path, int out_size, char *status, int status_size,
+                      LauncherProgressFn progress, void *context);
+  const char *pgo_status;
+  const char *pgo_done;
+  int (*fmv_timing)(const char *argument, char *out_path, int out_size, char *status, int status_size,
+                    LauncherProgressFn progress, void *context);
+  const char *fmv_timing_status;
+  const char *fmv_timing_done;
+  int32_t setup_build_required;
+  int32_t toolchain_step_offered;
+  int (*toolchain_present)();
+  int (*toolchain_ensure)(int mode, const char *zip_path, char *status, int status_size, LauncherProgressFn progress,
+                          void *context);
+  int32_t perspective_offered;
+  int32_t rewind_offered;
+  int32_t vsync_offered;
+  int32_t setup_offered;
+  int (*toolchain_versions)(char *installed, int installed_size, char *available, int available_size);
+  const char *(*toolchain_status_text)();
+  const char *view_label;  // "Aspect ratio" when null
+  const char *view_help;
+  const LauncherSettings *default_settings;
+  int32_t assist_controls;
+  const char *assist_note;
+  const char *credits_text;
+  int32_t assist_bindings_offered;
+  const char *const *assist_action_names;
+  int32_t assist_action_count;  // 0..8
+  int32_t identity_panel_offered;
+  const char *identity_note;
+  int32_t shader_offered;
+  int32_t fmv_filter_offered;
+  const int32_t *assist_default_keys;  // 8 entries
+  const int32_t *assist_default_pads;  // 8 entries
+  int32_t assist_speed_min;
+  int32_t assist_speed_max;
+  int32_t rom_patch_offered;
+  const char *patch_note;
+  const char *patch_cache_dir;
+  const char *patched_sha1;
+  const LauncherDiscRow *discs;
+  int32_t disc_count;
+  const char *icon_path;
+  void (*setup_persist_discs)(void *context, const char *const *disc_paths, int disc_count, const char *bios_path);
+  int32_t stylus_offered;
+  int (*sbi_apply)(const char *disc_path, const char *sbi_path, char *out_path, int out_size, char *message,
+                   int message_size);
+  int32_t frame_blend_offered;
+  int32_t run_ahead_offered;
+  int32_t display_aspect_offered;
+  int32_t in_game;  // the launcher runs over a frozen game: config.ini is not reread
+  int32_t launcher_hotkey_offered;
+  int32_t scanlines_offered;
+  const char *const *lobby_type_names;
+  int32_t lobby_type_count;
+  const char *const *game_list_names;
+  int32_t game_list_count;
+  const char *game_list_current;
+  const char *bios_note;
+  const char *const *bios_patterns;
+  int32_t bios_pattern_count;
+  const char *bios_filter_label;
+  int (*bios_validate)(void *context, const char *bios_path, const char *media_path, LauncherBiosStatus *status);
+  void *bios_validate_context;
+  int32_t host_persists_media;
+  const char *const *resolution_labels;
+  const int32_t *resolution_values;
+  int32_t resolution_count;
+  const char *resolution_note;
+  int32_t dynamic_resolution_offered;
+  int32_t render_pipeline_offered;
+  void (*netplay_notify)(int32_t entering);
+  int (*bios_prepare)(const char *bios_path, char *status, int status_size, LauncherProgressFn progress, void *context);
+  const char *bios_prepare_title;
+  const char *bios_prepare_note;
+  const char *bios_prepare_button;
+  const char *bios_prepare_status;
+  const char *bios_prepare_done;
+  int32_t assist_mask_action;
+  int32_t quality_preset_mask;
+  int32_t quality_detected;
+  const char *quality_note;
+  const char *aux_text_5;
+  void (*quality_apply)(int preset, LauncherSettings *working);
+  int (*quality_detect)();
+  const char *const *texture_filter_labels;
+  const int32_t *texture_filter_values;
+  int32_t texture_filter_count;
+  // The desktop start-up's own hook: told when it is done with the launcher (0); may be null.
   void (*on_complete)(int result);
 };

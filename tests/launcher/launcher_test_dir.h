@@ -1,0 +1,29 @@
+// A fresh temporary folder for one launcher test, removed with its files at the end.
+#pragma once
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+struct LauncherTestDir {
+  std::string path;
+  LauncherTestDir() {
+    char tmpl[] = "/tmp/krv_launcher_XXXXXX";
+    path = mkdtemp(tmpl);
+  }
+  ~LauncherTestDir() { std::system(("rm -rf '" + path + "'").c_str()); }
+  std::string file(const std::string &name) const { return path + "/" + name; }
+  void write(const std::string &name, const std::string &text) const {
+    std::ofstream(file(name), std::ios::binary) << text;
+  }
+  std::string read(const std::string &name) const {
+    std::ifstream in(file(name), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+};

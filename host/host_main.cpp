@@ -406,6 +406,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   } else {
     std::snprintf(g_window_title, sizeof g_window_title, "%s (Recompiled)", game->display_name);
   }
+  InstallLauncherHooks();
   if (game->launcher_title && *game->launcher_title) {
     std::snprintf(g_launcher_title, sizeof g_launcher_title, "%s", game->launcher_title);
   } else {

@@ -6,7 +6,17 @@
 #include <cstring>
 
 #include "host/desktop_game.h"
+#include "host/exe_paths.h"
 #include "launcher/launcher_model.h"
+
+static bool launcher_exe_dir(char *out, size_t size) {
+  if (!halyard_exe_dir_path("", out, size)) return false;
+  size_t n = std::strlen(out);
+  while (n > 1 && (out[n - 1] == '/' || out[n - 1] == '\\')) out[--n] = 0;
+  return n > 0;
+}
+
+void InstallLauncherHooks() { g_launcher_exe_dir_hook = launcher_exe_dir; }
 
 void BuildLauncherSettings(LauncherSettings *settings, LauncherGameDesc *desc, const char *config_path, bool in_game) {
   if (settings) std::memset(settings, 0, sizeof *settings);

@@ -19,19 +19,6 @@ struct Line {
   size_t next;        // start of the following line
 };
 
-// 1 when the file was read whole (or does not exist: empty text), 0 on a read error.
-int read_file(const char *path, std::string *text) {
-  text->clear();
-  FILE *f = std::fopen(path, "rb");
-  if (!f) return errno == ENOENT ? 1 : 0;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text->append(buf, n);
-  int ok = !std::ferror(f);
-  std::fclose(f);
-  return ok;
-}
-
 std::vector<Line> split_lines(const std::string &text) {
   std::vector<Line> lines;
   size_t pos = 0;
@@ -85,6 +72,23 @@ bool has_any(const char *s, const char *chars) { return s && std::strpbrk(s, cha
 
 }  // namespace
 
+int launcher_read_file(const char *path, std::string *text, bool *missing) {
+  text->clear();
+  if (missing) *missing = false;
+  FILE *f = std::fopen(path, "rb");
+  if (!f) {
+    if (errno != ENOENT) return 0;
+    if (missing) *missing = true;
+    return 1;
+  }
+  char buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text->append(buf, n);
+  int ok = !std::ferror(f);
+  std::fclose(f);
+  return ok;
+}
+
 int launcher_ini_kv_write(const char *path, const char *section, const char *key, const char *value) {
   if (!path || !section || !key || !*key) return 0;
   if (has_any(section, "\r\n[]") || has_any(key, "\r\n=[") || has_any(value, "\r\n")) {
@@ -93,7 +97,7 @@ int launcher_ini_kv_write(const char *path, const char *section, const char *key
     return 0;
   }
   std::string text;
-  if (!read_file(path, &text)) {
+  if (!launcher_read_file(path, &text)) {
     std::fprintf(stderr, "[launcher] cannot read %s; left it unchanged\n", path);
     return 0;
   }

@@ -3,6 +3,12 @@
 // and the binding stores; the file is replaced through a temporary file and rename.
 #pragma once
 
+#include <string>
+
+// Reads path whole into text. 1 when read, or when the file does not exist (text
+// empty, *missing set when given); 0 on any other open or read error.
+int launcher_read_file(const char *path, std::string *text, bool *missing = nullptr);
+
 // Sets key = value in [section] of path: replaces the section's first line for that
 // key (or a commented-out one), or adds the line after the section's last non-blank
 // line, or appends the section. A null value is empty. Returns 1 when the file holds

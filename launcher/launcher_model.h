@@ -4,6 +4,7 @@
 // launcher only reads the descriptor and edits its own working copy of the settings.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 struct RecompLauncherCModProvider;
@@ -318,3 +319,154 @@ struct LauncherGameDesc {
   // The desktop start-up's own hook: told when it is done with the launcher (0); may be null.
   void (*on_complete)(int result);
 };
+
+// The read-only facts of one console that the launcher does not take from the
+// descriptor (kSystemProfileSnes and its siblings).
+struct LauncherSystemProfile {
+  const char *id;
+  const char *system_name;
+  const char *binds_id;  // the console's name in the binding stores; null for the SNES
+  const char *media_noun;
+  int32_t button_count;
+  const char *pad_image;
+  int32_t ports;      // the console's player limit
+  int32_t key_slots;  // keys per button in the binding rows
+  int32_t pad_mode_count;
+  int32_t ws_cells_offered;
+  int32_t disc_based;  // such media are identified, not hashed
+  uint32_t hotkey_mask;
+  int32_t screen_kind_count;
+  const char *const *file_patterns;
+  int32_t file_pattern_count;
+  const char *filter_label;
+};
+
+// The whole state of one launcher run: descriptor copies, the console profile, the
+// working settings, the loaded medium and its identity, the page state. Plain data,
+// zero-filled and built by launcher_model_init; no teardown.
+struct LauncherModel {
+  // Descriptor copies.
+  char title[128];
+  char subtitle[128];
+  const char *system_name;
+  const char *rom_cache_file;
+  uint8_t widescreen_offered, msu1_offered;
+  const char *msu1_note;
+  const char *msu1_patch_path;
+  uint8_t msu1_patch_offer, msu1_patch_done;
+  uint8_t sram_present;
+  const char *sram_path;
+  uint8_t solar_offered, in_game, launcher_hotkey_offered, integer_scale_offered, hdpack_offered;
+  const char *password_text_path;
+  const char *password_text_label;
+  const char *password_save_path;
+  const char *password_save_label;
+  int32_t password_file_size;
+  int32_t password_offset;
+  char password_text[128];
+  uint8_t zapper_offered;
+  const char *boxart_path;
+  uint8_t mouse_offered, gyro_offered, scaling_filter_offered, affine_filter_offered, frame_blend_offered,
+      run_ahead_offered, shader_offered;
+  uint8_t netplay_available;
+  const RecompLauncherCNetplayCallbacks *netplay;
+  void (*netplay_notify)(int32_t entering);
+  const char *const *lobby_type_names;
+  int32_t lobby_type_count;
+  uint8_t setup_offered;
+  const RecompLauncherCModProvider *mod_provider;
+  char shell_message[256];
+  uint8_t rom_patch_offered;
+  const char *patch_note;
+  const char *patch_cache_dir;
+  const char *patched_sha1;
+  char patch_message[256];
+  char patched_rom_path[512];
+  char patched_rom_sha1[41];
+  const char *const *view_names;
+  int32_t view_count;
+  uint8_t adaptive_view_offered;
+  const char *const *display_layout_names;
+  int32_t display_layout_count;
+  int32_t assist_action_count;  // 0..8
+  int32_t assist_mask_action;   // 0-based, -1 none
+  int32_t assist_speed_min, assist_speed_max;
+  int32_t assist_default_keys[8], assist_default_pads[8];
+  int32_t max_players;  // the player count, 1..8
+  uint32_t expected_crc32;
+  uint8_t expected_crc32_set;
+  const uint8_t (*expected_sha256)[32];
+  uint64_t expected_sha256_count;
+  const char *const *expected_sha1;
+  uint64_t expected_sha1_count;
+  uint8_t pad_modes_offered, analog_modes_offered;
+  int32_t default_pad_mode;  // 0..2
+  int32_t aspect_mask;
+  uint8_t window_size_offered, renderer_offered, internal_resolution_offered, texture_filter_offered;
+  const int32_t *resolution_values;
+  int32_t resolution_count;
+  const int32_t *texture_filter_values;
+  int32_t texture_filter_count;
+  uint8_t fmv_filter_offered, screen_model_offered, frame_interp_offered, rewind_offered, vsync_offered, bios_used,
+      deadzone_steps;
+  const char *media_noun;
+  const char *const *language_names;
+  int32_t language_count;
+  int (*sbi_apply)(const char *disc_path, const char *sbi_path, char *out_path, int out_size, char *message,
+                   int message_size);
+
+  const LauncherSystemProfile *profile;
+
+  // The loaded medium.
+  uint8_t media_loaded;
+  char rom_path[512];
+  char rom_sha1_text[41];
+  char media_display_name[128];
+  char media_size_text[48];
+  uint8_t crc32_ok, sha256_ok, sha1_ok;
+
+  LauncherSettings settings;  // the working copy every settings operation edits
+  LauncherSettings defaults;
+  uint8_t defaults_supplied;
+  uint8_t settings_persist;  // config.ini persistence applies (the SNES console)
+
+  int32_t view;         // 0 Dashboard .. 9
+  int32_t exit_action;  // 0 running, 1 play, 2 quit, 3 relaunch
+  int32_t config_player;
+  char setup_message[256];
+  int32_t netplay_room_size;  // 2..8
+  uint8_t netplay_room_flag;
+};
+
+// Upward hook, installed by the host at start-up: writes the executable's folder into
+// out (no trailing separator) and returns true. Null: the launcher knows no such folder.
+extern bool (*g_launcher_exe_dir_hook)(char *out, size_t size);
+
+void launcher_model_init(LauncherModel *model, const LauncherSettings *settings, const LauncherGameDesc *desc,
+                         const char *rom_path);
+// Hands the working settings back and remembers a verified ROM for the next start.
+void launcher_model_commit(LauncherModel *model, LauncherSettings *out);
+int lps_streq_ci(const char *a, const char *b);
+
+// The medium: measures, strips a copier or iNES header, hashes and compares with the
+// descriptor's identities. Null or "" unloads it.
+void launcher_model_set_rom(LauncherModel *model, const char *path);
+const char *launcher_model_rom_path(LauncherModel *model);
+const char *launcher_model_effective_rom_path(LauncherModel *model);
+bool launcher_model_rom_verified(LauncherModel *model);
+
+// The game password (three groups of four digits 1..8): from the record inside the
+// save file when the descriptor names one, else from the one-line text file.
+void launcher_model_password_reload(LauncherModel *model);
+void launcher_model_password_commit(LauncherModel *model, const char *text);
+
+// File helpers of the model.
+bool lm_try_cached_rom_name(const char *name, char out[1024]);
+bool lm_cache_candidate_path(const char *dir, const char *name, char *out, size_t size);
+bool lm_same_cache_name(const char *a, const char *b);
+void lm_write_sidecar_in_dir(const char *dir, const char *name, const char *value);
+size_t lm_path_stem(const char *path, char out[128]);
+bool lm_read_whole_file(const char *path, void **data, size_t *size);
+void lm_copy_file(const char *from, const char *to);
+size_t safe_copy(char *dst, size_t dst_size, const char *src);
+void lm_persist_cart_rom(LauncherModel *model);

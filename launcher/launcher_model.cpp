@@ -11,6 +11,7 @@
 
 #include "base/digest.h"
 #include "base/safe_file.h"
+#include "launcher/launcher_devices.h"
 #include "launcher/launcher_hashes.h"
 #include "launcher/launcher_ini.h"
 
@@ -248,6 +249,11 @@ void copy_descriptor(LauncherModel *m, const LauncherGameDesc *d) {
   m->password_file_size = d->password_file_size;
   m->password_offset = d->password_offset;
   m->zapper_offered = flag(d->zapper_offered);
+  m->memcard_inspect = d->memcard_inspect;
+  m->stylus_offered = flag(d->stylus_offered);
+  m->assist_bindings_offered = flag(d->assist_bindings_offered);
+  m->tpak_ports = clamp(d->tpak_ports, 0, 4);
+  m->tpak_inspect = d->tpak_inspect;
   m->boxart_path = d->boxart_path;
   m->mouse_offered = flag(d->mouse_offered);
   m->gyro_offered = flag(d->gyro_offered);
@@ -529,11 +535,29 @@ void launcher_model_init(LauncherModel *model, const LauncherSettings *settings,
   }
   if (m->pad_modes_offered && !m->analog_modes_offered)
     for (int32_t &mode : m->settings.pad_mode) mode = m->default_pad_mode;
+  for (int port = 0; port < launcher_model_pak_ports(m); port++) lm_inspect_tpak(m, port);
   repair_display(m);
   m->settings_persist = desc && lps_streq_ci(desc->system_name, "SUPER NINTENDO");
 
   choose_rom(m, rom_path);
+  for (int slot = 0; slot < 2; slot++) lm_inspect_memcard(m, slot);
   m->view = m->exit_action = m->config_player = 0;
+}
+
+int lm_inspect_tpak(LauncherModel *model, int port) {
+  if (!model || port < 0 || port >= 4) return 0;
+  LauncherModel *m = model;
+  std::memset(&m->tpak_info[port], 0, sizeof m->tpak_info[port]);
+  m->tpak_inspected[port] = 0;
+  const char *rom = m->settings.tpak_rom_path[port];
+  if (!m->tpak_inspect || !rom[0]) return 0;
+  const char *save = m->settings.tpak_save_path[port];
+  LauncherTpakInfo info{};
+  int result = m->tpak_inspect(rom, save[0] ? save : nullptr, &info);
+  if (!result) return 0;
+  m->tpak_info[port] = info;
+  m->tpak_inspected[port] = 1;
+  return result;
 }
 
 void launcher_model_commit(LauncherModel *model, LauncherSettings *out) {

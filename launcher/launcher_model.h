@@ -9,9 +9,21 @@
 
 struct RecompLauncherCModProvider;
 struct LauncherBiosStatus;
-struct LauncherTpakInfo;
 struct LauncherDiscIdentity;
-struct LauncherMemcardInfo;
+
+// What a memory-card inspector reports: formatted, and one byte per block 1..15,
+// non-zero when the block is used.
+struct LauncherMemcardInfo {
+  int32_t formatted;
+  int32_t reserved;
+  uint8_t block_used[15];
+};
+
+// What a Transfer Pak inspector reports; its layout is the host's, the launcher
+// stores it unchanged for the pages.
+struct LauncherTpakInfo {
+  uint8_t bytes[256];
+};
 
 // Progress report of a background job: fraction done 0..1 and a status line.
 typedef void (*LauncherProgressFn)(void *context, float fraction, const char *status);
@@ -365,7 +377,16 @@ struct LauncherModel {
   int32_t password_offset;
   char password_text[128];
   uint8_t zapper_offered;
+  uint8_t zapper_mouse_on, zapper_crosshair_on;
+  uint16_t memcard_block_mask[2];
+  uint8_t memcard_new[2], memcard_formatted[2], memcard_inspected[2];
+  int (*memcard_inspect)(const char *card_path, LauncherMemcardInfo *info);
+  uint8_t stylus_offered, assist_bindings_offered;
   const char *boxart_path;
+  int32_t tpak_ports;  // 0..4
+  int (*tpak_inspect)(const char *rom_path, const char *save_path, LauncherTpakInfo *info);
+  LauncherTpakInfo tpak_info[4];
+  uint8_t tpak_inspected[4];
   uint8_t mouse_offered, gyro_offered, scaling_filter_offered, affine_filter_offered, frame_blend_offered,
       run_ahead_offered, shader_offered;
   uint8_t netplay_available;
@@ -447,6 +468,8 @@ void launcher_model_init(LauncherModel *model, const LauncherSettings *settings,
 // Hands the working settings back and remembers a verified ROM for the next start.
 void launcher_model_commit(LauncherModel *model, LauncherSettings *out);
 int lps_streq_ci(const char *a, const char *b);
+// Inspects the Transfer Pak of a port again; the inspector's result (0 without one).
+int lm_inspect_tpak(LauncherModel *model, int port);
 
 // The medium: measures, strips a copier or iNES header, hashes and compares with the
 // descriptor's identities. Null or "" unloads it.

@@ -27,3 +27,7 @@ struct LauncherTestDir {
     return s.str();
   }
 };
+
+inline bool file_exists_in(const LauncherTestDir &dir, const std::string &name) {
+  return access(dir.file(name).c_str(), F_OK) == 0;
+}

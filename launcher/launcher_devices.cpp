@@ -9,12 +9,12 @@
 #include <string>
 
 #include "base/safe_file.h"
+#include "launcher/launcher_values.h"
 #include "launcher/memcard_format.h"
 
 namespace {
 
 bool is_psx(const LauncherModel *m) { return m->profile && lps_streq_ci(m->profile->id, "psx"); }
-int32_t clamp(int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : v > hi ? hi : v; }
 bool good_slot(const LauncherModel *m, int slot) { return m && (slot == 0 || slot == 1); }
 bool good_port(LauncherModel *m, int port) { return m && port >= 0 && port < launcher_model_pak_ports(m); }
 
@@ -121,7 +121,7 @@ void launcher_model_toggle_multitap(LauncherModel *model) {
 
 int launcher_model_visible_player_count(LauncherModel *model) {
   if (!model) return 1;
-  int players = clamp(model->max_players, 1, 8);
+  int players = lm_clamp(model->max_players, 1, 8);
   if (is_psx(model) && players > 2 && !model->settings.multitap) players = 2;
   return players;
 }
@@ -168,7 +168,7 @@ int launcher_model_pak_ports(LauncherModel *model) {
   if (!model) return 0;
   int ports = launcher_model_visible_player_count(model);
   if (ports > model->tpak_ports) ports = model->tpak_ports;
-  return clamp(ports, 0, 4);
+  return lm_clamp(ports, 0, 4);
 }
 
 void launcher_model_set_tpak_rom(LauncherModel *model, int port, const char *path) {
@@ -270,11 +270,11 @@ void launcher_model_set_solar_source(LauncherModel *model, int source) {
 }
 
 void launcher_model_set_solar_manual_step(LauncherModel *model, int step) {
-  if (model && model->solar_offered) model->settings.solar_manual_step = clamp(step, 0, 8);
+  if (model && model->solar_offered) model->settings.solar_manual_step = lm_clamp(step, 0, 8);
 }
 
 void launcher_model_set_solar_full_sun(LauncherModel *model, int value) {
-  if (model && model->solar_offered) model->settings.solar_full_sun = clamp(value, 300, 1200);
+  if (model && model->solar_offered) model->settings.solar_full_sun = lm_clamp(value, 300, 1200);
 }
 
 void launcher_model_toggle_integer_scale(LauncherModel *model) {

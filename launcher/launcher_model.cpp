@@ -12,8 +12,10 @@
 #include "base/digest.h"
 #include "base/safe_file.h"
 #include "launcher/launcher_devices.h"
+#include "launcher/launcher_display.h"
 #include "launcher/launcher_hashes.h"
 #include "launcher/launcher_ini.h"
+#include "launcher/launcher_values.h"
 
 bool (*g_launcher_exe_dir_hook)(char *out, size_t size) = nullptr;
 
@@ -46,7 +48,9 @@ const LauncherSystemProfile kSystemProfileSnes = {"snes",
                                                   0xC7FFu,
                                                   0,
                                                   KRV_PATTERNS(kSnesPatterns),
-                                                  "SNES ROM (.sfc .smc .fig .swc)"};
+                                                  "SNES ROM (.sfc .smc .fig .swc)",
+                                                  nullptr,
+                                                  {nullptr, nullptr}};
 const LauncherSystemProfile kSystemProfilePsx = {"psx",
                                                  "PLAYSTATION",
                                                  "psx",
@@ -61,7 +65,9 @@ const LauncherSystemProfile kSystemProfilePsx = {"psx",
                                                  0x2C391u,
                                                  0,
                                                  KRV_PATTERNS(kPsxPatterns),
-                                                 "PlayStation disc / SBI (.cue/.bin/.car/.sbi/.chd)"};
+                                                 "PlayStation disc / SBI (.cue/.bin/.car/.sbi/.chd)",
+                                                 nullptr,
+                                                 {nullptr, nullptr}};
 const LauncherSystemProfile kSystemProfileN64 = {"n64",
                                                  "NINTENDO 64",
                                                  "n64",
@@ -76,7 +82,9 @@ const LauncherSystemProfile kSystemProfileN64 = {"n64",
                                                  0,
                                                  0,
                                                  KRV_PATTERNS(kN64Patterns),
-                                                 "N64 ROM (.z64 .n64 .v64)"};
+                                                 "N64 ROM (.z64 .n64 .v64)",
+                                                 nullptr,
+                                                 {nullptr, nullptr}};
 const LauncherSystemProfile kSystemProfileGba = {"gba",
                                                  "GAME BOY ADVANCE",
                                                  "gba",
@@ -91,7 +99,9 @@ const LauncherSystemProfile kSystemProfileGba = {"gba",
                                                  0x3F5u,
                                                  5,
                                                  KRV_PATTERNS(kGbaPatterns),
-                                                 "Game Boy Advance ROM (.gba)"};
+                                                 "Game Boy Advance ROM (.gba)",
+                                                 nullptr,
+                                                 {nullptr, nullptr}};
 const LauncherSystemProfile kSystemProfileGb = {"gb",
                                                 "GAME BOY",
                                                 "gb",
@@ -106,7 +116,9 @@ const LauncherSystemProfile kSystemProfileGb = {"gb",
                                                 0,
                                                 7,
                                                 KRV_PATTERNS(kGbPatterns),
-                                                "Game Boy ROM (.gb/.gbc)"};
+                                                "Game Boy ROM (.gb/.gbc)",
+                                                nullptr,
+                                                {nullptr, nullptr}};
 const LauncherSystemProfile kSystemProfileGbc = {"gbc",
                                                  "GAME BOY COLOR",
                                                  "gb",
@@ -121,7 +133,9 @@ const LauncherSystemProfile kSystemProfileGbc = {"gbc",
                                                  0,
                                                  7,
                                                  KRV_PATTERNS(kGbPatterns),
-                                                 "Game Boy Color ROM (.gbc/.gb)"};
+                                                 "Game Boy Color ROM (.gbc/.gb)",
+                                                 nullptr,
+                                                 {nullptr, nullptr}};
 const LauncherSystemProfile kSystemProfileGenesis = {"genesis",
                                                      "SEGA GENESIS",
                                                      "genesis",
@@ -136,10 +150,26 @@ const LauncherSystemProfile kSystemProfileGenesis = {"genesis",
                                                      0,
                                                      0,
                                                      KRV_PATTERNS(kGenesisPatterns),
-                                                     "Sega Genesis ROM (.bin/.md/.gen/.smd)"};
-const LauncherSystemProfile kSystemProfileNes = {
-    "nes", "NINTENDO ENTERTAINMENT SYSTEM", "nes",           "ROM", 8, "pad_nes.tga", 4, 0, 0, 0, 0, 0,
-    0,     KRV_PATTERNS(kNesPatterns),      "NES ROM (.nes)"};
+                                                     "Sega Genesis ROM (.bin/.md/.gen/.smd)",
+                                                     nullptr,
+                                                     {nullptr, nullptr}};
+const LauncherSystemProfile kSystemProfileNes = {"nes",
+                                                 "NINTENDO ENTERTAINMENT SYSTEM",
+                                                 "nes",
+                                                 "ROM",
+                                                 8,
+                                                 "pad_nes.tga",
+                                                 4,
+                                                 0,
+                                                 0,
+                                                 0,
+                                                 0,
+                                                 0,
+                                                 0,
+                                                 KRV_PATTERNS(kNesPatterns),
+                                                 "NES ROM (.nes)",
+                                                 nullptr,
+                                                 {nullptr, nullptr}};
 const LauncherSystemProfile kSystemProfileNds = {"nds",
                                                  "NINTENDO DS",
                                                  "nds",
@@ -154,11 +184,15 @@ const LauncherSystemProfile kSystemProfileNds = {"nds",
                                                  0,
                                                  0,
                                                  KRV_PATTERNS(kNdsPatterns),
-                                                 "Nintendo DS ROM (.nds .srl)"};
+                                                 "Nintendo DS ROM (.nds .srl)",
+                                                 nullptr,
+                                                 {nullptr, nullptr}};
 const LauncherSystemProfile kSystemProfile_smsgg = {
-    "smsgg", "MASTER SYSTEM", "smsgg", "ROM", 12, "pad.tga", 2, 0, 0, 0, 0, 0x7FFu, 0, nullptr, 0, nullptr};
-const LauncherSystemProfile kSystemProfile_vb = {"vb", "VIRTUAL BOY", "vb", "ROM",   12, "pad.tga", 2, 0, 0, 0,
-                                                 0,    0x7FFu,        0,    nullptr, 0,  nullptr};
+    "smsgg", "MASTER SYSTEM", "smsgg", "ROM",   12,      "pad.tga",         2, 0, 0, 0, 0, 0x7FFu,
+    0,       nullptr,         0,       nullptr, nullptr, {nullptr, nullptr}};
+const LauncherSystemProfile kSystemProfile_vb = {
+    "vb", "VIRTUAL BOY", "vb", "ROM",   12,      "pad.tga",         2, 0, 0, 0, 0, 0x7FFu,
+    0,    nullptr,       0,    nullptr, nullptr, {nullptr, nullptr}};
 
 #undef KRV_PATTERNS
 
@@ -191,7 +225,6 @@ const int32_t kInterpRates[] = {0, 90, 120, 144, 165, 240};
 const uint8_t kLmKrvPassMagic[8] = {'K', 'R', 'V', 'P', 'A', 'S', 'S', 0};
 enum { kPasswordRecordSize = 22, kPasswordDigits = 12 };
 
-int32_t clamp(int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : v > hi ? hi : v; }
 uint8_t flag(int32_t v) { return v != 0; }
 bool empty(const char *s) { return !s || !*s; }
 
@@ -208,12 +241,6 @@ const char *file_part(const char *path) {
   const char *back = std::strrchr(path, '\\');
   if (back && (!slash || back > slash)) slash = back;
   return slash ? slash + 1 : path;
-}
-
-bool has_value(const int32_t *values, int32_t count, int32_t v) {
-  for (int32_t i = 0; i < count; i++)
-    if (values[i] == v) return true;
-  return false;
 }
 
 const LauncherSystemProfile *choose_profile(const LauncherGameDesc *desc) {
@@ -252,7 +279,7 @@ void copy_descriptor(LauncherModel *m, const LauncherGameDesc *d) {
   m->memcard_inspect = d->memcard_inspect;
   m->stylus_offered = flag(d->stylus_offered);
   m->assist_bindings_offered = flag(d->assist_bindings_offered);
-  m->tpak_ports = clamp(d->tpak_ports, 0, 4);
+  m->tpak_ports = lm_clamp(d->tpak_ports, 0, 4);
   m->tpak_inspect = d->tpak_inspect;
   m->boxart_path = d->boxart_path;
   m->mouse_offered = flag(d->mouse_offered);
@@ -266,7 +293,7 @@ void copy_descriptor(LauncherModel *m, const LauncherGameDesc *d) {
   m->netplay = d->netplay;
   m->netplay_notify = d->netplay_notify;
   m->lobby_type_names = d->lobby_type_names;
-  m->lobby_type_count = d->lobby_type_names ? clamp(d->lobby_type_count, 0, 16) : 0;
+  m->lobby_type_count = d->lobby_type_names ? lm_clamp(d->lobby_type_count, 0, 16) : 0;
   m->setup_offered = flag(d->setup_offered);
   m->mod_provider = d->mod_provider;
   m->rom_patch_offered = flag(d->rom_patch_offered);
@@ -279,12 +306,12 @@ void copy_descriptor(LauncherModel *m, const LauncherGameDesc *d) {
   bool layouts = d->display_layout_names && d->display_layout_count >= 1;
   m->display_layout_names = layouts ? d->display_layout_names : nullptr;
   m->display_layout_count = layouts ? d->display_layout_count : 0;
-  m->assist_action_count = clamp(d->assist_action_count, 0, 8);
+  m->assist_action_count = lm_clamp(d->assist_action_count, 0, 8);
   m->assist_mask_action =
       d->assist_mask_action >= 1 && d->assist_mask_action <= m->assist_action_count ? d->assist_mask_action - 1 : -1;
   m->assist_speed_min = d->assist_speed_min < 1 ? 2 : d->assist_speed_min;
   m->assist_speed_max = d->assist_speed_max < m->assist_speed_min ? m->assist_speed_min : d->assist_speed_max;
-  m->max_players = d->max_players == 0 ? 2 : clamp(d->max_players, 1, 8);
+  m->max_players = d->max_players == 0 ? 2 : lm_clamp(d->max_players, 1, 8);
   m->expected_crc32 = d->expected_crc32;
   m->expected_crc32_set = flag(d->expected_crc32_set);
   bool sha256 = d->expected_sha256 && d->expected_sha256_count;
@@ -295,16 +322,30 @@ void copy_descriptor(LauncherModel *m, const LauncherGameDesc *d) {
   m->expected_sha1_count = sha1 ? d->expected_sha1_count : 0;
   m->pad_modes_offered = flag(d->pad_modes_offered);
   m->analog_modes_offered = flag(d->analog_modes_offered);
-  m->default_pad_mode = clamp(d->default_pad_mode, 0, 2);
+  m->default_pad_mode = lm_clamp(d->default_pad_mode, 0, 2);
   m->aspect_mask = d->aspect_mask;
   m->window_size_offered = flag(d->window_size_offered);
   m->renderer_offered = flag(d->renderer_offered);
   m->internal_resolution_offered = flag(d->internal_resolution_offered);
   m->texture_filter_offered = flag(d->texture_filter_offered);
-  bool resolutions = d->resolution_values && d->resolution_count >= 1;
-  m->resolution_values = resolutions ? d->resolution_values : nullptr;
-  m->resolution_count = resolutions ? d->resolution_count : 0;
+  m->renderer_labels = d->renderer_labels;
+  m->renderer_ids = d->renderer_ids;
+  m->renderer_count = d->renderer_count;
+  m->renderer_note = d->renderer_note;
+  m->resolution_labels = d->resolution_labels;
+  m->resolution_values = d->resolution_values;
+  m->resolution_count = d->resolution_count;
+  m->resolution_note = d->resolution_note;
+  m->dynamic_resolution_offered = flag(d->dynamic_resolution_offered);
+  m->render_pipeline_offered = flag(d->render_pipeline_offered);
+  m->scanlines_offered = flag(d->scanlines_offered);
+  m->quality_preset_mask = d->quality_preset_mask;
+  m->quality_detected = d->quality_detected;
+  m->quality_note = d->quality_note;
+  m->quality_apply = d->quality_apply;
+  m->quality_detect = d->quality_detect;
   bool filters = d->texture_filter_values && d->texture_filter_count >= 1;
+  m->texture_filter_labels = filters ? d->texture_filter_labels : nullptr;
   m->texture_filter_values = filters ? d->texture_filter_values : nullptr;
   m->texture_filter_count = filters ? d->texture_filter_count : 0;
   m->fmv_filter_offered = flag(d->fmv_filter_offered);
@@ -327,7 +368,7 @@ void repair_settings(LauncherModel *m, const LauncherGameDesc *d, bool given) {
   if (given) {
     if (s.rewind_depth != 50 && s.rewind_depth != 100 && s.rewind_depth != 150 && s.rewind_depth != 200)
       s.rewind_depth = 50;
-    if (!has_value(kRewindIntervals, 5, s.rewind_interval)) s.rewind_interval = 15;
+    if (lm_index_of(kRewindIntervals, s.rewind_interval) < 0) s.rewind_interval = 15;
   }
   if (d && d->rom_patch_offered) {
     if (!s.rom_patch_path[0]) s.rom_patch_enabled = 0;
@@ -337,7 +378,7 @@ void repair_settings(LauncherModel *m, const LauncherGameDesc *d, bool given) {
   }
   s.rom_patch_source[0] = s.rom_patch_hash[0] = s.rom_patch_crc[0] = 0;
   s.assist_speed =
-      s.assist_speed < 1 ? m->assist_speed_min : clamp(s.assist_speed, m->assist_speed_min, m->assist_speed_max);
+      s.assist_speed < 1 ? m->assist_speed_min : lm_clamp(s.assist_speed, m->assist_speed_min, m->assist_speed_max);
   if (d && d->assist_default_keys && d->assist_default_pads) {
     std::memcpy(m->assist_default_keys, d->assist_default_keys, sizeof m->assist_default_keys);
     std::memcpy(m->assist_default_pads, d->assist_default_pads, sizeof m->assist_default_pads);
@@ -354,41 +395,42 @@ void repair_settings(LauncherModel *m, const LauncherGameDesc *d, bool given) {
     if (s.linear_filtering) s.sharp_fractional = 0;
   }
   if (m->frame_blend_offered) s.frame_blend = flag(s.frame_blend);
-  if (m->run_ahead_offered) s.run_ahead = clamp(s.run_ahead, 0, 4);
+  if (m->run_ahead_offered) s.run_ahead = lm_clamp(s.run_ahead, 0, 4);
 }
 
 void repair_display(LauncherModel *m) {
   LauncherSettings &s = m->settings;
   const LauncherSystemProfile *p = m->profile;
   if (m->view_count) {
-    s.display_aspect = clamp(s.display_aspect, 0, m->view_count - 1);
+    s.display_aspect = lm_clamp(s.display_aspect, 0, m->view_count - 1);
   } else if (m->aspect_mask && s.display_aspect >= 1) {
     s.display_aspect = (m->aspect_mask & 4) ? 2 : ((m->aspect_mask & 2) && s.display_aspect != 1) ? 1 : 0;
   }
-  s.display_layout = m->display_layout_count ? clamp(s.display_layout, 0, m->display_layout_count - 1) : 0;
-  if (m->window_size_offered && !has_value(kWindowSizes, 4, s.window_size)) s.window_size = 960;
+  s.display_layout = m->display_layout_count ? lm_clamp(s.display_layout, 0, m->display_layout_count - 1) : 0;
+  if (m->window_size_offered && lm_index_of(kWindowSizes, s.window_size) < 0) s.window_size = 960;
   if (m->internal_resolution_offered) {
-    s.supersampling = clamp(s.supersampling, 1, 4);
-    if (m->resolution_count && !has_value(m->resolution_values, m->resolution_count, s.internal_resolution))
+    s.supersampling = lm_clamp(s.supersampling, 1, 4);
+    if (m->resolution_values && m->resolution_count > 0 &&
+        lm_index_of(m->resolution_values, m->resolution_count, s.internal_resolution) < 0)
       s.internal_resolution = m->resolution_values[0];
   }
   if (m->screen_model_offered) {
     int32_t kinds = p && p->screen_kind_count >= 1 ? p->screen_kind_count : 4;
-    s.screen_kind = clamp(s.screen_kind, 0, kinds - 1);
+    s.screen_kind = lm_clamp(s.screen_kind, 0, kinds - 1);
   }
   if (m->texture_filter_offered) {
     if (m->texture_filter_count) {
-      if (!has_value(m->texture_filter_values, m->texture_filter_count, s.texture_filter))
+      if (lm_index_of(m->texture_filter_values, m->texture_filter_count, s.texture_filter) < 0)
         s.texture_filter = m->texture_filter_values[0];
     } else {
       s.texture_filter = flag(s.texture_filter);
     }
   }
   if (m->fmv_filter_offered && (s.fmv_filter < 1 || s.fmv_filter > 4)) s.fmv_filter = 4;
-  if (m->frame_interp_offered && !has_value(kInterpRates, 6, s.interp_fps)) s.interp_fps = 0;
+  if (m->frame_interp_offered && lm_index_of(kInterpRates, s.interp_fps) < 0) s.interp_fps = 0;
   if (m->vsync_offered && (s.vsync < 1 || s.vsync > 3)) s.vsync = 1;
-  if (m->language_count) s.language = clamp(s.language, 0, m->language_count - 1);
-  if (m->deadzone_steps) s.deadzone[0] = s.deadzone[1] = clamp(s.deadzone[0] / 5 * 5, 0, 50);
+  if (m->language_count) s.language = lm_clamp(s.language, 0, m->language_count - 1);
+  if (m->deadzone_steps) s.deadzone[0] = s.deadzone[1] = lm_clamp(s.deadzone[0] / 5 * 5, 0, 50);
   if (m->mouse_offered) {
     if (s.mouse_sensitivity <= 0) {
       s.source[0] = 1;
@@ -410,7 +452,7 @@ void repair_display(LauncherModel *m) {
                                                    : s.gyro_sensitivity > 4   ? 4.0f
                                                                               : s.gyro_sensitivity)
                                                 : 1.0f;
-  if (p && p->ws_cells_offered) s.ws_cells = s.ws_cells == 0 ? 8 : clamp(s.ws_cells, 1, 16);
+  if (p && p->ws_cells_offered) s.ws_cells = s.ws_cells == 0 ? 8 : lm_clamp(s.ws_cells, 1, 16);
 }
 
 void choose_rom(LauncherModel *m, const char *rom_path) {
@@ -537,6 +579,7 @@ void launcher_model_init(LauncherModel *model, const LauncherSettings *settings,
     for (int32_t &mode : m->settings.pad_mode) mode = m->default_pad_mode;
   for (int port = 0; port < launcher_model_pak_ports(m); port++) lm_inspect_tpak(m, port);
   repair_display(m);
+  launcher_model_apply_renderer_settings(m);
   m->settings_persist = desc && lps_streq_ci(desc->system_name, "SUPER NINTENDO");
 
   choose_rom(m, rom_path);

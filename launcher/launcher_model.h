@@ -351,6 +351,8 @@ struct LauncherSystemProfile {
   const char *const *file_patterns;
   int32_t file_pattern_count;
   const char *filter_label;
+  const char *const *screen_kind_names;  // null: the built-in screen kinds
+  const char *renderer_labels[2];        // null: the built-in renderer labels
 };
 
 // The whole state of one launcher run: descriptor copies, the console profile, the
@@ -389,7 +391,7 @@ struct LauncherModel {
   uint8_t tpak_inspected[4];
   uint8_t mouse_offered, gyro_offered, scaling_filter_offered, affine_filter_offered, frame_blend_offered,
       run_ahead_offered, shader_offered;
-  uint8_t netplay_available;
+  uint8_t netplay_available, netplay_notified, netplay_lobby_entered;
   const RecompLauncherCNetplayCallbacks *netplay;
   void (*netplay_notify)(int32_t entering);
   const char *const *lobby_type_names;
@@ -424,8 +426,23 @@ struct LauncherModel {
   int32_t default_pad_mode;  // 0..2
   int32_t aspect_mask;
   uint8_t window_size_offered, renderer_offered, internal_resolution_offered, texture_filter_offered;
+  const char *const *renderer_labels;
+  const char *const *renderer_ids;
+  int32_t renderer_count;
+  const char *renderer_note;
+  const char *const *resolution_labels;
   const int32_t *resolution_values;
   int32_t resolution_count;
+  const char *resolution_note;
+  uint8_t dynamic_resolution_offered, render_pipeline_offered, scanlines_offered;
+  int32_t quality_preset_mask;
+  int32_t quality_detected;
+  const char *quality_note;
+  void (*quality_apply)(int preset, LauncherSettings *working);
+  int (*quality_detect)();
+  LauncherSettings quality_snapshot;
+  uint8_t quality_snapshot_valid;
+  const char *const *texture_filter_labels;
   const int32_t *texture_filter_values;
   int32_t texture_filter_count;
   uint8_t fmv_filter_offered, screen_model_offered, frame_interp_offered, rewind_offered, vsync_offered, bios_used,
@@ -454,6 +471,7 @@ struct LauncherModel {
   int32_t view;         // 0 Dashboard .. 9
   int32_t exit_action;  // 0 running, 1 play, 2 quit, 3 relaunch
   int32_t config_player;
+  uint8_t restore_confirm_open;
   char setup_message[256];
   int32_t netplay_room_size;  // 2..8
   uint8_t netplay_room_flag;

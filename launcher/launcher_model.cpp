@@ -15,6 +15,7 @@
 #include "launcher/launcher_display.h"
 #include "launcher/launcher_hashes.h"
 #include "launcher/launcher_ini.h"
+#include "launcher/launcher_setup.h"
 #include "launcher/launcher_values.h"
 
 bool (*g_launcher_exe_dir_hook)(char *out, size_t size) = nullptr;
@@ -360,6 +361,51 @@ void copy_descriptor(LauncherModel *m, const LauncherGameDesc *d) {
   m->language_names = languages ? d->language_names : nullptr;
   m->language_count = languages ? d->language_count : 0;
   m->sbi_apply = d->sbi_apply;
+  m->disc_identify = d->disc_identify;
+  m->bios_status = d->bios_status;
+  m->bios_validate = d->bios_validate;
+  m->bios_validate_context = d->bios_validate_context;
+  m->bios_note = d->bios_note;
+  m->host_persists_media = flag(d->host_persists_media);
+  m->setup_persist = d->setup_persist;
+  m->setup_persist_discs = d->setup_persist_discs;
+  m->setup_persist_context = d->setup_persist_context;
+  m->disc_prepare = d->disc_prepare;
+  m->bios_prepare = d->bios_prepare;
+  m->bios_prepare_title = d->bios_prepare_title;
+  m->bios_prepare_note = d->bios_prepare_note;
+  m->bios_prepare_button = d->bios_prepare_button;
+  m->bios_prepare_status = d->bios_prepare_status;
+  m->bios_prepare_done = d->bios_prepare_done;
+  m->setup_action_label = d->setup_action_label;
+  m->disc_prepare_note = d->disc_prepare_note;
+  if (d->setup_offered) {  // the fields from prepare_uses_loaded_media through toolchain_versions
+    m->prepare_uses_loaded_media = flag(d->prepare_uses_loaded_media);
+    m->disc_prepare_title = d->disc_prepare_title;
+    m->disc_prepare_status = d->disc_prepare_status;
+    m->disc_prepare_done = d->disc_prepare_done;
+    m->rebuild = d->rebuild;
+    m->rebuild_status = d->rebuild_status;
+    m->rebuild_done = d->rebuild_done;
+    m->pgo_optimize = d->pgo_optimize;
+    m->pgo_status = d->pgo_status;
+    m->pgo_done = d->pgo_done;
+    m->fmv_timing = d->fmv_timing;
+    m->fmv_timing_status = d->fmv_timing_status;
+    m->fmv_timing_done = d->fmv_timing_done;
+    m->disc_prepare_progress = d->disc_prepare_progress;
+    m->build_after_prepare = flag(d->build_after_prepare);
+    m->relaunch_after_build = flag(d->relaunch_after_build);
+    m->setup_build_required = flag(d->setup_build_required);
+    m->toolchain_step_offered = flag(d->toolchain_step_offered);
+    m->toolchain_present = d->toolchain_present;
+    m->toolchain_ensure = d->toolchain_ensure;
+    m->toolchain_versions = d->toolchain_versions;
+  }
+  int discs = 0;
+  while (d->discs && discs < d->disc_count && discs < 8 && !empty(d->discs[discs].default_path)) discs++;
+  m->disc_list = discs ? d->discs : nullptr;
+  m->disc_count = discs;
 }
 
 void repair_settings(LauncherModel *m, const LauncherGameDesc *d, bool given) {
@@ -470,6 +516,46 @@ void choose_rom(LauncherModel *m, const char *rom_path) {
   launcher_model_password_reload(m);
 }
 
+// The setup wizard's first state and the toolchain check.
+void start_setup(LauncherModel *m, const LauncherGameDesc *d) {
+  m->setup_step = 1;
+  m->toolchain_auto_download = 1;
+  if (!d || !d->toolchain_step_offered) {
+    m->toolchain_step_offered = 0;
+    m->toolchain_present = nullptr;
+    m->toolchain_ensure = nullptr;
+    m->toolchain_versions = nullptr;
+  }
+  launcher_model_refresh_bios_status(m);
+  m->setup_active =
+      m->setup_offered && (!m->media_loaded || std::strcmp(m->media_size_text, "--") == 0 ||
+                           (m->bios_used && !m->bios_ok && !m->bios_needs_generate) || (d && d->setup_force));
+  if (!m->toolchain_step_offered) {
+    m->toolchain_ready = 1;
+    m->setup_step = 1;
+    return;
+  }
+  m->toolchain_update_available = 0;
+  m->toolchain_installed_version[0] = m->toolchain_available_version[0] = 0;
+  if (!m->toolchain_present || !m->toolchain_present()) {
+    m->toolchain_ready = 0;
+    const char *text = d->toolchain_status_text ? d->toolchain_status_text() : nullptr;
+    if (!empty(text)) safe_copy(m->job_status, sizeof m->job_status, text);
+  } else {
+    m->toolchain_ready = 1;
+    if (m->toolchain_versions &&
+        m->toolchain_versions(m->toolchain_installed_version, sizeof m->toolchain_installed_version,
+                              m->toolchain_available_version, sizeof m->toolchain_available_version))
+      m->toolchain_update_available = 1;
+    m->toolchain_installed_version[sizeof m->toolchain_installed_version - 1] = 0;
+    m->toolchain_available_version[sizeof m->toolchain_available_version - 1] = 0;
+  }
+  if (!m->setup_active)
+    m->setup_step = 1;
+  else
+    m->setup_step = !m->toolchain_ready ? 0 : !m->toolchain_update_available ? 1 : m->toolchain_update_skipped;
+}
+
 // The image without its copier or iNES header.
 size_t header_bytes(const uint8_t *data, size_t size) {
   bool copier = rom_copier_header_bytes(size) != 0;
@@ -504,6 +590,60 @@ void hash_medium(LauncherModel *m) {
     }
   }
   std::free(data);
+}
+
+// The disc of the set that holds path becomes the selected one; without a match the
+// path becomes the selected disc's chosen path.
+void select_disc_of(LauncherModel *m, const char *path) {
+  if (!m->disc_count) {
+    m->disc_selected = -1;
+    m->settings.disc_number = 0;
+    return;
+  }
+  if (m->disc_selected < 0 || m->disc_selected >= m->disc_count) m->disc_selected = 0;
+  if (path) {
+    char stem[128], other[128];
+    lm_path_stem(path, stem);
+    int found = -1;
+    for (int i = 0; i < m->disc_count && found < 0; i++) {
+      const char *disc = m->disc_paths[i][0] ? m->disc_paths[i] : m->disc_list[i].default_path;
+      if (disc && (std::strcmp(disc, path) == 0 || (lm_path_stem(disc, other) && std::strcmp(stem, other) == 0)))
+        found = i;
+    }
+    if (found >= 0)
+      m->disc_selected = found;
+    else
+      safe_copy(m->disc_paths[m->disc_selected], sizeof m->disc_paths[0], path);
+  }
+  int32_t number = m->disc_list[m->disc_selected].number;
+  m->settings.disc_number = number > 0 ? number : m->disc_selected + 1;
+}
+
+void identify_disc(LauncherModel *m) {
+  m->disc_serial[0] = m->disc_region[0] = m->disc_title[0] = m->disc_details[0] = 0;
+  m->disc_header_ok = 0;
+  m->disc_verdict = m->disc_track_count = m->disc_tracks_ok = m->disc_sbi_state = 0;
+  if (!m->media_loaded) return;
+  LauncherDiscIdentity id{};
+  if (m->disc_identify && m->disc_identify(m->rom_path, &id)) {
+    id.serial[sizeof id.serial - 1] = id.region[sizeof id.region - 1] = 0;
+    id.title[sizeof id.title - 1] = id.details[sizeof id.details - 1] = 0;
+    safe_copy(m->disc_serial, sizeof m->disc_serial, id.serial);
+    safe_copy(m->disc_region, sizeof m->disc_region, id.region);
+    m->disc_header_ok = id.header_ok != 0;
+    m->disc_verdict = id.verdict;
+    m->disc_track_count = id.track_count;
+    m->disc_tracks_ok = id.tracks_ok;
+    safe_copy(m->disc_title, sizeof m->disc_title, id.title);
+    safe_copy(m->disc_details, sizeof m->disc_details, id.details);
+    m->disc_sbi_state = id.sbi_state;
+    return;
+  }
+  // No identifier: a fixed serial of the sibling console's game, accepted.
+  safe_copy(m->disc_serial, sizeof m->disc_serial, "SLUS-00000");
+  safe_copy(m->disc_region, sizeof m->disc_region, m->subtitle[0] ? m->subtitle : "NTSC-U");
+  m->disc_header_ok = 1;
+  m->disc_verdict = 1;
 }
 
 bool write_text_file(const char *path, const std::string &text) {
@@ -546,6 +686,7 @@ void launcher_model_init(LauncherModel *model, const LauncherSettings *settings,
     safe_copy(m->title, sizeof m->title, "Unknown Game");
   }
   if (settings) m->settings = *settings;
+  m->disc_selected = m->disc_count ? lm_clamp(m->settings.disc_number - 1, 0, m->disc_count - 1) : -1;
   repair_settings(m, desc, settings != nullptr);
   std::memset(m->settings.netplay_match, 0, sizeof m->settings.netplay_match);
   if (!m->settings.player_name[0] && m->netplay && m->netplay->display_name) {
@@ -585,6 +726,7 @@ void launcher_model_init(LauncherModel *model, const LauncherSettings *settings,
   choose_rom(m, rom_path);
   for (int slot = 0; slot < 2; slot++) lm_inspect_memcard(m, slot);
   m->view = m->exit_action = m->config_player = 0;
+  start_setup(m, desc);
 }
 
 int lm_inspect_tpak(LauncherModel *model, int port) {
@@ -647,7 +789,8 @@ void launcher_model_set_rom(LauncherModel *model, const char *path) {
       if (!m->profile || !m->profile->disc_based) hash_medium(m);
     }
   }
-  m->settings.disc_number = 0;  // no disc sets in this build of the model
+  select_disc_of(m, len ? m->rom_path : nullptr);
+  if (m->profile && m->profile->disc_based) identify_disc(m);
   m->msu1_patch_offer =
       m->msu1_offered && !empty(m->msu1_patch_path) && m->media_loaded && m->crc32_ok && !m->msu1_patch_done;
 }
@@ -840,7 +983,7 @@ void lm_copy_file(const char *from, const char *to) {
 void lm_persist_cart_rom(LauncherModel *model) {
   if (!model) return;
   LauncherModel *m = model;
-  if (m->setup_offered || (m->profile && m->profile->disc_based)) return;
+  if (m->setup_offered || (m->profile && m->profile->disc_based) || m->disc_count > 1) return;
   if (!m->media_loaded || !opens_for_reading(m->rom_path)) return;
   bool declared = m->expected_crc32_set || m->expected_sha256_count || m->expected_sha1_count;
   if (declared && !launcher_model_rom_verified(m)) return;

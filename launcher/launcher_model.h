@@ -8,8 +8,27 @@
 #include <cstdint>
 
 struct RecompLauncherCModProvider;
-struct LauncherBiosStatus;
-struct LauncherDiscIdentity;
+// What a disc identifier reports; zeroed by the launcher before the call.
+struct LauncherDiscIdentity {
+  char serial[16];
+  char region[8];
+  int32_t header_ok;
+  int32_t verdict;  // 1 verified, 2 with warnings, 3 failed, else not verified
+  int32_t track_count;
+  int32_t tracks_ok;
+  char title[65];
+  char details[163];
+  int32_t sbi_state;  // 2 present, 1 missing
+};
+
+// What a BIOS validator reports; zeroed by the launcher before each call.
+struct LauncherBiosStatus {
+  int32_t valid;  // the file is a usable BIOS
+  int32_t flag;   // second report flag, for the status colour
+  char message[160];
+  int32_t needs_generate;  // valid, but not compiled into this build
+  int32_t not_needed;      // the media needs no BIOS
+};
 
 // What a memory-card inspector reports: formatted, and one byte per block 1..15,
 // non-zero when the block is used.
@@ -452,6 +471,38 @@ struct LauncherModel {
   int32_t language_count;
   int (*sbi_apply)(const char *disc_path, const char *sbi_path, char *out_path, int out_size, char *message,
                    int message_size);
+  int (*disc_identify)(const char *disc_path, LauncherDiscIdentity *out);
+  // Setup and job copies (taken only when the descriptor offers the setup).
+  void (*bios_status)(const char *bios_path, LauncherBiosStatus *status);
+  int (*bios_validate)(void *context, const char *bios_path, const char *media_path, LauncherBiosStatus *status);
+  void *bios_validate_context;
+  const char *bios_note;
+  uint8_t host_persists_media;
+  void (*setup_persist)(void *context, const char *rom_path, const char *bios_path);
+  void (*setup_persist_discs)(void *context, const char *const *disc_paths, int disc_count, const char *bios_path);
+  void *setup_persist_context;
+  int (*disc_prepare)(const char *disc_path, char *out_path, int out_size, char *status, int status_size);
+  int (*disc_prepare_progress)(const char *disc_path, char *out_path, int out_size, char *status, int status_size,
+                               LauncherProgressFn progress, void *context);
+  int (*rebuild)(const char *argument, char *out_path, int out_size, char *status, int status_size,
+                 LauncherProgressFn progress, void *context);
+  int (*pgo_optimize)(const char *argument, char *out_path, int out_size, char *status, int status_size,
+                      LauncherProgressFn progress, void *context);
+  int (*fmv_timing)(const char *argument, char *out_path, int out_size, char *status, int status_size,
+                    LauncherProgressFn progress, void *context);
+  int (*bios_prepare)(const char *bios_path, char *status, int status_size, LauncherProgressFn progress, void *context);
+  const char *bios_prepare_title, *bios_prepare_note, *bios_prepare_button, *bios_prepare_status, *bios_prepare_done;
+  const char *setup_action_label, *disc_prepare_note, *disc_prepare_title;
+  const char *disc_prepare_status, *disc_prepare_done, *rebuild_status, *rebuild_done, *pgo_status, *pgo_done,
+      *fmv_timing_status, *fmv_timing_done;
+  uint8_t prepare_uses_loaded_media, build_after_prepare, relaunch_after_build, setup_build_required,
+      toolchain_step_offered;
+  int (*toolchain_present)();
+  int (*toolchain_ensure)(int mode, const char *zip_path, char *status, int status_size, LauncherProgressFn progress,
+                          void *context);
+  int (*toolchain_versions)(char *installed, int installed_size, char *available, int available_size);
+  uint8_t build_ready;
+  char build_output_path[512];
 
   const LauncherSystemProfile *profile;
 
@@ -463,6 +514,22 @@ struct LauncherModel {
   char media_size_text[48];
   uint8_t crc32_ok, sha256_ok, sha1_ok;
 
+  // The disc identity (disc-based consoles).
+  char disc_serial[16];
+  char disc_region[8];
+  uint8_t disc_header_ok;
+  int32_t disc_verdict;
+  int32_t disc_track_count, disc_tracks_ok;
+  char disc_title[65];
+  char disc_details[160];
+  int32_t disc_sbi_state;
+  // The disc set.
+  const LauncherDiscRow *disc_list;
+  int32_t disc_count;     // 0..8
+  int32_t disc_selected;  // -1 without a set
+  char disc_paths[8][512];
+  char disc_label_buf[8][32];
+
   LauncherSettings settings;  // the working copy every settings operation edits
   LauncherSettings defaults;
   uint8_t defaults_supplied;
@@ -472,6 +539,27 @@ struct LauncherModel {
   int32_t exit_action;  // 0 running, 1 play, 2 quit, 3 relaunch
   int32_t config_player;
   uint8_t restore_confirm_open;
+  // Setup wizard.
+  uint8_t pgo_confirm_open, fmv_timing_confirm_open, setup_active;
+  int32_t setup_step;  // 0 toolchain, 1 media
+  uint8_t toolchain_auto_download, toolchain_ready, toolchain_update_available, toolchain_update_skipped;
+  char toolchain_installed_version[64];
+  char toolchain_available_version[64];
+  char toolchain_zip_path[512];
+  // BIOS state.
+  uint8_t bios_ok, bios_status_flag, bios_needs_generate;
+  char bios_status_text[256];
+  uint8_t bios_not_needed, bios_error_shown, bios_confirm_open;
+  char bios_pending_path[512];
+  uint8_t bios_return_to_setup, bios_swapped;
+  char bios_prev_path[512];
+  uint8_t bios_play_prompt_open;
+  // Background job.
+  uint8_t job_running;
+  float job_phase;
+  float job_progress;  // -1 unknown
+  char job_title[128];
+  char job_status[256];
   char setup_message[256];
   int32_t netplay_room_size;  // 2..8
   uint8_t netplay_room_flag;

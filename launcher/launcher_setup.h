@@ -28,3 +28,33 @@ void lm_restore_previous_bios(LauncherModel *model);
 int launcher_model_can_finish_setup(LauncherModel *model);
 void launcher_model_finish_setup(LauncherModel *model);
 int launcher_model_can_launch(LauncherModel *model);
+
+// BIOS choice and its confirmation; the generate path builds a BIOS into the game.
+void launcher_model_request_bios_path(LauncherModel *model, const char *file);
+void launcher_model_bios_confirm_cancel(LauncherModel *model);
+void launcher_model_bios_confirm_accept(LauncherModel *model);
+int launcher_model_bios_blocks_play(LauncherModel *model);
+void launcher_model_bios_play_prompt(LauncherModel *model);
+void launcher_model_bios_play_cancel(LauncherModel *model);
+void launcher_model_bios_play_use_openbios(LauncherModel *model);
+void launcher_model_bios_play_generate(LauncherModel *model);
+bool launcher_model_bios_prepare_available(LauncherModel *model);
+const char *launcher_model_bios_prepare_title(LauncherModel *model);
+const char *launcher_model_bios_prepare_note(LauncherModel *model);
+const char *launcher_model_bios_prepare_button(LauncherModel *model);
+
+bool launcher_model_setup_media_confirm_only(LauncherModel *model);
+bool launcher_model_setup_needs_bios_regen(LauncherModel *model);
+const char *launcher_model_setup_bios_regen_blocker(LauncherModel *model);
+int launcher_model_can_start_bios_regen(LauncherModel *model);
+void launcher_model_setup_start_bios_regen(LauncherModel *model);
+int launcher_model_netplay_disc_ok(LauncherModel *model);
+
+int launcher_model_can_advance_toolchain(LauncherModel *model);
+void launcher_model_skip_toolchain_update(LauncherModel *model);
+void launcher_model_start_ensure_toolchain(LauncherModel *model);
+
+void launcher_model_request_pgo_optimize(LauncherModel *model);
+void launcher_model_pgo_confirm_cancel(LauncherModel *model);
+void launcher_model_request_fmv_timing_optimize(LauncherModel *model);
+void launcher_model_fmv_timing_confirm_cancel(LauncherModel *model);

@@ -102,4 +102,69 @@ TEST(LauncherSetup, LaunchRules) {
   EXPECT_EQ(launcher_model_can_launch(m.get()), 0);
 }
 
+int s_verdict;  // what the fake validator answers: 0 refuse, 1 valid, 2 needs generating
+
+TEST(LauncherSetup, BiosRequestAndConfirmation) {
+  LauncherTestDir dir;
+  char cwd[1024];
+  ASSERT_TRUE(getcwd(cwd, sizeof cwd));
+  ASSERT_EQ(chdir(dir.path.c_str()), 0);
+  LauncherGameDesc d{};
+  d.bios_used = d.setup_offered = 1;
+  d.bios_validate = [](void *, const char *path, const char *, LauncherBiosStatus *st) {
+    if (!*path) return st->valid = 1;
+    st->valid = s_verdict != 0;
+    st->needs_generate = s_verdict == 2;
+    return s_verdict == 0 ? 0 : 1;
+  };
+  s_verdict = 1;
+  auto m = make_model(d);
+  m->setup_active = 0;
+  launcher_model_request_bios_path(m.get(), "scph.bin");
+  EXPECT_EQ(m->settings.bios_path, dir.path + "/scph.bin");
+  s_verdict = 0;
+  launcher_model_request_bios_path(m.get(), "SCPH.BIN");  // the same file in other case: nothing
+  EXPECT_FALSE(m->bios_confirm_open);
+  launcher_model_request_bios_path(m.get(), "other.bin");  // refused outright: asks
+  EXPECT_TRUE(m->bios_confirm_open);
+  EXPECT_STREQ(m->bios_status_text, "BIOS verification failed.");
+  launcher_model_bios_confirm_cancel(m.get());
+  EXPECT_STREQ(m->bios_pending_path, "");
+  EXPECT_EQ(m->settings.bios_path, dir.path + "/scph.bin");
+
+  s_verdict = 2;  // inside the wizard a BIOS to generate is swapped in at once
+  m->setup_active = 1;
+  launcher_model_request_bios_path(m.get(), "retail.bin");
+  EXPECT_TRUE(m->bios_swapped);
+  EXPECT_EQ(std::string(m->bios_prev_path), dir.path + "/scph.bin");
+  EXPECT_STREQ(launcher_model_setup_bios_regen_blocker(m.get()), "Generate is unavailable (project/SDK not found)");
+  launcher_model_request_bios_path(m.get(), "");  // back to OpenBIOS
+  EXPECT_STREQ(m->settings.bios_path, "");
+  EXPECT_FALSE(m->bios_swapped);
+  ASSERT_EQ(chdir(cwd), 0);
+}
+
+TEST(LauncherSetup, ToolchainStep) {
+  LauncherGameDesc d{};
+  d.setup_offered = d.toolchain_step_offered = 1;
+  d.toolchain_present = [] { return 1; };
+  d.toolchain_versions = [](char *installed, int n, char *available, int k) {
+    std::snprintf(installed, n, "1.0");
+    std::snprintf(available, k, "1.1");
+    return 1;
+  };
+  auto m = make_model(d);
+  EXPECT_TRUE(m->setup_active);  // no medium yet
+  EXPECT_TRUE(m->toolchain_update_available);
+  EXPECT_STREQ(m->toolchain_available_version, "1.1");
+  EXPECT_EQ(m->setup_step, 0);
+  launcher_model_start_ensure_toolchain(m.get());
+  EXPECT_STREQ(m->setup_message, "Toolchain install is not available in this build.");
+  launcher_model_skip_toolchain_update(m.get());
+  EXPECT_EQ(m->setup_step, 1);
+  EXPECT_STREQ(m->job_status, "Keeping current toolchain — continue with BIOS and disc.");
+  launcher_model_start_ensure_toolchain(m.get());
+  EXPECT_STREQ(m->job_status, "Using existing portable toolchain.");
+}
+
 }  // namespace

@@ -516,6 +516,41 @@ void choose_rom(LauncherModel *m, const char *rom_path) {
   launcher_model_password_reload(m);
 }
 
+// The player name, the signed-in account and the netplay page defaults.
+void init_netplay_page(LauncherModel *m) {
+  const RecompLauncherCNetplayCallbacks *n = m->netplay;
+  if (!m->settings.player_name[0] && n && n->display_name)
+    safe_copy(m->settings.player_name, sizeof m->settings.player_name, n->display_name(n->user_data));
+  safe_copy(m->netplay_player_name, sizeof m->netplay_player_name, m->settings.player_name);
+  const char *account = n && n->account_name ? n->account_name(n->user_data) : nullptr;
+  safe_copy(m->netplay_signed_in_name, sizeof m->netplay_signed_in_name, account);
+  if (m->settings.player_name[0])
+    std::snprintf(m->netplay_lobby_name, sizeof m->netplay_lobby_name, "%s's Lobby", m->settings.player_name);
+  safe_copy(m->netplay_host_port, sizeof m->netplay_host_port, "7777");
+  safe_copy(m->netplay_host_address, sizeof m->netplay_host_address, "Detecting...");
+  safe_copy(m->netplay_direct_address, sizeof m->netplay_direct_address, "127.0.0.1");
+  safe_copy(m->netplay_direct_port, sizeof m->netplay_direct_port, "7777");
+  m->netplay_input_delay = 6;
+  m->netplay_input_prediction = 10;
+}
+
+void open_netplay_at_start(LauncherModel *m, const LauncherGameDesc *d) {
+  const RecompLauncherCNetplayCallbacks *n = m->netplay;
+  if (!m->netplay_available || !n) return;
+  if (!m->netplay_notified) {
+    if (m->netplay_notify) m->netplay_notify(1);
+    m->netplay_notified = 1;
+  }
+  m->view = 3;
+  if (!n->signed_in || !n->signed_in(n->user_data)) return;
+  safe_copy(m->netplay_lobby_hint, sizeof m->netplay_lobby_hint, d->netplay_lobby_hint);
+  if (n->room_flag) m->netplay_room_flag = n->room_flag(n->user_data) != 0;
+  if (n->input_delay) {
+    int delay = n->input_delay(n->user_data);
+    m->netplay_input_delay = delay < 2 ? 6 : delay;
+  }
+}
+
 // The setup wizard's first state and the toolchain check.
 void start_setup(LauncherModel *m, const LauncherGameDesc *d) {
   m->setup_step = 1;
@@ -527,6 +562,7 @@ void start_setup(LauncherModel *m, const LauncherGameDesc *d) {
     m->toolchain_versions = nullptr;
   }
   launcher_model_refresh_bios_status(m);
+  if (d && d->netplay_open_at_start) open_netplay_at_start(m, d);
   m->setup_active =
       m->setup_offered && (!m->media_loaded || std::strcmp(m->media_size_text, "--") == 0 ||
                            (m->bios_used && !m->bios_ok && !m->bios_needs_generate) || (d && d->setup_force));
@@ -689,12 +725,7 @@ void launcher_model_init(LauncherModel *model, const LauncherSettings *settings,
   m->disc_selected = m->disc_count ? lm_clamp(m->settings.disc_number - 1, 0, m->disc_count - 1) : -1;
   repair_settings(m, desc, settings != nullptr);
   std::memset(m->settings.netplay_match, 0, sizeof m->settings.netplay_match);
-  if (!m->settings.player_name[0] && m->netplay && m->netplay->display_name) {
-    const char *name = m->netplay->display_name(m->netplay->user_data);
-    char buf[64];
-    safe_copy(buf, sizeof buf, name);
-    safe_copy(m->settings.player_name, sizeof m->settings.player_name, buf);
-  }
+  init_netplay_page(m);
   if (desc && desc->default_settings) {
     m->defaults = *desc->default_settings;
     m->defaults_supplied = 1;

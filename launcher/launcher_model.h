@@ -561,7 +561,18 @@ struct LauncherModel {
   char job_title[128];
   char job_status[256];
   char setup_message[256];
-  int32_t netplay_room_size;  // 2..8
+  // Netplay page state.
+  char netplay_player_name[64];
+  char netplay_signed_in_name[256];
+  char netplay_lobby_name[96];
+  char netplay_host_port[8];
+  char netplay_host_address[64];
+  char netplay_direct_address[64];
+  char netplay_direct_port[8];
+  char netplay_lobby_hint[96];
+  int32_t netplay_input_delay;       // frames
+  int32_t netplay_input_prediction;  // frames
+  int32_t netplay_room_size;         // 2..8
   uint8_t netplay_room_flag;
 };
 

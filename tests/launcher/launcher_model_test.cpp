@@ -118,6 +118,29 @@ TEST(LauncherModel, NetplayRoomSizeIsCapped) {
   EXPECT_EQ(make_model(nullptr, &d)->netplay_room_size, 2);
 }
 
+std::vector<int> s_notified;
+
+TEST(LauncherModel, NetplayOpensAtStart) {
+  RecompLauncherCNetplayCallbacks net{};
+  net.display_name = [](void *) -> const char * { return "Mira"; };
+  net.signed_in = [](void *) { return 1; };
+  net.input_delay = [](void *) { return 1; };
+  LauncherGameDesc d{};
+  d.netplay_offered = d.netplay_open_at_start = 1;
+  d.netplay = &net;
+  d.netplay_lobby_hint = "Weekend race";
+  d.netplay_notify = [](int32_t entering) { s_notified.push_back(entering); };
+  s_notified.clear();
+  auto m = make_model(nullptr, &d);
+  EXPECT_EQ(m->view, 3);
+  EXPECT_EQ(s_notified, std::vector<int>{1});
+  EXPECT_STREQ(m->settings.player_name, "Mira");
+  EXPECT_STREQ(m->netplay_lobby_name, "Mira's Lobby");
+  EXPECT_STREQ(m->netplay_lobby_hint, "Weekend race");
+  EXPECT_EQ(m->netplay_input_delay, 6);
+  EXPECT_STREQ(m->netplay_direct_address, "127.0.0.1");
+}
+
 // ---- ROM identity ----
 
 std::vector<uint8_t> image(size_t size) {

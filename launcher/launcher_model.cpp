@@ -747,8 +747,15 @@ void launcher_model_init(LauncherModel *model, const LauncherSettings *settings,
     int r = m->netplay->room_flag_for_size(m->netplay->user_data, m->netplay_room_size);
     if (r >= 0) m->netplay_room_flag = r != 0;
   }
-  if (m->pad_modes_offered && !m->analog_modes_offered)
+  if (m->pad_modes_offered && !m->analog_modes_offered) {
     for (int32_t &mode : m->settings.pad_mode) mode = m->default_pad_mode;
+  } else if (m->pad_modes_offered && m->profile->pad_mode_count <= 0) {
+    // Analog modes without a console list of modes: digital unless on the keyboard.
+    for (int p = 0; p < kLauncherMaxPlayers; p++) {
+      if (m->settings.pad_mode[p] == 0) m->settings.pad_mode[p] = 1;
+      if (m->settings.source[p] == 1) m->settings.pad_mode[p] = 2;
+    }
+  }
   for (int port = 0; port < launcher_model_pak_ports(m); port++) lm_inspect_tpak(m, port);
   repair_display(m);
   launcher_model_apply_renderer_settings(m);

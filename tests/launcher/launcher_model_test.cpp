@@ -105,6 +105,22 @@ TEST(LauncherModel, InitRepairsSettings) {
   EXPECT_EQ(std::memcmp(&out, &m->settings, sizeof out), 0);
 }
 
+TEST(LauncherModel, PadModes) {
+  LauncherGameDesc d{};
+  d.system_name = "PLAYSTATION";
+  d.pad_modes_offered = 1;
+  d.default_pad_mode = 7;  // clamped to 2
+  LauncherSettings s{};
+  s.pad_mode[0] = 1;
+  EXPECT_EQ(make_model(&s, &d)->settings.pad_mode[0], 2);
+  d.analog_modes_offered = 1;
+  s.source[1] = 1;
+  auto m = make_model(&s, &d);
+  EXPECT_EQ(m->settings.pad_mode[0], 1);
+  EXPECT_EQ(m->settings.pad_mode[1], 2);
+  EXPECT_EQ(m->settings.pad_mode[2], 1);
+}
+
 TEST(LauncherModel, NetplayRoomSizeIsCapped) {
   RecompLauncherCNetplayCallbacks net{};
   net.room_size = [](void *, int) { return 12; };

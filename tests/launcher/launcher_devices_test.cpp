@@ -14,7 +14,7 @@ namespace {
 
 std::unique_ptr<LauncherModel> make_model(const LauncherGameDesc &d) {
   auto m = std::make_unique<LauncherModel>();
-  launcher_model_init(m.get(), nullptr, &d, nullptr);
+  init_isolated(m.get(), nullptr, &d, nullptr);
   return m;
 }
 

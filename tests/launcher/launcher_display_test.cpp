@@ -8,11 +8,13 @@
 #include <cstring>
 #include <memory>
 
+#include "launcher_test_dir.h"
+
 namespace {
 
 std::unique_ptr<LauncherModel> make_model(const LauncherGameDesc &d) {
   auto m = std::make_unique<LauncherModel>();
-  launcher_model_init(m.get(), nullptr, &d, nullptr);
+  init_isolated(m.get(), nullptr, &d, nullptr);
   return m;
 }
 
@@ -128,7 +130,7 @@ TEST(LauncherDisplay, RendererAndShader) {
   LauncherSettings s{};
   std::strcpy(s.renderer_id, "gl");
   m = std::make_unique<LauncherModel>();
-  launcher_model_init(m.get(), &s, &d, nullptr);
+  init_isolated(m.get(), &s, &d, nullptr);
   EXPECT_EQ(m->settings.renderer_index, 1);
   launcher_model_toggle_renderer(m.get());
   EXPECT_STREQ(m->settings.renderer_id, "soft");

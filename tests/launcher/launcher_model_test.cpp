@@ -21,7 +21,7 @@ namespace {
 std::unique_ptr<LauncherModel> make_model(const LauncherSettings *s, const LauncherGameDesc *d,
                                           const char *rom = nullptr) {
   auto m = std::make_unique<LauncherModel>();
-  launcher_model_init(m.get(), s, d, rom);
+  init_isolated(m.get(), s, d, rom);
   return m;
 }
 

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "launcher_test_dir.h"
+
 namespace {
 
 std::vector<int> s_notified;
@@ -19,7 +21,7 @@ TEST(LauncherPages, NetplayNotifiedOncePerVisit) {
   d.netplay = &net;
   d.netplay_notify = [](int32_t entering) { s_notified.push_back(entering); };
   auto m = std::make_unique<LauncherModel>();
-  launcher_model_init(m.get(), nullptr, &d, nullptr);
+  init_isolated(m.get(), nullptr, &d, nullptr);
   s_notified.clear();
   launcher_model_set_view(m.get(), 0);  // not notified yet: no call
   launcher_model_set_view(m.get(), 3);
@@ -42,7 +44,7 @@ TEST(LauncherPages, RestoreDefaultsRepairs) {
   LauncherGameDesc d{};
   d.default_settings = &defaults;
   auto m = std::make_unique<LauncherModel>();
-  launcher_model_init(m.get(), nullptr, &d, nullptr);
+  init_isolated(m.get(), nullptr, &d, nullptr);
   launcher_model_request_restore_defaults(m.get());
   EXPECT_EQ(m->restore_confirm_open, 1);
   launcher_model_restore_defaults(m.get());
@@ -60,7 +62,7 @@ TEST(LauncherPages, Steps) {
   d.language_names = languages;
   d.language_count = 3;
   auto m = std::make_unique<LauncherModel>();
-  launcher_model_init(m.get(), nullptr, &d, nullptr);
+  init_isolated(m.get(), nullptr, &d, nullptr);
   LauncherSettings &s = m->settings;
   s.audio_freq = 22050;
   launcher_model_cycle_freq(m.get());

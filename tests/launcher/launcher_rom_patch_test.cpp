@@ -48,7 +48,7 @@ struct Fixture {
     desc.patch_cache_dir = cache.c_str();
   }
   LauncherModel *init() {
-    launcher_model_init(model.get(), nullptr, &desc, rom_path.c_str());
+    init_isolated(model.get(), nullptr, &desc, rom_path.c_str());
     return model.get();
   }
 };

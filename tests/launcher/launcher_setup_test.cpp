@@ -14,7 +14,7 @@ namespace {
 
 std::unique_ptr<LauncherModel> make_model(const LauncherGameDesc &d, const char *rom = nullptr) {
   auto m = std::make_unique<LauncherModel>();
-  launcher_model_init(m.get(), nullptr, &d, rom);
+  init_isolated(m.get(), nullptr, &d, rom);
   return m;
 }
 

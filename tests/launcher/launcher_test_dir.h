@@ -31,3 +31,19 @@ struct LauncherTestDir {
 inline bool file_exists_in(const LauncherTestDir &dir, const std::string &name) {
   return access(dir.file(name).c_str(), F_OK) == 0;
 }
+
+#include "launcher/launcher_model.h"
+
+// launcher_model_init with an empty working folder, so that no remembered ROM
+// ("rom.cfg") that another test left in the shared folder is picked up.
+inline void init_isolated(LauncherModel *model, const LauncherSettings *settings, const LauncherGameDesc *desc,
+                          const char *rom_path) {
+  LauncherTestDir empty;
+  char cwd[1024];
+  if (!getcwd(cwd, sizeof cwd) || chdir(empty.path.c_str()) != 0) {
+    launcher_model_init(model, settings, desc, rom_path);
+    return;
+  }
+  launcher_model_init(model, settings, desc, rom_path);
+  if (chdir(cwd) != 0) std::perror("chdir");
+}

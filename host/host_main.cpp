@@ -245,7 +245,7 @@ int ResolveRom(const DesktopGameDescriptor *game, const HostArgs &args, const ch
   int action = recomp_launcher_run_window(g_launcher_title, &settings, &desc, ".", initial, s_rom_path_buf,
                                           sizeof s_rom_path_buf);
   host_report_breadcrumb("launcher: action=%d rom=%s", action, s_rom_path_buf[0] ? s_rom_path_buf : "(none)");
-  if (desc.on_complete && !(action == 0 && settings.netplay_match)) desc.on_complete(0);
+  if (desc.on_complete && !(action == 0 && settings.netplay_match[0])) desc.on_complete(0);
   switch (action) {
     case 0:
       ApplyLauncherSettings(&settings, args.config_path);
@@ -254,7 +254,7 @@ int ResolveRom(const DesktopGameDescriptor *game, const HostArgs &args, const ch
         return -1;
       }
       std::fprintf(stderr, "launcher: LAUNCH returned without a ROM path%s; refusing to fall back to a file picker\n",
-                   settings.netplay_match ? " (netplay match)" : "");
+                   settings.netplay_match[0] ? " (netplay match)" : "");
       return 1;
     case 1:
       ApplyLauncherSettings(&settings, args.config_path);
@@ -406,6 +406,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   } else {
     std::snprintf(g_window_title, sizeof g_window_title, "%s (Recompiled)", game->display_name);
   }
+  InstallLauncherHooks();
   if (game->launcher_title && *game->launcher_title) {
     std::snprintf(g_launcher_title, sizeof g_launcher_title, "%s", game->launcher_title);
   } else {

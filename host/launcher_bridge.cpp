@@ -6,7 +6,17 @@
 #include <cstring>
 
 #include "host/desktop_game.h"
+#include "host/exe_paths.h"
 #include "launcher/launcher_model.h"
+
+static bool launcher_exe_dir(char *out, size_t size) {
+  if (!halyard_exe_dir_path("", out, size)) return false;
+  size_t n = std::strlen(out);
+  while (n > 1 && (out[n - 1] == '/' || out[n - 1] == '\\')) out[--n] = 0;
+  return n > 0;
+}
+
+void InstallLauncherHooks() { g_launcher_exe_dir_hook = launcher_exe_dir; }
 
 void BuildLauncherSettings(LauncherSettings *settings, LauncherGameDesc *desc, const char *config_path, bool in_game) {
   if (settings) std::memset(settings, 0, sizeof *settings);
@@ -14,8 +24,10 @@ void BuildLauncherSettings(LauncherSettings *settings, LauncherGameDesc *desc, c
   std::memset(desc, 0, sizeof *desc);
   desc->title = g_game ? g_game->display_name : nullptr;
   desc->config_path = config_path;
+  desc->system_name = "SUPER NINTENDO";
+  desc->media_noun = "ROM";
   int players = g_game ? g_game->player_count : 1;
-  desc->player_count = players < 1 ? 1 : players;
+  desc->max_players = players < 1 ? 1 : players;
   desc->in_game = in_game;
 }
 

@@ -11,6 +11,8 @@ struct LauncherSettings;
 struct LauncherGameDesc;
 struct HostConfig;
 
+// Installs the launcher's upward hooks (the executable's folder). Called once at start-up.
+void InstallLauncherHooks();
 void BuildLauncherSettings(LauncherSettings *settings, LauncherGameDesc *desc, const char *config_path, bool in_game);
 void ApplyLauncherSettings(const LauncherSettings *settings, const char *config_path);
 // Applies to the running game what changed since `before`.

@@ -491,8 +491,7 @@ S18RampUp:
   lsr a
   lsr a
   lsr a
-  nop                           ; (two bytes the description leaves open)
-  nop
+  and #$1F                      ; (two bytes the description leaves open)
   cmp #$08
   bcs @over
   at $C29F
@@ -1111,8 +1110,7 @@ S23FadeIn:
   lsr a
   lsr a
   lsr a
-  nop                           ; (two bytes the description leaves open)
-  nop
+  and #$1F                      ; (two bytes the description leaves open)
   cmp #$08
   bcs @over
   at $C6AA

@@ -18,9 +18,9 @@ const std::initializer_list<krvtest::Bank03Callee> kCallees = {
     {0x02C400, {0x8D, 0xE0, 0x1E, 0x6B}},                                            // terrain: $1EE0 = A
     {0x02D636, {0x08, 0xE2, 0x20, 0xA5, 0x0A, 0x29, 0x81, 0x85, 0x0E, 0x28, 0x6B}},  // on-screen: +$0E
     {0x02D78E, {0xE6, 0x07, 0x6B}},                                                  // motion: +$07 += 1
-    {0x02D859, {0xC2, 0x10, 0xAE, 0xF2, 0x1E, 0xAD, 0xF4, 0x1E, 0x6B}},  // small free: X = $1EF2, Z
-    {0x02D8A7, {0xC2, 0x10, 0xAE, 0xF6, 0x1E, 0xAD, 0xF8, 0x1E, 0x6B}},  // main free: X = $1EF6, Z
-    {0x02D917, {0xE2, 0x20, 0xC2, 0x10, 0x64, 0x00, 0x64, 0x01, 0x6B}},  // delete: +$00/+$01 = 0
+    {0x02D859, {0xC2, 0x10, 0xAE, 0xF2, 0x1E, 0xAD, 0xF4, 0x1E, 0x6B}},              // small free: X = $1EF2, Z
+    {0x02D8A7, {0xC2, 0x10, 0xAE, 0xF6, 0x1E, 0xAD, 0xF8, 0x1E, 0x6B}},              // main free: X = $1EF6, Z
+    {0x02D917, {0xE2, 0x20, 0xC2, 0x10, 0x64, 0x00, 0x64, 0x01, 0x6B}},              // delete: +$00/+$01 = 0
     {0x02D928, {0xC2, 0x20, 0x64, 0x00, 0x64, 0x02, 0x64, 0x0E, 0xE2, 0x20, 0x6B}},  // bare delete
     {0x04B94A, {0xC6, 0x13, 0xC6, 0x0F, 0x6B}},                                      // animation step
     {0x04D24B, {0x8D, 0xFA, 0x1E, 0x6B}},                                            // player request
@@ -100,8 +100,8 @@ void slot18(Bank01DiffTest &t, std::mt19937 &r) {
 
 TEST_F(Bank03Part0809Diff, Slot18ObjectAgrees) {
   std::vector<krvtest::Bank03Case> cases = {
-      {"C17B root", 0xC17B, false, slot18}, {"C186 state 0", 0xC186, false, slot18},
-      {"C205 state 2", 0xC205, false, slot18}, {"C1C9 state 4", 0xC1C9, false, slot18},
+      {"C17B root", 0xC17B, false, slot18},       {"C186 state 0", 0xC186, false, slot18},
+      {"C205 state 2", 0xC205, false, slot18},    {"C1C9 state 4", 0xC1C9, false, slot18},
       {"C35D layer drift", 0xC35D, true, slot18}, {"C3BF fade up", 0xC3BF, true, slot18},
       {"C419 fade down", 0xC419, true, slot18}};
   for (uint16_t sub : {0xC21D, 0xC260, 0xC278, 0xC292, 0xC2D4, 0xC2E3, 0xC2FD, 0xC339})
@@ -166,9 +166,9 @@ void slot23(Bank01DiffTest &t, std::mt19937 &r) {
 
 TEST_F(Bank03Part0809Diff, Slot23ObjectAgrees) {
   std::vector<krvtest::Bank03Case> cases = {
-      {"C5A5 root", 0xC5A5, false, slot23},        {"C5B0 state 0", 0xC5B0, false, slot23},
-      {"C61F state 2", 0xC61F, false, slot23},     {"C600 state 4", 0xC600, false, slot23},
-      {"C741 offsets", 0xC741, true, slot23},      {"C799 colours", 0xC799, true, slot23}};
+      {"C5A5 root", 0xC5A5, false, slot23},    {"C5B0 state 0", 0xC5B0, false, slot23},
+      {"C61F state 2", 0xC61F, false, slot23}, {"C600 state 4", 0xC600, false, slot23},
+      {"C741 offsets", 0xC741, true, slot23},  {"C799 colours", 0xC799, true, slot23}};
   for (uint16_t sub : {0xC637, 0xC668, 0xC680, 0xC69A, 0xC6D3, 0xC6E1, 0xC6F4, 0xC720})
     cases.push_back({"slot 23 sub-state", sub, true, slot23});
   for (uint8_t x : {0, 8, 0x10})
@@ -207,11 +207,13 @@ TEST_F(Bank03Part0809Diff, StepHelpersAgree) {
 }
 
 // ---- small-object type $30 ----
-auto type30(bool fire) {
-  return [fire](Bank01DiffTest &t, std::mt19937 &r) {
-    t.rec(D(), 0x0B) = pick({0, 2, 4})(r);
+// `fire`: the trigger fires (or a flag deletes the object), which ends by RTL; a waiting
+// run ends by RTS. `fixed`: the variant of the trigger at X $07F0.
+auto type30(bool fire, bool fixed) {
+  return [fire, fixed](Bank01DiffTest &t, std::mt19937 &r) {
+    t.rec(D(), 0x0B) = fixed ? 4 : pick({0, 2})(r);
     t.set_field_word(0x05, pick16({0x0100, 0x07F0, 0x8000, 0x0000})(r));
-    const uint16_t ref = t.rec(D(), 0x0B) == 4 ? 0x07F0 : t.field_word(0x05);
+    const uint16_t ref = fixed ? 0x07F0 : t.field_word(0x05);
     t.set_ram_word(0x1FB2, fire ? pick16({0x0000, 0x0040, 0xFFFF})(r) : 0xFFBF);
     t.set_ram_word(0x1FE0, fire ? pick16({0x0000, 0x0001, 0x0000})(r) : 0xFFFE);
     t.set_ram_word(0x09DD, (uint16_t)(ref + (fire ? pick16({0, 1, 0x7FFF})(r) : pick16({0xFFFF, 0x8000})(r))));
@@ -221,12 +223,14 @@ auto type30(bool fire) {
 }
 
 TEST_F(Bank03Part0809Diff, Type30TriggersAgree) {
-  run_all({{"C0F6 root, waiting", 0xC0F6, true, type30(false)},
-           {"C0F6 root, firing", 0xC0F6, false, type30(true)},
-           {"C101 own X, waiting", 0xC101, true, type30(false)},
-           {"C101 own X, firing", 0xC101, false, type30(true)},
-           {"C142 fixed X, waiting", 0xC142, true, type30(false)},
-           {"C142 fixed X, firing", 0xC142, false, type30(true)}},
+  run_all({{"C0F6 root, waiting at its own X", 0xC0F6, true, type30(false, false)},
+           {"C0F6 root, waiting at $07F0", 0xC0F6, true, type30(false, true)},
+           {"C0F6 root, firing at its own X", 0xC0F6, false, type30(true, false)},
+           {"C0F6 root, firing at $07F0", 0xC0F6, false, type30(true, true)},
+           {"C101 own X, waiting", 0xC101, true, type30(false, false)},
+           {"C101 own X, firing", 0xC101, false, type30(true, false)},
+           {"C142 fixed X, waiting", 0xC142, true, type30(false, true)},
+           {"C142 fixed X, firing", 0xC142, false, type30(true, true)}},
           24, {0x1818, 0x1838, 0x1A58});
 }
 

@@ -11,7 +11,28 @@
 
 B00_TASK1       = $00B1DC       ; start the task of task slot 1
 B00_TASK2       = $00B5A5       ; start the task of task slot 2
+B00_SOUND_SET   = $0084BC       ; load sound set A
+B00_SOUND_DATA  = $00850F       ; upload sound-processor data block A
+B01_SOUND       = $018000       ; positional sound A
+B01_REQUEST     = $01802B       ; request A into the request ring
 B02_TERRAIN     = $02C400       ; terrain-map writer, far entry
+B02_FIND_MAIN3  = $02D8DE       ; free record of the main list's third part (X, Z)
+B02_CREATE_10   = $02DF8A       ; type-$10 record at the scratch offsets and speeds
+B02_CLOSE_START = $02E0BA       ; start of the timed closing sequence
+B02_CLOSE_STEP  = $02E0E6       ; count-down and closing sequence
+B02_FACE_PLAYER = $02E13F       ; turn to face the player
+B02_INIT_RECORD = $02E15C       ; initialise the record from its parameter row
+B04_ANIM_START  = $04B967       ; start stream A of the animation +$16
+B04_FRAME_GFX   = $04BCA2       ; queue the frame graphics
+B04_TERRAIN     = $04C0F7       ; terrain collision, +$2B
+B04_OVERLAP     = $04CC5C       ; overlap of the record with the record X: carry
+B04_GRAB        = $04D034       ; player grabbed
+B04_LET_GO      = $04D0C0       ; player let go
+B04_PLAYER_HALT = $04D1CA       ; player request: action $9E
+B04_PLAYER_FREE = $04D1EF       ; player request: release
+B04_SHAKE       = $04D580       ; screen shake A, X, Y
+B04_TABLE_INDEX = $04D8CF       ; A = $1FAE compared with $0C
+B04_SOUNDS_12   = $04D8E1       ; sound set of table index $0C
 B02_ON_SCREEN   = $02D636       ; on-screen test, writes +$0E
 B02_MOVE        = $02D78E       ; motion step of the record D
 B02_FIND_SMALL  = $02D859       ; free record of the small object list (X, Z)
@@ -1452,4 +1473,1143 @@ GroupSpawn:
   at $C85E
   sep #$30
   .i8
+  rts
+
+; ======== the large object: entrance handler ========
+  pad_to $C896
+  at $C896
+.a8
+.i8
+Entrance:
+  ldx $02
+  at $C898
+  jmp ($C89B,x)
+  at $C89B
+  .word EntranceArena, EntrancePlace, EntranceWalk
+
+; sub-state 0: arena set-up
+  at $C8A1
+EntranceArena:
+  jsl B04_TABLE_INDEX
+  at $C8A5
+  beq @twelve
+  at $C8A7
+  bit a:$1FC8
+  at $C8AA
+  bvc @go
+  at $C8AC
+  jmp Removal
+@twelve:
+  at $C8AF
+  lda a:$09DA
+  at $C8B2
+  bne EntranceDone
+@go:
+  at $C8B4
+  jsl B04_PLAYER_HALT
+  at $C8B8
+  stz a:$1F54
+  stz a:$1F55
+  stz a:$1F56
+  lda #$02
+  sta $02
+  lda #$00
+  sta f:$7FCD90
+  lda #$5F
+  at $C8CD
+  jsl B00_SOUND_DATA
+  at $C8D1
+  lda f:$001F39
+  at $C8D5
+  beq @windows
+  at $C8D7
+  lda #$27
+  at $C8D9
+  jsl B00_SOUND_SET
+@windows:
+  at $C8DD
+  jsr Windows
+  at $C8E0
+  jsl B04_TABLE_INDEX
+  at $C8E4
+  bne EntranceDone
+  at $C8E6
+  lda #$05
+  sta a:$1F18
+  at $C8EB
+  jsl B00_TASK1
+EntranceDone:
+  at $C8EF
+  rtl
+
+; sub-state 2: placement and initialisation
+  at $C8F0
+EntrancePlace:
+  lda a:$0040
+  at $C8F3
+  bne EntranceDone
+  at $C8F5
+  jsl B02_INIT_RECORD
+  at $C8F9
+  lda $28
+  sta a:$1F57
+  stz $27
+  stz $3B
+  stz $3D
+  stz $35
+  stz $37
+  lda #$06
+  sta $12
+  lda $11
+  sta $38
+  at $C910
+  jsl B02_FACE_PLAYER
+  at $C914
+  lda a:$1FAE
+  cmp #$0C
+  at $C919
+  beq @low
+  at $C91B
+  lda #$8F
+  sta $08
+  bra @high
+@low:
+  at $C921
+  lda #$9F
+  sta $08
+@high:
+  at $C925
+  lda a:$1E61
+  sta $09
+  at $C92A
+  rep #$21
+  .a16
+  lda #$0140
+  adc a:$1E5D
+  sta $05
+  lda #$FE00
+  sta $1A
+  lda #$F0DD
+  sta $31
+  lda #$EA8D
+  sta $20
+  at $C943
+  tdc
+  sta a:$1F1F
+  at $C947
+  sep #$20
+  .a8
+  lda #$04
+  sta $02
+  sta a:$1F55
+  stz $03
+  stz $01
+  at $C954
+  lda #$05
+  at $C956
+  jml B04_ANIM_START
+
+; sub-state 4: walk-in and hit-point fill
+  at $C95A
+EntranceWalk:
+  ldx $03
+  at $C95C
+  jsr ($C96B,x)
+  at $C95F
+  jsl B02_ON_SCREEN
+  at $C963
+  jsl B04_ANIM_STEP
+  at $C967
+  jml B04_FRAME_GFX
+  at $C96B
+  .word WalkCompanion, WalkIn, WalkStream, WalkStream2, WalkFill
+
+  at $C975
+WalkCompanion:
+  lda #$02
+  tsb $3D
+  lda #$02
+  sta $03
+  at $C97D
+  jmp Companion
+
+  at $C980
+WalkIn:
+  jsl B02_MOVE
+  at $C984
+  jsr Pacer
+  at $C987
+  rep #$21
+  .a16
+  lda a:$1E5D
+  adc #$00C0                    ; the widescreen hook may widen this natively
+  cmp $05
+  sep #$20
+  .a8
+  at $C993
+  bmi @done
+  at $C995
+  stz $3D
+  lda #$04
+  sta $03
+  lda #$06
+  at $C99D
+  jsl B04_ANIM_START
+@done:
+  at $C9A1
+  rts
+
+  at $C9A2
+WalkStream:
+  lda $0F
+  bpl @done
+  at $C9A6
+  lda #$0E
+  at $C9A8
+  jsl B04_ANIM_START
+  at $C9AC
+  lda #$06
+  sta $03
+@done:
+  at $C9B0
+  rts
+
+  at $C9B1
+WalkStream2:
+  lda $0F
+  bpl @done
+  at $C9B5
+  lda #$08
+  sta $03
+  lda #$02
+  sta $39
+@done:
+  at $C9BD
+  rts
+
+  at $C9BE
+WalkFill:
+  dec $39
+  at $C9C0
+  bne @done
+  at $C9C2
+  lda #$02
+  sta $39
+  lda $27
+  and #$7F
+  cmp #$20
+  at $C9CC
+  beq @full
+  at $C9CE
+  inc a
+  ora #$80
+  sta $27
+  lda #$15
+  at $C9D5
+  jsl B01_REQUEST
+  at $C9D9
+  rts
+@full:
+  at $C9DA
+  lda #$02
+  sta $01
+  sta $02
+  stz $03
+  lda #$1E
+  sta $39
+  at $C9E6
+  jsl B04_PLAYER_FREE
+  at $C9EA
+  lda f:$001F39
+  at $C9EE
+  beq @done
+  at $C9F0
+  lda #$1A
+  at $C9F2
+  jsl B00_SOUND_SET
+@done:
+  at $C9F6
+  rts
+
+; ======== sub-state handler $03:CAF9 ========
+  pad_to $CAF9
+  at $CAF9
+Wait74:
+  lda a:$09DA
+  cmp #$74
+  bne @other
+  at $CB00
+  lda $03
+  beq @first
+  at $CB04
+  dec a
+  bne @face
+  at $CB07
+  inc $03
+  lda #$00
+  at $CB0B
+  jsl B04_ANIM_START
+  at $CB0F
+  bra @face
+@first:
+  at $CB11
+  inc $03
+  stz $26
+  lda #$0E
+  at $CB17
+  jsl B04_ANIM_START
+  at $CB1B
+  bra @face
+@other:
+  at $CB1D
+  dec $39
+  bne @face
+  at $CB21
+  lda #$03
+  sta $26
+  stz $02
+  stz $03
+@face:
+  at $CB29
+  jsl B02_FACE_PLAYER
+  at $CB2D
+  rts
+
+; ======== step tree $03:CB2E ========
+  at $CB2E
+Tree2E:
+  ldx $03
+  at $CB30
+  jmp ($CB33,x)
+  at $CB33
+  .word Tree2EStart, Tree2EMove, Tree2EStop, Tree2EEnd
+
+  at $CB3B
+Tree2EStart:
+  lda $0F
+  bpl @done
+  at $CB3F
+  lda #$02
+  sta $03
+  lda #$02
+  tsb $3D
+  lda #$05
+  sta $26
+  lda #$05
+  at $CB4D
+  jsl B04_ANIM_START
+@done:
+  at $CB51
+  rts
+
+  at $CB52
+Tree2EMove:
+  jsl B02_MOVE
+  at $CB56
+  jsr Pacer
+  at $CB59
+  jsl B04_TERRAIN
+  at $CB5D
+  lda $2B
+  bit #$03
+  beq @free
+  at $CB63
+  lda #$04
+  sta $03
+  lda #$3C
+  sta $39
+  lda #$28
+  ldx #$02
+  ldy #$01
+  at $CB71
+  jsl B04_SHAKE
+  at $CB75
+  lda #$49
+  at $CB77
+  jsl B01_SOUND
+  at $CB7B
+  rts
+@free:
+  at $CB7C
+  lda $02
+  cmp #$04
+  bne @done
+  at $CB82
+  dec $39
+  bne @done
+  at $CB86
+  lda #$02
+  sta $39
+  lda #$04
+  sta $03
+@done:
+  at $CB8E
+  rts
+
+  at $CB8F
+Tree2EStop:
+  dec $39
+  bne Tree2EDone
+  at $CB93
+  lda #$06
+  sta $03
+  lda #$03
+  trb $3D
+  lda #$06
+  at $CB9D
+  jsl B04_ANIM_START
+Tree2EDone:
+  at $CBA1
+  rts
+
+  at $CBA2
+Tree2EEnd:
+  lda $0F
+  bpl Tree2EDone
+ExitSequence:
+  at $CBA6
+  lda #$1E
+  sta $39
+  lda #$00
+  at $CBAC
+  jsl B04_ANIM_START
+  at $CBB0
+  lda #$03
+  sta $26
+  lda #$02
+  sta $02
+  stz $03
+  at $CBBA
+  rts
+
+; ======== step tree $03:CBBB ========
+  at $CBBB
+TreeBB:
+  sep #$20
+  ldx $03
+  at $CBBF
+  jmp ($CBC2,x)
+  at $CBC2
+  .word TreeBBStart, TreeBBLaunch, TreeBBWait, TreeBBNext
+
+  at $CBCA
+TreeBBStart:
+  jsl B02_FACE_PLAYER
+  at $CBCE
+  lda #$03
+  sta $3A
+  sta $39
+  lda #$02
+  sta $03
+  lda #$0A
+  at $CBDA
+  jsl B04_ANIM_START
+  at $CBDE
+  rts
+
+  at $CBDF
+TreeBBLaunch:
+  lda $0F
+  bit #$40
+  beq @done
+  at $CBE5
+  jsr Launch
+  at $CBE8
+  dec $3A
+  lda #$04
+  sta $03
+  lda #$70
+  at $CBF0
+  jsl B01_REQUEST
+@done:
+  at $CBF4
+  rts
+
+  at $CBF5
+TreeBBWait:
+  lda $0F
+  bpl @done
+  at $CBF9
+  lda #$06
+  sta $03
+  lda #$0C
+  at $CBFF
+  jsl B04_ANIM_START
+@done:
+  at $CC03
+  rts
+
+  at $CC04
+TreeBBNext:
+  lda $0F
+  bpl @done
+  at $CC08
+  jsl B02_FACE_PLAYER
+  at $CC0C
+  lda $3A
+  beq @exit
+  at $CC10
+  lda #$02
+  sta $03
+  lda #$0A
+  at $CC16
+  jsl B04_ANIM_START
+@done:
+  at $CC1A
+  rts
+@exit:
+  at $CC1B
+  jmp ExitSequence
+
+; ======== step tree $03:CC1E ========
+  at $CC1E
+Tree1E:
+  ldx $03
+  at $CC20
+  jmp ($CC23,x)
+  at $CC23
+  .word Tree1EStart, Tree1EMove, Tree1ECarry, Tree1EDrop, Tree1ECount, Tree1EEnd
+
+  at $CC2F
+Tree1EStart:
+  lda $0F
+  bpl @done
+  at $CC33
+  lda #$02
+  sta $03
+  lda #$02
+  tsb $3D
+  lda #$08
+  at $CC3D
+  jsl B04_ANIM_START
+@done:
+  at $CC41
+  rts
+
+  at $CC42
+Tree1EMove:
+  jsl B02_MOVE
+  at $CC46
+  jsr Pacer
+  at $CC49
+  lda a:$09FF
+  beq @terrain
+  at $CC4E
+  rep #$10
+  .i16
+  ldx #$09D8
+  at $CC53
+  jsl B04_OVERLAP
+  at $CC57
+  sep #$10
+  .i8
+  bcc @terrain
+  at $CC5B
+  lda #$80
+  tsb $3B
+  at $CC5F
+  jsl B04_GRAB
+  at $CC63
+  jmp Contact
+  .res 1, $DB                   ; (one byte the description leaves open)
+@terrain:
+  at $CC67
+  jsl B04_TERRAIN
+  at $CC6B
+  lda $2B
+  bit #$03
+  beq @done
+  at $CC71
+  lda #$0A
+  sta $03
+  lda #$03
+  trb $3D
+  lda #$09
+  at $CC7B
+  jsl B04_ANIM_START
+@done:
+  at $CC7F
+  rts
+
+  at $CC80
+Tree1ECarry:
+  jsl B02_MOVE
+  at $CC84
+  jsr Pacer
+  at $CC87
+  jsr PlacePlayer
+  at $CC8A
+  jsr Release
+  at $CC8D
+  jsl B04_TERRAIN
+  at $CC91
+  lda $2B
+  bit #$03
+  beq Tree1EDone
+  at $CC97
+  jsl B04_LET_GO
+  at $CC9B
+  lda #$80
+  trb $3B
+  lda #$05
+  sta $26
+  lda #$04
+  sta $39
+  lda #$08
+  sta $03
+Tree1EDone:
+  at $CCAB
+  rts
+
+  at $CCAC
+Tree1EDrop:
+  jsl B02_MOVE
+  at $CCB0
+  jsr Pacer
+  at $CCB3
+  jsl B04_TERRAIN
+  at $CCB7
+  lda $2B
+  bit #$03
+  beq Tree1EDone
+  at $CCBD
+  lda #$80
+  trb $3B
+  lda #$03
+  sta $26
+Tree1EStop:
+  at $CCC5
+  lda #$0A
+  sta $03
+  lda #$03
+  trb $3D
+  lda #$09
+  at $CCCF
+  jsl B04_ANIM_START
+  at $CCD3
+  rts
+
+  at $CCD4
+Tree1ECount:
+  dec $39
+  beq Tree1EStop
+  at $CCD8
+  rts
+
+  at $CCD9
+Tree1EEnd:
+  lda $0F
+  bpl @done
+  at $CCDD
+  lda #$00
+  at $CCDF
+  jsl B04_ANIM_START
+  at $CCE3
+  lda #$1E
+  sta $39
+  lda #$02
+  sta $02
+  stz $03
+@done:
+  at $CCED
+  rts
+
+; ======== step tree $03:CCEE ========
+  at $CCEE
+TreeEE:
+  ldx $03
+  at $CCF0
+  jmp ($CCF3,x)
+  at $CCF3
+  .word TreeEEStart, TreeEEWait, TreeEEEnd
+
+  at $CCF9
+TreeEEStart:
+  lda $0F
+  bpl TreeEEDone
+  at $CCFD
+  lda #$B4
+  sta $39
+  lda #$02
+  sta $03
+  at $CD05
+  jsr Child
+  at $CD08
+  lda #$0D
+  sta $28
+  sta a:$1F57
+  lda #$02
+  at $CD11
+  jsl B04_ANIM_START
+TreeEEDone:
+  at $CD15
+  rts
+
+  at $CD16
+TreeEEWait:
+  dec $39
+  bne TreeEEDone
+  at $CD1A
+  lda #$04
+  sta $03
+  lda #$03
+  at $CD20
+  jsl B04_ANIM_START
+  at $CD24
+  rts
+
+  at $CD25
+TreeEEEnd:
+  lda $0F
+  bpl @done
+  at $CD29
+  lda #$3C
+  sta $39
+  stz $3B
+  lda #$13
+  sta $28
+  sta a:$1F57
+  at $CD36
+  jmp ExitSequence
+@done:
+  at $CD39
+  rts
+
+; ======== sub-state handler $03:CD3A ========
+  at $CD3A
+Shuffle:
+  dec $39
+  bne @step
+  at $CD3E
+  lda #$1E
+  sta $39
+  lda #$5A
+  sta $37
+  lda #$02
+  sta $02
+  stz $03
+  lda #$00
+  at $CD4E
+  jsl B04_ANIM_START
+  at $CD52
+  rts
+@step:
+  at $CD53
+  lda $39
+  and #$07
+  bne @done
+  at $CD59
+  lda $11
+  bit #$40
+  rep #$20
+  .a16
+  beq @right
+  at $CD61
+  lda $05
+  sec
+  sbc #$0004
+  sta $05
+  bra @moved
+@right:
+  at $CD6B
+  lda $05
+  clc
+  adc #$0004
+  sta $05
+@moved:
+  at $CD73
+  sep #$20
+  .a8
+  at $CD75
+  jsl B04_TERRAIN
+@done:
+  at $CD79
+  rts
+
+; ======== closing handler ========
+  at $CD7A
+Closing:
+  ldx $3A
+  at $CD7C
+  jmp ($CD7F,x)
+  at $CD7F
+  .word ClosingStart, ClosingCount, Removal
+  at $CD85
+ClosingStart:
+  stz $0B
+  at $CD87
+  jsl B02_CLOSE_START
+ClosingCount:
+  at $CD8B
+  jml B02_CLOSE_STEP
+
+; removal step
+  at $CD8F
+Removal:
+  lda #$80
+  trb a:$1F3F
+  at $CD94
+  jsl B04_TABLE_INDEX
+  at $CD98
+  beq @twelve
+  at $CD9A
+  lda #$FF
+  sta a:$1FC8
+  inc a:$1F36
+  bra @delete
+@twelve:
+  at $CDA4
+  jsl B04_SOUNDS_12
+  at $CDA8
+  lda #$02
+  tsb a:$1FDA
+@delete:
+  at $CDAD
+  jml B02_DELETE_BARE
+
+; companion of the entrance (continuation of step 0)
+  at $CDB1
+Companion:
+  rep #$10
+  .i16
+  at $CDB3
+  jsl B02_FIND_SMALL
+  at $CDB7
+  bne @none
+  at $CDB9
+  inc a:$0000,x
+  lda #$1C
+  sta a:$000A,x
+  lda $16
+  inc a
+  sta a:$0016,x
+  lda $18
+  sta a:$0018,x
+  lda #$04
+  sta a:$0012,x
+  stz a:$000B,x
+  rep #$20
+  .a16
+  stz a:$001C,x
+  tdc
+  sta a:$001A,x
+@none:
+  at $CDDD
+  sep #$30
+  .a8
+  .i8
+  at $CDDF
+  rts
+
+; spawn pacer
+  at $CDE0
+Pacer:
+  inc $35
+  lda $35
+  cmp #$05
+  bne @done
+  at $CDE8
+  stz $35
+  rep #$20
+  .a16
+  lda #$0028
+  sta a:$0000
+  lda #$0020
+  sta a:$0002
+  stz a:$0004
+  lda #$00C0
+  sta a:$0006
+  at $CE01
+  rep #$20
+  at $CE03
+  jsl B02_CREATE_10
+@done:
+  at $CE07
+  rts
+  .a8
+
+; the type-$20 child of step tree $03:CCEE
+  at $CE08
+Child:
+  rep #$10
+  .i16
+  at $CE0A
+  jsl B02_FIND_MAIN3
+  at $CE0E
+  bne @none
+  at $CE10
+  jsr ChildInit
+  at $CE13
+  lda #$02
+  sta a:$0036,x
+  ldy #$FFE6
+  lda $11
+  bit #$40
+  beq @right
+  at $CE21
+  ldy #$001A
+@right:
+  at $CE24
+  rep #$21
+  .a16
+  tya
+  adc $05
+  sta a:$0005,x
+@none:
+  at $CE2C
+  sep #$30
+  .a8
+  .i8
+  at $CE2E
+  rts
+
+; one launched type-$20 object of step tree $03:CBBB
+  at $CE2F
+Launch:
+  rep #$10
+  .i16
+  at $CE31
+  jsl B02_FIND_MAIN3
+  at $CE35
+  bne @none
+  at $CE37
+  jsr ChildInit
+  at $CE3A
+  stz a:$0036,x
+  inc $3B
+  ldy #$FFE0
+  lda $11
+  bit #$40
+  beq @right
+  at $CE48
+  ldy #$0020
+@right:
+  at $CE4B
+  rep #$21
+  .a16
+  tya
+  adc $05
+  sta a:$0005,x
+  lda $08
+  sec
+  sbc #$0014
+  sta a:$0008,x
+  lda $3A
+  dec a
+  asl a
+  and #$0006
+  tay
+  lda a:$EA97,y
+  sta a:$001A,x
+@none:
+  at $CE6A
+  sep #$30
+  .a8
+  .i8
+  at $CE6C
+  rts
+
+; type-$20 child initialiser (M1X0)
+  at $CE6D
+ChildInit:
+  rep #$10
+  .i16
+  inc a:$0000,x
+  lda #$20
+  sta a:$000A,x
+  stz a:$0001,x
+  lda $18
+  sta a:$0018,x
+  lda $16
+  inc a
+  sta a:$0016,x
+  lda $11
+  ora $38
+  clc
+  adc #$02
+  sta a:$0011,x
+  rep #$20
+  .a16
+  lda $05
+  sta a:$0005,x
+  lda $08
+  sta a:$0008,x
+  tdc
+  sta a:$0038,x
+  sep #$20
+  .a8
+  at $CEA1
+  rts
+  .i8
+
+; contact tail of step 2 of step tree $03:CC1E
+  pad_to $CF4D
+  at $CF4D
+Contact:
+  ldx #$00
+  lda a:$1FAE
+  cmp #$0C
+  bne @index
+  at $CF56
+  ldx #$02
+@index:
+  at $CF58
+  lda $11
+  bit #$40
+  rep #$20
+  .a16
+  beq @right
+  at $CF60
+  lda $05
+  cmp a:$EAA1,x
+  bpl @turn
+  at $CF67
+  bra @place
+@right:
+  at $CF69
+  lda $05
+  cmp a:$EAA1,x
+  bpl @place
+@turn:
+  at $CF70
+  lda $1A
+  eor #$FFFF
+  inc a
+  sta $1A
+  sep #$20
+  .a8
+  lda $11
+  eor #$40
+  sta $11
+  lda a:$09E9
+  eor #$40
+  sta a:$09E9
+  stz $39
+@place:
+  at $CF8A
+  sep #$20
+  at $CF8C
+  jsr PlacePlayer
+  at $CF8F
+  lda #$04
+  sta $03
+  at $CF93
+  rts
+
+; player placement
+  at $CF94
+PlacePlayer:
+  ldy #$00
+  lda $11
+  bit #$40
+  beq @right
+  at $CF9C
+  ldy #$02
+@right:
+  at $CF9E
+  rep #$21
+  .a16
+  lda $05
+  adc a:$EA9D,y
+  sta a:$09DD
+  lda $08
+  sec
+  sbc #$0006
+  sta a:$09E0
+  sep #$20
+  .a8
+  at $CFB3
+  rts
+
+; release window
+  at $CFB4
+Release:
+  lda a:$0A13
+  and #$80
+  beq @count
+  at $CFBB
+  inc $3A
+@count:
+  at $CFBD
+  inc $39
+  lda $39
+  cmp #$1E
+  bmi @done
+  at $CFC5
+  lda $3A
+  cmp #$05
+  bpl @release
+  at $CFCB
+  stz $39
+  stz $3A
+  at $CFCF
+  rts
+@release:
+  at $CFD0
+  inc $03
+  inc $03
+  at $CFD4
+  jsl B04_LET_GO
+@done:
+  at $CFD8
+  rts
+
+; window set-up
+  at $CFD9
+Windows:
+  lda #$FF
+  sta a:$2126
+  sta a:$2128
+  stz a:$2127
+  stz a:$2129
+  at $CFE7
+  lda #$80
+  tsb a:$1F3F
+  at $CFEC
+  lda #$22
+  sta a:$00C5
+  stz a:$00C6
+  stz a:$00C8
+  at $CFF7
+  lda #$03
+  sta a:$212E
+  sta a:$1FA9
+  at $CFFF
+  rep #$30
+  .a16
+  .i16
+  phb
+  ldx #$EAAB
+  ldy #$08ED
+  lda #$000D
+  at $D00B
+  .byte $54, $00, $06           ; MVN: $06:EAAB.. to $00:08ED..
+  at $D00E
+  ldx #$EAB9
+  ldy #$E000
+  lda #$000D
+  at $D017
+  .byte $54, $7F, $06           ; MVN: $06:EAB9.. to $7F:E000..
+  at $D01A
+  plb
+  at $D01B
+  ldx #$00F0
+@fill:
+  at $D01E
+  lda #$FFFF
+  sta f:$7FE100,x
+  inc a
+  sta f:$7FE200,x
+  dex
+  dex
+  bpl @fill
+  at $D02E
+  lda #$7FF7
+  sta a:$0300
+  sep #$30
+  .a8
+  .i8
+  stz a:$08ED
+  stz a:$08F4
+  at $D03C
   rts

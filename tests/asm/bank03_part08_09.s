@@ -2010,8 +2010,7 @@ Tree1EMove:
   at $CC5F
   jsl B04_GRAB
   at $CC63
-  jmp Contact
-  .res 1, $DB                   ; (one byte the description leaves open)
+  jml $03CF4D                   ; the contact tail (a four-byte jump: $CC67 follows)
 @terrain:
   at $CC67
   jsl B04_TERRAIN
@@ -2445,6 +2444,7 @@ ChildInit:
 ; contact tail of step 2 of step tree $03:CC1E
   pad_to $CF4D
   at $CF4D
+.assert * = $CF4D, error, "contact tail"
 Contact:
   ldx #$00
   lda a:$1FAE

@@ -13,7 +13,28 @@ using krvtest::pick;
 
 // The routines of other banks that these call, as small 65816 stand-ins.
 const std::initializer_list<krvtest::Bank03Callee> kCallees = {
+    {0x0084BC, {0x8D, 0xE7, 0x1E, 0x6B}},                                            // sound set: $1EE7 = A
+    {0x00850F, {0x8D, 0xE6, 0x1E, 0x6B}},                                            // sound data: $1EE6 = A
     {0x00B1DC, {0xEE, 0xE2, 0x1E, 0x6B}},                                            // task slot 1
+    {0x018000, {0x8D, 0xEE, 0x1E, 0x6B}},                                            // sound: $1EEE = A
+    {0x01802B, {0x8D, 0xE9, 0x1E, 0x6B}},                                            // request: $1EE9 = A
+    {0x02D8DE, {0xC2, 0x10, 0xAE, 0xF6, 0x1E, 0xAD, 0xF8, 0x1E, 0x6B}},              // main free: X = $1EF6, Z
+    {0x02DF8A, {0xEE, 0xE8, 0x1E, 0xE2, 0x30, 0x6B}},                                // type-$10 record
+    {0x02E0BA, {0xE6, 0x3A, 0xE6, 0x3A, 0x6B}},                                      // closing start: +$3A += 2
+    {0x02E0E6, {0xC6, 0x39, 0x6B}},                                                  // closing step: +$39 -= 1
+    {0x02E13F, {0xA9, 0x40, 0x04, 0x11, 0x6B}},                                      // face the player
+    {0x02E15C, {0xA9, 0x02, 0x85, 0x01, 0x6B}},                                      // initialise: +$01 = 2
+    {0x04B967, {0x85, 0x17, 0x6B}},                                                  // animation start: +$17 = A
+    {0x04BCA2, {0xEE, 0xEB, 0x1E, 0x6B}},                                            // frame graphics
+    {0x04C0F7, {0xAD, 0xEC, 0x1E, 0x85, 0x2B, 0x6B}},                                // terrain: +$2B = $1EEC
+    {0x04CC5C, {0xAD, 0xEF, 0x1E, 0x4A, 0x6B}},                                      // overlap: carry = bit 0 of $1EEF
+    {0x04D034, {0xEE, 0xE3, 0x1E, 0x6B}},                                            // grab
+    {0x04D0C0, {0xEE, 0xE5, 0x1E, 0x6B}},                                            // let go
+    {0x04D1CA, {0xEE, 0xE4, 0x1E, 0x6B}},                                            // player halt
+    {0x04D1EF, {0xEE, 0xEA, 0x1E, 0x6B}},                                            // player free
+    {0x04D580, {0x8D, 0xED, 0x1E, 0x6B}},                                            // shake: $1EED = A
+    {0x04D8CF, {0xAD, 0xAE, 0x1F, 0xC9, 0x0C, 0x6B}},                                // A = $1FAE, compared with $0C
+    {0x04D8E1, {0xA9, 0x80, 0x8D, 0x36, 0x1F, 0x6B}},                                // sounds of index $0C
     {0x00B5A5, {0xA9, 0x04, 0x0C, 0x5D, 0x1F, 0x6B}},                                // task slot 2: $1F5D |= 4
     {0x02C400, {0x8D, 0xE0, 0x1E, 0x6B}},                                            // terrain: $1EE0 = A
     {0x02D636, {0x08, 0xE2, 0x20, 0xA5, 0x0A, 0x29, 0x81, 0x85, 0x0E, 0x28, 0x6B}},  // on-screen: +$0E
@@ -36,7 +57,11 @@ auto pick16(std::initializer_list<uint16_t> values) {
 
 class Bank03Part0809Diff : public krvtest::Bank03DiffTest {
  public:
-  Bank03Part0809Diff() : Bank03DiffTest({"bank03_part08_09", "bank03_part0e_0f"}, kCallees) {}
+  Bank03Part0809Diff() : Bank03DiffTest({"bank03_part08_09", "bank03_part0e_0f"}, kCallees) {
+    // the two blocks that the window set-up copies, as seeded noise
+    std::mt19937 fill(33);
+    for (uint32_t a = 0x06EAAB; a < 0x06EAC7; a++) rom[krvtest::lorom_offset(a)] = (uint8_t)fill();
+  }
   // run_all with D one of `records` and a data bank that shows the low work RAM.
   void run_all(std::vector<krvtest::Bank03Case> list, uint32_t seeds,
                std::initializer_list<uint16_t> records = {0x1D18, 0x1D28, 0x1D58, 0x1E08}) {
@@ -265,6 +290,75 @@ TEST_F(Bank03Part0809Diff, GroupSpawnerAgrees) {
            {"C837 spawn one", 0xC837, true, group({0}, false)},
            {"C7E7 removal", 0xC7E7, false, group({4}, false)}},
           24);
+}
+
+// ---- the large object of $C800-$CFFF ----
+void large(Bank01DiffTest &t, std::mt19937 &r) {
+  g_cpu.DB = pick({0x00, 0x80})(r);  // the window set-up writes the picture unit through DB
+  t.ram(0x1FAE) = pick({0x0C, 0x0C, 0x0B, 0x00})(r);
+  t.ram(0x09DA) = pick({0x00, 0x00, 0x74, 0x01})(r);
+  t.ram(0x0040) = pick({0, 0, 1})(r);
+  t.ram(0x1F39) = pick({0, 1})(r);
+  t.ram(0x09FF) = pick({0, 1, 1})(r);
+  t.ram(0x1EEC) = pick({0, 0, 1, 2, 4})(r);
+  t.ram(0x1EEF) = pick({0, 1})(r);
+  t.set_ram_word(0x1EF2, pick16({0x1898, 0x1A18})(r));
+  t.ram(0x1EF4) = pick({0, 0, 1})(r);
+  t.set_ram_word(0x1EF6, pick16({0x1398, 0x1458})(r));
+  t.ram(0x1EF8) = pick({0, 0, 1})(r);
+  t.rec(D(), 0x02) = pick({0, 2, 4})(r);
+  t.rec(D(), 0x03) = pick({0, 2, 4, 6, 8})(r);
+  t.rec(D(), 0x0F) = pick({0x00, 0x40, 0x80, 0xC0})(r);
+  t.rec(D(), 0x11) = pick({0x00, 0x40, 0x41, 0xFF})(r);
+  t.rec(D(), 0x27) = pick({0x00, 0x1F, 0x9F, 0xA0, 0x20, 0x7F})(r);
+  t.rec(D(), 0x35) = pick({0, 4, 5, 6, 0xFF})(r);
+  t.rec(D(), 0x39) = pick({0, 1, 2, 8, 0x1D, 0x1E})(r);
+  t.rec(D(), 0x3A) = pick({0, 1, 3, 4, 5, 0x80})(r);
+  t.ram(0x0A13) = (uint8_t)r();
+  const uint16_t cx = (uint16_t)r();
+  t.set_ram_word(0x1E5D, cx);
+  t.set_field_word(0x05, (uint16_t)(cx + pick16({0x00BF, 0x00C0, 0x00C1, 0x8000, 0x0140})(r)));
+  for (uint16_t a = 0xEA97; a < 0xEAA5; a += 2) data_word(t, a, (uint16_t)r());
+  data_word(t, 0xEAA1, (uint16_t)(t.field_word(0x05) + pick16({0, 1, 0xFFFF, 0x8000})(r)));
+  data_word(t, 0xEAA3, (uint16_t)(t.field_word(0x05) + pick16({0, 1, 0xFFFF, 0x8000})(r)));
+}
+// `field` set to one of `steps` before the rest of the large object.
+auto large_at(int field, std::initializer_list<uint8_t> steps) {
+  return [field, steps = std::vector<uint8_t>(steps)](Bank01DiffTest &t, std::mt19937 &r) {
+    large(t, r);
+    t.rec(D(), field) = steps[r() % steps.size()];
+  };
+}
+
+TEST_F(Bank03Part0809Diff, LargeObjectAgrees) {
+  const std::initializer_list<uint16_t> records = {0x0D18, 0x0D58, 0x1318, 0x1100};
+  std::vector<krvtest::Bank03Case> cases = {// entered within a long call: every path ends by RTL
+                                            {"C896 entrance", 0xC896, false, large_at(0x02, {0, 2, 4})},
+                                            {"C8A1 arena", 0xC8A1, false, large},
+                                            {"C8F0 placement", 0xC8F0, false, large},
+                                            {"C95A walk-in", 0xC95A, false, large_at(0x03, {0, 2, 4, 6, 8})},
+                                            {"CD7A closing", 0xCD7A, false, large_at(0x3A, {0, 2, 4})},
+                                            {"CD85 closing start", 0xCD85, false, large},
+                                            {"CD8B closing step", 0xCD8B, false, large},
+                                            {"CD8F removal", 0xCD8F, false, large},
+                                            // the step trees and their steps: entered by a JSR, ending by RTS
+                                            {"CB2E step tree", 0xCB2E, true, large_at(0x03, {0, 2, 4, 6})},
+                                            {"CBBB step tree", 0xCBBB, true, large_at(0x03, {0, 2, 4, 6})},
+                                            {"CC1E step tree", 0xCC1E, true, large_at(0x03, {0, 2, 4, 6, 8, 0x0A})},
+                                            {"CCEE step tree", 0xCCEE, true, large_at(0x03, {0, 2, 4})},
+                                            {"CAF9 sub-state", 0xCAF9, true, large_at(0x03, {0, 1, 2, 3})},
+                                            {"CD3A sub-state", 0xCD3A, true, large},
+                                            {"CE6D child", 0xCE6D, true,
+                                             [](Bank01DiffTest &t, std::mt19937 &r) {
+                                               large(t, r);
+                                               g_cpu.X = pick16({0x1398, 0x1458})(r);
+                                             },
+                                             1, 0}};
+  for (uint16_t e :
+       {0xC975, 0xC980, 0xC9A2, 0xC9B1, 0xC9BE, 0xCB3B, 0xCB52, 0xCB8F, 0xCBA2, 0xCBCA, 0xCBDF, 0xCBF5, 0xCC04, 0xCC2F,
+        0xCC42, 0xCC80, 0xCCAC, 0xCCD4, 0xCCD9, 0xCCF9, 0xCD16, 0xCD25, 0xCDE0, 0xCE08, 0xCE2F, 0xCF94, 0xCFB4, 0xCFD9})
+    cases.push_back({"large object step", e, true, large});
+  run_all(cases, 24, records);
 }
 
 }  // namespace

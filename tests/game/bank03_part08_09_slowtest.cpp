@@ -85,11 +85,25 @@ void data_word(Bank01DiffTest &t, uint16_t addr, uint16_t v) {
 // The camera somewhere and the box at `table` + `offset` around it, inside or on an edge.
 void box(Bank01DiffTest &t, std::mt19937 &r, uint16_t table, uint16_t offset) {
   const uint16_t cx = t.ram_word(0x1E5D), cy = t.ram_word(0x1E60);
-  auto near = pick16({0, 1, 2, 0x40});
+  auto near = pick16({0, 1, 2, 0x40, 0x40, 0x40});
   data_word(t, (uint16_t)(table + offset), (uint16_t)(cx + near(r)));
   data_word(t, (uint16_t)(table + offset + 2), (uint16_t)(cx - near(r)));
   data_word(t, (uint16_t)(table + offset + 4), (uint16_t)(cy + near(r)));
   data_word(t, (uint16_t)(table + offset + 6), (uint16_t)(cy - near(r)));
+}
+// The camera well inside the start and outer boxes of `table`, the count at 1 and no end
+// request.
+void inside(Bank01DiffTest &t, uint16_t table) {
+  t.set_ram_word(0x1E5D, 0x4000);
+  t.set_ram_word(0x1E60, 0x4000);
+  for (uint16_t off : {0, 0x10}) {
+    data_word(t, (uint16_t)(table + off), 0x4001);
+    data_word(t, (uint16_t)(table + off + 2), 0x3FFF);
+    data_word(t, (uint16_t)(table + off + 4), 0x4100);
+    data_word(t, (uint16_t)(table + off + 6), 0x3000);
+  }
+  t.rec(D(), 0x03) = 1;
+  t.ram(0x1F53) = 0;
 }
 void camera(Bank01DiffTest &t, std::mt19937 &r) {
   t.set_ram_word(0x1E5D, pick16({0x0000, 0x0100, 0x0B00, 0x7FFF, 0xFFFF})(r));
@@ -136,6 +150,11 @@ TEST_F(Bank03Part0809Diff, Slot18ObjectAgrees) {
                        slot18(t, r);
                        g_cpu.X = x;
                      }});
+  // the last run of the wait: inside both boxes with the count at 1
+  cases.push_back({"C21D counted out", 0xC21D, true, [](Bank01DiffTest &t, std::mt19937 &r) {
+                     slot18(t, r);
+                     inside(t, 0xDF70);
+                   }});
   run_all(cases, 24);
 }
 
@@ -201,6 +220,10 @@ TEST_F(Bank03Part0809Diff, Slot23ObjectAgrees) {
                        slot23(t, r);
                        g_cpu.X = x;
                      }});
+  cases.push_back({"C637 counted out", 0xC637, true, [](Bank01DiffTest &t, std::mt19937 &r) {
+                     slot23(t, r);
+                     inside(t, 0xE013);
+                   }});
   run_all(cases, 24);
 }
 
@@ -312,7 +335,7 @@ void large(Bank01DiffTest &t, std::mt19937 &r) {
   t.rec(D(), 0x11) = pick({0x00, 0x40, 0x41, 0xFF})(r);
   t.rec(D(), 0x27) = pick({0x00, 0x1F, 0x9F, 0xA0, 0x20, 0x7F})(r);
   t.rec(D(), 0x35) = pick({0, 4, 5, 6, 0xFF})(r);
-  t.rec(D(), 0x39) = pick({0, 1, 2, 8, 0x1D, 0x1E})(r);
+  t.rec(D(), 0x39) = pick({0, 1, 1, 2, 8, 9, 0x11, 0x1D, 0x1E})(r);
   t.rec(D(), 0x3A) = pick({0, 1, 3, 4, 5, 0x80})(r);
   t.ram(0x0A13) = (uint8_t)r();
   const uint16_t cx = (uint16_t)r();
@@ -358,7 +381,7 @@ TEST_F(Bank03Part0809Diff, LargeObjectAgrees) {
        {0xC975, 0xC980, 0xC9A2, 0xC9B1, 0xC9BE, 0xCB3B, 0xCB52, 0xCB8F, 0xCBA2, 0xCBCA, 0xCBDF, 0xCBF5, 0xCC04, 0xCC2F,
         0xCC42, 0xCC80, 0xCCAC, 0xCCD4, 0xCCD9, 0xCCF9, 0xCD16, 0xCD25, 0xCDE0, 0xCE08, 0xCE2F, 0xCF94, 0xCFB4, 0xCFD9})
     cases.push_back({"large object step", e, true, large});
-  run_all(cases, 24, records);
+  run_all(cases, 32, records);
 }
 
 }  // namespace

@@ -8,6 +8,11 @@
 
 namespace krvtest {
 
+class Bank03Test : public Bank01Test {
+ public:
+  Bank03Test() { bank = 0x03; }
+};
+
 class Bank03DiffTest : public Bank01DiffTest {
  public:
   Bank03DiffTest(std::initializer_list<const char *> units, std::initializer_list<Bank01Callee> list)

@@ -1,8 +1,8 @@
 ; Bank $03 $A800-$BFFF as the game runs it: the root of the type-1 object at $0CC8 and
 ; the dispatchers of its states, the sub-states of state 2 and its flicker step, the
 ; dispatcher of the window-mask effect, and the dispatchers of the objects of handler
-; table T6 slots 13 and 14. The routines these jump to are stand-ins that the tests put
-; in place; what is not ours stays $DB (STP).
+; table T6 slots 13 and 14; the finishers and animation sets that state 2 reaches, built
+; from their effects. What is not ours stays $DB (STP).
 
 .p816
 .smart -
@@ -24,6 +24,8 @@ B04_PLAYER_CLR  = $048E81       ; clear player bytes
 B04_PLAYER_COL  = $048E49       ; the player's colour list
 B04_PLAYER_PAL  = $04B6D0       ; reload the player's colours
 B04_ANIM_START  = $04B967       ; start sequence A of animation +$16
+B04_ANIM_STEP   = $04B94A       ; advance the animation stream
+B04_FRAME_GFX   = $04BCA2       ; queue the frame graphics
 B04_OVERLAP     = $04CC5C       ; hitbox overlap with the record at X
 B04_REQ_D169    = $04D169       ; player request
 B04_REQ_D1CA    = $04D1CA       ; player request
@@ -605,6 +607,64 @@ RB863:
   jmp ($B86F,x)
   at $B86F
   .word $B877, $B916, $B93C, $B965
+
+; ---- $BB04: start animation A, refresh the graphics, on-screen test (built from its effects) ----
+  pad_to $BB04
+  at $BB04
+RBB04:
+  sep #$30
+  jsl B04_ANIM_START
+  jsr Refresh
+  jml B02_ON_SCREEN
+
+; ---- $BB11: step the animation, refresh the graphics, on-screen test (built from its effects) ----
+  at $BB11
+RBB11:
+  sep #$30
+  jsl B04_ANIM_STEP
+  jsr Refresh
+  jml B02_ON_SCREEN
+
+; ---- $BB1E: graphics refresh when the frame index or the frame table changed (built from its effects) ----
+  at $BB1E
+Refresh:
+  lda $17
+  and #$7F
+  cmp $45
+  sta $45
+  bne @queue
+  lda $31
+  cmp $44
+  beq @seen
+@queue:
+  jsl B04_FRAME_GFX
+@seen:
+  lda $31
+  sta $44
+  rts
+
+; ---- $BB66, $BB75: animation sets $00 and $33 (built from their effects) ----
+  pad_to $BB66
+  at $BB66
+RBB66:
+  sep #$30
+  lda #$00
+  sta $16
+  lda #$45
+  sta $31
+  lda #$CE
+  sta $32
+  rts
+  at $BB75
+RBB75:
+  sep #$30
+  lda #$33
+  sta $16
+  lda #$34
+  sta $31
+  lda #$D3
+  sta $32
+  rts
 
 ; ---- $BB98: object of handler table T6 slot 14, by the state +$01 ----
   pad_to $BB98

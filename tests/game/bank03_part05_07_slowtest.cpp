@@ -20,32 +20,7 @@ auto pick16(std::initializer_list<uint16_t> values) {
   return [v = std::vector<uint16_t>(values)](std::mt19937 &r) { return v[r() % v.size()]; };
 }
 
-// The routines the jump tables name: each a stand-in that leaves its address in A (low
-// byte) and X (high byte), or only A where the next routine follows within five bytes.
-const uint16_t kTargets[] = {
-    0xA85C, 0xA8B1, 0xA8D6, 0xA90B, 0xA926, 0xA970, 0xA991, 0xA9B4, 0xA9CF, 0xA9EE, 0xA9FF, 0xAA29, 0xAA6F,
-    0xAAE9, 0xAAFD, 0xAB59, 0xAB8D, 0xABBB, 0xABD1, 0xABDA, 0xABF2, 0xAC2D, 0xAC57, 0xACB6, 0xACC9, 0xACDC,
-    0xAD26, 0xAD60, 0xAD70, 0xAD9C, 0xADC6, 0xADD3, 0xAE56, 0xAE85, 0xAEB6, 0xAF0E, 0xAF67, 0xAF89, 0xAFB3,
-    0xAFE2, 0xB00E, 0xB01D, 0xB043, 0xB068, 0xB091, 0xB0AD, 0xB0BE, 0xB0FB, 0xB122, 0xB144, 0xB15A, 0xB185,
-    0xB1CC, 0xB1FD, 0xB20F, 0xB23B, 0xB297, 0xB2A7, 0xB318, 0xB33D, 0xB38E, 0xB3D0, 0xB405, 0xB41D, 0xB443,
-    0xB458, 0xB4B7, 0xB4C7, 0xB4E0, 0xB570, 0xB590, 0xB5DB, 0xB625, 0xB645, 0xB6A5, 0xB6D1, 0xB6EC, 0xB700,
-    0xB741, 0xB747, 0xB76D, 0xB786, 0xB7AA, 0xB7BA, 0xB7E5, 0xB7FB, 0xB816, 0xB83B, 0xB84E, 0xB877, 0xB916,
-    0xB93C, 0xB965, 0xBA33, 0xBA5E, 0xBAD1, 0xBBA3, 0xBBDC, 0xBC06, 0xBC53, 0xBC6D, 0xBC7E, 0xBC9D, 0xBCB2,
-    0xBCC9, 0xBCE3, 0xBD7C, 0xBD8D, 0xBDE7, 0xBE10, 0xBE27, 0xBE3A, 0xBE4C, 0xBE5D, 0xBE6D, 0xBE7B, 0xBE8B,
-    0xBE9C, 0xBEAD, 0xBF12, 0xBF5C, 0xBF76, 0xBFB8, 0xBFE5, 0xBFF1, 0xC001, 0xC025,
-};
-std::vector<uint8_t> stand_in(uint16_t at) {
-  if (at == 0xA9FF || at == 0xB01D || at == 0xBD7C) return {0xA9, (uint8_t)at, 0x6B};
-  return {0xA9, (uint8_t)at, 0xA2, (uint8_t)(at >> 8), 0x6B};
-}
-
 const Bank03Callee kOnScreen = {0x02D636, {0x08, 0xE2, 0x20, 0xA5, 0x0A, 0x29, 0x81, 0x85, 0x0E, 0x28, 0x6B}};
-
-std::vector<Bank03Callee> dispatch_callees() {
-  std::vector<Bank03Callee> list = {kOnScreen};
-  for (uint16_t t : kTargets) list.push_back({0x030000u | t, stand_in(t)});
-  return list;
-}
 
 // A free-slot finder over `count` records of `size` bytes from `base`: 16-bit index
 // registers, X = the first record whose word +$00 is 0 and Z set, else Z clear; 8-bit A.
@@ -110,11 +85,7 @@ std::vector<Bank03Callee> state2_callees() {
 
 class Bank03DispatchDiff : public krvtest::Bank03DiffTest {
  public:
-  Bank03DispatchDiff() : Bank03DiffTest({"bank03_part05_07"}, {}) {
-    callees = dispatch_callees();
-    for (const Bank03Callee &c : callees)
-      std::copy(c.code.begin(), c.code.end(), rom.begin() + krvtest::lorom_offset(c.pc24));
-  }
+  Bank03DispatchDiff() : Bank03DiffTest({"bank03_part05_07"}, {kOnScreen}) {}
   uint16_t rom_word(uint16_t at) {
     const size_t o = krvtest::lorom_offset(0x030000u | at);
     return (uint16_t)(rom[o] | rom[o + 1] << 8);
@@ -136,66 +107,115 @@ struct Dispatcher {
   uint16_t record;  // the direct page it runs on
 };
 
-// Every dispatcher with every index it may meet: each even index of its table, and
-// the odd ones and the first beyond the table whose ROM word falls in low work RAM,
-// where a stand-in then waits.
-TEST_F(Bank03DispatchDiff, JumpTablesAgree) {
-  const Dispatcher list[] = {
-      {0xA822, 0xA827, 12, 0x01, 0x0CC8}, {0xA83F, 0xA844, 12, 0x02, 0x0CC8}, {0xAA02, 0xAA07, 17, 0x02, 0x0CC8},
-      {0xAD0F, 0xAD14, 9, 0x02, 0x0CC8},  {0xAEF9, 0xAEFE, 8, 0x02, 0x0CC8},  {0xAFD5, 0xAFDA, 4, 0x02, 0x0CC8},
-      {0xB020, 0xB025, 15, 0x02, 0x0CC8}, {0xB0DC, 0xB0E1, 13, 0x02, 0x0CC8}, {0xB21C, 0xB229, 9, 0x02, 0x0CC8},
-      {0xB373, 0xB378, 11, 0x02, 0x0CC8}, {0xB53D, 0xB542, 23, 0x02, 0x0CC8}, {0xB863, 0xB86F, 4, 0x03, 0x0CC8},
-      {0xBB98, 0xBB9D, 3, 0x01, 0x1548},  {0xBBC5, 0xBBCA, 9, 0x02, 0x1578},  {0xBD80, 0xBD85, 2, 0x01, 0x15A8},
-      {0xBDBF, 0xBDC4, 4, 0x02, 0x1608},  {0xBDCC, 0xBDD1, 11, 0x03, 0x1638}, {0xBEDF, 0xBEE4, 6, 0x03, 0x1668},
-      {0xBEF0, 0xBEF5, 6, 0x03, 0x1698},  {0xBF01, 0xBF06, 6, 0x03, 0x16C8},
-  };
+// A dispatcher run natively until the deadline stops it at the routine its table names
+// must hand that routine the state the interpreter reaches there on the transcription:
+// registers, flags, work RAM and the cycles spent. An odd index, or the first beyond
+// the table, whose ROM word falls in low work RAM runs the whole way on both sides, with
+// a stand-in at that word.
+class Bank03HandOff : public Bank03DispatchDiff {
+ public:
+  void hand_off(const Dispatcher &d, int x, uint32_t seed) {
+    SCOPED_TRACE(std::to_string(seed));
+    boot();
+    for (const Bank03Callee &k : callees) stub_interpreted(k.pc24);
+    std::mt19937 rng(seed);
+    for (auto &b : console->wram) b = (uint8_t)rng();
+    widths(1, 1);
+    g_cpu.A = (uint16_t)rng();
+    g_cpu.X = (uint8_t)rng();
+    g_cpu.Y = (uint8_t)rng();
+    g_cpu.D = d.record;
+    g_cpu.DB = pick({0x00, 0x7E, 0x80})(rng);
+    g_cpu.n = rng() & 1, g_cpu.v = rng() & 1, g_cpu.z = rng() & 1, g_cpu.c = rng() & 1;
+    g_cpu.d = 0, g_cpu.i = 1, g_cpu.e = 0;
+    g_cpu.master_cycles = 1000000;
+    g_cpu.cpu_cycles = 0;
+    rec(D(), 0x01) = rec(D(), 0x02) = rec(D(), 0x03) = 0;
+    rec(D(), d.field) = (uint8_t)x;
+    cpu_mirrors_to_p(&g_cpu);
+    set_ram(kCallPc, {0x22, (uint8_t)d.entry, (uint8_t)(d.entry >> 8), 0x03, 0xCB});
+    g_cpu.S = kCallerS;
+    g_cpu.PB = 0;
+    g_cpu.hrv = 0;
+    const uint32_t target = 0x030000u | rom_word((uint16_t)(d.table + x));
+    const Start s0{console->wram, g_cpu, io_take()};
+
+    // the cycles from the dispatcher's entry to the routine, on both sides
+    const uint32_t entry = 0x030000u | d.entry;
+    const uint64_t to_entry =
+        krvtest::interpret(kCallPc, [entry](const Interp816 &ip) { return ((uint32_t)ip.PB << 16 | ip.PC) == entry; });
+    restore(s0);
+    const uint64_t n = krvtest::interpret(
+        kCallPc, [target](const Interp816 &ip) { return ((uint32_t)ip.PB << 16 | ip.PC) == target; });
+    const krvtest::Bank01End interpreted = end(n - to_entry);
+    uint64_t at_entry = 0;
+
+    uint64_t deadline = s0.cpu.master_cycles + 1;
+    for (int k = 0; k < 64; k++) {
+      restore(s0);
+      interp_bridge_set_master_deadline(deadline);
+      interp_bridge_run_until_quiescent(&g_cpu, kCallPc);
+      interp_bridge_set_master_deadline(0);
+      const uint32_t pc = interp_bridge_lle_resume_pc();
+      ASSERT_NE(pc, 0x000804u) << "the native run never reached the routine of the table";
+      if (pc == entry) at_entry = g_cpu.master_cycles;
+      if (pc == target) {
+        EXPECT_EQ(g_recomp_stack_top, 0);
+        ASSERT_NE(at_entry, 0u);
+        g_cpu.PB = 0x03;
+        expect_same(interpreted, end((g_cpu.master_cycles - at_entry) / 8), "at the routine", true);
+        return;
+      }
+      deadline = g_cpu.master_cycles + 1;
+    }
+    ADD_FAILURE() << "no yield at the routine of the table";
+  }
+};
+
+const Dispatcher kDispatchers[] = {
+    {0xA822, 0xA827, 12, 0x01, 0x0CC8}, {0xA83F, 0xA844, 12, 0x02, 0x0CC8}, {0xAA02, 0xAA07, 17, 0x02, 0x0CC8},
+    {0xAD0F, 0xAD14, 9, 0x02, 0x0CC8},  {0xAEF9, 0xAEFE, 8, 0x02, 0x0CC8},  {0xAFD5, 0xAFDA, 4, 0x02, 0x0CC8},
+    {0xB020, 0xB025, 15, 0x02, 0x0CC8}, {0xB0DC, 0xB0E1, 13, 0x02, 0x0CC8}, {0xB21C, 0xB229, 9, 0x02, 0x0CC8},
+    {0xB373, 0xB378, 11, 0x02, 0x0CC8}, {0xB53D, 0xB542, 23, 0x02, 0x0CC8}, {0xB863, 0xB86F, 4, 0x03, 0x0CC8},
+    {0xBB98, 0xBB9D, 3, 0x01, 0x1548},  {0xBBC5, 0xBBCA, 9, 0x02, 0x1578},  {0xBD80, 0xBD85, 2, 0x01, 0x15A8},
+    {0xBDBF, 0xBDC4, 4, 0x02, 0x1608},  {0xBDCC, 0xBDD1, 11, 0x03, 0x1638}, {0xBEDF, 0xBEE4, 6, 0x03, 0x1668},
+    {0xBEF0, 0xBEF5, 6, 0x03, 0x1698},  {0xBF01, 0xBF06, 6, 0x03, 0x16C8},
+};
+
+TEST_F(Bank03HandOff, EveryEntryOfEveryTableAgrees) {
+  for (const Dispatcher &d : kDispatchers)
+    for (int x = 0; x < 2 * d.count; x += 2) {
+      SCOPED_TRACE(testing::Message() << std::hex << d.entry << " index " << x);
+      for (uint32_t seed = 1; seed <= 3; seed++) hand_off(d, x, seed);
+      if (HasFailure()) return;
+    }
+}
+
+TEST_F(Bank03DispatchDiff, OddAndOutOfTableIndexesAgree) {
   static std::vector<std::string> names;
   names.clear();
-  names.reserve(600);
-  auto table_of = [&](uint16_t entry) -> const Dispatcher * {
-    for (const Dispatcher &d : list)
-      if (d.entry == entry) return &d;
-    return nullptr;
-  };
-  for (const Dispatcher &d : list) {
-    // stand-ins at the routines of its table and, for the entries that are dispatchers
-    // themselves, at the first entry of theirs (the tests clear their indexes)
-    callees = {kOnScreen};
-    std::function<void(const Dispatcher &, int)> add = [&](const Dispatcher &t, int entries) {
-      for (int i = 0; i < entries; i++) {
-        const uint16_t w = rom_word((uint16_t)(t.table + 2 * i));
-        if (const Dispatcher *inner = table_of(w)) {
-          add(*inner, 1);
-        } else if (std::none_of(callees.begin(), callees.end(),
-                                [w](const Bank03Callee &c) { return c.pc24 == (0x030000u | w); })) {
-          callees.push_back({0x030000u | w, {}});
-        }
-      }
-    };
-    add(d, d.count);
-    std::vector<Bank03Case> cases;
-    for (int x = 0; x <= 2 * d.count; x++) {
-      uint16_t word = 0;
-      if (x % 2 || x == 2 * d.count) {
-        word = rom_word((uint16_t)(d.table + x));
-        const bool low_ram = word < 0x2000 && (word < 0x0100 || word >= 0x0200) && (word < 0x0800 || word >= 0x0810);
-        const bool own = word + 8 > d.record && word < d.record + 0x50;
-        if (!low_ram || own) continue;
-      }
+  names.reserve(200);
+  std::vector<Bank03Case> cases;
+  for (const Dispatcher &d : kDispatchers) {
+    for (int x = 1; x <= 2 * d.count; x += (x == 2 * d.count - 1 ? 1 : 2)) {
+      const uint16_t word = rom_word((uint16_t)(d.table + x));
+      const bool low_ram = word < 0x2000 && (word < 0x0100 || word >= 0x0200) && (word < 0x0800 || word >= 0x0810);
+      const bool own = word + 8 > d.record && word < d.record + 0x50;
+      if (!low_ram || own) continue;
       char name[64];
-      snprintf(name, sizeof name, "%04X index %02X", d.entry, x);
+      snprintf(name, sizeof name, "%04X index %02X to %04X", d.entry, x, word);
       names.emplace_back(name);
       cases.push_back({names.back().c_str(), d.entry, false, [d, x, word](Bank01DiffTest &t, std::mt19937 &r) {
                          g_cpu.D = d.record;
                          g_cpu.DB = pick({0x00, 0x7E, 0x80})(r);
                          t.rec(D(), 0x01) = t.rec(D(), 0x02) = t.rec(D(), 0x03) = 0;
                          t.rec(D(), d.field) = (uint8_t)x;
-                         if (word) t.set_ram(word, {0xA9, (uint8_t)word, 0xA2, (uint8_t)(word >> 8), 0x6B});
+                         t.set_ram(word, {0xA9, (uint8_t)word, 0xA2, (uint8_t)(word >> 8), 0x6B});
                        }});
     }
-    run_all(cases, 3);
-    if (HasFailure()) break;
   }
+  EXPECT_FALSE(cases.empty());
+  run_all(cases, 3);
 }
 
 // State 2 of the type-1 object and its record, the player's bytes and the lists it fills.

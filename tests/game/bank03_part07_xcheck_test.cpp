@@ -1,0 +1,125 @@
+// Effects of the waiting sub-states of the object of handler table T6 slot 14 and of the
+// timed and waiting steps of the slot-13 sequencer, case by case as their descriptions
+// give them.
+#include <gtest/gtest.h>
+
+#include "game/bank03_part07.h"
+#include "tests/game/bank03_part05_07_fixture.h"
+
+namespace {
+
+class Bank03Part07Xcheck : public krvtest::Bank03Part05Test {};
+
+// Slot 14, state 2: the sub-states $04-$0A wait on $1F28 or on task slot 1; every frame
+// ends with the animation step and the on-screen test.
+TEST_F(Bank03Part07Xcheck, SlotFourteenWaitsGoOnOnlyWhenTheirConditionHolds) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint8_t sub, flag28, slot1;
+    uint8_t next;
+  };
+  const Case cases[] = {
+      {"$04 waits while $1F28 is set", bank_03_BC53_M1X1, 0x04, 1, 0, 0x04},
+      {"$04 goes on when $1F28 is 0", bank_03_BC53_M1X1, 0x04, 0, 0, 0x06},
+      {"$06 waits while task slot 1 is free", bank_03_BC6D_M1X1, 0x06, 0, 0, 0x06},
+      {"$06 goes on once task slot 1 is in use", bank_03_BC6D_M1X1, 0x06, 0, 3, 0x08},
+      {"$08 waits while task slot 1 is in use", bank_03_BC7E_M1X1, 0x08, 0, 3, 0x08},
+      {"$08 starts task slot 1 once it is free", bank_03_BC7E_M1X1, 0x08, 0, 0, 0x0A},
+      {"$0A waits while task slot 1 is in use", bank_03_BC9D_M1X1, 0x0A, 0, 1, 0x0A},
+      {"$0A goes on once task slot 1 is free", bank_03_BC9D_M1X1, 0x0A, 0, 0, 0x0C},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    install();
+    object(0x1518);
+    rec(0x01) = 2;
+    rec(0x02) = c.sub;
+    rec(0x26) = 0x55;
+    rec(0x2B) = 0x99;
+    ram(0x1F28) = c.flag28;
+    ram(0x0040) = c.slot1;
+    ram(0x1F5F) = 0x80;
+    ram(0x1F18) = 0x21;
+    EXPECT_EQ(run(c.fn), 0u);
+    EXPECT_EQ(rec(0x02), c.next);
+    const bool went_on = c.next != c.sub;
+    // $04: bit 0 of $1F5F and request $01 to 04:D0E8
+    EXPECT_EQ(ram(0x1F5F), c.sub == 0x04 && went_on ? 0x81 : 0x80);
+    EXPECT_EQ(count(0x04D0E8), c.sub == 0x04 && went_on ? 1u : 0u);
+    if (c.sub == 0x04 && went_on) EXPECT_EQ(calls_to(0x04D0E8)[0].a & 0xFF, 0x01);
+    // $08: +$26 keeps $1F18, which becomes $0D, and task slot 1 starts with A = $0D
+    EXPECT_EQ(rec(0x26), c.sub == 0x08 && went_on ? 0x21 : 0x55);
+    EXPECT_EQ(ram(0x1F18), c.sub == 0x08 && went_on ? 0x0D : 0x21);
+    EXPECT_EQ(count(0x00B1DC), c.sub == 0x08 && went_on ? 1u : 0u);
+    if (c.sub == 0x08 && went_on) EXPECT_EQ(calls_to(0x00B1DC)[0].a & 0xFF, 0x0D);
+    // $0A: the timer of $0C
+    EXPECT_EQ(rec(0x2B), c.sub == 0x0A && went_on ? 0x3C : 0x99);
+    EXPECT_EQ(count(0x04B94A), 1u);
+    EXPECT_EQ(count(0x02D636), 1u);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+// Slot 13's sequencer: a timed step counts +$2D down and acts in the frame it reaches 0;
+// a wait step goes on, and loads the timer, once bit 7 of $1F3F is clear. Every path
+// ends in $03:C0D4.
+TEST_F(Bank03Part07Xcheck, SequencerTimedAndWaitSteps) {
+  struct Case {
+    const char *name;
+    uint8_t step, timer, signal;
+    uint8_t next, next_timer;
+    int fcb1;  // parameter given to 02:FCB1, or -1
+    int anim;  // animation started, or -1
+    bool slider;
+    uint8_t done;  // $1F36 after the step
+  };
+  const Case cases[] = {
+      {"$02 counting", 0x02, 2, 0, 0x02, 1, -1, -1, false, 0},
+      {"$02 at 0", 0x02, 1, 0, 0x04, 0, 0x3F, 1, false, 0},
+      {"$06 at 0: slider 2", 0x06, 1, 0, 0x08, 0xB4, -1, -1, true, 0},
+      {"$08 at 0", 0x08, 1, 0, 0x0A, 0, 0x0F, -1, false, 0},
+      {"$08 from 0 runs 256 frames", 0x08, 0, 0, 0x08, 0xFF, -1, -1, false, 0},
+      {"$0A while the signal is up", 0x0A, 7, 0x80, 0x0A, 7, -1, -1, false, 0},
+      {"$0A once it is down", 0x0A, 7, 0x7F, 0x0C, 0x78, -1, -1, false, 0},
+      {"$0C at 0: slider 3", 0x0C, 1, 0, 0x0E, 0, -1, -1, true, 0},
+      {"$0E once the signal is down", 0x0E, 7, 0, 0x10, 0x78, -1, -1, false, 0},
+      {"$10 at 0", 0x10, 1, 0, 0x12, 0, 0x11, -1, false, 0},
+      {"$12 while the signal is up", 0x12, 7, 0xFF, 0x12, 7, -1, -1, false, 0},
+      {"$12 once it is down", 0x12, 7, 0, 0x14, 0x78, -1, -1, false, 0},
+      {"$14 counting", 0x14, 2, 0, 0x14, 1, -1, -1, false, 0},
+      {"$14 at 0", 0x14, 1, 0, 0x14, 0, -1, -1, false, 0xFF},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    install();
+    object(0x1518);
+    rec(0x00) = 1;
+    rec(0x01) = 2;
+    rec(0x02) = 0;
+    rec(0x03) = c.step;
+    rec(0x0A) = 0x2E;
+    rec(0x2D) = c.timer;
+    ram(0x1F3F) = c.signal;
+    ram(0x1F36) = 0;
+    ram(0x1548) = 0;  // a free record for a slider
+    ram(0x1549) = 0;
+    EXPECT_EQ(run(bank_03_BDCC_M1X1), 0u);
+    EXPECT_EQ(rec(0x03), c.next);
+    EXPECT_EQ(rec(0x2D), c.next_timer);
+    EXPECT_EQ(ram(0x1F36), c.done);
+    EXPECT_EQ(count(0x02FCB1), c.fcb1 >= 0 ? 1u : 0u);
+    if (c.fcb1 >= 0) EXPECT_EQ(calls_to(0x02FCB1)[0].a & 0xFF, c.fcb1);
+    EXPECT_EQ(count(0x04B967), c.anim >= 0 ? 1u : 0u);
+    if (c.anim >= 0) EXPECT_EQ(calls_to(0x04B967)[0].a & 0xFF, c.anim);
+    EXPECT_EQ(ram(0x1548), c.slider ? 1 : 0);
+    if (c.slider) {
+      EXPECT_EQ(ram(0x1548 + 0x0A), 0x2E);
+      EXPECT_EQ(ram(0x1548 + 0x0B), c.step == 0x06 ? 2 : 3);
+    }
+    EXPECT_EQ(runs(0x03C0D4), 1);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+}  // namespace

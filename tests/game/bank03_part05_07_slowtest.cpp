@@ -4,6 +4,8 @@
 // turn and finished by the interpreter. The dispatchers run against stand-ins at every
 // routine their tables name; state 2 of the type-1 object runs its own sub-states.
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "tests/game/bank01_high_diff.h"
 #include "tests/game/bank03_fixture.h"
@@ -114,6 +116,7 @@ struct Dispatcher {
 // a stand-in at that word.
 class Bank03HandOff : public Bank03DispatchDiff {
  public:
+  std::set<uint32_t> blocks;  // the dispatcher blocks the deadline stopped at
   void hand_off(const Dispatcher &d, int x, uint32_t seed) {
     SCOPED_TRACE(std::to_string(seed));
     boot();
@@ -159,6 +162,15 @@ class Bank03HandOff : public Bank03DispatchDiff {
       const uint32_t pc = interp_bridge_lle_resume_pc();
       ASSERT_NE(pc, 0x000804u) << "the native run never reached the routine of the table";
       if (pc == entry) at_entry = g_cpu.master_cycles;
+      if (pc != target && (pc >> 16) == 0x03) {
+        // stopped at one of the dispatcher's blocks: the interpreter goes on from there
+        const uint64_t stopped_at = g_cpu.master_cycles;
+        krvtest::interpret(pc, [target](const Interp816 &ip) { return ((uint32_t)ip.PB << 16 | ip.PC) == target; });
+        g_cpu.PB = 0x03;
+        expect_same(interpreted, end(0), "resumed at " + std::to_string(pc & 0xFFFF), false);
+        blocks.insert(pc);
+        g_cpu.master_cycles = stopped_at;
+      }
       if (pc == target) {
         EXPECT_EQ(g_recomp_stack_top, 0);
         ASSERT_NE(at_entry, 0u);
@@ -189,6 +201,9 @@ TEST_F(Bank03HandOff, EveryEntryOfEveryTableAgrees) {
       for (uint32_t seed = 1; seed <= 3; seed++) hand_off(d, x, seed);
       if (HasFailure()) return;
     }
+  // every dispatcher stopped at its entry, and the window-mask dispatcher after its call too
+  for (const Dispatcher &d : kDispatchers) EXPECT_TRUE(blocks.count(0x030000u | d.entry)) << std::hex << d.entry;
+  EXPECT_TRUE(blocks.count(0x03B867));
 }
 
 TEST_F(Bank03DispatchDiff, OddAndOutOfTableIndexesAgree) {

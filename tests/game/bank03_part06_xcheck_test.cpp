@@ -164,4 +164,114 @@ TEST_F(Bank03Part06Xcheck, FallGoesBackToTheTypeTwoAStartOnLanding) {
   }
 }
 
+// State $12: the fall, the landing animation, the leap and the two waits of the first branch.
+TEST_F(Bank03Part06Xcheck, StateEighteenFallLandingAndLeap) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint8_t sub, terrain;
+    uint8_t next;
+    int anim;
+  };
+  const Case cases[] = {
+      {"$06 in the air", bank_03_B625_M1X1, 0x06, 0xFB, 0x06, -1},
+      {"$06 on the ground", bank_03_B625_M1X1, 0x06, 0x04, 0x08, 0x00},
+      {"$0A in the air", bank_03_B6A5_M1X1, 0x0A, 0x00, 0x0A, -1},
+      {"$0A on the ground", bank_03_B6A5_M1X1, 0x0A, 0x0C, 0x0C, 0x87},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    install();
+    rec(0x02) = c.sub;
+    rec(0x43) = 0x11;
+    ram(0x1F53) = 0x03;
+    set_rec_word(0x1C, 0x0100);
+    const uint8_t terrain = c.terrain;
+    effects[0x04C0F7] = [terrain](CpuState *cpu) { cpu->wram[(uint16_t)(cpu->D + 0x2B)] = terrain; };
+    EXPECT_EQ(run(c.fn), 0u);
+    EXPECT_EQ(rec(0x02), c.next);
+    EXPECT_EQ(count(0x02D6F8), 1u);
+    EXPECT_EQ(count(0x04C0F7), 1u);
+    if (c.anim < 0) {
+      EXPECT_EQ(runs(0x03BB11), 1);
+      EXPECT_EQ(ram(0x1F53), 0x03);
+      continue;
+    }
+    EXPECT_EQ(started(*this), std::vector<uint8_t>{(uint8_t)c.anim});
+    if (c.sub == 0x06) EXPECT_EQ(rec(0x16), 0x4B);
+    if (c.sub == 0x0A) {
+      EXPECT_EQ(ram(0x1F53), 0x02);
+      EXPECT_EQ(rec(0x43), 0x50);
+    }
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+
+  // the landing animation by its frame byte
+  const struct {
+    const char *name;
+    uint8_t frame;
+    uint8_t next, flags;
+    bool spawns;
+  } frames[] = {
+      {"frame 6 lowers bit 1 of $1F53", 0x06, 0x08, 0x01, false},
+      {"plain frame", 0x05, 0x08, 0x03, false},
+      {"spawn mark", 0x45, 0x08, 0x03, true},
+      {"end mark: the leap", 0x80, 0x0A, 0x03, false},
+  };
+  for (const auto &f : frames) {
+    SCOPED_TRACE(f.name);
+    install();
+    rec(0x02) = 0x08;
+    rec(0x0F) = f.frame;
+    rec(0x11) = 0x1B;
+    ram(0x1F53) = 0x03;
+    ram(0x10D8) = 0;
+    ram(0x10D9) = 0;
+    EXPECT_EQ(run(bank_03_B645_M1X1), 0u);
+    EXPECT_EQ(rec(0x02), f.next);
+    EXPECT_EQ(ram(0x1F53), f.flags);
+    EXPECT_EQ(ram(0x10D8), f.spawns ? 1 : 0);
+    if (f.spawns) EXPECT_EQ(ram(0x10D8 + 0x11), 0x1E);  // ($1B AND $70) OR $0E
+    if (f.next == 0x0A) {
+      EXPECT_EQ(rec_word(0x1A), 0xFE88);
+      EXPECT_EQ(rec_word(0x1C), 0x0553);
+      EXPECT_EQ(started(*this), std::vector<uint8_t>{0x51});
+    } else {
+      EXPECT_EQ(runs(0x03BB11), 1);
+    }
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+TEST_F(Bank03Part06Xcheck, StateEighteenWaitsForTheFlagThenThirtyFrames) {
+  for (uint8_t flags : {0x00, 0x02, 0x01, 0xFF}) {
+    SCOPED_TRACE(flags);
+    install();
+    rec(0x02) = 0x0E;
+    rec(0x3C) = 0x99;
+    ram(0x1F53) = flags;
+    set_rec_word(0x1A, 0x1111);
+    EXPECT_EQ(run(bank_03_B6D1_M1X1), 0u);
+    const bool on = flags & 0x01;
+    EXPECT_EQ(rec(0x02), on ? 0x10 : 0x0E);
+    EXPECT_EQ(rec(0x3C), on ? 0x1E : 0x99);
+    EXPECT_EQ(rec_word(0x1A), on ? 0x0178 : 0x1111);
+    EXPECT_EQ(runs(0x03BB11), 1);
+  }
+  for (uint8_t timer : {0x1E, 0x01, 0x00}) {
+    SCOPED_TRACE(timer);
+    install();
+    rec(0x02) = 0x10;
+    rec(0x3C) = timer;
+    EXPECT_EQ(run(bank_03_B6EC_M1X1), 0u);
+    const bool done = timer == 1;
+    EXPECT_EQ(rec(0x02), done ? 0x12 : 0x10);
+    EXPECT_EQ(rec(0x3C), done ? 0x1E : (uint8_t)(timer - 1));
+    if (done)
+      EXPECT_EQ(started(*this), std::vector<uint8_t>{0x5C});
+    else
+      EXPECT_EQ(runs(0x03BB11), 1);
+  }
+}
+
 }  // namespace

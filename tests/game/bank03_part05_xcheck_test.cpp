@@ -122,4 +122,50 @@ TEST_F(Bank03Part05Xcheck, FallEndsOnTerrainBitTwo) {
   }
 }
 
+// State 0: the jump until the end mark and the fall until standing.
+TEST_F(Bank03Part05Xcheck, StateZeroJumpAndFallUntilStanding) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint8_t sub, frame, terrain;
+    uint8_t next;
+    int anim;
+  };
+  const Case cases[] = {
+      {"$06 rising", bank_03_A90B_M1X1, 0x06, 0x7F, 0x00, 0x06, -1},
+      {"$06 at the end mark", bank_03_A90B_M1X1, 0x06, 0x80, 0x00, 0x08, 0x0E},
+      {"$0A in the air", bank_03_A970_M1X1, 0x0A, 0x80, 0xFB, 0x0A, -1},
+      {"$0A standing", bank_03_A970_M1X1, 0x0A, 0x00, 0x04, 0x0C, 0x50},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    install();
+    rec(0x02) = c.sub;
+    rec(0x0F) = c.frame;
+    rec(0x3C) = 0x99;
+    set_rec_word(0x1A, 0x0123);
+    const uint8_t terrain = c.terrain;
+    effects[0x04C0F7] = [terrain](CpuState *cpu) { cpu->wram[(uint16_t)(cpu->D + 0x2B)] = terrain; };
+    EXPECT_EQ(run(c.fn), 0u);
+    EXPECT_EQ(rec(0x02), c.next);
+    EXPECT_EQ(count(0x02D6F8), 1u);
+    EXPECT_EQ(count(0x04C0F7), c.sub == 0x0A ? 1u : 0u);
+    if (c.anim < 0) {
+      EXPECT_EQ(runs(0x03BB11), 1);
+      EXPECT_EQ(rec_word(0x1A), 0x0123);
+      EXPECT_EQ(rec(0x3C), 0x99);
+      continue;
+    }
+    EXPECT_EQ(started(*this), std::vector<uint8_t>{(uint8_t)c.anim});
+    if (c.sub == 0x06) {
+      EXPECT_EQ(rec_word(0x1A), 0);
+      EXPECT_EQ(rec(0x16), 0x4B);
+      EXPECT_EQ(rec_word(0x31), 0xDB47);
+    } else {
+      EXPECT_EQ(rec(0x3C), 0x3C);
+    }
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
 }  // namespace

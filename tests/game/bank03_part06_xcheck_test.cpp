@@ -274,4 +274,91 @@ TEST_F(Bank03Part06Xcheck, StateEighteenWaitsForTheFlagThenThirtyFrames) {
   }
 }
 
+// States $0A, $0C and $0E: the landing waits, the leave, the end of state $0C and the
+// type-$2A start of state $0E.
+TEST_F(Bank03Part06Xcheck, LandingWaitsLeaveAndEnds) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint8_t frame;
+    uint8_t attribute, next;
+    int fcb1, anim;
+  };
+  const Case cases[] = {
+      {"$0A $04 before the end mark", bank_03_B091_M1X1, 0x00, 0x46, 0x04, -1, -1},
+      {"$0A $04 at the end mark", bank_03_B091_M1X1, 0x80, 0x46, 0x06, -1, 0x50},
+      {"$0C $04 before the end mark", bank_03_B122_M1X1, 0x7F, 0x06, 0x04, -1, -1},
+      {"$0C $04 at the end mark", bank_03_B122_M1X1, 0x81, 0x06, 0x06, 0x48, 0x87},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    install();
+    rec(0x02) = 0x04;
+    rec(0x0F) = c.frame;
+    rec(0x11) = 0x06 | (c.attribute == 0x06 ? 0x40 : 0x00);
+    rec(0x3C) = 0x99;
+    rec(0x3D) = 0x07;
+    rec(0x43) = 0x11;
+    EXPECT_EQ(run(c.fn), 0u);
+    EXPECT_EQ(rec(0x11), c.attribute);
+    EXPECT_EQ(rec(0x02), c.next);
+    EXPECT_EQ(count(0x02FCB1), c.fcb1 >= 0 ? 1u : 0u);
+    if (c.fcb1 >= 0) EXPECT_EQ(calls_to(0x02FCB1)[0].a & 0xFF, c.fcb1);
+    if (c.anim < 0) {
+      EXPECT_EQ(runs(0x03BB11), 1);
+      EXPECT_EQ(rec(0x43), 0x11);
+      continue;
+    }
+    EXPECT_EQ(started(*this), std::vector<uint8_t>{(uint8_t)c.anim});
+    EXPECT_EQ(rec(0x43), 0x50);
+    EXPECT_EQ(rec_word(0x3C), 0x073C);
+  }
+
+  install();
+  rec(0x02) = 0x12;
+  EXPECT_EQ(run(bank_03_B1FD_M1X1), 0u);
+  EXPECT_EQ(rec(0x02), 0x14);
+  EXPECT_EQ(rec(0x16), 0x4A);
+  ASSERT_EQ(count(0x01802B), 1u);
+  EXPECT_EQ(calls_to(0x01802B)[0].a & 0xFF, 0x11);
+  EXPECT_EQ(started(*this), std::vector<uint8_t>{0x7F});
+
+  install();
+  rec(0x00) = 1;
+  rec(0x02) = 0x18;
+  ram(0x1F45) = 0;
+  EXPECT_EQ(run(bank_03_B20F_M1X1), 0u);
+  EXPECT_EQ(rec(0x00), 0);
+  EXPECT_EQ(ram(0x1F45), 0xFF);
+  EXPECT_EQ(count(0x04D169), 1u);
+  EXPECT_EQ(count(0x02D636), 0u);
+  EXPECT_EQ(g_cpu.S, 0x01F0);
+}
+
+TEST_F(Bank03Part06Xcheck, StateFourteenStartsTheTypeTwoAObjectOnceThePlayerStands) {
+  for (uint8_t look : {0x00, 0x40}) {
+    for (uint8_t player : {0x00, 0x04}) {
+      SCOPED_TRACE(testing::Message() << "look " << (int)look << " player " << (int)player);
+      install();
+      rec(0x02) = 0x06;
+      rec(0x11) = (uint8_t)(0x2C | look);
+      ram(0x09DA) = player;
+      ram(0x0A41) = 0x8F;
+      EXPECT_EQ(run(bank_03_B318_M1X1), 0u);
+      EXPECT_EQ(count(0x02D636), 1u);
+      if (player) {
+        EXPECT_EQ(rec(0x02), 0x06);
+        EXPECT_EQ(ram(0x0A41), 0x8F);
+        EXPECT_EQ(count(0x02FCB1), 0u);
+        continue;
+      }
+      EXPECT_EQ(rec(0x02), 0x08);
+      EXPECT_EQ(ram(0x0A41), look ? 0x8F : 0xCF);  // bit 6 the inverse of the object's
+      EXPECT_EQ(count(0x04D1CA), 1u);
+      ASSERT_EQ(count(0x02FCB1), 1u);
+      EXPECT_EQ(calls_to(0x02FCB1)[0].a & 0xFF, 0x4D);
+    }
+  }
+}
+
 }  // namespace

@@ -3,6 +3,9 @@
 // give them.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "game/bank03_part06.h"
 #include "game/bank03_part07.h"
 #include "tests/game/bank03_part05_07_fixture.h"
 
@@ -119,6 +122,106 @@ TEST_F(Bank03Part07Xcheck, SequencerTimedAndWaitSteps) {
     }
     EXPECT_EQ(runs(0x03C0D4), 1);
     EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+// Slot 14: state 0 sets the record up from parameter row $4C at its fixed place; state 4
+// deletes it.
+TEST_F(Bank03Part07Xcheck, SlotFourteenSetUpAndDeletion) {
+  object(0x1518);
+  rec(0x00) = 0x01;
+  rec(0x01) = 0;
+  EXPECT_EQ(run(bank_03_BB98_M1X1), 0u);
+  EXPECT_EQ(rec(0x00), 0x81);
+  ASSERT_EQ(count(0x02E158), 1u);
+  EXPECT_EQ(calls_to(0x02E158)[0].a & 0xFF, 0x4C);
+  EXPECT_EQ(rec_word(0x05), 0x1880);
+  EXPECT_EQ(rec_word(0x08), 0x0230);
+  ASSERT_EQ(count(0x04B967), 1u);
+  EXPECT_EQ(calls_to(0x04B967)[0].a & 0xFF, 0x00);
+  EXPECT_EQ(count(0x02D636), 1u);
+  EXPECT_EQ(g_cpu.S, 0x01F0);
+
+  install();
+  object(0x1518);
+  rec(0x01) = 4;
+  EXPECT_EQ(run(bank_03_BB98_M1X1), 0u);
+  EXPECT_EQ(count(0x02D928), 1u);
+  EXPECT_EQ(calls_to(0x02D928)[0].d, 0x1518);
+  EXPECT_EQ(g_cpu.S, 0x01F0);
+}
+
+// State $12, second branch: the falls, the animation waits and the leap onto the partner.
+TEST_F(Bank03Part07Xcheck, SecondBranchFallsWaitsAndLeap) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint8_t sub, frame, terrain;
+    bool contact;
+    uint8_t next;
+    size_t steps, clamps;
+    int anim;
+    uint8_t flags;  // $1F53 after the step (3 before)
+  };
+  const Case cases[] = {
+      {"$1A in the air", bank_03_B76D_M1X1, 0x1A, 0x80, 0x00, false, 0x1A, 0, 1, -1, 0x03},
+      {"$1A landed", bank_03_B76D_M1X1, 0x1A, 0x00, 0x04, false, 0x1C, 0, 1, -1, 0x03},
+      {"$1C animating", bank_03_B786_M1X1, 0x1C, 0x7F, 0x04, false, 0x1C, 1, 0, -1, 0x03},
+      {"$1C at the end mark", bank_03_B786_M1X1, 0x1C, 0x80, 0x00, false, 0x1E, 1, 0, 0x01, 0x03},
+      {"$1E animating", bank_03_B7AA_M1X1, 0x1E, 0x00, 0x00, false, 0x1E, 1, 0, -1, 0x03},
+      {"$1E at the end mark", bank_03_B7AA_M1X1, 0x1E, 0xFF, 0x00, false, 0x20, 1, 0, -1, 0x03},
+      {"$20 no contact", bank_03_B7BA_M1X1, 0x20, 0x00, 0x04, false, 0x20, 0, 0, -1, 0x03},
+      {"$20 contact", bank_03_B7BA_M1X1, 0x20, 0x00, 0x00, true, 0x22, 0, 0, 0x03, 0x01},
+      {"$22 in the air", bank_03_B7E5_M1X1, 0x22, 0x00, 0xF0, false, 0x22, 0, 0, -1, 0x03},
+      {"$22 landed", bank_03_B7E5_M1X1, 0x22, 0x00, 0x0C, false, 0x24, 0, 0, -1, 0x03},
+      {"$24 animating", bank_03_B7FB_M1X1, 0x24, 0x40, 0x00, false, 0x24, 1, 0, -1, 0x03},
+      {"$24 at the end mark", bank_03_B7FB_M1X1, 0x24, 0x80, 0x00, false, 0x26, 1, 0, -1, 0x02},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    install();
+    rec(0x02) = c.sub;
+    rec(0x0F) = c.frame;
+    set_rec_word(0x0C, 0x0D58);
+    set_rec_word(0x1A, 0x1111);
+    set_rec_word(0x1C, 0x0100);
+    ram(0x1F53) = 0x03;
+    const uint8_t terrain = c.terrain;
+    effects[0x04C0F7] = [terrain](CpuState *cpu) { cpu->wram[(uint16_t)(cpu->D + 0x2B)] = terrain; };
+    const bool contact = c.contact;
+    effects[0x04CC5C] = [contact](CpuState *cpu) { cpu->c = contact; };
+    EXPECT_EQ(run(c.fn), 0u);
+    EXPECT_EQ(rec(0x02), c.next);
+    EXPECT_EQ(count(0x04B94A), c.steps);
+    EXPECT_EQ(ram(0x1F53), c.flags);
+    std::vector<uint8_t> anims;
+    for (const krvtest::StubCall &k : calls_to(0x04B967)) anims.push_back((uint8_t)k.a);
+    EXPECT_EQ(anims, c.anim >= 0 ? std::vector<uint8_t>{(uint8_t)c.anim} : std::vector<uint8_t>{});
+    if (c.sub == 0x1C && c.anim >= 0) {
+      EXPECT_EQ(rec_word(0x1A), 0x0178);
+      EXPECT_EQ(rec_word(0x1C), 0x0553);
+    }
+    if (c.sub == 0x20) {
+      EXPECT_EQ(calls_to(0x04CC5C)[0].x, 0x0D58);
+      EXPECT_EQ(rec_word(0x1A), c.contact ? 0 : 0x1111);
+    }
+    if (c.sub == 0x24) EXPECT_EQ(count(0x02FCC8), c.next == 0x26 ? 1u : 0u);
+    if (c.sub == 0x1A || c.sub == 0x22) EXPECT_EQ(count(0x04C0F7), 1u);
+    EXPECT_EQ(count(0x02D636), 1u);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+
+  for (uint8_t flags : {0x00, 0x01, 0xFE}) {
+    SCOPED_TRACE(flags);
+    install();
+    rec(0x02) = 0x28;
+    rec(0x3C) = 0x12;
+    ram(0x1F53) = flags;
+    EXPECT_EQ(run(bank_03_B83B_M1X1), 0u);
+    const bool goes_on = !(flags & 0x01);
+    EXPECT_EQ(rec(0x02), goes_on ? 0x2A : 0x28);
+    EXPECT_EQ(rec(0x3C), goes_on ? 0xF0 : 0x12);
+    EXPECT_EQ(count(0x02D636), 1u);
   }
 }
 

@@ -225,4 +225,79 @@ TEST_F(Bank03Part07Xcheck, SecondBranchFallsWaitsAndLeap) {
   }
 }
 
+// Sliders: the set-ups of sub-types 2 and 3 and the two waits on bit 7 of $1F3F.
+TEST_F(Bank03Part07Xcheck, SliderSetUpsOfSubTypesTwoAndThree) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint8_t sub_type, anim;
+    uint16_t x, y, target_x, target_y, speed_x, speed_y;
+    uint32_t partner;
+    bool fcb1;
+  };
+  const Case cases[] = {
+      {"sub-type 2", bank_03_BF5C_M1X1, 2, 6, 0x0130, 0x01A0, 0x0030, 0x01A0, 0xF800, 0x0000, 0x03C055, false},
+      {"sub-type 3", bank_03_BF12_M1X1, 3, 2, 0x0060, 0x00A0, 0x0060, 0x01A0, 0x0000, 0xF800, 0x03C067, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    install();
+    object(0x1578);
+    rec(0x0B) = c.sub_type;
+    rec(0x03) = 0;
+    rec(0x11) = 0x05;
+    set_ram_word(0x1E5D, 0x0000);
+    set_ram_word(0x1E60, 0x0100);
+    set_rec_word(0x1E, 0x1838);
+    set_rec_word(0x1A, 0x1234);
+    set_rec_word(0x1C, 0x5678);
+    EXPECT_EQ(run(c.fn), 0u);
+    ASSERT_EQ(count(0x04B967), 1u);
+    EXPECT_EQ(calls_to(0x04B967)[0].a & 0xFF, c.anim);
+    EXPECT_EQ(count(0x02FCB1), c.fcb1 ? 1u : 0u);
+    if (c.fcb1) EXPECT_EQ(calls_to(0x02FCB1)[0].a & 0xFF, 0x10);
+    EXPECT_EQ(rec_word(0x05), c.x);  // the stand-in motion step does not move it
+    EXPECT_EQ(rec_word(0x08), c.y);
+    EXPECT_EQ(rec_word(0x20), c.target_x);
+    EXPECT_EQ(rec_word(0x2B), c.target_y);
+    EXPECT_EQ(rec_word(0x1A), c.speed_x);
+    EXPECT_EQ(rec_word(0x1C), c.speed_y);
+    EXPECT_EQ(ram_word(0x0000), 0x1C + c.sub_type);
+    EXPECT_EQ(count(c.partner), 1u);
+    EXPECT_EQ(rec(0x11), 0x45);
+    EXPECT_EQ(rec(0x03), 2);  // moved in the set-up frame, not yet arrived
+    EXPECT_EQ(count(0x02D78E), 2u);
+    EXPECT_EQ(runs(0x03C040), 1);  // the shared tail, in the next window
+    EXPECT_EQ(g_cpu.D, 0x1578);
+  }
+}
+
+TEST_F(Bank03Part07Xcheck, SliderWaitsOnTheSignal) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint8_t step, signal;
+    uint8_t next, timer;
+  };
+  const Case cases[] = {
+      {"$04 while the signal is down", bank_03_BFE5_M1X1, 0x04, 0x7F, 0x04, 0x11},
+      {"$04 once it is up", bank_03_BFE5_M1X1, 0x04, 0x80, 0x06, 0x11},
+      {"$06 while the signal is up", bank_03_BFF1_M1X1, 0x06, 0xFF, 0x06, 0x11},
+      {"$06 once it is down", bank_03_BFF1_M1X1, 0x06, 0x00, 0x08, 0x3C},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    install();
+    object(0x1578);
+    rec(0x03) = c.step;
+    rec(0x2D) = 0x11;
+    ram(0x1F3F) = c.signal;
+    EXPECT_EQ(run(c.fn), 0u);
+    EXPECT_EQ(rec(0x03), c.next);
+    EXPECT_EQ(rec(0x2D), c.timer);
+    EXPECT_EQ(runs(0x03C0D4), 1);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
 }  // namespace

@@ -361,4 +361,13 @@ TEST_F(Bank03Part06Xcheck, StateFourteenStartsTheTypeTwoAObjectOnceThePlayerStan
   }
 }
 
+// State 8's last sub-state only steps the animation, through the interpreter's $03:BB11.
+TEST_F(Bank03Part06Xcheck, StateEightLastSubStateSteps) {
+  rec(0x02) = 0x06;
+  EXPECT_EQ(run(bank_03_B01D_M1X1), 0u);
+  EXPECT_EQ(rec(0x02), 0x06);
+  EXPECT_EQ(runs(0x03BB11), 1);
+  EXPECT_EQ(g_cpu.S, 0x01F0);
+}
+
 }  // namespace

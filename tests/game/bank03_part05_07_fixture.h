@@ -44,7 +44,11 @@ class Bank03Part05Test : public Bank02HighTest {
     for (uint32_t pc : {0x03C055u, 0x03C067u}) stub(pc, 2, [this, pc](CpuState *cpu) { run_effect(pc, cpu); });
     // Code that the interpreter runs (no native entry for the widths of the jump): a
     // marker program INC $1Fxx; RTL at each, counting its runs in a byte of its own.
-    for (const Marker &m : kMarkers) set_rom(m.pc24, {0xEE, (uint8_t)m.counter, (uint8_t)(m.counter >> 8), 0x6B});
+    // (Targets of other units built since keep to the interpreter here.)
+    for (const Marker &m : kMarkers) {
+      set_rom(m.pc24, {0xEE, (uint8_t)m.counter, (uint8_t)(m.counter >> 8), 0x6B});
+      stub_interpreted(m.pc24);
+    }
     stub(0x02D859, 3, finder(0x1818, 40, 0x20));
     stub(0x02D8A7, 3, finder(0x0D18, 15, 0x40));
     stub(0x02D8C4, 3, finder(0x10D8, 9, 0x40));

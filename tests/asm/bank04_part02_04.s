@@ -1,0 +1,364 @@
+; Bank $04 $9000-$A7FF as the player's action code runs it: the two-hit attack (actions
+; $4A and $4C), the single attack (action $5C), the step dispatcher of the scripted start
+; sequence, the working steps of states 39, 40 and 47 with their helpers, and the
+; shared setters, appearance refreshes and tests of $A000-$A7FF. The exit tails of
+; $A873-$A89D that these jump to stand here too. Code that is not ours stays $DB (STP).
+
+.p816
+.smart -
+
+.segment "CODE"
+.org $8000
+
+B02_FIND_MAIN2  = $02D8C4       ; free record of the main list's second part: Z set, X = record
+B04_JUMP_SETUP  = $986B         ; +$90 = +$0F & 7, then the jump set-up of $9871
+B04_JUMP_SPEEDS = $9871         ; +$2F = 8, +$1E = $40, +$1C = $0553, +$5C = $0178
+B04_ATTACK_4A   = $9C86         ; fill the attack record X (action $4A)
+B04_ATTACK_4C   = $9CA6         ; fill the attack record X (action $4C)
+B04_ATTACK_5C   = $9CDC         ; fill the attack record X (action $5C)
+B04_ACTION_END  = $9CF7         ; clear bit 0 of +$7E
+B04_TURN        = $A62A         ; +$69 by the held direction bits
+B04_LOOK_4A     = $A63C         ; appearance of action $4A
+B04_LOOK_5C     = $A68A         ; appearance of action $5C
+B04_TO_STATE0   = $A6EA         ; state 0, step 0
+B04_TAKE_OFF    = $A6FE         ; state 6 with the take-off speeds
+B04_TO_STATE8   = $A75B         ; state 8, step 0
+B04_HIT_SET     = $B645         ; collision set +$20 by +$B6
+B04_ANIM_START  = $B8F4         ; start animation A of the set +$16
+B04_ANIM_STEP   = $B8FB         ; advance the animation one frame
+B04_SET_STATE   = $B900         ; +$02 = A, +$03 = 0
+
+.macro pad_to addr
+  .res addr - *, $DB
+.endmacro
+.macro at addr
+  .assert * = addr, error, "address drift"
+.endmacro
+
+  pad_to $93FC
+
+; ---- $93FC: action $4A, root ----
+  at $93FC
+Act4A:
+  lda $AC
+  and #$01
+  bne @dispatch
+  at $9402
+  bit $3B
+  bvc @dispatch
+  at $9406
+  lda $87
+  ora #$02
+  sta $87
+@dispatch:
+  at $940C
+  ldx $03
+  jmp ($9411,x)
+  at $9411
+  .word Act4AStart, Act4ARun, Act4AIdle
+
+; ---- $9417: action $4A, step 0 ----
+  at $9417
+Act4AStart:
+  lda #$02
+  sta $03
+  lda #$01
+  tsb $7E
+  at $941F
+  jsr B04_LOOK_4A
+  clc
+  lda #$30
+  adc $90
+  at $9427
+  jsr B04_ANIM_START
+  stz $90
+  ; runs on into step 2
+
+; ---- $942C: action $4A, step 2 ----
+  at $942C
+Act4ARun:
+  lda $3B
+  and #$80
+  beq @ground
+  at $9432
+  jsr B04_JUMP_SETUP
+  at $9435
+  jmp $A888
+@ground:
+  at $9438
+  lda $5E
+  and #$04
+  bne @spawn
+  at $943E
+  jsr B04_JUMP_SETUP
+  stz $1C
+  stz $1D
+  at $9445
+  jmp $A888
+@spawn:
+  at $9448
+  bit $0F
+  bvc @chain
+  at $944C
+  jsl B02_FIND_MAIN2
+  bne @chain
+  at $9452
+  jsr B04_ATTACK_4A
+  lda #$60
+  sta a:$003C,x
+  sta $1F44
+  sep #$10
+@chain:
+  at $945F
+  lda $0F
+  and #$10
+  beq @last
+  at $9465
+  lda $87
+  and #$02
+  beq @last
+  at $946B
+  jsr B04_TURN
+  stz $90
+  at $9470
+  jmp $A87A
+@last:
+  at $9473
+  lda $0F
+  bpl @step
+  at $9477
+  jsr B04_ACTION_END
+  at $947A
+  jmp B04_TO_STATE0
+@step:
+  at $947D
+  jmp B04_ANIM_STEP
+
+; ---- $9480: action $4A, step 4 ----
+  at $9480
+Act4AIdle:
+  rts
+
+; ---- $9481: action $4C, root ----
+  at $9481
+Act4C:
+  ldx $03
+  jmp ($9486,x)
+  at $9486
+  .word Act4CStart, Act4CRun, Act4CIdle
+
+; ---- $948C: action $4C, step 0 ----
+  at $948C
+Act4CStart:
+  lda #$02
+  sta $03
+  lda #$01
+  tsb $7E
+  ldx #$36
+  lda #$02
+  bit $87
+  beq @base
+  at $949C
+  trb $87
+  ldx #$2A
+@base:
+  at $94A0
+  txa
+  clc
+  adc $90
+  at $94A4
+  jsr B04_ANIM_START
+  stz $90
+  ; runs on into step 2
+
+; ---- $94A9: action $4C, step 2 ----
+  at $94A9
+Act4CRun:
+  lda $3B
+  and #$80
+  beq @ground
+  at $94AF
+  jsr B04_JUMP_SETUP
+  at $94B2
+  jmp $A88F
+@ground:
+  at $94B5
+  lda $5E
+  and #$04
+  bne @spawn
+  at $94BB
+  jsr B04_JUMP_SETUP
+  stz $1C
+  stz $1D
+  at $94C2
+  jmp $A88F
+@spawn:
+  at $94C5
+  bit $0F
+  bvc Act4CLast
+  at $94C9
+  jsl B02_FIND_MAIN2
+  bne Act4CLast
+  at $94CF
+  jsr B04_ATTACK_4C
+  lda #$6C
+  sta a:$003C,x
+  sta $1F44
+  sep #$10
+Act4CLast:
+  at $94DC
+  lda $0F
+  bpl @step
+  at $94E0
+  jsr B04_ACTION_END
+  at $94E3
+  jmp B04_TO_STATE0
+@step:
+  at $94E6
+  jmp B04_ANIM_STEP
+
+; ---- $94E9: action $4C, step 4 ----
+  at $94E9
+Act4CIdle:
+  rts
+
+; ---- $94EA: action $5C, root ----
+  at $94EA
+Act5C:
+  ldx $03
+  jmp ($94EF,x)
+  at $94EF
+  .word Act5CStart, Act5CRun, Act5CIdle
+
+; ---- $94F5: action $5C, step 0 ----
+  at $94F5
+Act5CStart:
+  lda #$02
+  sta $03
+  at $94F9
+  jsr B04_LOOK_5C
+  at $94FC
+  jsr B04_HIT_SET
+  lda #$00
+  clc
+  adc $90
+  at $9504
+  jsr B04_ANIM_START
+  stz $90
+  stz $1F44
+  ; runs on into step 2
+
+; ---- $950C: action $5C, step 2 ----
+  at $950C
+Act5CRun:
+  lda $0F
+  bpl @going
+  at $9510
+  jmp B04_TO_STATE0
+@going:
+  at $9513
+  lda $3B
+  bmi @jump
+  at $9517
+  lda $5E
+  and #$04
+  bne @ground
+  at $951D
+  rep #$20
+  stz $1C
+  sep #$20
+  lda $33
+  beq @jump
+  at $9527
+  cmp #$12
+  beq @jump
+  at $952B
+  jmp B04_TO_STATE8
+@jump:
+  at $952E
+  lda $33
+  beq @jumpset
+  at $9532
+  cmp #$12
+  beq @jumpset
+  at $9536
+  jmp B04_TAKE_OFF
+@jumpset:
+  at $9539
+  lda $0F
+  and #$0F
+  sta $90
+  at $953F
+  jsr B04_JUMP_SPEEDS
+  at $9542
+  jmp $A896
+@ground:
+  at $9545
+  lda $33
+  beq @fire
+  at $9549
+  cmp #$12
+  beq @fire
+  at $954D
+  jmp B04_TO_STATE0
+@fire:
+  at $9550
+  bit $0F
+  at $9552
+  bvc Act4CLast
+  at $9554
+  jsl B02_FIND_MAIN2
+  bne @step
+  at $955A
+  jsr B04_ATTACK_5C
+  lda #$00
+  sta a:$003C,x
+  sta $1F44
+  sep #$10
+@step:
+  at $9567
+  jmp B04_ANIM_STEP
+
+; ---- $956A: action $5C, step 4 ----
+  at $956A
+Act5CIdle:
+  rts
+
+; ---- $956B: scripted start sequence, step dispatcher ----
+  at $956B
+StartSeq:
+  ldx $03
+  at $956D
+  jmp ($9570,x)
+  at $9570
+  .word $9592, $979C, $95EC, $9610, $979C, $9633, $964E, $9672, $9699
+  .word $96A7, $96D0, $971C, $979C, $974D, $976A, $979C, $97A5
+
+;@@PART03@@
+
+;@@PART04@@
+
+; ---- $A873-$A89D: exit tails that the actions run in place ----
+  pad_to $A873
+  at $A873
+  lda #$4A
+  sep #$30
+  jmp B04_SET_STATE
+  at $A87A
+  lda #$4C
+  sep #$30
+  jmp B04_SET_STATE
+  pad_to $A888
+  at $A888
+  sep #$30
+  lda #$4E
+  jmp B04_SET_STATE
+  at $A88F
+  sep #$30
+  at $A891
+  lda #$50
+  jmp B04_SET_STATE
+  at $A896
+  sep #$30
+  lda #$5E
+  jmp B04_SET_STATE

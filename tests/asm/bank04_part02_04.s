@@ -27,6 +27,11 @@ B04_HIT_SET     = $B645         ; collision set +$20 by +$B6
 B04_ANIM_START  = $B8F4         ; start animation A of the set +$16
 B04_ANIM_STEP   = $B8FB         ; advance the animation one frame
 B04_SET_STATE   = $B900         ; +$02 = A, +$03 = 0
+B04_SET_5C      = $B905         ; +$5C = $0178
+B04_SPEEDS      = $AF67         ; speeds of the state from the table at $B272
+B04_SAVE_AD88   = $AD88         ; collision-set refresh (state 40)
+B04_SAVE_AD9C   = $AD9C         ; collision-set refresh (state 47)
+B01_SOUND       = $01802B       ; queue sound request A
 
 .macro pad_to addr
   .res addr - *, $DB
@@ -44,12 +49,12 @@ Act4A:
   and #$01
   bne @dispatch
   at $9402
-  bit $3B
-  bvc @dispatch
-  at $9406
-  lda $87
-  ora #$02
-  sta $87
+  lda $3B
+  and #$40
+  beq @dispatch
+  at $9408
+  lda #$02
+  tsb $87
 @dispatch:
   at $940C
   ldx $03
@@ -265,8 +270,10 @@ Act5CRun:
   bne @ground
   at $951D
   rep #$20
+  .a16
   stz $1C
   sep #$20
+  .a8
   lda $33
   beq @jump
   at $9527
@@ -334,31 +341,455 @@ StartSeq:
   .word $9592, $979C, $95EC, $9610, $979C, $9633, $964E, $9672, $9699
   .word $96A7, $96D0, $971C, $979C, $974D, $976A, $979C, $97A5
 
-;@@PART03@@
 
-;@@PART04@@
+; ---- $986B/$9871: upward-speed set-up ----
+  pad_to $986B
+  at $986B
+JumpSetup:
+  lda $0F
+  and #$07
+  sta $90
+  at $9871
+JumpSpeeds:
+  lda #$08
+  sta $2F
+  lda #$40
+  sta $1E
+  rep #$20
+  .a16
+  lda #$0553
+  sta $1C
+  sep #$20
+  .a8
+  jmp B04_SET_5C
+
+; ---- $989B: state 39, handler ----
+  pad_to $989B
+  at $989B
+State39:
+  lda $AC
+  and #$01
+  bne @dispatch
+  at $98A1
+  lda $3B
+  and #$40
+  beq @dispatch
+  at $98A7
+  lda #$02
+  tsb $87
+@dispatch:
+  at $98AB
+  ldx $03
+  jmp ($98B0,x)
+  at $98B0
+  .word $98B6, $98D5, State39Wait
+
+;@@STATE39@@
+
+; ---- $99EB: state 39, step 4 ----
+  pad_to $99EB
+  at $99EB
+State39Wait:
+  dec $84
+  bne @done
+  at $99EF
+  lda #$02
+  sta $03
+@done:
+  at $99F3
+  rts
+
+;@@STATE40@@
+
+; ---- $9C31: pending value of +$8E into +$59 ----
+  pad_to $9C31
+  at $9C31
+Pending8E:
+  lda $A5
+  and #$02
+  bne @done
+  at $9C37
+  ldx $8E
+  beq @done
+  at $9C3B
+  lda $B6
+  bne @table
+  at $9C3F
+  lda #$06
+  bra @store
+@table:
+  at $9C43
+  lda $B332,x
+  bra @store
+@store:
+  at $9C48
+  sta $59
+  stz $8E
+  lda #$08
+  sta $A9
+@done:
+  at $9C50
+  rts
+
+; ---- $9C86: fill the attack record X (state 39, action $4A) ----
+  pad_to $9C86
+  at $9C86
+Fill39:
+  lda #$00
+  xba
+  lda $B6
+  asl a
+  clc
+  adc $8E
+  tay
+  lda $B3F4,y
+  sta a:$000A,x
+  inc a
+  sta $1F1E
+  stz $8E
+  lda #$08
+  sta a:$0018,x
+  stz a:$0012,x
+  bra FillEnd
+
+; ---- $9CA6: fill the attack record X (state 40, action $4C) ----
+  at $9CA6
+Fill40:
+  stz a:$0018,x
+  stz $90
+  lda #$04
+  sta a:$0012,x
+  lda #$00
+  xba
+  lda $B6
+  asl a
+  clc
+  adc $8F
+  tay
+  lda $B3FC,y
+  sta a:$000A,x
+  clc
+  adc #$01
+  sta $1F1E
+  stz $8F
+  jsr B04_SAVE_AD88
+FillEnd:
+  at $9CCB
+  lda $B6
+  sta a:$000B,x
+  lda #$05
+  jsl B01_SOUND
+FillCount:
+  at $9CD6
+  inc a:$0000,x
+  inc $35
+  rts
+
+; ---- $9CDC: fill the attack record X (state 47, action $5C) ----
+  at $9CDC
+Fill47:
+  stz a:$0018,x
+  stz $90
+  lda #$04
+  sta a:$0012,x
+  lda #$02
+  sta a:$000A,x
+  lda $B6
+  sta a:$000B,x
+  stz $B7
+  jsr B04_SAVE_AD9C
+  bra FillCount
+
+; ---- $9CF7: clear the action mark, bit 0 of +$7E ----
+  at $9CF7
+ActionEnd:
+  lda #$01
+  trb $7E
+  rts
+
+
+;@@A30F@@
+
+;@@A556@@
+
+; ---- $A62A: facing by the held direction bits ----
+  pad_to $A62A
+  at $A62A
+Turn:
+  lda $37
+  bit #$02
+  beq @right
+  stz $69
+  rts
+@right:
+  bit #$01
+  beq @done
+  lda #$40
+  sta $69
+@done:
+  rts
+
+; ---- $A63C: appearance by +$B6, first set (and $A660 inside it) ----
+  at $A63C
+Look1:
+  sep #$30
+  .a8
+  lda $B6
+  beq @zero
+  at $A642
+  lda $B26A
+  sta $31
+  lda $B26B
+  sta $32
+  lda #$4A
+  sta $16
+  lda #$FF
+  sta $0AE9
+  sta $0B09
+  sta $0B29
+  rts
+@zero:
+  at $A65C
+  lda $B268
+  at $A65F
+  sta $31
+  at $A661
+  lda $B269
+  sta $32
+  at $A666
+  sep #$20
+  .a8
+  ldx #$00
+  lda $1FD1
+  bit #$01
+  beq @set
+  ldx #$18
+@set:
+  stx $16
+  lda #$5D
+  sta $0AF8
+  sta $0B18
+  sta $0B38
+  stz $0AE9
+  stz $0B09
+  stz $0B29
+  rts
+
+; ---- $A68A: appearance by +$B6, second set ----
+  at $A68A
+Look2:
+  lda $B6
+  beq @zero
+  at $A68E
+  lda $B26E
+  sta $31
+  lda $B26F
+  sta $32
+  lda #$4B
+  sta $16
+  lda #$FF
+  sta $0AE9
+  sta $0B09
+  sta $0B29
+  rts
+@zero:
+  at $A6A8
+  lda $B26C
+  sta $31
+  lda $B26D
+  sta $32
+  ldx #$33
+  lda $1FD1
+  bit #$01
+  beq @set
+  ldx #$34
+@set:
+  stx $16
+  lda #$35
+  sta $0AF8
+  sta $0B18
+  sta $0B38
+  stz $0AE9
+  stz $0B09
+  stz $0B29
+  rts
+
+; ---- $A6D4: may an action request be taken now? ----
+  at $A6D4
+RequestGate:
+  lda $02
+  cmp #$0C
+  beq @done
+  cmp #$58
+  bne @done
+  lda $A3
+  cmp #$8C
+  bne @no
+  lda #$01
+  rts
+@no:
+  lda #$00
+@done:
+  rts
+
+; ---- $A6EA: back to state 0 ----
+  at $A6EA
+ToState0:
+  sep #$30
+  .a8
+  stz $55
+  stz $2F
+  stz $02
+  stz $03
+  rts
+
+; ---- $A6F5: state $04 ----
+  at $A6F5
+ToState4:
+  sep #$30
+  .a8
+  stz $55
+  lda #$04
+  jmp B04_SET_STATE
+
+; ---- $A6FE: take-off, state $06 with its speeds ----
+  at $A6FE
+TakeOff:
+  sep #$30
+  .a8
+  lda #$08
+  sta $2F
+  lda $02
+  cmp #$04
+  beq @from4
+  lda $55
+  beq @table
+  lda #$06
+  jsr B04_SET_STATE
+  rep #$20
+  .a16
+  lda #$0375
+  sta $5C
+  sep #$20
+  .a8
+  jmp B04_SPEEDS
+@table:
+  lda #$06
+  jsr B04_SET_STATE
+  jsr B04_SPEEDS
+  jmp B04_SET_5C
+@from4:
+  lda #$06
+  jsr B04_SET_STATE
+  rep #$20
+  .a16
+  lda $1A
+  bpl @plus
+  eor #$FFFF
+  inc a
+@plus:
+  sta $5C
+  cmp #$01C8
+  bne @other1
+  lda #$0621
+  bra @rise
+@other1:
+  cmp #$0198
+  bne @other
+  lda #$05C9
+@rise:
+  sta $1C
+  sep #$20
+  .a8
+  lda #$40
+  sta $1E
+  rts
+@other:
+  sep #$20
+  .a8
+  jmp B04_SPEEDS
+
+; ---- $A75B: state $08 with +$2F = 8 ----
+  at $A75B
+ToState8:
+  sep #$30
+  .a8
+  lda #$08
+  jsr B04_SET_STATE
+  lda #$08
+  sta $2F
+  rts
+
+; ---- $A767: state $0A ----
+  at $A767
+ToStateA:
+  sep #$30
+  .a8
+  stz $55
+  stz $6C
+  stz $2F
+  lda #$0A
+  jmp B04_SET_STATE
+
+; ---- $A78D: state $12 ----
+  pad_to $A78D
+  at $A78D
+ToState12:
+  sep #$30
+  .a8
+  stz $55
+  stz $2F
+  stz $6C
+  lda #$12
+  jmp B04_SET_STATE
+
+; ---- $A7ED-$A7FD: the deferred states $6E, $70, $72 ----
+  pad_to $A7ED
+  at $A7ED
+  sep #$30
+  .a8
+  lda #$6E
+  jsr B04_SET_STATE
+  rts
+  at $A7F5
+  sep #$30
+  .a8
+  lda #$70
+  jsr B04_SET_STATE
+  rts
+  at $A7FD
+  sep #$30
+  .a8
+  lda #$72
+  jsr B04_SET_STATE
+  rts
 
 ; ---- $A873-$A89D: exit tails that the actions run in place ----
   pad_to $A873
   at $A873
   lda #$4A
   sep #$30
+  .a8
   jmp B04_SET_STATE
   at $A87A
   lda #$4C
   sep #$30
+  .a8
   jmp B04_SET_STATE
   pad_to $A888
   at $A888
   sep #$30
+  .a8
   lda #$4E
   jmp B04_SET_STATE
   at $A88F
   sep #$30
+  .a8
   at $A891
   lda #$50
   jmp B04_SET_STATE
   at $A896
   sep #$30
+  .a8
   lda #$5E
   jmp B04_SET_STATE

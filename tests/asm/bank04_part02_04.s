@@ -342,6 +342,17 @@ StartSeq:
   .word $96A7, $96D0, $971C, $979C, $974D, $976A, $979C, $97A5
 
 
+; ---- $979C: timer step of the start sequence (its plainest form) ----
+  pad_to $979C
+  at $979C
+StartTimer:
+  dec $4E
+  bne @done
+  inc $03
+  inc $03
+@done:
+  rts
+
 ; ---- $986B/$9871: upward-speed set-up ----
   pad_to $986B
   at $986B

@@ -159,13 +159,15 @@ Act4CStart:
   sta $03
   lda #$01
   tsb $7E
-  ldx #$36
   lda #$02
-  bit $87
-  beq @base
-  at $949C
   trb $87
+  beq @plain
+  at $949A
   ldx #$2A
+  bra @base
+@plain:
+  at $949E
+  ldx #$36
 @base:
   at $94A0
   txa

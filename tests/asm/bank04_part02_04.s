@@ -31,6 +31,7 @@ B04_SET_5C      = $B905         ; +$5C = $0178
 B04_SPEEDS      = $AF67         ; speeds of the state from the table at $B272
 B04_SAVE_AD88   = $AD88         ; collision-set refresh (state 40)
 B04_SAVE_AD9C   = $AD9C         ; collision-set refresh (state 47)
+B04_PROBE       = $04BE4F       ; terrain attribute at the point +$29/+$2A
 B01_SOUND       = $01802B       ; queue sound request A
 
 .macro pad_to addr
@@ -521,9 +522,95 @@ ActionEnd:
   rts
 
 
-;@@A30F@@
+; ---- $A30F: terrain attribute $0E at two points ----
+  pad_to $A30F
+  at $A30F
+Probe0E:
+  stz $29
+  lda #$10
+  sta $2A
+  jsl B04_PROBE
+  cmp #$0E
+  beq @done
+  stz $29
+  lda #$00
+  sta $2A
+  jsl B04_PROBE
+  cmp #$0E
+@done:
+  rts
 
-;@@A556@@
+; ---- $A556: long entry of the mode-counter charge ----
+  pad_to $A556
+  at $A556
+ChargeLong:
+  jsr ChargeMode
+  rtl
+
+; ---- $A55A: charge the current mode's counter (its plainest form) ----
+  at $A55A
+ChargeMode:
+  phy
+  php
+  rep #$20
+  .a16
+  sep #$10
+  and #$00FF
+  sta $0006
+  ldx $0A0B
+  beq @done
+  lda $B352,x
+  sta $0002
+  lda $1FD1
+  and #$0005
+  cmp #$0005
+  bne @cost1
+  lsr $0002
+@cost1:
+  lda $1FB9,x
+  and #$3FFF
+  beq @empty
+  sec
+  sbc $0002
+  bpl @left1
+  lda #$0000
+@left1:
+  ora #$C000
+  sta $1FB9,x
+  stz $0004
+  lda $0006
+  and #$00FF
+  cmp #$0004
+  bne @done
+  lda $B368,x
+  sta $0002
+  lda $1FD1
+  and #$0001
+  beq @cost2
+  lsr $0002
+@cost2:
+  lda $1FB9,x
+  and #$3FFF
+  sec
+  sbc $0002
+  bpl @left2
+  lda #$0000
+@left2:
+  ora #$C000
+  sta $1FB9,x
+  lda #$000B
+  sta $0004
+@done:
+  plp
+  ply
+  clc
+  rts
+@empty:
+  plp
+  ply
+  sep #$03
+  rts
+  .a8
 
 ; ---- $A62A: facing by the held direction bits ----
   pad_to $A62A

@@ -556,50 +556,50 @@ ChargeMode:
   .a16
   sep #$10
   and #$00FF
-  sta $0006
+  sta a:$0006
   ldx $0A0B
   beq @done
   lda $B352,x
-  sta $0002
+  sta a:$0002
   lda $1FD1
   and #$0005
   cmp #$0005
   bne @cost1
-  lsr $0002
+  lsr a:$0002
 @cost1:
   lda $1FB9,x
   and #$3FFF
   beq @empty
   sec
-  sbc $0002
+  sbc a:$0002
   bpl @left1
   lda #$0000
 @left1:
   ora #$C000
   sta $1FB9,x
-  stz $0004
-  lda $0006
+  stz a:$0004
+  lda a:$0006
   and #$00FF
   cmp #$0004
   bne @done
   lda $B368,x
-  sta $0002
+  sta a:$0002
   lda $1FD1
   and #$0001
   beq @cost2
-  lsr $0002
+  lsr a:$0002
 @cost2:
   lda $1FB9,x
   and #$3FFF
   sec
-  sbc $0002
+  sbc a:$0002
   bpl @left2
   lda #$0000
 @left2:
   ora #$C000
   sta $1FB9,x
   lda #$000B
-  sta $0004
+  sta a:$0004
 @done:
   plp
   ply

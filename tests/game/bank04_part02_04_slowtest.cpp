@@ -29,6 +29,8 @@ const std::initializer_list<krvtest::Bank04Callee> kCallees = {
     {0x04B8FB, {0xE6, 0x13, 0x60}},                                            // animation step: +$13 += 1
     {0x04B900, {0x85, 0x02, 0x64, 0x03, 0x60}},                                // state A, step 0
     {0x04B905, {0xC2, 0x20, 0xA9, 0x78, 0x01, 0x85, 0x5C, 0xE2, 0x20, 0x60}},  // +$5C = $0178
+    // terrain probe: A = $1EF8 for the point +$2A = 0, else $1EF9
+    {0x04BE4F, {0xA5, 0x2A, 0xF0, 0x04, 0xAD, 0xF9, 0x1E, 0x6B, 0xAD, 0xF8, 0x1E, 0x6B}},
 };
 
 class Bank04Part02Diff : public krvtest::Bank04DiffTest {
@@ -180,6 +182,28 @@ TEST_F(Bank04Part02Diff, SettersAndAppearanceAgree) {
       {"A660 appearance by +AD", 0xA660, true, state, 1, 1, true, true},
       {"A660 appearance by +AD, 16-bit index", 0xA660, true, in_7e, 1, 0},
       {"A68A appearance 2", 0xA68A, true, state},
+  };
+  run_all(cases, 24);
+}
+
+TEST_F(Bank04Part02Diff, TerrainTestAndModeChargeAgree) {
+  auto probe = [](Bank01DiffTest &t, std::mt19937 &r) {
+    t.ram(0x1EF8) = pick({0x0E, 0x0D, 0x0F, 0x00})(r);
+    t.ram(0x1EF9) = pick({0x0E, 0x0D, 0x3E, 0x00})(r);
+  };
+  // A bank-01 object calls the long entry with its own record as direct page.
+  auto charge = [](Bank01DiffTest &t, std::mt19937 &r) {
+    g_cpu.D = pick16({0x1018, 0x1100, 0x0D58})(r);
+    g_cpu.A = (uint16_t)((g_cpu.A & 0xFF00) | pick({0, 0, 4, 4, 1})(r));
+    t.ram(0x0A0B) = pick({0x00, 0x02, 0x06, 0x12})(r);
+    t.set_ram_word(0x1FD1, pick16({0x0000, 0x0001, 0x0004, 0x0005, 0xFFFF})(r));
+    const uint16_t mode = t.ram(0x0A0B);
+    t.set_ram_word((uint16_t)(0x1FB9 + mode), pick16({0xC005, 0x0000, 0x4000, 0x3FFF, 0x0010, 0x8001})(r));
+  };
+  std::vector<krvtest::Bank04Case> cases = {
+      {"A30F terrain attribute 0E", 0xA30F, true, probe},
+      // the charge itself is built from its effects: compared on its end state
+      {"A556 mode counter charge", 0xA556, false, charge, 1, 1, false},
   };
   run_all(cases, 24);
 }

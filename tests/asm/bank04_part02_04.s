@@ -31,6 +31,14 @@ B04_SET_5C      = $B905         ; +$5C = $0178
 B04_SPEEDS      = $AF67         ; speeds of the state from the table at $B272
 B04_SAVE_AD88   = $AD88         ; collision-set refresh (state 40)
 B04_SAVE_AD9C   = $AD9C         ; collision-set refresh (state 47)
+B04_WALK_SPEED  = $AFA6         ; facing and X speed by the held left/right bits
+B04_FIND_12     = $B723         ; attribute $12 at three X offsets: Z set when found
+B04_BLOCKED     = $04C988       ; terrain probe of the collision set: carry set when blocked
+B04_SIDE_PROBE  = $04CA52       ; side probes: carry on contact, A = attribute, Y = side
+B04_DAMAGE      = $04D06F       ; player damage request
+B04_MOVE        = $B86C         ; gravity and the speeds added to the position
+B04_ADD_79      = $B540         ; the word +$79 added to the X position
+B04_TO_STATE12  = $A78D         ; state $12
 B04_PROBE       = $04BE4F       ; terrain attribute at the point +$29/+$2A
 B01_SOUND       = $01802B       ; queue sound request A
 
@@ -398,7 +406,211 @@ State39:
   at $98B0
   .word $98B6, $98D5, State39Wait
 
-;@@STATE39@@
+
+; ---- $98B6: state 39, step 0 ----
+  at $98B6
+State39Start:
+  lda #$02
+  sta $03
+  lda #$01
+  tsb $7E
+  stz $64
+  lda #$40
+  sta $1E
+  jsr B04_LOOK_4A
+  clc
+  lda #$43
+  adc $90
+  jsr B04_ANIM_START
+  lda #$02
+  trb $A5
+  stz $90
+  ; runs on into step 2
+
+; ---- $98D5: state 39, step 2 ----
+  at $98D5
+State39Run:
+  lda $5E
+  bit #$04
+  beq @roof
+  at $98DB
+  lda $0F
+  and #$07
+  sta $90
+  stz $2F
+  jmp $A873
+@roof:
+  at $98E6
+  bit #$08
+  beq @speeds
+  at $98EA
+  stz $1C
+  stz $1D
+@speeds:
+  at $98EE
+  stz $1A
+  stz $1B
+  stz $1F
+  jsr B04_WALK_SPEED
+  at $98F7
+  lda $1D
+  bmi @up
+  at $98FB
+  lda $37
+  and #$80
+  bne @up
+  at $9901
+  stz $1C
+  stz $1D
+@up:
+  at $9905
+  lda $37
+  and #$08
+  beq @press
+  at $990B
+  jsr B04_FIND_12
+  bne @press
+  at $9910
+  jsr Pending8E
+  jsr ActionEnd
+  lda #$2A
+  sta $4E
+  jmp $A89D
+@press:
+  at $991D
+  lda $3B
+  and #$80
+  beq @sides
+  at $9923
+  lda $2C
+  bpl @probe
+  at $9927
+  and #$40
+  tay
+  stz $81
+  inc $81
+  jsr Pending8E
+  jsr ActionEnd
+  jmp $A77D
+@probe:
+  at $9937
+  jsl B04_BLOCKED
+  bcs @sides
+  at $993D
+  jsl B04_SIDE_PROBE
+  bcc @shift
+  at $9943
+  cmp #$3E
+  beq @spikes
+  at $9947
+  cmp #$3F
+  bne @kick
+  bra @pit
+@kick:
+  at $994D
+  jsr Pending8E
+  jsr ActionEnd
+  jmp $A77D
+@spikes:
+  at $9956
+  lda $8A
+  bne @kick
+  at $995A
+  lda #$02
+  sta $26
+  jsl B04_DAMAGE
+  jmp ActionEnd
+@pit:
+  at $9965
+  lda $8A
+  bne @kick
+  at $9969
+  jsr ActionEnd
+  jmp $A85D
+@shift:
+  at $996F
+  lda $3C
+  beq @ladder
+  at $9973
+  jsr ActionEnd
+  jmp B04_TAKE_OFF
+@ladder:
+  at $9979
+  jsr Probe0E
+  bne @sides
+  at $997E
+  jsr ActionEnd
+  jmp $A8C1
+@sides:
+  at $9984
+  lda $37
+  and #$03
+  and $5E
+  beq @spawn
+  at $998C
+  lda $2D
+  cmp #$36
+  beq @spawn
+  at $9992
+  jsr Pending8E
+  jsr ActionEnd
+  jmp B04_TO_STATE12
+@spawn:
+  at $999B
+  bit $0F
+  bvc @chain
+  at $999F
+  jsl B02_FIND_MAIN2
+  at $99A3
+  bne @chain
+  at $99A5
+  jsr Fill39
+  at $99A8
+  lda #$02
+  tsb $A5
+  lda #$86
+  sta a:$003C,x
+  sta $1F44
+  sep #$10
+@chain:
+  at $99B6
+  lda $0F
+  and #$10
+  beq @last
+  at $99BC
+  lda $87
+  and #$02
+  beq @last
+  at $99C2
+  jsr B04_TURN
+  jmp $A88F
+@last:
+  at $99C8
+  lda $0F
+  bpl @step
+  at $99CC
+  lda #$04
+  tsb $87
+  jsr ActionEnd
+  jmp B04_TO_STATE8
+@step:
+  at $99D6
+  jsr B04_ANIM_STEP
+  at $99D9
+  rep #$20
+  .a16
+  lda $5F
+  cmp $1C
+  bmi @move
+  at $99E1
+  sta $1C
+@move:
+  at $99E3
+  sep #$20
+  .a8
+  jsr B04_MOVE
+  at $99E8
+  jmp B04_ADD_79
 
 ; ---- $99EB: state 39, step 4 ----
   pad_to $99EB
@@ -831,8 +1043,18 @@ ToStateA:
   lda #$0A
   jmp B04_SET_STATE
 
+  pad_to $A77D
+  at $A77D
+  sep #$30
+  stz $55
+  stz $6C
+  tya
+  eor #$40
+  sta $4F
+  lda #$10
+  jmp B04_SET_STATE
+
 ; ---- $A78D: state $12 ----
-  pad_to $A78D
   at $A78D
 ToState12:
   sep #$30
@@ -864,7 +1086,16 @@ ToState12:
   jsr B04_SET_STATE
   rts
 
-; ---- $A873-$A89D: exit tails that the actions run in place ----
+; ---- $A85D-$A8C1: exit tails that the actions run in place ----
+  pad_to $A85D
+  at $A85D
+  sep #$30
+  lda #$80
+  sta $27
+  sta $30
+  stz $6C
+  lda #$0C
+  jmp B04_SET_STATE
   pad_to $A873
   at $A873
   lda #$4A

@@ -1124,3 +1124,18 @@ ToState12:
   .a8
   lda #$5E
   jmp B04_SET_STATE
+  at $A89D
+  sep #$30
+  .a8
+  stz $A7
+  stz $A8
+  stz $B4
+  stz $B5
+  lda #$24
+  jmp B04_SET_STATE
+  pad_to $A8C1
+  at $A8C1
+  sep #$30
+  .a8
+  lda #$48
+  jmp B04_SET_STATE

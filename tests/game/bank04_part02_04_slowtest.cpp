@@ -29,6 +29,14 @@ const std::initializer_list<krvtest::Bank04Callee> kCallees = {
     {0x04B8FB, {0xE6, 0x13, 0x60}},                                            // animation step: +$13 += 1
     {0x04B900, {0x85, 0x02, 0x64, 0x03, 0x60}},                                // state A, step 0
     {0x04B905, {0xC2, 0x20, 0xA9, 0x78, 0x01, 0x85, 0x5C, 0xE2, 0x20, 0x60}},  // +$5C = $0178
+    {0x04AFA6, {0xA5, 0x37, 0x29, 0x03, 0x85, 0x1A, 0x60}},                    // walk speed: +$1A = +$37 & 3
+    {0x04B723, {0xAD, 0xFA, 0x1E, 0x29, 0x01, 0x60}},                          // attribute $12: Z from bit 0 of $1EFA
+    {0x04C988, {0xAD, 0xFB, 0x1E, 0x4A, 0x6B}},                                // blocked: carry = bit 0 of $1EFB
+    // side probes: Y = $1EFE & $40, carry = bit 0 of $1EFC, A = $1EFD
+    {0x04CA52, {0xAD, 0xFE, 0x1E, 0x29, 0x40, 0xA8, 0xAD, 0xFC, 0x1E, 0x4A, 0xAD, 0xFD, 0x1E, 0x6B}},
+    {0x04D06F, {0xE6, 0x28, 0x6B}},  // damage request: +$28 += 1
+    {0x04B86C, {0xE6, 0x05, 0x60}},  // mover: +$05 += 1
+    {0x04B540, {0xE6, 0x08, 0x60}},  // extra X offset: +$08 += 1
     // terrain probe: A = $1EF8 for the point +$2A = 0, else $1EF9
     {0x04BE4F, {0xA5, 0x2A, 0xF0, 0x04, 0xAD, 0xF9, 0x1E, 0x6B, 0xAD, 0xF8, 0x1E, 0x6B}},
 };
@@ -56,7 +64,7 @@ class Bank04Part02Diff : public krvtest::Bank04DiffTest {
         g_cpu.DB = pick({0x00, 0x7E, 0x80})(r);
         // the main list's second part, all records taken but (mostly) one
         for (uint16_t rec = 0x10D8; rec < 0x1318; rec += 0x40) t.ram(rec) = pick({0x01, 0x80, 0xFF})(r);
-        if (r() % 4) t.ram((uint16_t)(0x10D8 + 0x40 * (r() % 9))) = 0;
+        if (r() % 4) t.set_ram_word((uint16_t)(0x10D8 + 0x40 * (r() % 9)), 0);
         if (inner) inner(t, r);
       };
     Bank04DiffTest::run_all(list, seeds);
@@ -184,6 +192,53 @@ TEST_F(Bank04Part02Diff, SettersAndAppearanceAgree) {
       {"A68A appearance 2", 0xA68A, true, state},
   };
   run_all(cases, 24);
+}
+
+// A frame of the state bodies: contacts, controls, probes and the frame byte drawn from
+// the values the bodies test.
+auto body(int step) {
+  return [=](Bank01DiffTest &t, std::mt19937 &r) {
+    pl(t, 0x03) = (uint8_t)step;
+    pl(t, 0x5E) = pick({0x00, 0x00, 0x08, 0x01, 0x02, 0x03, 0x04})(r);
+    pl(t, 0x37) = pick({0x00, 0x80, 0x08, 0x01, 0x02, 0x88, 0x03})(r);
+    pl(t, 0x3B) = pick({0x00, 0x80, 0x80, 0x80, 0x40})(r);
+    pl(t, 0x2C) = pick({0x00, 0x00, 0x80, 0xC0, 0x40})(r);
+    pl(t, 0x2D) = pick({0x00, 0x36})(r);
+    pl(t, 0x3C) = pick({0x00, 0x00, 0x01})(r);
+    pl(t, 0x8A) = pick({0x00, 0x00, 0x01})(r);
+    pl(t, 0x0F) = pick({0x00, 0x40, 0x10, 0x50, 0x80, 0xC0, 0x03, 0x17})(r);
+    pl(t, 0x87) = pick({0x00, 0x02, 0xFD})(r);
+    pl(t, 0x33) = pick({0x00, 0x12, 0x12, 0x00, 0x05})(r);
+    pl(t, 0x1D) = pick({0x00, 0x80, 0xFF, 0x01})(r);
+    t.set_ram_word(kPlayer + 0x5F, pick16({0xFC00, 0x0000, 0x8000, 0x7FFF})(r));
+    // a pending value whose table read at $B332 + X crosses no page
+    pl(t, 0x8E) = pick({0x00, 0x01, 0x05, 0x40})(r);
+    t.ram(0x1EFA) = pick({0x00, 0x01, 0x01})(r);
+    t.ram(0x1EFB) = pick({0x00, 0x01})(r);
+    t.ram(0x1EFC) = pick({0x00, 0x01, 0x01})(r);
+    t.ram(0x1EFD) = pick({0x3E, 0x3F, 0x12})(r);
+    t.ram(0x1EFE) = pick({0x00, 0x40})(r);
+    t.ram(0x1EF8) = pick({0x0E, 0x00})(r);
+    t.ram(0x1EF9) = pick({0x0E, 0x00, 0x00})(r);
+  };
+}
+
+// The chain window is ours only in its plainest form ($04:A62A): without cycles.
+auto no_chain(int step) {
+  return [=](Bank01DiffTest &t, std::mt19937 &r) {
+    body(step)(t, r);
+    pl(t, 0x0F) &= 0xEF;
+  };
+}
+
+TEST_F(Bank04Part02Diff, StateBodiesAgree) {
+  std::vector<krvtest::Bank04Case> cases = {
+      {"98B6 state 39 step 0", 0x98B6, true, no_chain(0)},
+      {"98D5 state 39 step 2", 0x98D5, true, no_chain(2)},
+      {"989B state 39", 0x989B, true, no_chain(2)},
+      {"98D5 state 39 step 2, chain", 0x98D5, true, body(2), 1, 1, true, true},
+  };
+  run_all(cases, 48);
 }
 
 TEST_F(Bank04Part02Diff, TerrainTestAndModeChargeAgree) {

@@ -625,7 +625,180 @@ State39Wait:
   at $99F3
   rts
 
-;@@STATE40@@
+; ---- $9A2A: state 40, step 2 (the state-39 body with its own exits and record) ----
+  pad_to $9A2A
+  at $9A2A
+State40Run:
+  lda $5E
+  bit #$04
+  beq @roof
+  at $9A30
+  lda $0F
+  and #$07
+  sta $90
+  stz $2F
+  jmp $A87A
+@roof:
+  at $9A3B
+  bit #$08
+  beq @speeds
+  at $9A3F
+  stz $1C
+  stz $1D
+@speeds:
+  at $9A43
+  stz $1A
+  stz $1B
+  stz $1F
+  jsr B04_WALK_SPEED
+  at $9A4C
+  lda $1D
+  bmi @up
+  at $9A50
+  lda $37
+  and #$80
+  bne @up
+  at $9A56
+  stz $1C
+  stz $1D
+@up:
+  at $9A5A
+  lda $37
+  and #$08
+  beq @press
+  at $9A60
+  jsr B04_FIND_12
+  bne @press
+  at $9A65
+  jsr Pending8F
+  jsr ActionEnd
+  lda #$2A
+  sta $4E
+  jmp $A89D
+@press:
+  at $9A72
+  lda $3B
+  and #$80
+  beq @sides
+  at $9A78
+  lda $2C
+  bpl @probe
+  at $9A7C
+  and #$40
+  tay
+  stz $81
+  inc $81
+  jsr Pending8F
+  jsr ActionEnd
+  jmp $A77D
+@probe:
+  at $9A8C
+  jsl B04_BLOCKED
+  bcs @sides
+  at $9A92
+  jsl B04_SIDE_PROBE
+  bcc @shift
+  at $9A98
+  cmp #$3E
+  beq @spikes
+  at $9A9C
+  cmp #$3F
+  bne @kick
+  bra @pit
+@kick:
+  at $9AA2
+  jsr Pending8F
+  jsr ActionEnd
+  jmp $A77D
+@spikes:
+  at $9AAB
+  lda $8A
+  bne @kick
+  at $9AAF
+  lda #$02
+  sta $26
+  jsl B04_DAMAGE
+  jmp ActionEnd
+@pit:
+  at $9ABA
+  lda $8A
+  bne @kick
+  at $9ABE
+  jsr ActionEnd
+  jmp $A85D
+@shift:
+  at $9AC4
+  lda $3C
+  beq @ladder
+  at $9AC8
+  jsr ActionEnd
+  jmp B04_TAKE_OFF
+@ladder:
+  at $9ACE
+  jsr Probe0E
+  bne @sides
+  at $9AD3
+  jsr ActionEnd
+  jmp $A8C1
+@sides:
+  at $9AD9
+  lda $37
+  and #$03
+  and $5E
+  beq @spawn
+  at $9AE1
+  lda $2D
+  cmp #$36
+  beq @spawn
+  at $9AE7
+  jsr Pending8F
+  jsr ActionEnd
+  jmp B04_TO_STATE12
+@spawn:
+  at $9AF0
+  bit $0F
+  bvc @chain
+  at $9AF4
+  jsl B02_FIND_MAIN2
+  at $9AF8
+  bne @chain
+  at $9AFA
+  jsr Fill40
+  at $9AFD
+  lda #$08
+  tsb $A5
+  lda #$92
+  sta a:$003C,x
+  sta $1F44
+  sep #$10
+@chain:
+  at $9B0B
+  lda $0F
+  bpl @step
+  at $9B0F
+  lda #$04
+  tsb $87
+  jsr ActionEnd
+  jmp B04_TO_STATE8
+@step:
+  at $9B19
+  jsr B04_ANIM_STEP
+  at $9B1C
+  rep #$20
+  .a16
+  lda $5F
+  cmp $1C
+  bmi @move
+  at $9B24
+  sta $1C
+@move:
+  at $9B26
+  sep #$20
+  .a8
+  jsr B04_MOVE
+  at $9B2B
+  jmp B04_ADD_79
+
 
 ; ---- $9C31: pending value of +$8E into +$59 ----
   pad_to $9C31
@@ -655,6 +828,29 @@ Pending8E:
   sta $A9
 @done:
   at $9C50
+  rts
+
+; ---- $9C51: pending value of +$8F into +$59 (its plainest form) ----
+  pad_to $9C51
+  at $9C51
+Pending8F:
+  lda $A5
+  bit #$08
+  bne @done
+  ldx $8F
+  beq @done
+  lda $B6
+  beq @table
+  lda #$08
+  bra @store
+@table:
+  lda $B332,x
+@store:
+  sta $59
+  stz $8F
+  stz $A9
+  jmp B04_SAVE_AD88
+@done:
   rts
 
 ; ---- $9C86: fill the attack record X (state 39, action $4A) ----

@@ -213,6 +213,9 @@ auto body(int step) {
     t.set_ram_word(kPlayer + 0x5F, pick16({0xFC00, 0x0000, 0x8000, 0x7FFF})(r));
     // a pending value whose table read at $B332 + X crosses no page
     pl(t, 0x8E) = pick({0x00, 0x01, 0x05, 0x40})(r);
+    pl(t, 0x8F) = pick({0x00, 0x01, 0x05, 0x40})(r);
+    pl(t, 0xA5) = pick({0x00, 0x02, 0x08, 0xFF})(r);
+    pl(t, 0xB6) = pick({0x00, 0x00, 0x01, 0x03})(r);
     t.ram(0x1EFA) = pick({0x00, 0x01, 0x01})(r);
     t.ram(0x1EFB) = pick({0x00, 0x01})(r);
     t.ram(0x1EFC) = pick({0x00, 0x01, 0x01})(r);
@@ -237,6 +240,7 @@ TEST_F(Bank04Part02Diff, StateBodiesAgree) {
       {"98D5 state 39 step 2", 0x98D5, true, no_chain(2)},
       {"989B state 39", 0x989B, true, no_chain(2)},
       {"98D5 state 39 step 2, chain", 0x98D5, true, body(2), 1, 1, true, true},
+      {"9A2A state 40 step 2", 0x9A2A, true, body(2)},
   };
   run_all(cases, 48);
 }

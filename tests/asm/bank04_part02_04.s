@@ -800,6 +800,151 @@ State40Run:
   jmp B04_ADD_79
 
 
+; ---- $9B70: state 47, step 2 ----
+  pad_to $9B70
+  at $9B70
+State47Run:
+  lda $5E
+  bit #$04
+  beq @roof
+  at $9B76
+  lda $0F
+  and #$0F
+  sta $90
+  stz $2F
+  lda $33
+  beq @attack
+  at $9B82
+  cmp #$12
+  beq @attack
+  at $9B86
+  jmp B04_TO_STATE0
+@attack:
+  at $9B89
+  jmp $A881
+@roof:
+  at $9B8C
+  bit #$08
+  beq @speeds
+  at $9B90
+  stz $1C
+  stz $1D
+  lda $33
+  beq @speeds
+  at $9B98
+  cmp #$12
+  beq @speeds
+  at $9B9C
+  jmp B04_TO_STATE8
+@speeds:
+  at $9B9F
+  stz $1A
+  stz $1B
+  stz $1F
+  jsr B04_WALK_SPEED
+  at $9BA8
+  lda $1D
+  bmi @probe
+  at $9BAC
+  lda $37
+  and #$80
+  bne @probe
+  at $9BB2
+  stz $1C
+  stz $1D
+@probe:
+  at $9BB6
+  jsl B04_BLOCKED
+  bcs @mode
+  at $9BBC
+  jsl B04_SIDE_PROBE
+  bcc @shift
+  at $9BC2
+  cmp #$3E
+  beq @spikes
+  at $9BC6
+  cmp #$3F
+  beq @pit
+  at $9BCA
+  bra @mode
+@guarded:
+  at $9BCC
+  bra @mode
+@spikes:
+  at $9BCE
+  lda $8A
+  bne @guarded
+  at $9BD2
+  lda #$02
+  sta $26
+  jsl B04_DAMAGE
+  at $9BDA
+  jmp ActionEnd
+@pit:
+  at $9BDD
+  lda $8A
+  bne @guarded
+  at $9BE1
+  jsr ActionEnd
+  at $9BE4
+  jmp $A85D
+@shift:
+  at $9BE7
+  lda $3C
+  beq @mode
+  at $9BEB
+  jmp B04_TAKE_OFF
+@mode:
+  at $9BEE
+  lda $33
+  beq @spawn
+  at $9BF2
+  cmp #$12
+  beq @spawn
+  at $9BF6
+  jmp B04_TO_STATE8
+@spawn:
+  at $9BF9
+  bit $0F
+  bvc @last
+  at $9BFD
+  jsl B02_FIND_MAIN2
+  at $9C01
+  bne @last
+  at $9C03
+  jsr Fill47
+  at $9C06
+  lda #$07
+  sta a:$003C,x
+  sta $1F44
+  sep #$10
+@last:
+  at $9C10
+  lda $0F
+  bpl @step
+  at $9C14
+  lda #$04
+  tsb $87
+  jmp B04_TO_STATE8
+@step:
+  at $9C1B
+  jsr B04_ANIM_STEP
+  at $9C1E
+  rep #$20
+  .a16
+  lda $5F
+  cmp $1C
+  bmi @move
+  at $9C26
+  sta $1C
+@move:
+  at $9C28
+  sep #$20
+  .a8
+  jsr B04_MOVE
+  at $9C2D
+  jmp B04_ADD_79
+
 ; ---- $9C31: pending value of +$8E into +$59 ----
   pad_to $9C31
   at $9C31
@@ -1303,7 +1448,12 @@ ToState12:
   sep #$30
   .a8
   jmp B04_SET_STATE
-  pad_to $A888
+  pad_to $A881
+  at $A881
+  sep #$30
+  .a8
+  lda #$5C
+  jmp B04_SET_STATE
   at $A888
   sep #$30
   .a8

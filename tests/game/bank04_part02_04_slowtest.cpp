@@ -241,6 +241,7 @@ TEST_F(Bank04Part02Diff, StateBodiesAgree) {
       {"989B state 39", 0x989B, true, no_chain(2)},
       {"98D5 state 39 step 2, chain", 0x98D5, true, body(2), 1, 1, true, true},
       {"9A2A state 40 step 2", 0x9A2A, true, body(2)},
+      {"9B70 state 47 step 2", 0x9B70, true, body(2)},
   };
   run_all(cases, 48);
 }

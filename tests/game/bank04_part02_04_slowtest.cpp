@@ -268,4 +268,39 @@ TEST_F(Bank04Part02Diff, TerrainTestAndModeChargeAgree) {
   run_all(cases, 24);
 }
 
+// The routines built from their effects whose plainest forms the transcriptions above
+// call, compared on their end state (their blocks are not the ROM's, so no resume sweep
+// is asked for).
+TEST_F(Bank04Part02Diff, PlainestFormsOfTheCalleesAgree) {
+  auto frame = [](Bank01DiffTest &t, std::mt19937 &r) {
+    body(2)(t, r);
+    pl(t, 0x4E) = pick({0x00, 0x01, 0x02})(r);
+    pl(t, 0x03) = pick({0x02, 0x08})(r);
+    g_cpu.A = (uint16_t)((g_cpu.A & 0xFF00) | pick({0, 4, 1})(r));
+    t.ram(0x0A0B) = pick({0x00, 0x02, 0x12})(r);
+    t.set_ram_word(0x1FD1, pick16({0x0000, 0x0001, 0x0005})(r));
+    t.set_ram_word((uint16_t)(0x1FB9 + t.ram(0x0A0B)), pick16({0xC005, 0x0000, 0x0010})(r));
+  };
+  const std::vector<krvtest::Bank04Case> cases = {
+      {"986B jump set-up", 0x986B, true, frame, 1, 1, false},
+      {"9871 jump speeds", 0x9871, true, frame, 1, 1, false},
+      {"979C start sequence timer", 0x979C, true, frame, 1, 1, false},
+      {"9C51 pending value of +8F", 0x9C51, true, frame, 1, 1, false},
+      {"A62A turn", 0xA62A, true, frame, 1, 1, false},
+      {"A62A turn, 16-bit index", 0xA62A, true, frame, 1, 0, false},
+      {"A55A mode counter charge", 0xA55A, true, frame, 1, 1, false},
+      {"A55A mode counter charge, 16-bit index", 0xA55A, true, frame, 1, 0, false},
+  };
+  ASSERT_TRUE(present);
+  for (krvtest::Bank04Case c : cases) {
+    c.setup = [inner = c.setup](Bank01DiffTest &t, std::mt19937 &r) {
+      g_cpu.D = kPlayer;
+      g_cpu.DB = pick({0x00, 0x7E, 0x80})(r);
+      inner(t, r);
+    };
+    std::set<uint32_t> resumed;
+    for (uint32_t seed = 1; seed <= 24; seed++) EXPECT_TRUE(run(c, seed, resumed)) << c.name;
+  }
+}
+
 }  // namespace

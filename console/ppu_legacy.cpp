@@ -410,42 +410,69 @@ int front_colour(LineCtx &c, int x, uint16_t v, Rgb *out) {
 }
 
 // Colours (as 15-bit values) and layer codes of a prepared screen's front pixels over
-// [x_begin, x_end), for modes 0-6: front_colour for a whole line.
+// [x_begin, x_end), for modes 0-6: front_colour for a whole line. Bits 6-15 of a front
+// pixel (valid bit, layer, palette, the top bits of the pixel value) pick its colour's
+// offset in CGRAM and its layer code from a table made for the mode; direct colour,
+// pixels without the valid bit and the extra objects' colours are worked apart.
+struct FrontTables {
+  bool valid;
+  int row, mode;
+  bool direct;
+  int16_t offset[1024];  // the palette's base, or -1: worked apart
+  uint8_t code[1024];
+};
+FrontTables s_front_tables;
+
+const FrontTables &front_tables(const LineCtx &c, bool direct_colour) {
+  FrontTables &t = s_front_tables;
+  if (t.valid && t.row == c.row && t.mode == c.mode && t.direct == direct_colour) return t;
+  t.valid = true;
+  t.row = c.row;
+  t.mode = c.mode;
+  t.direct = direct_colour;
+  for (unsigned k = 0; k < 1024; k++) {
+    unsigned layer = (k >> 5) & 7, pal = (k >> 2) & 7, top = k & 3;
+    int bpp = layer < 4 ? kBitDepthsPerMode[c.row][layer] : 0;
+    unsigned stride = bpp == 2 ? 4 : bpp == 4 ? 16 : 0;
+    unsigned base = c.mode == 0 && layer < 4 ? layer * 32 : 0;
+    bool worked_apart = !(k & 0x200) || (layer < 4 && bpp == 8 && direct_colour);
+    t.offset[k] = worked_apart ? (int16_t)-1 : (int16_t)(layer < 4 ? pal * stride + base : 0);
+    t.code[k] = (uint8_t)(layer == 4 && top != 3 ? 6 : layer);
+  }
+  t.offset[0] = 0;  // the backdrop (front pixel 0; 1-63 are worked apart)
+  t.code[0] = 5;
+  return t;
+}
+
 void front_colours(LineCtx &c, int screen, int x_begin, int x_end, uint16_t *colour, uint8_t *code) {
   const uint16_t *front = c.front[screen] + kPpuLineOrigin;
   const Ppu *ppu = c.ppu;
-  // Per BG layer: palette stride and base of its colours, or direct colour (stride 0, base -1).
-  unsigned stride[4];
-  int base[4];
-  for (int layer = 0; layer < 4; layer++) {
-    int bpp = kBitDepthsPerMode[c.row][layer];
-    stride[layer] = bpp == 2 ? 4 : bpp == 4 ? 16 : 0;
-    base[layer] = c.mode == 0 ? layer * 32 : 0;
-    if (bpp == 8 && (ppu->cgwsel & 1)) base[layer] = -1;
-  }
-  const bool extra_objects = ppu->extra_object_count != 0;
+  const FrontTables &t = front_tables(c, (ppu->cgwsel & 1) != 0);
+  const uint16_t *cgram = ppu->cgram;
+  bool apart = false;
   for (int x = x_begin; x < x_end; x++) {
     uint16_t v = front[x];
-    unsigned p = v & 0xFF, pal = (v >> 8) & 7;
-    int layer = (v >> 11) & 7;
-    if (!v) {
-      colour[x] = ppu->cgram[0] & 0x7FFF;
-      code[x] = 5;
-    } else if (layer == 4) {
-      uint16_t col = ppu->cgram[p];
-      if (extra_objects && (ppu->extra_object_color[x + kPpuLineOrigin] & 0x8000))
-        col = ppu->extra_object_color[x + kPpuLineOrigin];
-      colour[x] = col & 0x7FFF;
-      code[x] = p < 192 ? 6 : 4;
-    } else if (base[layer] < 0) {
-      unsigned r = (p & 7) << 2 | (pal & 1) << 1, g = ((p >> 3) & 7) << 2 | ((pal >> 1) & 1) << 1,
-               b = ((p >> 6) & 3) << 3 | ((pal >> 2) & 1) << 2;
-      colour[x] = (uint16_t)(r | g << 5 | b << 10);
-      code[x] = (uint8_t)layer;
-    } else {
-      colour[x] = ppu->cgram[(p + pal * stride[layer] + (unsigned)base[layer]) & 0xFF] & 0x7FFF;
-      code[x] = (uint8_t)layer;
+    unsigned k = v >> 6;
+    int off = t.offset[k];
+    if (off < 0 || (unsigned)(v - 1) < 63) {
+      apart = true;
+      continue;
     }
+    colour[x] = cgram[(v + (unsigned)off) & 0xFF] & 0x7FFF;
+    code[x] = t.code[k];
+  }
+  for (int x = x_begin; apart && x < x_end; x++) {
+    uint16_t v = front[x];
+    if (t.offset[v >> 6] >= 0 && (unsigned)(v - 1) >= 63) continue;
+    Rgb rgb;
+    code[x] = (uint8_t)front_colour(c, x, v, &rgb);
+    colour[x] = (uint16_t)(rgb.r | rgb.g << 5 | rgb.b << 10);
+  }
+  if (!ppu->extra_object_count) return;
+  for (int x = x_begin; x < x_end; x++) {
+    uint16_t v = front[x], extra = ppu->extra_object_color[x + kPpuLineOrigin];
+    if (v && ((v >> 11) & 7) == 4 && (extra & 0x8000) && t.offset[v >> 6] >= 0 && (unsigned)(v - 1) >= 63)
+      colour[x] = extra & 0x7FFF;
   }
 }
 

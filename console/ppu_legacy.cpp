@@ -63,7 +63,7 @@ struct LineCtx {
   // Mode 7: the plane's pixel of BG1 / BG2 at every x, filled on first use.
   bool m7_filled[2];
   uint8_t m7_pixels[2][kPpuLineWords];
-  uint8_t best[2][kPpuLineWords];
+  uint16_t best[2][kPpuLineWords];
   uint16_t front[2][kPpuLineWords];
 };
 
@@ -241,9 +241,9 @@ uint16_t bg_layer_pixel(LineCtx &c, int layer, int x, int screen) {
 }
 
 // Offers a candidate for the front pixel at x; the larger rank wins (branch-free).
-inline void offer(uint8_t *best, uint16_t *front, int x, unsigned rank, uint16_t code) {
+inline void offer(uint16_t *best, uint16_t *front, int x, unsigned rank, uint16_t code) {
   unsigned take = 0u - (unsigned)(rank > best[x]);  // all ones when the candidate wins
-  best[x] = (uint8_t)((rank & take) | (best[x] & ~take));
+  best[x] = (uint16_t)((rank & take) | (best[x] & ~take));
   front[x] = (uint16_t)((code & take) | (front[x] & ~take));
 }
 
@@ -251,36 +251,35 @@ typedef uint8_t V8u8 __attribute__((vector_size(8)));
 typedef uint16_t V8u16 __attribute__((vector_size(16)));
 
 // The same offer for the 8 pixels of one tile row at x: bytes of `pixels` are the pixel
-// values (0 transparent), `layer_bit` the layer's bit in the window masks.
-inline void offer_group(uint8_t *best, uint16_t *front, const uint8_t *blocked, int x, uint64_t pixels,
-                        uint8_t layer_bit, uint8_t rank, uint16_t attr) {
-  V8u8 p, b, cur;
-  memcpy(&p, &pixels, 8);
-  memcpy(&b, blocked + x, 8);
-  memcpy(&cur, best + x, 8);
-  V8u8 zero = {};
-  V8u8 visible = (p != zero) & ((b & layer_bit) == zero);  // lanes all ones or zero
-  V8u8 r = visible & rank;
-  V8u8 take = r > cur;
-  cur = (r & take) | (cur & ~take);
-  memcpy(best + x, &cur, 8);
-  V8u16 f, code = __builtin_convertvector(p, V8u16) | attr;
-  V8u16 take16 = __builtin_convertvector(take, V8u16);
-  take16 |= take16 << 8;
+// values (0 transparent), `layer_bit` the layer's bit in the window masks. The winner
+// is the larger rank, so the new rank is the larger of the two.
+inline void offer_group(uint16_t *best, uint16_t *front, const uint8_t *blocked, int x, uint64_t pixels,
+                        uint8_t layer_bit, uint16_t rank, uint16_t attr) {
+  V8u8 p8, b8;
+  V8u16 cur, f;
+  memcpy(&p8, &pixels, 8);
+  memcpy(&b8, blocked + x, 8);
+  memcpy(&cur, best + x, 16);
   memcpy(&f, front + x, 16);
-  f = (code & take16) | (f & ~take16);
+  V8u16 zero = {};
+  V8u16 p = __builtin_convertvector(p8, V8u16), b = __builtin_convertvector(b8, V8u16);
+  V8u16 r = (p != zero) & ((b & layer_bit) == zero) & rank;  // lanes all ones or zero, then the rank
+  V8u16 take = r > cur;
+  cur = (r & take) | (cur & ~take);
+  f = ((p | attr) & take) | (f & ~take);
+  memcpy(best + x, &cur, 16);
   memcpy(front + x, &f, 16);
 }
 
 // The sprite pixels' offer for 8 pixels at x: a sprite pixel (bits 12-13 = 2) outside
 // the sprite window offers its colour with the rank of its priority (bits 14-15).
-inline void offer_obj_group(const LineCtx &c, uint8_t *best, uint16_t *front, const uint8_t *blocked,
+inline void offer_obj_group(const LineCtx &c, uint16_t *best, uint16_t *front, const uint8_t *blocked,
                             const uint16_t *obj, int x) {
-  V8u16 w, cur16;
-  V8u8 b, cur;
+  V8u16 w, cur;
+  V8u8 b;
   memcpy(&w, obj + x, 16);
   memcpy(&b, blocked + x, 8);
-  memcpy(&cur, best + x, 8);
+  memcpy(&cur, best + x, 16);
   V8u16 zero = {};
   V8u16 open = __builtin_convertvector(b & 0x10, V8u16) == zero;
   V8u16 shown = open & (((w >> 12) & 3) == 2);
@@ -288,10 +287,9 @@ inline void offer_obj_group(const LineCtx &c, uint8_t *best, uint16_t *front, co
   V8u16 rank = ((prio == 0) & c.rank[4][0]) | ((prio == 1) & c.rank[4][1]) | ((prio == 2) & c.rank[4][2]) |
                ((prio == 3) & c.rank[4][3]);
   V8u16 r = shown & rank;
-  cur16 = __builtin_convertvector(cur, V8u16);
-  V8u16 take = r > cur16;
-  cur = __builtin_convertvector((r & take) | (cur16 & ~take), V8u8);
-  memcpy(best + x, &cur, 8);
+  V8u16 take = r > cur;
+  cur = (r & take) | (cur & ~take);
+  memcpy(best + x, &cur, 16);
   V8u16 f, code = (w & 0xFF) | (uint16_t)(kPixValid | 4 << 11);
   memcpy(&f, front + x, 16);
   f = (code & take) | (f & ~take);
@@ -316,9 +314,9 @@ void prepare_screen(LineCtx &c, int screen) {
     blocked[x] = b;
   }
   if (c.mode == 7) return;
-  uint8_t *best = c.best[screen] + kPpuLineOrigin;
+  uint16_t *best = c.best[screen] + kPpuLineOrigin;
   uint16_t *front = c.front[screen] + kPpuLineOrigin;
-  memset(best + x_begin, 0, (size_t)(x_end - x_begin));
+  memset(best + x_begin, 0, (size_t)(x_end - x_begin) * sizeof(uint16_t));
   memset(front + x_begin, 0, (size_t)(x_end - x_begin) * sizeof(uint16_t));
   for (int layer = 0; layer < 4; layer++) {
     int bpp = kBitDepthsPerMode[c.row][layer];
@@ -355,7 +353,7 @@ void prepare_screen(LineCtx &c, int screen) {
         unsigned rank = (word & 0x2000) ? rank_hi : rank_lo;
         uint16_t attr = (uint16_t)(kPixValid | tag | ((word >> 10) & 7) << 8);
         if (n == 8) {
-          offer_group(best, front, blocked, x, pix, (uint8_t)(1 << layer), (uint8_t)rank, attr);
+          offer_group(best, front, blocked, x, pix, (uint8_t)(1 << layer), (uint16_t)rank, attr);
           x += n;
           continue;
         }

@@ -247,7 +247,6 @@ inline void offer(uint16_t *best, uint16_t *front, int x, unsigned rank, uint16_
   front[x] = (uint16_t)((code & take) | (front[x] & ~take));
 }
 
-typedef uint8_t V8u8 __attribute__((vector_size(8)));
 typedef uint16_t V8u16 __attribute__((vector_size(16)));
 
 // The same offer for the 8 pixels of one tile row at x: bytes of `pixels` are the pixel
@@ -255,14 +254,13 @@ typedef uint16_t V8u16 __attribute__((vector_size(16)));
 // is the larger rank, so the new rank is the larger of the two.
 inline void offer_group(uint16_t *best, uint16_t *front, const uint8_t *blocked, int x, uint64_t pixels,
                         uint8_t layer_bit, uint16_t rank, uint16_t attr) {
-  V8u8 p8, b8;
+  uint64_t b8;
   V8u16 cur, f;
-  memcpy(&p8, &pixels, 8);
   memcpy(&b8, blocked + x, 8);
   memcpy(&cur, best + x, 16);
   memcpy(&f, front + x, 16);
   V8u16 zero = {};
-  V8u16 p = __builtin_convertvector(p8, V8u16), b = __builtin_convertvector(b8, V8u16);
+  V8u16 p = ppu_widen_bytes(pixels), b = ppu_widen_bytes(b8);
   V8u16 r = (p != zero) & ((b & layer_bit) == zero) & rank;  // lanes all ones or zero, then the rank
   V8u16 take = r > cur;
   cur = (r & take) | (cur & ~take);
@@ -276,12 +274,12 @@ inline void offer_group(uint16_t *best, uint16_t *front, const uint8_t *blocked,
 inline void offer_obj_group(const LineCtx &c, uint16_t *best, uint16_t *front, const uint8_t *blocked,
                             const uint16_t *obj, int x) {
   V8u16 w, cur;
-  V8u8 b;
+  uint64_t b;
   memcpy(&w, obj + x, 16);
   memcpy(&b, blocked + x, 8);
   memcpy(&cur, best + x, 16);
   V8u16 zero = {};
-  V8u16 open = __builtin_convertvector(b & 0x10, V8u16) == zero;
+  V8u16 open = (ppu_widen_bytes(b) & 0x10) == zero;
   V8u16 shown = open & (((w >> 12) & 3) == 2);
   V8u16 prio = w >> 14;
   V8u16 rank = ((prio == 0) & c.rank[4][0]) | ((prio == 1) & c.rank[4][1]) | ((prio == 2) & c.rank[4][2]) |

@@ -237,14 +237,11 @@ listed_all:
       uint64_t pixels = ppu_decode_row(p01 | (uint64_t)p23 << 16, 4, hflip);
       if (sxp >= whole_lo && sxp <= whole_hi) {
         // The whole sliver at once: opaque lanes take the sprite's word plus the pixel.
-        typedef uint8_t V8u8 __attribute__((vector_size(8)));
         typedef uint16_t V8u16 __attribute__((vector_size(16)));
-        V8u8 p8;
         V8u16 cur;
-        memcpy(&p8, &pixels, 8);
         uint16_t *d = ppu->obj_line + sxp + kPpuLineOrigin;
         memcpy(&cur, d, 16);
-        V8u16 p16 = __builtin_convertvector(p8, V8u16);
+        V8u16 p16 = ppu_widen_bytes(pixels);
         V8u16 zero = {};
         V8u16 take = p16 != zero;
         cur = ((p16 + word) & take) | (cur & ~take);

@@ -109,12 +109,10 @@ inline uint64_t ppu_decode_row(uint64_t planes, int bpp, bool hflip) {
 typedef uint16_t PpuLanes16 __attribute__((vector_size(16)));
 inline PpuLanes16 ppu_widen_bytes(uint64_t bytes) {
   typedef uint8_t V16u8 __attribute__((vector_size(16)));
-  V16u8 v = {}, zero = {};
-  memcpy(&v, &bytes, 8);
-  V16u8 w = __builtin_shufflevector(v, zero, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
-  PpuLanes16 r;
-  memcpy(&r, &w, 16);
-  return r;
+  typedef uint64_t V2u64 __attribute__((vector_size(16)));
+  V2u64 q = {bytes, 0};  // in a register, not through memory
+  V16u8 v = (V16u8)q, zero = {};
+  return (PpuLanes16)__builtin_shufflevector(v, zero, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
 }
 
 // Plane pixel of mode 7 at plane position (px, py) in pixels, 0..1023 each.

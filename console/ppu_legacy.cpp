@@ -335,13 +335,22 @@ void prepare_screen(LineCtx &c, int screen) {
     int shift = big ? 4 : 3, mask = (1 << shift) - 1;
     int sy = (c.line + ppu->vscroll[layer]) & 0x3FF;
     unsigned char_base = ppu_char_base(ppu, layer);
+    // ppu_map_word's address with the line's part found once: the map row, and the
+    // right-hand map of a 64-wide screen added per column.
+    const uint16_t *vram = ppu_vram(ppu);
+    const uint8_t sc = ppu->bgsc[layer];
+    unsigned row_addr = ((unsigned)(sc & 0xFC) << 8) + (unsigned)((sy >> shift) & 31) * 32;
+    if ((sc & 2) && ((sy >> (shift + 5)) & 1)) row_addr += (sc & 1) ? 0x800 : 0x400;
+    const unsigned right_map = (sc & 1) ? 0x400 : 0;
+    const int hscroll = ppu->hscroll[layer], v_plain = sy & mask;
     int x = x_begin;
     while (x < x_end) {
-      int sx = x + ppu->hscroll[layer];
+      int sx = x + hscroll;
       int n = 8 - (sx & 7);
       if (n > x_end - x) n = x_end - x;
-      uint16_t word = ppu_map_word(ppu, layer, sx, sy, shift, shift);
-      int u = sx & mask, v = sy & mask;
+      unsigned col = (unsigned)(sx >> shift);
+      uint16_t word = vram[(row_addr + (col & 31) + (((col >> 5) & 1) ? right_map : 0)) & 0x7FFF];
+      int u = sx & mask, v = v_plain;
       if (word & 0x4000) u = mask - u;
       if (word & 0x8000) v = mask - v;
       unsigned tile = ((word & 0x3FF) + (unsigned)(u >> 3) + (unsigned)(v >> 3) * 16) & 0x3FF;

@@ -455,16 +455,31 @@ void front_colours(LineCtx &c, int screen, int x_begin, int x_end, uint16_t *col
   const FrontTables &t = front_tables(c, (ppu->cgwsel & 1) != 0);
   const uint16_t *cgram = ppu->cgram;
   bool apart = false;
-  for (int x = x_begin; x < x_end; x++) {
-    uint16_t v = front[x];
-    unsigned k = v >> 6;
-    int off = t.offset[k];
-    if (off < 0 || (unsigned)(v - 1) < 63) {
-      apart = true;
-      continue;
+  const uint16_t backdrop = cgram[0] & 0x7FFF;
+  for (int x = x_begin; x < x_end;) {
+    const int group_end = x + 8 < x_end ? x + 8 : x_end;
+    if (group_end - x == 8) {  // eight backdrop pixels at once
+      uint64_t a, b;
+      memcpy(&a, front + x, 8);
+      memcpy(&b, front + x + 4, 8);
+      if (!(a | b)) {
+        for (int i = 0; i < 8; i++) colour[x + i] = backdrop;
+        memset(code + x, 5, 8);
+        x += 8;
+        continue;
+      }
     }
-    colour[x] = cgram[(v + (unsigned)off) & 0xFF] & 0x7FFF;
-    code[x] = t.code[k];
+    for (; x < group_end; x++) {
+      uint16_t v = front[x];
+      unsigned k = v >> 6;
+      int off = t.offset[k];
+      if (off < 0 || (unsigned)(v - 1) < 63) {
+        apart = true;
+        continue;
+      }
+      colour[x] = cgram[(v + (unsigned)off) & 0xFF] & 0x7FFF;  // the backdrop (v = 0) too
+      code[x] = t.code[k];
+    }
   }
   for (int x = x_begin; apart && x < x_end; x++) {
     uint16_t v = front[x];

@@ -333,8 +333,9 @@ static inline uint8_t low_ram_read(CpuState *cpu, uint32_t addr24) {
 
 // RDNMI, TIMEUP and HVBJOY ($4210-$4212 of the system banks), the registers wait loops
 // poll: bus_read_classified's path for them (HVBJOY is a dynamic register, the other two
-// are not) and cpu_read8_bus's register read, in line. No cartridge window covers them.
-static inline uint8_t status_read(CpuState *cpu, Snes *snes, uint32_t addr24) {
+// are not) and cpu_read8_bus's register read, in one function kept out of the callers'
+// line (the ROM and work-RAM reads stay as short). No cartridge window covers them.
+static __attribute__((noinline)) uint8_t status_read(CpuState *cpu, Snes *snes, uint32_t addr24) {
   uint8_t bank = (uint8_t)(addr24 >> 16);
   uint16_t offset = (uint16_t)addr24;
   bool dynamic = offset == 0x4212;

@@ -132,13 +132,10 @@ void layer_spans(const Ppu *ppu, PpuWindows *win, int screen, int layer, int lin
 inline void blend_group(uint16_t *d, uint64_t pix, int n, uint16_t base) {
   if (n == 8) {
     // A whole group at once: lanes of eight pixels.
-    typedef uint8_t V8u8 __attribute__((vector_size(8)));
     typedef uint16_t V8u16 __attribute__((vector_size(16)));
-    V8u8 p8;
     V8u16 cur;
-    memcpy(&p8, &pix, 8);
     memcpy(&cur, d, 16);
-    V8u16 p = __builtin_convertvector(p8, V8u16);
+    V8u16 p = ppu_widen_bytes(pix);
     V8u16 zero = {};
     V8u16 take = (p != zero) & (cur < base);
     cur = ((p + base) & take) | (cur & ~take);

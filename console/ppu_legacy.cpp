@@ -63,7 +63,7 @@ struct LineCtx {
   // Mode 7: the plane's pixel of BG1 / BG2 at every x, filled on first use.
   bool m7_filled[2];
   uint8_t m7_pixels[2][kPpuLineWords];
-  uint8_t best[2][kPpuLineWords];
+  uint16_t best[2][kPpuLineWords];
   uint16_t front[2][kPpuLineWords];
 };
 
@@ -241,57 +241,53 @@ uint16_t bg_layer_pixel(LineCtx &c, int layer, int x, int screen) {
 }
 
 // Offers a candidate for the front pixel at x; the larger rank wins (branch-free).
-inline void offer(uint8_t *best, uint16_t *front, int x, unsigned rank, uint16_t code) {
+inline void offer(uint16_t *best, uint16_t *front, int x, unsigned rank, uint16_t code) {
   unsigned take = 0u - (unsigned)(rank > best[x]);  // all ones when the candidate wins
-  best[x] = (uint8_t)((rank & take) | (best[x] & ~take));
+  best[x] = (uint16_t)((rank & take) | (best[x] & ~take));
   front[x] = (uint16_t)((code & take) | (front[x] & ~take));
 }
 
-typedef uint8_t V8u8 __attribute__((vector_size(8)));
 typedef uint16_t V8u16 __attribute__((vector_size(16)));
 
 // The same offer for the 8 pixels of one tile row at x: bytes of `pixels` are the pixel
-// values (0 transparent), `layer_bit` the layer's bit in the window masks.
-inline void offer_group(uint8_t *best, uint16_t *front, const uint8_t *blocked, int x, uint64_t pixels,
-                        uint8_t layer_bit, uint8_t rank, uint16_t attr) {
-  V8u8 p, b, cur;
-  memcpy(&p, &pixels, 8);
-  memcpy(&b, blocked + x, 8);
-  memcpy(&cur, best + x, 8);
-  V8u8 zero = {};
-  V8u8 visible = (p != zero) & ((b & layer_bit) == zero);  // lanes all ones or zero
-  V8u8 r = visible & rank;
-  V8u8 take = r > cur;
-  cur = (r & take) | (cur & ~take);
-  memcpy(best + x, &cur, 8);
-  V8u16 f, code = __builtin_convertvector(p, V8u16) | attr;
-  V8u16 take16 = __builtin_convertvector(take, V8u16);
-  take16 |= take16 << 8;
+// values (0 transparent), `layer_bit` the layer's bit in the window masks. The winner
+// is the larger rank, so the new rank is the larger of the two.
+inline void offer_group(uint16_t *best, uint16_t *front, const uint8_t *blocked, int x, uint64_t pixels,
+                        uint8_t layer_bit, uint16_t rank, uint16_t attr) {
+  uint64_t b8;
+  V8u16 cur, f;
+  memcpy(&b8, blocked + x, 8);
+  memcpy(&cur, best + x, 16);
   memcpy(&f, front + x, 16);
-  f = (code & take16) | (f & ~take16);
+  V8u16 zero = {};
+  V8u16 p = ppu_widen_bytes(pixels), b = ppu_widen_bytes(b8);
+  V8u16 r = (p != zero) & ((b & layer_bit) == zero) & rank;  // lanes all ones or zero, then the rank
+  V8u16 take = r > cur;
+  cur = (r & take) | (cur & ~take);
+  f = ((p | attr) & take) | (f & ~take);
+  memcpy(best + x, &cur, 16);
   memcpy(front + x, &f, 16);
 }
 
 // The sprite pixels' offer for 8 pixels at x: a sprite pixel (bits 12-13 = 2) outside
 // the sprite window offers its colour with the rank of its priority (bits 14-15).
-inline void offer_obj_group(const LineCtx &c, uint8_t *best, uint16_t *front, const uint8_t *blocked,
+inline void offer_obj_group(const LineCtx &c, uint16_t *best, uint16_t *front, const uint8_t *blocked,
                             const uint16_t *obj, int x) {
-  V8u16 w, cur16;
-  V8u8 b, cur;
+  V8u16 w, cur;
+  uint64_t b;
   memcpy(&w, obj + x, 16);
   memcpy(&b, blocked + x, 8);
-  memcpy(&cur, best + x, 8);
+  memcpy(&cur, best + x, 16);
   V8u16 zero = {};
-  V8u16 open = __builtin_convertvector(b & 0x10, V8u16) == zero;
+  V8u16 open = (ppu_widen_bytes(b) & 0x10) == zero;
   V8u16 shown = open & (((w >> 12) & 3) == 2);
   V8u16 prio = w >> 14;
   V8u16 rank = ((prio == 0) & c.rank[4][0]) | ((prio == 1) & c.rank[4][1]) | ((prio == 2) & c.rank[4][2]) |
                ((prio == 3) & c.rank[4][3]);
   V8u16 r = shown & rank;
-  cur16 = __builtin_convertvector(cur, V8u16);
-  V8u16 take = r > cur16;
-  cur = __builtin_convertvector((r & take) | (cur16 & ~take), V8u8);
-  memcpy(best + x, &cur, 8);
+  V8u16 take = r > cur;
+  cur = (r & take) | (cur & ~take);
+  memcpy(best + x, &cur, 16);
   V8u16 f, code = (w & 0xFF) | (uint16_t)(kPixValid | 4 << 11);
   memcpy(&f, front + x, 16);
   f = (code & take) | (f & ~take);
@@ -316,9 +312,9 @@ void prepare_screen(LineCtx &c, int screen) {
     blocked[x] = b;
   }
   if (c.mode == 7) return;
-  uint8_t *best = c.best[screen] + kPpuLineOrigin;
+  uint16_t *best = c.best[screen] + kPpuLineOrigin;
   uint16_t *front = c.front[screen] + kPpuLineOrigin;
-  memset(best + x_begin, 0, (size_t)(x_end - x_begin));
+  memset(best + x_begin, 0, (size_t)(x_end - x_begin) * sizeof(uint16_t));
   memset(front + x_begin, 0, (size_t)(x_end - x_begin) * sizeof(uint16_t));
   for (int layer = 0; layer < 4; layer++) {
     int bpp = kBitDepthsPerMode[c.row][layer];
@@ -339,13 +335,22 @@ void prepare_screen(LineCtx &c, int screen) {
     int shift = big ? 4 : 3, mask = (1 << shift) - 1;
     int sy = (c.line + ppu->vscroll[layer]) & 0x3FF;
     unsigned char_base = ppu_char_base(ppu, layer);
+    // ppu_map_word's address with the line's part found once: the map row, and the
+    // right-hand map of a 64-wide screen added per column.
+    const uint16_t *vram = ppu_vram(ppu);
+    const uint8_t sc = ppu->bgsc[layer];
+    unsigned row_addr = ((unsigned)(sc & 0xFC) << 8) + (unsigned)((sy >> shift) & 31) * 32;
+    if ((sc & 2) && ((sy >> (shift + 5)) & 1)) row_addr += (sc & 1) ? 0x800 : 0x400;
+    const unsigned right_map = (sc & 1) ? 0x400 : 0;
+    const int hscroll = ppu->hscroll[layer], v_plain = sy & mask;
     int x = x_begin;
     while (x < x_end) {
-      int sx = x + ppu->hscroll[layer];
+      int sx = x + hscroll;
       int n = 8 - (sx & 7);
       if (n > x_end - x) n = x_end - x;
-      uint16_t word = ppu_map_word(ppu, layer, sx, sy, shift, shift);
-      int u = sx & mask, v = sy & mask;
+      unsigned col = (unsigned)(sx >> shift);
+      uint16_t word = vram[(row_addr + (col & 31) + (((col >> 5) & 1) ? right_map : 0)) & 0x7FFF];
+      int u = sx & mask, v = v_plain;
       if (word & 0x4000) u = mask - u;
       if (word & 0x8000) v = mask - v;
       unsigned tile = ((word & 0x3FF) + (unsigned)(u >> 3) + (unsigned)(v >> 3) * 16) & 0x3FF;
@@ -355,7 +360,7 @@ void prepare_screen(LineCtx &c, int screen) {
         unsigned rank = (word & 0x2000) ? rank_hi : rank_lo;
         uint16_t attr = (uint16_t)(kPixValid | tag | ((word >> 10) & 7) << 8);
         if (n == 8) {
-          offer_group(best, front, blocked, x, pix, (uint8_t)(1 << layer), (uint8_t)rank, attr);
+          offer_group(best, front, blocked, x, pix, (uint8_t)(1 << layer), (uint16_t)rank, attr);
           x += n;
           continue;
         }
@@ -410,42 +415,84 @@ int front_colour(LineCtx &c, int x, uint16_t v, Rgb *out) {
 }
 
 // Colours (as 15-bit values) and layer codes of a prepared screen's front pixels over
-// [x_begin, x_end), for modes 0-6: front_colour for a whole line.
+// [x_begin, x_end), for modes 0-6: front_colour for a whole line. Bits 6-15 of a front
+// pixel (valid bit, layer, palette, the top bits of the pixel value) pick its colour's
+// offset in CGRAM and its layer code from a table made for the mode; direct colour,
+// pixels without the valid bit and the extra objects' colours are worked apart.
+struct FrontTables {
+  bool valid;
+  int row, mode;
+  bool direct;
+  int16_t offset[1024];  // the palette's base, or -1: worked apart
+  uint8_t code[1024];
+};
+FrontTables s_front_tables;
+
+const FrontTables &front_tables(const LineCtx &c, bool direct_colour) {
+  FrontTables &t = s_front_tables;
+  if (t.valid && t.row == c.row && t.mode == c.mode && t.direct == direct_colour) return t;
+  t.valid = true;
+  t.row = c.row;
+  t.mode = c.mode;
+  t.direct = direct_colour;
+  for (unsigned k = 0; k < 1024; k++) {
+    unsigned layer = (k >> 5) & 7, pal = (k >> 2) & 7, top = k & 3;
+    int bpp = layer < 4 ? kBitDepthsPerMode[c.row][layer] : 0;
+    unsigned stride = bpp == 2 ? 4 : bpp == 4 ? 16 : 0;
+    unsigned base = c.mode == 0 && layer < 4 ? layer * 32 : 0;
+    bool worked_apart = !(k & 0x200) || (layer < 4 && bpp == 8 && direct_colour);
+    t.offset[k] = worked_apart ? (int16_t)-1 : (int16_t)(layer < 4 ? pal * stride + base : 0);
+    t.code[k] = (uint8_t)(layer == 4 && top != 3 ? 6 : layer);
+  }
+  t.offset[0] = 0;  // the backdrop (front pixel 0; 1-63 are worked apart)
+  t.code[0] = 5;
+  return t;
+}
+
 void front_colours(LineCtx &c, int screen, int x_begin, int x_end, uint16_t *colour, uint8_t *code) {
   const uint16_t *front = c.front[screen] + kPpuLineOrigin;
   const Ppu *ppu = c.ppu;
-  // Per BG layer: palette stride and base of its colours, or direct colour (stride 0, base -1).
-  unsigned stride[4];
-  int base[4];
-  for (int layer = 0; layer < 4; layer++) {
-    int bpp = kBitDepthsPerMode[c.row][layer];
-    stride[layer] = bpp == 2 ? 4 : bpp == 4 ? 16 : 0;
-    base[layer] = c.mode == 0 ? layer * 32 : 0;
-    if (bpp == 8 && (ppu->cgwsel & 1)) base[layer] = -1;
-  }
-  const bool extra_objects = ppu->extra_object_count != 0;
-  for (int x = x_begin; x < x_end; x++) {
-    uint16_t v = front[x];
-    unsigned p = v & 0xFF, pal = (v >> 8) & 7;
-    int layer = (v >> 11) & 7;
-    if (!v) {
-      colour[x] = ppu->cgram[0] & 0x7FFF;
-      code[x] = 5;
-    } else if (layer == 4) {
-      uint16_t col = ppu->cgram[p];
-      if (extra_objects && (ppu->extra_object_color[x + kPpuLineOrigin] & 0x8000))
-        col = ppu->extra_object_color[x + kPpuLineOrigin];
-      colour[x] = col & 0x7FFF;
-      code[x] = p < 192 ? 6 : 4;
-    } else if (base[layer] < 0) {
-      unsigned r = (p & 7) << 2 | (pal & 1) << 1, g = ((p >> 3) & 7) << 2 | ((pal >> 1) & 1) << 1,
-               b = ((p >> 6) & 3) << 3 | ((pal >> 2) & 1) << 2;
-      colour[x] = (uint16_t)(r | g << 5 | b << 10);
-      code[x] = (uint8_t)layer;
-    } else {
-      colour[x] = ppu->cgram[(p + pal * stride[layer] + (unsigned)base[layer]) & 0xFF] & 0x7FFF;
-      code[x] = (uint8_t)layer;
+  const FrontTables &t = front_tables(c, (ppu->cgwsel & 1) != 0);
+  const uint16_t *cgram = ppu->cgram;
+  bool apart = false;
+  const uint16_t backdrop = cgram[0] & 0x7FFF;
+  for (int x = x_begin; x < x_end;) {
+    const int group_end = x + 8 < x_end ? x + 8 : x_end;
+    if (group_end - x == 8) {  // eight backdrop pixels at once
+      uint64_t a, b;
+      memcpy(&a, front + x, 8);
+      memcpy(&b, front + x + 4, 8);
+      if (!(a | b)) {
+        for (int i = 0; i < 8; i++) colour[x + i] = backdrop;
+        memset(code + x, 5, 8);
+        x += 8;
+        continue;
+      }
     }
+    for (; x < group_end; x++) {
+      uint16_t v = front[x];
+      unsigned k = v >> 6;
+      int off = t.offset[k];
+      if (off < 0 || (unsigned)(v - 1) < 63) {
+        apart = true;
+        continue;
+      }
+      colour[x] = cgram[(v + (unsigned)off) & 0xFF] & 0x7FFF;  // the backdrop (v = 0) too
+      code[x] = t.code[k];
+    }
+  }
+  for (int x = x_begin; apart && x < x_end; x++) {
+    uint16_t v = front[x];
+    if (t.offset[v >> 6] >= 0 && (unsigned)(v - 1) >= 63) continue;
+    Rgb rgb;
+    code[x] = (uint8_t)front_colour(c, x, v, &rgb);
+    colour[x] = (uint16_t)(rgb.r | rgb.g << 5 | rgb.b << 10);
+  }
+  if (!ppu->extra_object_count) return;
+  for (int x = x_begin; x < x_end; x++) {
+    uint16_t v = front[x], extra = ppu->extra_object_color[x + kPpuLineOrigin];
+    if (v && ((v >> 11) & 7) == 4 && (extra & 0x8000) && t.offset[v >> 6] >= 0 && (unsigned)(v - 1) >= 63)
+      colour[x] = extra & 0x7FFF;
   }
 }
 

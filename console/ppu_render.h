@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "console/ppu.h"
 
@@ -101,6 +102,17 @@ inline uint64_t ppu_decode_row(uint64_t planes, int bpp, bool hflip) {
     r |= t[(planes >> 48) & 0xFF] << 6 | t[(planes >> 56) & 0xFF] << 7;
   }
   return r;
+}
+
+// The eight bytes of a row of pixels (byte c = column c) as eight 16-bit lanes: one
+// interleave with zeros.
+typedef uint16_t PpuLanes16 __attribute__((vector_size(16)));
+inline PpuLanes16 ppu_widen_bytes(uint64_t bytes) {
+  typedef uint8_t V16u8 __attribute__((vector_size(16)));
+  typedef uint64_t V2u64 __attribute__((vector_size(16)));
+  V2u64 q = {bytes, 0};  // in a register, not through memory
+  V16u8 v = (V16u8)q, zero = {};
+  return (PpuLanes16)__builtin_shufflevector(v, zero, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
 }
 
 // Plane pixel of mode 7 at plane position (px, py) in pixels, 0..1023 each.

@@ -4,6 +4,7 @@
 // The line job runs the pass; the background drawers and the per-pixel renderer
 // read its result from obj_line.
 #include <cstring>
+#include <utility>
 
 #include "base/env_switch.h"
 #include "console/ppu_render.h"
@@ -98,40 +99,73 @@ bool PpuEvaluateSprites(Ppu *ppu, int y) {
   // The larger of the two sizes (the second in every row) rules most sprites out first.
   const int tallest = interlace ? kSpriteSizes[ppu->obsel >> 5][1] / 2 : kSpriteSizes[ppu->obsel >> 5][1];
 
-  uint8_t list[128];
-  int listed = 0, counted = 0;
-  for (int i = 0; i < 128; i++) {
-    int n = (first + i) & 127;
-    uint16_t w0 = ppu->oam[2 * n];
-    int sy = w0 >> 8;
-    if (((y - sy) & 0xFF) >= tallest) continue;
-    int size = kSpriteSizes[ppu->obsel >> 5][sprite_size_bit(ppu, n)];
-    int height = interlace ? size / 2 : size;
-    if (((y - sy) & 0xFF) >= height) continue;
-    int x = PpuDecodeOamX(ppu, (uint8_t)(2 * n));
-    int right = x + size;
-    bool hud = is_hud_sprite(ppu, n, sy);
-    int la = hud ? la_hud : la_norm;
-    if (ppu->oam_left_hints_on && right <= 0 && right > -la && !bit128(ppu->oam_left_hints, n) &&
-        !sprite_moving(ppu, n))
-      continue;
-    int shifted_right = right;
-    bool skip_drop_test = false;
-    if (hud && x >= 0) {
-      shifted_right = hud_shift(ppu, x, la_hud, ra_hud) + size;
-      skip_drop_test = x >= ppu->hud_x1;
-    }
-    if (!skip_drop_test && shifted_right <= -la) continue;
-    if (x < 256 && right > 0) {
-      counted++;
-      if (counted > 32 && !no_limit) {
-        ppu->obj_range_over = 1;
-        if (ppu->extra_space == 0) break;
-        continue;
-      }
-    }
-    list[listed++] = (uint8_t)n;
+  // Bit n: sprite n's top line lies fewer than `tallest` lines above y (wrapping at 256).
+  // Eight sprites at a time: the first words of their OAM pairs, the line distance
+  // from each top line and the eight verdicts packed as bits.
+  typedef uint16_t V8u16x __attribute__((vector_size(16)));
+  typedef uint8_t V8u8x __attribute__((vector_size(8)));
+  uint64_t near[2] = {0, 0};
+  for (int n = 0; n < 128; n += 8) {
+    V8u16x a, b;
+    memcpy(&a, ppu->oam + 2 * n, 16);
+    memcpy(&b, ppu->oam + 2 * n + 8, 16);
+    V8u16x w0 = __builtin_shufflevector(a, b, 0, 2, 4, 6, 8, 10, 12, 14);
+    V8u16x d = ((uint16_t)y - (w0 >> 8)) & 0xFF;
+    V8u8x hit = __builtin_convertvector(d < (uint16_t)tallest, V8u8x) & 1;
+    uint64_t bytes;
+    memcpy(&bytes, &hit, 8);
+    near[n >> 6] |= ((bytes * 0x0102040810204080ull) >> 56) << (n & 63);
   }
+  // The same set rotated so that bit i is sprite first + i, the evaluation order.
+  uint64_t order[2] = {near[0], near[1]};
+  if (first & 64) std::swap(order[0], order[1]);
+  if (int r = first & 63) {
+    uint64_t lo = order[0] >> r | order[1] << (64 - r), hi = order[1] >> r | order[0] << (64 - r);
+    order[0] = lo;
+    order[1] = hi;
+  }
+
+  uint8_t list[128];
+  int16_t list_x[128];
+  bool list_hud[128];
+  int listed = 0, counted = 0;
+  for (int half = 0; half < 2; half++) {
+    for (uint64_t bits = order[half]; bits; bits &= bits - 1) {
+      int i = half * 64 + __builtin_ctzll(bits);
+      int n = (first + i) & 127;
+      uint16_t w0 = ppu->oam[2 * n];
+      int sy = w0 >> 8;
+      int size = kSpriteSizes[ppu->obsel >> 5][sprite_size_bit(ppu, n)];
+      int height = interlace ? size / 2 : size;
+      if (((y - sy) & 0xFF) >= height) continue;
+      int x = PpuDecodeOamX(ppu, (uint8_t)(2 * n));
+      int right = x + size;
+      bool hud = is_hud_sprite(ppu, n, sy);
+      int la = hud ? la_hud : la_norm;
+      if (ppu->oam_left_hints_on && right <= 0 && right > -la && !bit128(ppu->oam_left_hints, n) &&
+          !sprite_moving(ppu, n))
+        continue;
+      int shifted_right = right;
+      bool skip_drop_test = false;
+      if (hud && x >= 0) {
+        shifted_right = hud_shift(ppu, x, la_hud, ra_hud) + size;
+        skip_drop_test = x >= ppu->hud_x1;
+      }
+      if (!skip_drop_test && shifted_right <= -la) continue;
+      if (x < 256 && right > 0) {
+        counted++;
+        if (counted > 32 && !no_limit) {
+          ppu->obj_range_over = 1;
+          if (ppu->extra_space == 0) goto listed_all;
+          continue;
+        }
+      }
+      list_x[listed] = (int16_t)x;
+      list_hud[listed] = hud;
+      list[listed++] = (uint8_t)n;
+    }
+  }
+listed_all:
 
   const uint16_t *vram = ppu_vram(ppu);
   const bool keys = ppu->extra_object_count != 0;
@@ -156,8 +190,8 @@ bool PpuEvaluateSprites(Ppu *ppu, int y) {
     if (attr & 0x80) row = size - 1 - row;
     unsigned name_base = (unsigned)(ppu->obsel & 7) << 13;
     if (attr & 1) name_base += (unsigned)(((ppu->obsel >> 3) & 3) + 1) << 12;
-    int x = PpuDecodeOamX(ppu, (uint8_t)(2 * n));
-    bool hud = is_hud_sprite(ppu, n, sy);
+    int x = list_x[li];
+    bool hud = list_hud[li];
     int la = hud ? la_hud : la_norm, ra = hud ? ra_hud : ra_norm;
     int xs = (hud && x >= 0) ? hud_shift(ppu, x, la_hud, ra_hud) : x;
     int pal = (attr >> 1) & 7, prio = (attr >> 4) & 3;
@@ -168,6 +202,16 @@ bool PpuEvaluateSprites(Ppu *ppu, int y) {
     bool captured = cap_line && n >= cap.oam_first && n < cap.oam_first + cap.oam_count;
     uint64_t key = (uint64_t)((n - first) & 0x7F) << 32;
     uint8_t tile = (uint8_t)w1;
+    // Sliver positions that keep all eight pixels (the clips below cut none), and the
+    // character row's parts.
+    const bool world_cut = world_clip && !hud;
+    int whole_lo = -544, whole_hi = 792;
+    if (clip_left && whole_lo < 0) whole_lo = 0;
+    if (world_cut && whole_lo < world_lo) whole_lo = world_lo;
+    if (world_cut && whole_hi > world_hi - 8) whole_hi = world_hi - 8;
+    if (captured || keys) whole_hi = whole_lo - 1;
+    const unsigned row_tiles = (unsigned)(row >> 3) * 16 + (tile & 0xF0), row_name = name_base + (unsigned)(row & 7);
+    const int last_k = (size >> 3) - 1;
     for (int dx = 0; dx < size; dx += 8) {
       int sxp = xs + dx;
       if (sxp <= -la - 8) continue;
@@ -185,34 +229,31 @@ bool PpuEvaluateSprites(Ppu *ppu, int y) {
         }
       }
       any_tile = true;
-      int k = hflip ? size / 8 - 1 - dx / 8 : dx / 8;
-      unsigned tnum = ((unsigned)((row / 8) * 16 + (tile & 0xF0)) | ((tile + k) & 0x0F)) & 0xFF;
-      unsigned a = tnum * 16 + name_base + (unsigned)(row & 7);
+      int k = hflip ? last_k - (dx >> 3) : dx >> 3;
+      unsigned tnum = (row_tiles | ((tile + k) & 0x0F)) & 0xFF;
+      unsigned a = tnum * 16 + row_name;
       uint16_t p01 = vram[a & 0x7FFF], p23 = vram[(a + 8) & 0x7FFF];
       if (!(p01 | p23)) continue;
       uint64_t pixels = ppu_decode_row(p01 | (uint64_t)p23 << 16, 4, hflip);
-      int i0 = -sxp - 544 > 0 ? -sxp - 544 : 0;
-      int i1 = 800 - sxp < 8 ? 800 - sxp : 8;
-      if (clip_left && i0 < -sxp) i0 = -sxp;
-      if (world_clip && !hud) {
-        if (i0 < world_lo - sxp) i0 = world_lo - sxp;
-        if (i1 > world_hi - sxp) i1 = world_hi - sxp;
-      }
-      if (i0 == 0 && i1 == 8 && !captured && !keys) {
+      if (sxp >= whole_lo && sxp <= whole_hi) {
         // The whole sliver at once: opaque lanes take the sprite's word plus the pixel.
-        typedef uint8_t V8u8 __attribute__((vector_size(8)));
         typedef uint16_t V8u16 __attribute__((vector_size(16)));
-        V8u8 p8;
         V8u16 cur;
-        memcpy(&p8, &pixels, 8);
         uint16_t *d = ppu->obj_line + sxp + kPpuLineOrigin;
         memcpy(&cur, d, 16);
-        V8u16 p16 = __builtin_convertvector(p8, V8u16);
+        V8u16 p16 = ppu_widen_bytes(pixels);
         V8u16 zero = {};
         V8u16 take = p16 != zero;
         cur = ((p16 + word) & take) | (cur & ~take);
         memcpy(d, &cur, 16);
         continue;
+      }
+      int i0 = -sxp - 544 > 0 ? -sxp - 544 : 0;
+      int i1 = 800 - sxp < 8 ? 800 - sxp : 8;
+      if (clip_left && i0 < -sxp) i0 = -sxp;
+      if (world_cut) {
+        if (i0 < world_lo - sxp) i0 = world_lo - sxp;
+        if (i1 > world_hi - sxp) i1 = world_hi - sxp;
       }
       for (int i = i0; i < i1; i++) {
         unsigned p = (unsigned)(pixels >> (8 * i)) & 0xFF;

@@ -331,6 +331,35 @@ static inline uint8_t low_ram_read(CpuState *cpu, uint32_t addr24) {
   return v;
 }
 
+// RDNMI, TIMEUP and HVBJOY ($4210-$4212 of the system banks), the registers wait loops
+// poll: bus_read_classified's path for them (HVBJOY is a dynamic register, the other two
+// are not) and cpu_read8_bus's register read, in one function kept out of the callers'
+// line (the ROM and work-RAM reads stay as short). No cartridge window covers them.
+static __attribute__((noinline)) uint8_t status_read(CpuState *cpu, Snes *snes, uint32_t addr24) {
+  uint8_t bank = (uint8_t)(addr24 >> 16);
+  uint16_t offset = (uint16_t)addr24;
+  bool dynamic = offset == 0x4212;
+  if (g_interp_bus.timing_active) {  // cpu_region_speed of $4200-$5FFF
+    g_interp_bus.bus_cycles++;
+    g_interp_bus.bus_master += 6;
+  }
+  g_interp_bus.volatile_read_epoch++;
+  if (dynamic) {
+    g_interp_bus.continuous_read_epoch++;
+    if (!g_interp_bus.idle_poll_now) g_interp_bus.idle_live_epoch++;
+  }
+  cart_note_cpu_bus(snes->cart, bank, offset);
+  g_main_cpu_cycles_estimate += 256;  // a register access
+  uint8_t v = snes_readReg(snes, offset);
+  cpu->mdr = v;
+  if (dynamic) cache_note(addr24, v);
+  return v;
+}
+
+static inline bool status_register(uint8_t bank, uint16_t offset) {
+  return !(bank & 0x40) && offset >= 0x4210 && offset <= 0x4212;
+}
+
 // The common reads in line: ROM of a bank half already resolved, and work RAM; the rest
 // goes through the full classification. Inside a run (kInRun) the map, the cartridge
 // and the kind of work-RAM reads are the ones found at the run's start.
@@ -364,6 +393,7 @@ static inline uint8_t bus_read(CpuState *cpu, uint32_t addr24) {
         return low_ram_read(cpu, addr24);
       }
     }
+    if (status_register(bank, offset) && g_snes) return status_read(cpu, g_snes, addr24);
     return bus_read_classified(cpu, addr24);
   }
   Cart *cart = bus_cart();
@@ -391,6 +421,7 @@ static inline uint8_t bus_read(CpuState *cpu, uint32_t addr24) {
       return dynamic_read(cpu, addr24);
     }
   }
+  if (status_register(bank, offset) && g_snes) return status_read(cpu, g_snes, addr24);
   return bus_read_classified(cpu, addr24);
 }
 

@@ -72,6 +72,91 @@ TEST_F(BridgeBusTest, ReadsAdvanceTheEpochsOfWhatMayChange) {
   }
 }
 
+// The status registers wait loops poll take a short path inside and outside a run: it
+// answers what the console's bus answers, moves the beam as that does ($4212 polled
+// outside the sound unit's driving) and leaves the same open-bus byte, bus note, clocks
+// and register count.
+TEST_F(BridgeBusTest, StatusRegisterReadsAnswerAsTheConsoleBusDoes) {
+  load_cartridge();
+  struct State {
+    const char *name;
+    uint16_t hpos, vpos;
+    uint8_t nmi_flag, nmi_in_service, irq_flag;
+    uint16_t autojoy_busy;
+  } states[] = {
+      {"mid picture", 200, 100, 0, 0, 0, 0},
+      {"horizontal blank", 1100, 100, 0, 1, 1, 0},
+      {"vertical blank, joypad read running", 300, 226, 1, 0, 0, 900},
+      {"the last dots of line 224", 1340, 224, 0, 0, 0, 0},
+      {"the last dots of the frame", 1340, 261, 1, 0, 1, 0},
+  };
+  struct Seen {
+    uint8_t value, mdr, nmi_flag, nmi_in_service, irq_flag;
+    uint16_t hpos, vpos, autojoy_busy;
+    uint32_t cpu_bus, bus_master;
+    uint64_t register_count;
+  };
+  auto set = [](const State &s) {
+    g_snes->hpos = s.hpos;
+    g_snes->vpos = s.vpos;
+    g_snes->in_vblank = s.vpos >= kSnesFirstBlankLine;
+    g_snes->nmi_flag = s.nmi_flag;
+    g_snes->nmi_in_service = s.nmi_in_service;
+    g_snes->irq_flag = s.irq_flag;
+    g_snes->autojoy_busy = s.autojoy_busy;
+    g_snes->cart->cpu_bus = 0;
+    g_cpu.mdr = 0x5A;
+    g_interp_bus.timing_active = true;
+    g_interp_bus.bus_cycles = 0;
+    g_interp_bus.bus_master = 0;
+  };
+  auto seen = [](uint8_t v, uint64_t count_before) {
+    g_interp_bus.timing_active = false;
+    return Seen{v,
+                g_cpu.mdr,
+                g_snes->nmi_flag,
+                g_snes->nmi_in_service,
+                g_snes->irq_flag,
+                g_snes->hpos,
+                g_snes->vpos,
+                g_snes->autojoy_busy,
+                g_snes->cart->cpu_bus,
+                (uint32_t)g_interp_bus.bus_master,
+                g_main_cpu_cycles_estimate - count_before};
+  };
+  int saved_driving = g_interp_apu_driving;
+  bridge_bus_begin_run();
+  for (uint32_t a : {0x004210u, 0x004211u, 0x004212u, 0x9F4212u}) {
+    for (const State &s : states) {
+      for (int driving : {0, 1}) {
+        for (bool in_run : {false, true}) {
+          SCOPED_TRACE(testing::Message() << "$" << std::hex << a << ", " << s.name << ", driving " << driving
+                                          << (in_run ? ", inside a run" : ", outside a run"));
+          g_interp_apu_driving = driving;
+          set(s);
+          uint64_t count = g_main_cpu_cycles_estimate;
+          Seen bus = seen(cpu_read8(&g_cpu, (uint8_t)(a >> 16), (uint16_t)a), count);
+          set(s);
+          count = g_main_cpu_cycles_estimate;
+          Seen bridge = seen(in_run ? bridge_bus_read_user(&g_cpu, a) : bridge_bus_read(&g_cpu, a), count);
+          EXPECT_EQ(bridge.value, bus.value);
+          EXPECT_EQ(bridge.mdr, bus.mdr);
+          EXPECT_EQ(bridge.nmi_flag, bus.nmi_flag);
+          EXPECT_EQ(bridge.nmi_in_service, bus.nmi_in_service);
+          EXPECT_EQ(bridge.irq_flag, bus.irq_flag);
+          EXPECT_EQ(bridge.hpos, bus.hpos);
+          EXPECT_EQ(bridge.vpos, bus.vpos);
+          EXPECT_EQ(bridge.autojoy_busy, bus.autojoy_busy);
+          EXPECT_EQ(bridge.cpu_bus, bus.cpu_bus);
+          EXPECT_EQ(bridge.register_count, bus.register_count);
+          EXPECT_EQ(bridge.bus_master, cpu_region_speed(a));
+        }
+      }
+    }
+  }
+  g_interp_apu_driving = saved_driving;
+}
+
 TEST_F(BridgeBusTest, ProgressCountsOnlyChangedValues) {
   g_ram[0x0010] = 5;
   bridge_bus_read(&g_cpu, 0x000010);

@@ -1,0 +1,431 @@
+; Bank $04 $8000-$8FFF as the player's state machine runs it: the state dispatcher with
+; its deferred-action and forced-state tails, the step dispatch of the states, the
+; rising step of state $06, the wall-kick step 6 and facing inversion, the empty state,
+; the effect service's long entry, the window and colour shadow save and restore and the
+; player colour load and byte reset. Code that is not ours stays $DB (STP).
+
+.p816
+.smart -
+.a8
+.i8
+
+.segment "CODE"
+.org $8000
+
+B01_SOUND       = $01802B       ; queue sound request A
+B01_COLOUR_LIST = $01804A       ; colour list Y into the colour buffer from colour X
+
+.macro pad_to addr
+  .res addr - *, $DB
+.endmacro
+.macro at addr
+  .assert * = addr, error, "address drift"
+.endmacro
+
+; ---- $81D0: the player's state dispatcher ----
+  pad_to $81D0
+  at $81D0
+Dispatch:
+  lda $1F36
+  beq @blink
+  at $81D5
+  bmi @blink
+  at $81D7
+  lda $02
+  cmp #$1A
+  beq @blink
+  at $81DD
+  lda $27
+  beq @blink
+  at $81E1
+  jmp ForceStun
+@blink:
+  at $81E4
+  lda $6B
+  beq @count
+  at $81E8
+  lda $6B
+  and #$01
+  sta $0E
+  lda $02
+  cmp #$18
+  beq @count
+  at $81F4
+  dec $6B
+  bne @count
+  at $81F8
+  lda #$01
+  sta $0E
+  stz $30
+@count:
+  at $81FE
+  lda $56
+  beq @services
+  at $8202
+  dec $56
+@services:
+  at $8204
+  jsr $AA46
+  at $8207
+  jsr $AB61
+  at $820A
+  jsr $A8C8
+  at $820D
+  jsr $A994
+  at $8210
+  jsr $B104
+  at $8213
+  lda $A3
+  bpl @after
+  at $8217
+  jsr $A6D4
+  at $821A
+  beq @after
+  at $821C
+  lda $A3
+  cmp #$EC
+  bne @state
+  at $8222
+  jsr $A7D0
+  at $8225
+  bra @clear
+@state:
+  at $8227
+  lda $A3
+  and #$7F
+  at $822B
+  jsr $B900
+  at $822E
+  lda $A5
+  bpl @clear
+  at $8232
+  and #$7F
+  sta $A5
+  lda $A6
+  sta $03
+@clear:
+  at $823A
+  stz $A3
+@after:
+  at $823C
+  jsr $A9E0
+  at $823F
+  ldx $02
+  jsr ($824B,x)
+  at $8244
+  lda #$29
+  trb $AC
+  jmp Deferred
+  at $824B
+StateTable:
+  .word State00, State02, State04, State06, State08, State0A, $924B, State0E      ; $00-$0E
+  .word KickRoot, SlideRoot, $8A29, $9353, $9364, $9CFD, $9365, $936E            ; $10-$1E
+  .word $8B30, $91E2, $9E9D, $9EDD, $9F1C, $9F51, $A009, $A01D                   ; $20-$2E
+  .word $A01F, $A09D, $A09E, $A105, $A106, $A127, $A01E, $A020                   ; $30-$3E
+  .word $A021, $A09A, $A09B, $936E, $93D9, $93FC, $9481, $989B                   ; $40-$4E
+  .word $99F4, $9CFC, $8AB6, $8B7A, EmptyState, $956B, $94EA, $9B2F              ; $50-$5E
+  .word $986A, $9868, $9827, $A1BA, $8C05, $8BCA, $A7D0, $A255                   ; $60-$6E
+  .word $A246, $A2B3, State74, SwitchRoot, DarkRoot, $9859                       ; $70-$7A
+
+; ---- the state handlers of $82C7-$87FF: the step dispatch by +$03 ----
+.macro steps addr, table
+  .assert * = addr, error, "step dispatch"
+  ldx $03
+  jmp (table,x)
+  .assert * = table, error, "step table"
+.endmacro
+
+  pad_to $82C7
+State00:
+  steps $82C7, $82CC
+  .word $82D0, $82F8
+  pad_to $8379
+State02:
+  steps $8379, $837E
+  .word $8382, $8398
+  pad_to $83E3
+State04:
+  steps $83E3, $83E8
+  .word $83EC, $8401
+  pad_to $845C
+State06:
+  steps $845C, $8461
+  .word $8467, RiseStep, $84D1
+
+; ---- $847F: rising step of state $06 ----
+  pad_to $847F
+  at $847F
+RiseStep:
+  lda $59
+  bne @shot
+  at $8483
+  lda $3B
+  and #$40
+  beq @wall
+@shot:
+  at $8489
+  lda #$01
+  at $848B
+  jsr $A32F
+@wall:
+  at $848E
+  lda $5E
+  and #$08
+  beq @speed
+  at $8494
+  jmp $A75B
+@speed:
+  at $8497
+  stz $1A
+  stz $1B
+  stz $1F
+  at $849D
+  jsr $AFA6
+  at $84A0
+  lda $1D
+  bpl @held
+  at $84A4
+  jsr $A75B
+  at $84A7
+  jmp State08
+@held:
+  at $84AA
+  lda $37
+  bit #$80
+  bne @up
+  at $84B0
+  jsr $A75B
+  at $84B3
+  jmp State08
+@up:
+  at $84B6
+  bit #$08
+  beq @move
+  at $84BA
+  jsr $B723
+  at $84BD
+  bne @move
+  at $84BF
+  lda #$2A
+  sta $4E
+  at $84C3
+  jmp ToState24
+@move:
+  at $84C6
+  jsr $B86C
+  at $84C9
+  jsr $B540
+  at $84CC
+  lda #$51
+  jmp $A5D9
+
+  pad_to $84DA
+State08:
+  steps $84DA, $84DF
+  .word $84E3, $8508
+  pad_to $85B8
+State0A:
+  steps $85B8, $85BD
+  .word $85C1, $85E1
+  pad_to $8613
+State0E:
+  steps $8613, $8618
+  .word $861C, $8680
+  pad_to $86F8
+State74:
+  steps $86F8, $86FD
+  .word $8703, $874E, $878F
+
+; ---- $87F6: long entry of the effect request service ----
+  pad_to $87F6
+  at $87F6
+EffectLong:
+  jsr $87FA
+  at $87F9
+  rtl
+
+; ---- $8837: wall-kick action (state $10) ----
+  pad_to $8837
+KickRoot:
+  steps $8837, $883C
+  .word $8844, $887E, $88C9, KickPause
+  pad_to $8948
+  at $8948
+KickPause:
+  dec $84
+  bne @done
+  at $894C
+  lda #$04
+  sta $03
+@done:
+  at $8950
+  rts
+  at $8951
+FlipFacing:
+  lda $69
+  eor #$40
+  sta $69
+  rts
+
+; ---- $8958: wall-slide action (state $12) ----
+  at $8958
+SlideRoot:
+  steps $8958, $895D
+  .word $8961, $8992
+
+; ---- $8C73: the empty state $58 ----
+  pad_to $8C73
+  at $8C73
+EmptyState:
+  rts
+; ---- $8C7F/$8C86: window and colour shadow save ----
+  pad_to $8C7F
+  at $8C7F
+ShadowSaveAll:
+  lda a:$00C1
+  sta $7FCD4B
+  at $8C86
+ShadowSave:
+  lda a:$00C8
+  sta $7FCD40
+  lda a:$00C5
+  sta $7FCD41
+  lda a:$00C6
+  sta $7FCD4A
+  lda a:$00C2
+  sta $7FCD49
+  lda $1FA9
+  sta $7FCD42
+  lda a:$00C9
+  sta $7FCD43
+  lda a:$00CA
+  sta $7FCD44
+  lda a:$00CB
+  sta $7FCD45
+  lda a:$00CC
+  sta $7FCD46
+  lda a:$00CD
+  sta $7FCD47
+  lda $1FAC
+  sta $7FCD48
+  at $8CD3
+  rtl
+
+; ---- $8CD4: window and colour shadow restore ----
+  at $8CD4
+ShadowRestore:
+  lda $7FCD40
+  sta a:$00C8
+  lda $7FCD41
+  sta a:$00C5
+  lda $7FCD4A
+  sta a:$00C6
+  lda $7FCD43
+  sta a:$00C9
+  lda $7FCD44
+  sta a:$00CA
+  lda $7FCD45
+  sta a:$00CB
+  lda $7FCD46
+  sta a:$00CC
+  lda $7FCD47
+  sta a:$00CD
+  lda $7FCD4B
+  sta a:$00C1
+  lda $7FCD49
+  sta a:$00C2
+  lda $7FCD42
+  sta $1FA9
+  sta $212E
+  lda $7FCD48
+  sta $1FAC
+  sta $212B
+  rtl
+
+; ---- $8D6D: appearance switch (state $76) ----
+  pad_to $8D6D
+SwitchRoot:
+  steps $8D6D, $8D72
+  .word $8D7A, $8DB2, $8DF9, $8E4D
+
+; ---- $8E3A/$8E49: player colours by appearance ----
+  pad_to $8E3A
+  at $8E3A
+ColourLoad:
+  lda $0A8E
+  lsr a
+  tax
+  ldy $B270,x
+  ldx #$30
+  jsl B01_COLOUR_LIST
+  at $8E48
+  rts
+  at $8E49
+ColourLoadLong:
+  jsr ColourLoad
+  at $8E4C
+  rtl
+
+; ---- $8E81: player byte reset ----
+  pad_to $8E81
+  at $8E81
+ByteReset:
+  sep #$30
+  stz $0A30
+  stz $0A33
+  stz $0A32
+  stz $0A66
+  stz $0A67
+  stz $0A8F
+  stz $0A31
+  lda #$03
+  jsl B01_SOUND
+  at $8E9E
+  rtl
+
+; ---- $8E9F: darkened-screen sequence (state $78) ----
+DarkRoot:
+  steps $8E9F, $8EA4
+  .word $8ECA, $8F0A, $8F13, $8F0A, $8F2B, $8F0A, $8F43, $8F0A, $8F60, $8F84
+  .word $8F0A, $8F8F, $8FA3, $8FB0, $8FDB, $8FEB, $8F0A, $9000, $9026
+  at $8ECA
+
+; ---- $A600: the deferred action after the state handler ----
+  pad_to $A600
+  at $A600
+Deferred:
+  lda $B8
+  bne @run
+  at $A604
+  rts
+@run:
+  at $A605
+  sec
+  sbc #$02
+  tax
+  stz $B8
+  jmp ($A60E,x)
+  at $A60E
+  .word $A7ED, $A7F5, $A7FD, $A881, $A660
+
+; ---- $A86C: forced state $1A ----
+  pad_to $A86C
+  at $A86C
+ForceStun:
+  lda #$1A
+  sep #$30
+  jmp $B900
+
+; ---- $A89D: rising step's switch to state $24 ----
+  pad_to $A89D
+  at $A89D
+ToState24:
+  sep #$30
+  stz $A7
+  stz $A8
+  stz $B4
+  stz $B5
+  lda #$24
+  at $A8A9
+  jmp $B900
+  at $A8AC

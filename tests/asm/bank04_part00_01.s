@@ -150,7 +150,7 @@ State04:
   pad_to $845C
 State06:
   steps $845C, $8461
-  .word $8467, RiseStep, $84D1
+  .word $8467, RiseStep, RiseWait
 
 ; ---- $847F: rising step of state $06 ----
   pad_to $847F
@@ -219,6 +219,17 @@ RiseStep:
   lda #$51
   jmp $A5D9
 
+; $84D1, the waiting step of state $06 (built from its effects): +$84 counts down, and
+; at 0 the rising step takes over.
+  at $84D1
+RiseWait:
+  dec $84
+  bne @wait
+  lda #$02
+  sta $03
+@wait:
+  rts
+
   pad_to $84DA
 State08:
   steps $84DA, $84DF
@@ -240,9 +251,43 @@ State74:
   pad_to $87F6
   at $87F6
 EffectLong:
-  jsr $87FA
+  jsr EffectService
   at $87F9
   rtl
+
+; $87FA, the effect request service (built from its effects): serves request A (bit 7 of
+; $1FFF) or else B (bit 5) with a type-4 record of list 0B48, or withdraws both requests
+; once the served one's object is out.
+  at $87FA
+EffectService:
+  lda $1FFF
+  bmi @first
+  and #$20
+  beq @done
+  lda #$10
+  bra @pick
+@first:
+  lda #$40
+@pick:
+  sta a:$0000
+  and $1FFF
+  beq @serve
+  lda $1FFF
+  and #$5F
+  sta $1FFF
+  bra @done
+@serve:
+  jsl $02D873
+  bne @done
+  dec a:$0000,x
+  lda #$04
+  sta a:$000A,x
+  lda a:$0000
+  ora $1FFF
+  sta $1FFF
+@done:
+  sep #$30
+  rts
 
 ; ---- $8837: wall-kick action (state $10) ----
   pad_to $8837
@@ -389,6 +434,18 @@ DarkRoot:
   .word $8ECA, $8F0A, $8F13, $8F0A, $8F2B, $8F0A, $8F43, $8F0A, $8F60, $8F84
   .word $8F0A, $8F8F, $8FA3, $8FB0, $8FDB, $8FEB, $8F0A, $9000, $9026
   at $8ECA
+
+; $8F0A, the wait steps of state $78 (built from their effects): +$4E counts down, and
+; at 0 the next step follows.
+  pad_to $8F0A
+  at $8F0A
+DarkWait:
+  dec $4E
+  bne @wait
+  inc $03
+  inc $03
+@wait:
+  rts
 
 ; ---- $A600: the deferred action after the state handler ----
   pad_to $A600

@@ -1,0 +1,185 @@
+// Native and interpreted runs of the routines of bank 04 $8000-$8FFF agree: each
+// routine runs natively and in the interpreter on tests/asm/bank04_part00_01.s from the
+// same noisy work RAM, and once more stopped by the deadline at each of its blocks in
+// turn and finished by the interpreter. The services the dispatcher calls and the
+// handlers of other windows (all run by the interpreter) are small stand-ins that count
+// their calls in a byte of their own above the player record; the colour and sound
+// services of bank 01 and the free-slot finder of bank 02 run as translated and as
+// transcribed (bank01_part00, bank02_part0b). The step routines of this window are
+// native, so a case reaches them only where the transcription holds their plain form.
+#include "tests/game/bank04_fixture.h"
+
+namespace {
+
+using krvtest::Bank01DiffTest;
+using krvtest::Bank04Callee;
+using krvtest::Bank04Case;
+
+constexpr uint16_t kPlayer = 0x09D8;
+
+// One of `values`.
+auto pick(std::initializer_list<uint8_t> values) {
+  return [v = std::vector<uint8_t>(values)](std::mt19937 &r) { return v[r() % v.size()]; };
+}
+
+// A near routine that counts its calls in the player-record byte +`mark` (D = $09D8).
+Bank04Callee counter(uint32_t pc24, uint8_t mark) { return {pc24, {0xE6, mark, 0x60}}; }
+
+std::vector<Bank04Callee> stand_ins() {
+  std::vector<Bank04Callee> list = {
+      {0x04A6D4, {0xAD, 0xF8, 0x1E, 0x60}},                                // request gate: Z from $1EF8
+      {0x04B723, {0xAD, 0xF9, 0x1E, 0x60}},                                // head-room probe: Z from $1EF9
+      {0x04B900, {0x85, 0x02, 0x64, 0x03, 0x60}},                          // state = A, step 0
+      {0x04A75B, {0xA9, 0x08, 0x85, 0x02, 0xA9, 0x04, 0x85, 0x03, 0x60}},  // state 8, step 4 (below)
+      {0x0484E3, {0xD1, 0x84}},  // the ROM word of step 4 of state 8: the waiting step $84D1
+  };
+  // The services of the dispatcher, the deferred actions, the callees of the rising step
+  // and the handlers of the states of other windows.
+  const uint16_t near[] = {0xAA46, 0xAB61, 0xA8C8, 0xA994, 0xB104, 0xA7D0, 0xA9E0, 0xA7ED, 0xA7F5,
+                           0xA7FD, 0xA881, 0xA660, 0xA32F, 0xAFA6, 0xB86C, 0xB540, 0xA5D9, 0x924B,
+                           0x9353, 0x9364, 0x9CFD, 0x91E2, 0x9E9D, 0x9EDD, 0x9F1C, 0x956B, 0x94EA};
+  uint8_t mark = 0xC5;
+  for (uint16_t pc : near) list.push_back(counter(0x040000 | pc, mark++));
+  return list;
+}
+
+class Bank04Part0001Diff : public krvtest::Bank04DiffTest {
+ public:
+  Bank04Part0001Diff() : Bank04DiffTest({"bank04_part00_01"}, {}) {
+    for (const Bank04Callee &c : stand_ins()) {
+      this->callees.push_back(c);
+      std::copy(c.code.begin(), c.code.end(), rom.begin() + krvtest::lorom_offset(c.pc24));
+    }
+    for (auto [unit, bank] : {std::pair{"bank01_part00", 0x01u}, {"bank02_part0b", 0x02u}}) {
+      std::vector<uint8_t> image = krvtest::read_file(krvtest::asm_program(unit));
+      present = present && image.size() == 0x8000;
+      for (uint32_t a = 0x8000; a < 0x10000 && image.size() == 0x8000; a++)
+        if (image[a - 0x8000] != 0xDB) rom[krvtest::lorom_offset(bank << 16 | a)] = image[a - 0x8000];
+    }
+    // The colour-list selector table read through the data bank.
+    std::mt19937 fill(33);
+    for (uint32_t a = 0x00B270; a < 0x00B2F0; a++) rom[krvtest::lorom_offset(a)] = (uint8_t)fill();
+  }
+};
+
+// The player record as the direct page and a data bank that shows the low work RAM.
+void player(Bank01DiffTest &, std::mt19937 &r) {
+  g_cpu.D = kPlayer;
+  g_cpu.DB = pick({0x00, 0x7E, 0x80})(r);
+}
+uint8_t &pfield(Bank01DiffTest &t, int offset) { return t.ram((uint16_t)(kPlayer + offset)); }
+
+// States whose handlers are stand-ins or the empty state $58. Odd states and steps are
+// left out: the native choice serves them by the even entry below, the 65816 reads a
+// word between two entries.
+const std::initializer_list<uint8_t> kStates = {0x0C, 0x16, 0x18, 0x1A, 0x22, 0x24, 0x26, 0x28, 0x58, 0x5A, 0x5C};
+
+TEST_F(Bank04Part0001Diff, ShadowSaveAndRestoreAgree) {
+  auto bank = [](Bank01DiffTest &, std::mt19937 &r) { g_cpu.DB = pick({0x00, 0x80})(r); };
+  run_all({{"8C7F save all", 0x8C7F, false, bank},
+           {"8C86 save", 0x8C86, false, bank, 1, 0},
+           {"8C86 save", 0x8C86, false, bank, 1, 1},
+           {"8CD4 restore", 0x8CD4, false, bank}},
+          8);
+}
+
+TEST_F(Bank04Part0001Diff, ColourLoadAndByteResetAgree) {
+  auto bank = [](Bank01DiffTest &t, std::mt19937 &r) {
+    g_cpu.DB = pick({0x00, 0x7E, 0x80})(r);
+    t.ram(0x0A8E) = pick({0x00, 0x01, 0x02, 0x03, 0x7F, 0xFE, 0xFF})(r);
+  };
+  // The colour-list copy of $01:804A charges its indexed reads otherwise natively than
+  // the console does: the colour loads compare everything but the cycles.
+  Bank04Case load{"8E3A colour load", 0x8E3A, true, bank};
+  Bank04Case load_long{"8E49 colour load, long", 0x8E49, false, bank};
+  load.index_cycles = load_long.index_cycles = true;
+  run_all(
+      {load, load_long, {"8E81 byte reset", 0x8E81, false, bank, 1, 0}, {"8E81 byte reset", 0x8E81, false, bank, 1, 1}},
+      12);
+}
+
+TEST_F(Bank04Part0001Diff, DispatcherAgrees) {
+  auto frame = [](Bank01DiffTest &t, std::mt19937 &r) {
+    player(t, r);
+    t.ram(0x1F36) = pick({0x00, 0x00, 0x01, 0x7F, 0x80, 0xFF})(r);
+    pfield(t, 0x02) = pick(kStates)(r);
+    pfield(t, 0x03) = pick({0, 2})(r);
+    pfield(t, 0x27) = pick({0x00, 0x05})(r);
+    pfield(t, 0x6B) = pick({0x00, 0x01, 0x02, 0x3C})(r);
+    pfield(t, 0x56) = pick({0x00, 0x01, 0x05})(r);
+    const uint8_t request = pick(kStates)(r);
+    pfield(t, 0xA3) = pick({0x00, 0x7F, (uint8_t)(0x80 | request), (uint8_t)(0x80 | request), 0xEC})(r);
+    pfield(t, 0xA5) = pick({0x00, 0x80, 0xFF, 0x7F})(r);
+    pfield(t, 0xA6) = pick({0, 2})(r);
+    t.ram(0x1EF8) = pick({0, 1})(r);
+    pfield(t, 0xB8) = pick({0, 0, 2, 4, 6, 8, 10})(r);
+  };
+  run_all({{"81D0 state dispatcher", 0x81D0, true, frame}}, 96);
+}
+
+TEST_F(Bank04Part0001Diff, StepDispatchAgrees) {
+  // The steps whose plain form the transcription holds: the waiting steps of states 6,
+  // 8 (through the ROM word of its step 4) and $78, and step 6 of state $10.
+  auto step = [](std::initializer_list<uint8_t> steps) {
+    return [v = std::vector<uint8_t>(steps)](Bank01DiffTest &t, std::mt19937 &r) {
+      player(t, r);
+      pfield(t, 0x03) = v[r() % v.size()];
+      pfield(t, 0x84) = pick({0x00, 0x01, 0x02, 0x80})(r);
+      pfield(t, 0x4E) = pick({0x00, 0x01, 0x02, 0x80})(r);
+    };
+  };
+  Bank04Case rise{"845C state 6, waiting step", 0x845C, true, step({4})};
+  Bank04Case fall{"84DA state 8, step 4", 0x84DA, true, step({4})};
+  Bank04Case dark{"8E9F state 78, wait steps", 0x8E9F, true, step({2, 6, 0x0A, 0x0E, 0x14, 0x20})};
+  for (Bank04Case *c : {&rise, &fall, &dark}) c->cycles = false;
+  run_all({rise, fall, dark, {"8837 state 10, step 6", 0x8837, true, step({6})}}, 24);
+}
+
+TEST_F(Bank04Part0001Diff, RisingStepAgrees) {
+  auto rising = [](Bank01DiffTest &t, std::mt19937 &r) {
+    player(t, r);
+    pfield(t, 0x59) = pick({0x00, 0x00, 0x01})(r);
+    pfield(t, 0x3B) = pick({0x00, 0x40, 0xBF, 0xFF})(r);
+    pfield(t, 0x5E) = pick({0x00, 0x00, 0x08, 0xF7})(r);
+    pfield(t, 0x1D) = pick({0x00, 0x01, 0x7F, 0x80, 0xFF})(r);
+    pfield(t, 0x37) = pick({0x00, 0x80, 0x88, 0x08, 0xFF, 0xF7})(r);
+    t.ram(0x1EF9) = pick({0, 1})(r);
+    pfield(t, 0x84) = pick({0x01, 0x02})(r);
+  };
+  run_all({{"847F rising step", 0x847F, true, rising},
+           {"845C state 6, step 2", 0x845C, true,
+            [=](Bank01DiffTest &t, std::mt19937 &r) {
+              rising(t, r);
+              pfield(t, 0x03) = pick({2})(r);
+            }}},
+          64);
+}
+
+TEST_F(Bank04Part0001Diff, SmallRoutinesAgree) {
+  auto kick = [](Bank01DiffTest &t, std::mt19937 &r) {
+    player(t, r);
+    pfield(t, 0x84) = pick({0x00, 0x01, 0x02, 0x80})(r);
+    pfield(t, 0x69) = pick({0x00, 0x40, 0xFF})(r);
+  };
+  run_all(
+      {
+          {"8948 kick pause", 0x8948, true, kick},
+          {"8951 facing inversion", 0x8951, true, kick},
+          {"8C73 empty state", 0x8C73, true, player},
+      },
+      12);
+  auto effect = [](Bank01DiffTest &t, std::mt19937 &r) {
+    player(t, r);
+    t.ram(0x1FFF) = pick({0x00, 0x0F, 0x80, 0x20, 0xA0, 0xC0, 0x30, 0xE5, 0x60, 0x90})(r);
+    for (uint16_t rec = 0x0B48; rec < 0x0CC8; rec += 0x20) {
+      t.ram(rec) = pick({0x00, 0x01, 0x80})(r);
+      t.ram(rec + 1) = t.ram(rec) ? (uint8_t)r() : 0;
+    }
+    if (r() % 3 == 0) t.set_ram_word(0x0B48 + 0x20 * (r() % 12), 0);
+  };
+  Bank04Case c{"87F6 effect service, long", 0x87F6, false, effect};
+  c.cycles = false;
+  run_all({c}, 48);
+}
+
+}  // namespace

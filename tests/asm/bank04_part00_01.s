@@ -293,7 +293,197 @@ EffectService:
   pad_to $8837
 KickRoot:
   steps $8837, $883C
-  .word $8844, $887E, $88C9, KickPause
+  .word KickStart, KickWait, KickLaunched, KickPause
+  at $8844
+KickStart:
+  lda #$02
+  sta $03
+  lda #$01
+  tsb $C2
+  lda #$04
+  sta $4E
+  lda #$08
+  jsl B01_SOUND
+  at $8856
+  lda $4F
+  sta $69
+  lda $36
+  and #$80
+  beq @still
+  at $8860
+  lda #$10
+  sta $56
+@still:
+  at $8864
+  stz $79
+  stz $7A
+  jsr $A63C
+  at $886B
+  lda $11
+  and #$3F
+  ora $69
+  sta $11
+  jsr $B5FB
+  at $8876
+  clc
+  lda #$22
+  adc $6F
+  jsr $B8F4
+  at $887E
+KickWait:
+  dec $4E
+  bmi @launch
+  at $8882
+  lda $59
+  bne @fire
+  at $8886
+  lda $3B
+  and #$40
+  beq @pose
+@fire:
+  at $888C
+  lda #$22
+  jsr $A407
+@pose:
+  at $8891
+  lda #$72
+  jmp PoseTail
+@launch:
+  at $8896
+  lda #$04
+  sta $03
+  lda #$08
+  sta $4E
+  at $889E
+  jsr FlipFacing
+  at $88A1
+  jsr $AF67
+  at $88A4
+  rep #$20
+  .a16
+  lda #$0178
+  ldx $56
+  beq @slow
+  at $88AD
+  ldx $6C
+  bne @slow
+  at $88B1
+  ldx #$10
+  stx $55
+  lda #$0375
+@slow:
+  at $88B8
+  sta $5C
+  bit $68
+  bvs @right
+  at $88BE
+  eor #$FFFF
+  inc a
+@right:
+  at $88C2
+  sta $1A
+  sep #$20
+  .a8
+  at $88C6
+  jmp FlipFacing
+
+  at $88C9
+KickLaunched:
+  lda $59
+  bne @fire
+  at $88CD
+  lda $3B
+  and #$40
+  beq @wall
+@fire:
+  at $88D3
+  lda #$22
+  jsr $A32F
+@wall:
+  at $88D8
+  lda $5E
+  and #$08
+  beq @again
+  at $88DE
+  jmp $A75B
+@again:
+  at $88E1
+  lda $3B
+  and #$80
+  beq @count
+  at $88E7
+  lda $2C
+  bpl @terrain
+  at $88EB
+  and #$40
+  tay
+  lda #$01
+  sta $81
+  jmp KickTail
+@terrain:
+  at $88F5
+  jsl $04C988
+  at $88F9
+  bcs @count
+  at $88FB
+  jsl $04CA52
+  at $88FF
+  bcc @count
+  at $8901
+  ldx $8A
+  bne @kick
+  at $8905
+  cmp #$3F
+  bne @spikes
+  at $8909
+  bra @crush
+@kick:
+  at $890B
+  jmp KickTail
+@spikes:
+  at $890E
+  cmp #$3E
+  bne @kick
+  at $8912
+  lda #$02
+  sta $26
+  jsl $04D06F
+  at $891A
+  rts
+@count:
+  at $891B
+  dec $4E
+  beq @end
+  at $891F
+  jsr $B86C
+  at $8922
+  lda #$72
+  bra @pose
+@end:
+  at $8926
+  lda $37
+  and #$80
+  beq @fall
+  at $892C
+  lda #$06
+  sta $02
+  lda #$02
+  sta $03
+  clc
+  lda #$03
+  adc $6F
+  jsr $B8F4
+  at $893C
+  rts
+@fall:
+  at $893D
+  jmp $A75B
+@crush:
+  at $8940
+  jmp Crushed
+@pose:
+  at $8943
+  jmp $A5D9
   pad_to $8948
   at $8948
 KickPause:
@@ -463,7 +653,53 @@ Deferred:
   stz $B8
   jmp ($A60E,x)
   at $A60E
-  .word $A7ED, $A7F5, $A7FD, $A881, $A660
+  .word $A7ED, $A7F5, $A7FD, $A881
+  .byte <$A660          ; the high byte is the LDX opcode ($A6) of the tail below
+
+; ---- $A617: shooting-pose tail (A = the stream index) ----
+  at $A617
+PoseTail:
+  ldx $50
+  bmi @step
+  at $A61B
+  dec $50
+  bpl @step
+  at $A61F
+  jsr $B8F4
+  at $A622
+  lda #$50
+  sta $6F
+  at $A626
+  rts
+@step:
+  at $A627
+  jmp $B8FB
+
+; ---- $A77D: kick tail (Y = the side found) ----
+  pad_to $A77D
+  at $A77D
+KickTail:
+  sep #$30
+  stz $55
+  stz $6C
+  tya
+  eor #$40
+  sta $4F
+  lda #$10
+  jmp $B900
+  at $A78D
+
+; ---- $A85D: crushed ----
+  pad_to $A85D
+  at $A85D
+Crushed:
+  sep #$30
+  lda #$80
+  sta $27
+  sta $30
+  stz $6C
+  lda #$0C
+  jmp $B900
 
 ; ---- $A86C: forced state $1A ----
   pad_to $A86C

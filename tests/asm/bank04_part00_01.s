@@ -417,8 +417,8 @@ KickLaunched:
   at $88EB
   and #$40
   tay
-  lda #$01
-  sta $81
+  stz $81
+  inc $81
   jmp KickTail
 @terrain:
   at $88F5
@@ -430,11 +430,11 @@ KickLaunched:
   at $88FF
   bcc @count
   at $8901
-  ldx $8A
-  bne @kick
+  cmp #$3E
+  beq @spikes
   at $8905
   cmp #$3F
-  bne @spikes
+  bne @kick
   at $8909
   bra @crush
 @kick:
@@ -442,7 +442,7 @@ KickLaunched:
   jmp KickTail
 @spikes:
   at $890E
-  cmp #$3E
+  ldx $8A
   bne @kick
   at $8912
   lda #$02
@@ -450,16 +450,16 @@ KickLaunched:
   jsl $04D06F
   at $891A
   rts
-@count:
+@crush:
   at $891B
-  dec $4E
-  beq @end
+  ldx $8A
+  bne @kick
   at $891F
-  jsr $B86C
+  jmp Crushed
+@count:
   at $8922
-  lda #$72
-  bra @pose
-@end:
+  dec $4E
+  bne @move
   at $8926
   lda $37
   and #$80
@@ -478,11 +478,11 @@ KickLaunched:
 @fall:
   at $893D
   jmp $A75B
-@crush:
+@move:
   at $8940
-  jmp Crushed
-@pose:
+  jsr $B86C
   at $8943
+  lda #$72
   jmp $A5D9
   pad_to $8948
   at $8948

@@ -506,7 +506,143 @@ FlipFacing:
   at $8958
 SlideRoot:
   steps $8958, $895D
-  .word $8961, $8992
+  .word SlideStart, SlideStep
+  at $8961
+SlideStart:
+  lda #$02
+  sta $03
+  lda #$01
+  tsb $C2
+  lda #$12
+  jsl B01_SOUND
+  at $896F
+  jsr $AF67
+  at $8972
+  lda #$08
+  sta $77
+  lda $69
+  sta $4E
+  jsr $B905
+  at $897D
+  rep #$20
+  .a16
+  lda $1C
+  sta $61
+  stz $79
+  sep #$20
+  .a8
+  jsr $A63C
+  at $898A
+  clc
+  lda #$1F
+  adc $6F
+  jsr $B8F4
+  at $8992
+SlideStep:
+  lda $59
+  bne @fire
+  at $8996
+  lda $3B
+  and #$40
+  beq @pose
+@fire:
+  at $899C
+  lda #$1F
+  jsr $A32F
+@pose:
+  at $89A1
+  lda #$6F
+  jsr $A5D9
+  at $89A6
+  lda $0F
+  and #$40
+  sta a:$0000
+  lda $4E
+  eor a:$0000
+  sta $69
+  lda $11
+  and #$3F
+  ora $69
+  sta $11
+  lda $3B
+  and #$80
+  beq @ground
+  at $89C2
+  lda $4E
+  sta $4F
+  jsl $04CA52
+  at $89CA
+  lda $2C
+  and #$03
+  beq @kick
+  at $89D0
+  lda #$01
+  sta $81
+@kick:
+  at $89D4
+  lda $4E
+  eor #$40
+  tay
+  jmp KickTail
+@ground:
+  at $89DC
+  lda $5E
+  and #$04
+  beq @held
+  at $89E2
+  jmp $A6EA
+@held:
+  at $89E5
+  lda $37
+  and #$03
+  and $5E
+  beq @release
+  at $89ED
+  lda $2D
+  cmp #$36
+  bne @terrain
+@release:
+  at $89F3
+  jmp $A75B
+@terrain:
+  at $89F6
+  lda $8A
+  bne @slide
+  at $89FA
+  jsr $B513
+  at $89FD
+  cmp #$3E
+  bne @crush
+  at $8A01
+  lda #$02
+  sta $26
+  jsl $04D06F
+  at $8A09
+  rts
+@crush:
+  at $8A0A
+  cmp #$3F
+  bne @slide
+  at $8A0E
+  jmp Crushed
+@slide:
+  at $8A11
+  lda $61
+  sta $1C
+  lda $62
+  sta $1D
+  lda $77
+  beq @move
+  at $8A1D
+  dec $77
+  stz $1C
+  stz $1D
+@move:
+  at $8A23
+  jsr $B871
+  at $8A26
+  jmp WallDust
+  at $8A29
 
 ; ---- $8C73: the empty state $58 ----
   pad_to $8C73
@@ -722,3 +858,77 @@ ToState24:
   at $A8A9
   jmp $B900
   at $A8AC
+
+; ---- $B3C4: wall dust at the player's feet, every fourth frame ----
+  pad_to $B3C4
+  at $B3C4
+WallDust:
+  lda $70
+  and #$01
+  bne @none
+  at $B3CA
+  lda $AC
+  and #$08
+  bne @none
+  at $B3D0
+  lda $AF
+  and #$01
+  bne @none
+  at $B3D6
+  lda $77
+  bne @none
+  at $B3DA
+  lda $09CC
+  and #$03
+  bne @none
+  at $B3E1
+  jsr $B174
+  at $B3E4
+  beq @find
+  at $B3E6
+  bcc @none
+@find:
+  at $B3E8
+  jsl $02D859
+  at $B3EC
+  bne @full
+  at $B3EE
+  .i16
+  inc a:$0000,x
+  lda #$10
+  sta a:$000A,x
+  lda #$0D
+  sta a:$000B,x
+  lda $11
+  and #$F1
+  ora #$04
+  sta a:$0011,x
+  rep #$21
+  .a16
+  lda $08
+  adc #$000C
+  sta a:$0008,x
+  jsl $04BE35
+  at $B412
+  and #$0003
+  sta a:$0000
+  lda #$000C
+  bit $4D
+  bvs @right
+  at $B41F
+  lda #$FFF4
+@right:
+  at $B422
+  clc
+  adc a:$0000
+  clc
+  adc $05
+  sta a:$0005,x
+@full:
+  at $B42C
+  sep #$30
+  .a8
+  .i8
+@none:
+  at $B42E
+  rts

@@ -119,11 +119,11 @@ Dispatch:
   at $824B
 StateTable:
   .word State00, State02, State04, State06, State08, State0A, $924B, State0E      ; $00-$0E
-  .word KickRoot, SlideRoot, $8A29, $9353, $9364, $9CFD, $9365, $936E            ; $10-$1E
+  .word KickRoot, SlideRoot, Dash, $9353, $9364, $9CFD, $9365, $936E            ; $10-$1E
   .word $8B30, $91E2, $9E9D, $9EDD, $9F1C, $9F51, $A009, $A01D                   ; $20-$2E
   .word $A01F, $A09D, $A09E, $A105, $A106, $A127, $A01E, $A020                   ; $30-$3E
   .word $A021, $A09A, $A09B, $936E, $93D9, $93FC, $9481, $989B                   ; $40-$4E
-  .word $99F4, $9CFC, $8AB6, $8B7A, EmptyState, $956B, $94EA, $9B2F              ; $50-$5E
+  .word $99F4, $9CFC, AirDash, $8B7A, EmptyState, $956B, $94EA, $9B2F              ; $50-$5E
   .word $986A, $9868, $9827, $A1BA, $8C05, $8BCA, $A7D0, $A255                   ; $60-$6E
   .word $A246, $A2B3, State74, SwitchRoot, DarkRoot, $9859                       ; $70-$7A
 
@@ -642,7 +642,205 @@ SlideStep:
   jsr $B871
   at $8A26
   jmp WallDust
+
+; ---- $8A29: dash (state $14) ----
   at $8A29
+Dash:
+  lda $03
+  bne DashFrame
+  at $8A2D
+  inc $03
+  lda #$FF
+  sta $1D
+  stz $75
+  jsr $AF67
+  at $8A38
+  lda #$0A
+  jsl B01_SOUND
+  at $8A3E
+  jsr $A63C
+  at $8A41
+  clc
+  lda #$16
+  adc $6F
+  jsr $B8F4
+  at $8A49
+  lda #$10
+  sta $55
+  rep #$20
+  .a16
+  lda #$0375
+  sta $5C
+  jsr $B658
+  at $8A57
+  sep #$20
+  .a8
+  lda #$20
+  sta $52
+  at $8A5D
+DashFrame:
+  jsr $B42F
+  at $8A60
+  lda $59
+  bne @fire
+  at $8A64
+  lda $3B
+  and #$40
+  beq @jump
+@fire:
+  at $8A6A
+  lda #$16
+  jsr $A32F
+@jump:
+  at $8A6F
+  lda $3B
+  and #$80
+  beq @ground
+  at $8A75
+  jsl $04C988
+  at $8A79
+  bcs @ground
+  at $8A7B
+  jsr $B645
+  at $8A7E
+  jmp $A6FE
+@ground:
+  at $8A81
+  lda $5E
+  and #$04
+  bne @facing
+  at $8A87
+  jsr $B645
+  at $8A8A
+  jmp $A75B
+@facing:
+  at $8A8D
+  lda #$01
+  bit $69
+  bvs @right
+  at $8A93
+  lda #$02
+@right:
+  at $8A95
+  and $5E
+  bne @end
+  at $8A99
+  jsr $B563
+  at $8A9C
+  bne @move
+@end:
+  at $8A9E
+  jmp DashEnd
+@move:
+  at $8AA1
+  jsr $B862
+  at $8AA4
+  dec $52
+  bmi @end
+  at $8AA8
+  bit $0F
+  bvc @pose
+  at $8AAC
+  lda #$01
+  jsr $B497
+@pose:
+  at $8AB1
+  lda #$66
+  jmp $A5D9
+
+; ---- $8AB6: air dash (state $54) ----
+  at $8AB6
+AirDash:
+  lda $03
+  bne AirDashFrame
+  at $8ABA
+  inc $03
+  lda #$FF
+  sta $1D
+  stz $75
+  lda #$0A
+  jsl B01_SOUND
+  at $8AC8
+  jsr $A63C
+  at $8ACB
+  clc
+  lda #$16
+  adc $6F
+  jsr $B8F4
+  at $8AD3
+  lda #$40
+  sta $55
+  lda #$10
+  sta $52
+  rep #$20
+  .a16
+  lda #$0375
+  sta $5C
+  bit $68
+  bvs @right
+  at $8AE6
+  lda #$FC8B
+@right:
+  at $8AE9
+  sta $1A
+  jsr $B658
+  at $8AEE
+  sep #$20
+  .a8
+  at $8AF0
+AirDashFrame:
+  lda $5E
+  bit $04
+  beq @fire_test
+  at $8AF6
+  stz $2F
+@fire_test:
+  at $8AF8
+  lda $59
+  bne @fire
+  at $8AFC
+  lda $3B
+  and #$40
+  beq @facing
+@fire:
+  at $8B02
+  lda #$16
+  jsr $A32F
+@facing:
+  at $8B07
+  lda #$01
+  bit $69
+  bvs @right
+  at $8B0D
+  lda #$02
+@right:
+  at $8B0F
+  and $5E
+  bne @end
+  at $8B13
+  jsr $B563
+  at $8B16
+  bne @move
+@end:
+  at $8B18
+  jmp AirDashEnd
+@move:
+  at $8B1B
+  jsr $B862
+  at $8B1E
+  dec $52
+  bmi @end
+  at $8B22
+  bit $0F
+  bvc @pose
+  at $8B26
+  lda #$02
+  jsr $B497
+@pose:
+  at $8B2B
+  lda #$66
+  jmp $A5D9
+  at $8B30
 
 ; ---- $8C73: the empty state $58 ----
   pad_to $8C73
@@ -824,6 +1022,24 @@ KickTail:
   lda #$10
   jmp $B900
   at $A78D
+
+; ---- $A7A8/$A7AF: ends of the dash and the air dash ----
+  pad_to $A7A8
+  at $A7A8
+DashEnd:
+  sep #$30
+  lda #$20
+  jmp $B900
+  at $A7AF
+AirDashEnd:
+  sep #$30
+  lda $5E
+  and #$04
+  bne DashEnd
+  at $A7B7
+  lda #$56
+  jmp $B900
+  at $A7BC
 
 ; ---- $A85D: crushed ----
   pad_to $A85D

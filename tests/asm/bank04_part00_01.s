@@ -22,6 +22,140 @@ B01_COLOUR_LIST = $01804A       ; colour list Y into the colour buffer from colo
   .assert * = addr, error, "address drift"
 .endmacro
 
+; ---- $8000: the player's main routine, once a frame ----
+  at $8000
+Player:
+  php
+  phd
+  sep #$30
+  pea $09D8
+  pld
+  at $8008
+  jsl $04CAFB
+  at $800C
+  sta $65
+  lda $2B
+  ora $2C
+  sta $5E
+  lda $1F1D
+  ora $30
+  ora $88
+  sta $8A
+  at $801D
+  jsr $B162
+  at $8020
+  jsr $B1A8
+  at $8023
+  jsr $B209
+  at $8026
+  jsr $B264
+  at $8029
+  jsr $B332
+  at $802C
+  rep #$20
+  .a16
+  lda $3A
+  sta $A0
+  lda $9C
+  ora $9E
+  and #$4000
+  beq @inject
+  at $803B
+  trb $36
+  trb $3A
+  trb $A0
+@inject:
+  at $8041
+  lda $9C
+  tsb $36
+  lda $9E
+  tsb $3A
+  at $8049
+  sep #$20
+  .a8
+  jsr $AFBF
+  at $804E
+  jsr $B753
+  at $8051
+  jsr $B7C5
+  at $8054
+  ldx $01
+  at $8056
+  jsr ($80BF,x)
+  at $8059
+  jsr $B180
+  at $805C
+  lda $6E
+  bne @adjusted
+  at $8060
+  lda $02
+  cmp #$6E
+  beq @adjusted
+  at $8066
+  cmp #$70
+  beq @adjusted
+  at $806A
+  cmp #$72
+  beq @adjusted
+  at $806E
+  jsr $B876
+  at $8071
+  jsr $B892
+  at $8074
+  jsr $B8AC
+  at $8077
+  jsr $B8DE
+@adjusted:
+  at $807A
+  rep #$20
+  .a16
+  stz $9C
+  stz $9E
+  sep #$20
+  .a8
+  stz $2C
+  lda $65
+  sta $66
+  at $8088
+  jsr $B380
+  at $808B
+  bit $0CD3
+  bvs @queue
+  at $8090
+  lda $31
+  cmp $B3
+  bne @queue
+  at $8096
+  lda $17
+  and #$7F
+  cmp $A4
+  beq @cached
+@queue:
+  at $809E
+  jsl $04BCA2
+@cached:
+  at $80A2
+  lda $31
+  sta $B3
+  lda $17
+  and #$7F
+  sta $A4
+  lda #$08
+  trb $7E
+  stz $19
+  lda $11
+  and #$0F
+  ora $A2
+  ora $69
+  sta $11
+  at $80BC
+  pld
+  plp
+  at $80BE
+  rtl
+  at $80BF
+  .word $80C3, Dispatch
+
 ; ---- $81D0: the player's state dispatcher ----
   pad_to $81D0
   at $81D0

@@ -52,10 +52,27 @@ std::vector<Bank04Callee> stand_ins() {
   return list;
 }
 
+// The main routine's services and the dispatcher's, with the handlers of other windows.
+std::vector<Bank04Callee> main_stand_ins() {
+  std::vector<Bank04Callee> list = {
+      {0x04A6D4, {0xAD, 0xF8, 0x1E, 0x60}},        // request gate: Z from $1EF8
+      {0x04B900, {0x85, 0x02, 0x64, 0x03, 0x60}},  // state = A, step 0
+      {0x04CAFB, {0xAD, 0xE6, 0x1E, 0x6B}},        // test in the direction of the X speed: A = $1EE6
+      {0x04BCA2, {0xEE, 0xE7, 0x1E, 0x6B}},        // frame graphics: $1EE7 += 1
+  };
+  const uint16_t near[] = {0xAA46, 0xAB61, 0xA8C8, 0xA994, 0xB104, 0xA7D0, 0xA9E0, 0xA7ED, 0xA7F5, 0xA7FD,
+                           0xA881, 0xA660, 0x924B, 0x9353, 0x9364, 0x9CFD, 0x91E2, 0x9E9D, 0x9EDD, 0x9F1C,
+                           0x956B, 0x94EA, 0xB162, 0xB1A8, 0xB209, 0xB264, 0xB332, 0xAFBF, 0xB753, 0xB7C5,
+                           0xB180, 0xB876, 0xB892, 0xB8AC, 0xB8DE, 0xB380, 0xA255, 0xA246, 0xA2B3};
+  uint8_t mark = 0xC5;
+  for (uint16_t pc : near) list.push_back(counter(0x040000 | pc, mark++));
+  return list;
+}
+
 class Bank04Part0001Diff : public krvtest::Bank04DiffTest {
  public:
-  Bank04Part0001Diff() : Bank04DiffTest({"bank04_part00_01"}, {}) {
-    for (const Bank04Callee &c : stand_ins()) {
+  explicit Bank04Part0001Diff(std::vector<Bank04Callee> list = stand_ins()) : Bank04DiffTest({"bank04_part00_01"}, {}) {
+    for (const Bank04Callee &c : list) {
       this->callees.push_back(c);
       std::copy(c.code.begin(), c.code.end(), rom.begin() + krvtest::lorom_offset(c.pc24));
     }
@@ -82,6 +99,11 @@ uint8_t &pfield(Bank01DiffTest &t, int offset) { return t.ram((uint16_t)(kPlayer
 // left out: the native choice serves them by the even entry below, the 65816 reads a
 // word between two entries.
 const std::initializer_list<uint8_t> kStates = {0x0C, 0x16, 0x18, 0x1A, 0x22, 0x24, 0x26, 0x28, 0x58, 0x5A, 0x5C};
+
+class Bank04MainDiff : public Bank04Part0001Diff {
+ public:
+  Bank04MainDiff() : Bank04Part0001Diff(main_stand_ins()) {}
+};
 
 TEST_F(Bank04Part0001Diff, ShadowSaveAndRestoreAgree) {
   auto bank = [](Bank01DiffTest &, std::mt19937 &r) { g_cpu.DB = pick({0x00, 0x80})(r); };
@@ -273,6 +295,32 @@ TEST_F(Bank04Part0001Diff, DashesAgree) {
   };
   run_all({{"8A29 dash", 0x8A29, true, dash({0, 1, 2, 0x80})}, {"8AB6 air dash", 0x8AB6, true, dash({0, 1, 2, 0x80})}},
           96);
+}
+
+// The main routine with the dispatcher's frames (the initialisation $04:80C3 is built
+// from its effects and left out).
+TEST_F(Bank04MainDiff, MainRoutineAgrees) {
+  auto frame = [](Bank01DiffTest &t, std::mt19937 &r) {
+    g_cpu.D = pick({0x00, 0x18})(r);
+    g_cpu.DB = pick({0x00, 0x7E, 0x80})(r);
+    pfield(t, 0x01) = 2;
+    t.ram(0x1F36) = pick({0x00, 0x00, 0x01, 0x80})(r);
+    pfield(t, 0x02) = pick(kStates)(r);
+    if (r() % 4 == 0) pfield(t, 0x02) = pick({0x6E, 0x70, 0x72})(r);
+    pfield(t, 0x27) = pick({0x00, 0x05})(r);
+    pfield(t, 0x6E) = pick({0x00, 0x00, 0x01})(r);
+    pfield(t, 0xA3) = pick({0x00, 0x00, 0x8C, 0xEC})(r);
+    pfield(t, 0xB8) = pick({0x00, 0x00, 0x02, 0x0A})(r);
+    const uint16_t inject[] = {0x0000, 0x0000, 0x4000, 0x8080, 0xC001, 0x0040};
+    t.set_ram_word(kPlayer + 0x9C, inject[r() % 6]);
+    t.set_ram_word(kPlayer + 0x9E, inject[r() % 6]);
+    t.ram(0x0CD3) = pick({0x00, 0x40, 0xBF})(r);
+    pfield(t, 0x31) = pick({0x01, 0x02})(r);
+    pfield(t, 0xB3) = pick({0x01, 0x02})(r);
+    pfield(t, 0x17) = pick({0x05, 0x85, 0x06})(r);
+    pfield(t, 0xA4) = pick({0x05, 0x06})(r);
+  };
+  run_all({{"8000 main routine", 0x8000, false, frame}}, 96);
 }
 
 }  // namespace

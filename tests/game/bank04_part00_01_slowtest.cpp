@@ -7,6 +7,10 @@
 // services of bank 01 and the free-slot finder of bank 02 run as translated and as
 // transcribed (bank01_part00, bank02_part0b). The step routines of this window are
 // native, so a case reaches them only where the transcription holds their plain form.
+#include <algorithm>
+#include <set>
+#include <string>
+
 #include "tests/game/bank04_fixture.h"
 
 namespace {
@@ -321,6 +325,97 @@ TEST_F(Bank04MainDiff, MainRoutineAgrees) {
     pfield(t, 0xA4) = pick({0x05, 0x06})(r);
   };
   run_all({{"8000 main routine", 0x8000, false, frame}}, 96);
+}
+
+// The state and step tables whose entries the native code looks up when it jumps
+// ($04:824B and $04:8EA4): every handler a stand-in that counts its calls (an empty
+// handler is its own bare RTS), so each table entry is compared.
+const uint16_t kStateHandlers[] = {
+    0x82C7, 0x8379, 0x83E3, 0x845C, 0x84DA, 0x85B8, 0x924B, 0x8613, 0x8837, 0x8958, 0x8A29, 0x9353, 0x9364,
+    0x9CFD, 0x9365, 0x936E, 0x8B30, 0x91E2, 0x9E9D, 0x9EDD, 0x9F1C, 0x9F51, 0xA009, 0xA01D, 0xA01F, 0xA09D,
+    0xA09E, 0xA105, 0xA106, 0xA127, 0xA01E, 0xA020, 0xA021, 0xA09A, 0xA09B, 0x936E, 0x93D9, 0x93FC, 0x9481,
+    0x989B, 0x99F4, 0x9CFC, 0x8AB6, 0x8B7A, 0x8C73, 0x956B, 0x94EA, 0x9B2F, 0x986A, 0x9868, 0x9827, 0xA1BA,
+    0x8C05, 0x8BCA, 0xA7D0, 0xA255, 0xA246, 0xA2B3, 0x86F8, 0x8D6D, 0x8E9F, 0x9859};
+const uint16_t kEmptyHandlers[] = {0x9364, 0xA01D, 0xA01F, 0xA09D, 0xA105, 0xA01E, 0xA020,
+                                   0xA09A, 0xA09B, 0x9CFC, 0x8C73, 0x986A, 0x9868};
+
+// The dispatcher's callees and the handlers of the states from `first` to `last`.
+std::vector<Bank04Callee> table_stand_ins(int first, int last) {
+  std::vector<Bank04Callee> list = {
+      {0x04A6D4, {0xAD, 0xF8, 0x1E, 0x60}},
+      {0x04B900, {0x85, 0x02, 0x64, 0x03, 0x60}},
+  };
+  uint8_t mark = 0xC5;
+  for (uint16_t pc : {0xAA46, 0xAB61, 0xA8C8, 0xA994, 0xB104, 0xA9E0, 0xA7ED, 0xA7F5, 0xA7FD, 0xA881, 0xA660})
+    list.push_back(counter(0x040000 | pc, mark++));
+  std::set<uint16_t> seen;
+  for (int state = first; state <= last; state += 2) {
+    const uint16_t pc = kStateHandlers[state / 2];
+    if (!seen.insert(pc).second) continue;
+    const bool empty = std::find(std::begin(kEmptyHandlers), std::end(kEmptyHandlers), pc) != std::end(kEmptyHandlers);
+    if (empty)
+      list.push_back({0x040000u | pc, {0x60}});
+    else
+      list.push_back(counter(0x040000 | pc, mark++));
+  }
+  return list;
+}
+
+class Bank04LowStatesDiff : public Bank04Part0001Diff {
+ public:
+  Bank04LowStatesDiff() : Bank04Part0001Diff(table_stand_ins(0x00, 0x3E)) {}
+};
+class Bank04HighStatesDiff : public Bank04Part0001Diff {
+ public:
+  Bank04HighStatesDiff() : Bank04Part0001Diff(table_stand_ins(0x40, 0x7A)) {}
+};
+
+// One frame of the dispatcher in a state from `first` to `last` (even), without a forced
+// state or a request.
+auto state_frame(int first, int last) {
+  return [=](Bank01DiffTest &t, std::mt19937 &r) {
+    player(t, r);
+    t.ram(0x1F36) = 0;
+    pfield(t, 0x02) = (uint8_t)(first + 2 * (r() % ((last - first) / 2 + 1)));
+    pfield(t, 0xA3) = 0;
+    pfield(t, 0xB8) = 0;
+  };
+}
+
+// One case per state value, so that every entry of the table is taken.
+std::vector<Bank04Case> state_cases(int first, int last) {
+  static std::vector<std::string> names;
+  std::vector<Bank04Case> cases;
+  for (int state = first; state <= last; state += 2) names.push_back("81D0 state " + std::to_string(state));
+  for (int state = first, k = (int)names.size() - (last - first) / 2 - 1; state <= last; state += 2, k++)
+    cases.push_back({names[k].c_str(), 0x81D0, true, state_frame(state, state)});
+  return cases;
+}
+
+TEST_F(Bank04LowStatesDiff, StateTableLowHalfAgrees) { run_all(state_cases(0x00, 0x3E), 4); }
+
+TEST_F(Bank04HighStatesDiff, StateTableHighHalfAgrees) { run_all(state_cases(0x40, 0x7A), 4); }
+
+// The step table of state $78, its steps stand-ins.
+class Bank04DarkStepsDiff : public Bank04Part0001Diff {
+ public:
+  Bank04DarkStepsDiff() : Bank04Part0001Diff(steps()) {}
+  static std::vector<Bank04Callee> steps() {
+    std::vector<Bank04Callee> list;
+    uint8_t mark = 0xC5;
+    for (uint16_t pc : {0x8ECA, 0x8F0A, 0x8F13, 0x8F2B, 0x8F43, 0x8F60, 0x8F84, 0x8F8F, 0x8FA3, 0x8FB0, 0x8FDB, 0x8FEB,
+                        0x9000, 0x9026})
+      list.push_back(counter(0x040000 | pc, mark++));
+    return list;
+  }
+};
+
+TEST_F(Bank04DarkStepsDiff, StepTableOfState78Agrees) {
+  auto step = [](Bank01DiffTest &t, std::mt19937 &r) {
+    player(t, r);
+    pfield(t, 0x03) = (uint8_t)(2 * (r() % 19));
+  };
+  run_all({{"8E9F state 78, every step", 0x8E9F, true, step}}, 96);
 }
 
 }  // namespace

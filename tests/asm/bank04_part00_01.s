@@ -371,7 +371,55 @@ State08:
   pad_to $85B8
 State0A:
   steps $85B8, $85BD
-  .word $85C1, $85E1
+  .word LandStart, LandStep
+
+; $85C1 and $85E1, the landing (built from their effects): sound and animation in the
+; first frame, then fire, the 4-frame timer, a jump, or a walk off at once.
+  at $85C1
+LandStart:
+  lda #$01
+  tsb $C2
+  jsr $A63C
+  lda #$02
+  sta $03
+  jsr $B905
+  lda #$04
+  sta $4E
+  lda #$09
+  jsl B01_SOUND
+  clc
+  lda #$0A
+  adc $6F
+  jsr $B8F4
+  at $85E1
+LandStep:
+  lda $59
+  bne @fire
+  lda $3B
+  and #$40
+  beq @timer
+@fire:
+  lda #$0A
+  jsr $A32F
+@timer:
+  dec $4E
+  bne @jump
+  stz $4F
+  jmp $A6EA
+@jump:
+  lda $3B
+  and #$80
+  beq @walk
+  jmp $A6FE
+@walk:
+  lda $37
+  and #$03
+  beq @pose
+  jsr $A6F5
+  jmp State04
+@pose:
+  lda #$5A
+  jmp $A5D9
   pad_to $8613
 State0E:
   steps $8613, $8618

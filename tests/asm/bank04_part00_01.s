@@ -1097,7 +1097,106 @@ ShadowRestore:
   pad_to $8D6D
 SwitchRoot:
   steps $8D6D, $8D72
-  .word $8D7A, $8DB2, $8DF9, $8E4D
+  .word SwitchStart, SwitchInstall, SwitchLand, SwitchEnd
+
+; $8D7A, $8DB2, $8DF9 and $8E4D, the steps of the appearance switch (built from their
+; effects; $8DF9 runs on into the colour load at $8E3A).
+  at $8D7A
+SwitchStart:
+  lda #$02
+  sta $03
+  inc $1F4F
+  inc $1F45
+  lda #$04
+  sta $1F22
+  jsl $04D4BF
+  jsl ByteReset
+  jsr $B6D6
+  inc $7C
+  inc $6E
+  inc $1F26
+  inc $1F27
+  inc $1F28
+  inc $1F29
+  inc $1F2A
+  inc $1F2B
+  jsr $A63C
+  lda #$7F
+  jmp $B8F4
+  at $8DB2
+SwitchInstall:
+  jsr $B8FB
+  lda $0F
+  bmi @ended
+  rts
+@ended:
+  lda #$04
+  sta $03
+  stz $0E
+  lda #$1E
+  sta $4E
+  lda $1FFF
+  eor $B6
+  and #$02
+  eor $B6
+  sta $B6
+  clc
+  adc #$5A
+  tay
+  jsl $00872F
+  lda $B6
+  bne @other
+  lda $BD
+  sta $27
+  jsl $04DBA6
+  rts
+@other:
+  lda $27
+  sta $BD
+  lda #$1C
+  sta $1FD2
+  sta $27
+  lda #$01
+  tsb $1FE1
+  rts
+  pad_to $8DF9
+  at $8DF9
+SwitchLand:
+  dec $4E
+  beq @land
+  rts
+@land:
+  lda #$06
+  sta $03
+  inc $0E
+  stz $33
+  jsr $A63C
+  jsr $B6D6
+  jsr $B645
+  lda #$7E
+  jsr $B8F4
+  lda $B6
+  and #$02
+  rep #$20
+  .a16
+  beq @down
+  lda #$FFFC
+  bra @move
+@down:
+  lda #$0004
+@move:
+  clc
+  adc $08
+  sta $08
+  dec a
+  sta $24
+  sep #$20
+  .a8
+  stz $64
+  stz $1F22
+  lda #$10
+  jsl B01_SOUND
+  .res $8E3A - *, $EA   ; on into the colour load
 
 ; ---- $8E3A/$8E49: player colours by appearance ----
   pad_to $8E3A
@@ -1116,6 +1215,30 @@ ColourLoadLong:
   jsr ColourLoad
   at $8E4C
   rtl
+  at $8E4D
+SwitchEnd:
+  jsr $B8FB
+  lda $0F
+  bmi @ended
+  rts
+@ended:
+  dec $7C
+  dec $1F45
+  dec $1F4F
+  dec $1F26
+  dec $1F27
+  dec $1F28
+  dec $1F29
+  dec $1F2A
+  dec $1F2B
+  stz $30
+  stz $6E
+  lda $5E
+  and #$04
+  beq @air
+  jmp $A6EA
+@air:
+  jmp $A75B
 
 ; ---- $8E81: player byte reset ----
   pad_to $8E81

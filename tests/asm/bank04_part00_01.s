@@ -1110,7 +1110,7 @@ SwitchStart:
   lda #$04
   sta $1F22
   jsl $04D4BF
-  jsl ByteReset
+  jsl $048E81
   jsr $B6D6
   inc $7C
   inc $6E

@@ -44,13 +44,17 @@ std::vector<Bank04Callee> stand_ins() {
       {0x04B174, {0xAD, 0xE1, 0x1E, 0xCD, 0xE2, 0x1E, 0x60}},  // line test: flags of $1EE1 - $1EE2
       {0x04BE35, {0xAD, 0xE3, 0x1E, 0x6B}},                    // random word (16-bit A): $1EE3
       {0x04B563, {0xAD, 0xE5, 0x1E, 0x60}},                    // hold test: Z from $1EE5
+      {0x04A6F5, {0xA9, 0x04, 0x85, 0x02, 0x85, 0x03, 0x60}},  // state 4, step 4 (below)
+      {0x0483EC, {0xED, 0xA7}},              // the ROM word of step 4 of state 4: the stand-in at $04:A7ED
+      {0x04D4BF, {0xEE, 0xE8, 0x1E, 0x6B}},  // object clear and player reset: $1EE8 += 1
+      {0x04DBA6, {0xEE, 0xE9, 0x1E, 0x6B}},  // hit-point maximum: $1EE9 += 1
   };
   // The services of the dispatcher, the deferred actions, the callees of the rising step
   // and the handlers of the states of other windows.
   const uint16_t near[] = {0xAA46, 0xAB61, 0xA8C8, 0xA994, 0xB104, 0xA7D0, 0xA9E0, 0xA7ED, 0xA7F5, 0xA7FD, 0xA881,
                            0xA660, 0xA32F, 0xAFA6, 0xB86C, 0xB540, 0xA5D9, 0x924B, 0x9353, 0x9364, 0x9CFD, 0x91E2,
                            0x9E9D, 0x9EDD, 0x9F1C, 0x956B, 0x94EA, 0xA63C, 0xB5FB, 0xB8F4, 0xA407, 0xAF67, 0xB8FB,
-                           0xB905, 0xA6EA, 0xB871, 0xB658, 0xB42F, 0xB645, 0xA6FE, 0xB862, 0xB497};
+                           0xB905, 0xA6EA, 0xB871, 0xB658, 0xB42F, 0xB645, 0xA6FE, 0xB862, 0xB497, 0xB6D6};
   uint8_t mark = 0xC5;
   for (uint16_t pc : near) list.push_back(counter(0x040000 | pc, mark++));
   return list;
@@ -86,6 +90,11 @@ class Bank04Part0001Diff : public krvtest::Bank04DiffTest {
       for (uint32_t a = 0x8000; a < 0x10000 && image.size() == 0x8000; a++)
         if (image[a - 0x8000] != 0xDB) rom[krvtest::lorom_offset(bank << 16 | a)] = image[a - 0x8000];
     }
+    // The transfer-list service of bank 00 ($00:872F) as transcribed.
+    std::vector<uint8_t> low = krvtest::read_file(krvtest::asm_program("bank00_part00_04"));
+    present = present && low.size() >= 0x2800;
+    if (low.size() >= 0x2800)
+      std::copy(low.begin(), low.begin() + 0x2800, rom.begin() + krvtest::lorom_offset(0x008000));
     // The colour-list selector table read through the data bank.
     std::mt19937 fill(33);
     for (uint32_t a = 0x00B270; a < 0x00B2F0; a++) rom[krvtest::lorom_offset(a)] = (uint8_t)fill();
@@ -416,6 +425,36 @@ TEST_F(Bank04DarkStepsDiff, StepTableOfState78Agrees) {
     pfield(t, 0x03) = (uint8_t)(2 * (r() % 19));
   };
   run_all({{"8E9F state 78, every step", 0x8E9F, true, step}}, 96);
+}
+
+TEST_F(Bank04Part0001Diff, LandingAgrees) {
+  auto landing = [](Bank01DiffTest &t, std::mt19937 &r) {
+    player(t, r);
+    pfield(t, 0x03) = pick({0, 2})(r);
+    pfield(t, 0x59) = pick({0x00, 0x00, 0x01})(r);
+    pfield(t, 0x3B) = pick({0x00, 0x40, 0x80, 0xC0, 0x00})(r);
+    pfield(t, 0x37) = pick({0x00, 0x01, 0x02, 0xFC, 0x00})(r);
+    pfield(t, 0x4E) = pick({0x01, 0x02, 0x04, 0x00})(r);
+  };
+  Bank04Case c{"85B8 state 0A", 0x85B8, true, landing};
+  c.cycles = false;
+  run_all({c}, 64);
+}
+
+TEST_F(Bank04Part0001Diff, AppearanceSwitchAgrees) {
+  auto change = [](Bank01DiffTest &t, std::mt19937 &r) {
+    player(t, r);
+    pfield(t, 0x03) = pick({0, 2, 4, 6})(r);
+    pfield(t, 0x0F) = pick({0x00, 0x80, 0x7F, 0xFF})(r);
+    pfield(t, 0x4E) = pick({0x01, 0x02, 0x1E})(r);
+    pfield(t, 0xB6) = pick({0x00, 0x02, 0x01, 0x03})(r);
+    t.ram(0x1FFF) = pick({0x00, 0x02, 0xFD, 0xFF})(r);
+    pfield(t, 0x5E) = pick({0x00, 0x04, 0xFB})(r);
+  };
+  Bank04Case c{"8D6D state 76", 0x8D6D, true, change};
+  c.cycles = false;
+  c.index_cycles = true;
+  run_all({c}, 64);
 }
 
 }  // namespace

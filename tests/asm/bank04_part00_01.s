@@ -276,7 +276,62 @@ State00:
   pad_to $8379
 State02:
   steps $8379, $837E
-  .word $8382, $8398
+  .word WalkStart, WalkStartStep
+
+; $8382 and $8398, the walk start (built from their effects).
+  at $8382
+WalkStart:
+  lda #$02
+  sta $03
+  jsr $AF67
+  lda #$05
+  sta $4E
+  jsr $A63C
+  clc
+  lda #$24
+  adc $6F
+  jsr $B8F4
+  at $8398
+WalkStartStep:
+  lda $59
+  bne @fire
+  lda $3B
+  and #$40
+  beq @jump
+@fire:
+  lda #$24
+  jsr $A407
+@jump:
+  lda $3B
+  and #$80
+  beq @wall
+  jsl $04C988
+  bcs @wall
+  jmp $A6FE
+@wall:
+  lda $37
+  and #$03
+  and $5E
+  beq @ground
+  jmp $A6EA
+@ground:
+  lda $5E
+  and #$04
+  bne @direction
+  jmp $A75B
+@direction:
+  jsr $A62A
+  bne @count
+  jmp $A6EA
+@count:
+  dec $4E
+  bne @move
+  lda #$04
+  jmp $B900
+@move:
+  jsr $B862
+  lda #$74
+  jmp PoseTail
   pad_to $83E3
 State04:
   steps $83E3, $83E8

@@ -48,6 +48,7 @@ std::vector<Bank04Callee> stand_ins() {
       {0x0483EC, {0xED, 0xA7}},              // the ROM word of step 4 of state 4: the stand-in at $04:A7ED
       {0x04D4BF, {0xEE, 0xE8, 0x1E, 0x6B}},  // object clear and player reset: $1EE8 += 1
       {0x04DBA6, {0xEE, 0xE9, 0x1E, 0x6B}},  // hit-point maximum: $1EE9 += 1
+      {0x04A62A, {0xAD, 0xEA, 0x1E, 0x60}},  // facing from the held direction: Z from $1EEA
   };
   // The services of the dispatcher, the deferred actions, the callees of the rising step
   // and the handlers of the states of other windows.
@@ -454,6 +455,24 @@ TEST_F(Bank04Part0001Diff, AppearanceSwitchAgrees) {
   Bank04Case c{"8D6D state 76", 0x8D6D, true, change};
   c.cycles = false;
   c.index_cycles = true;
+  run_all({c}, 64);
+}
+
+TEST_F(Bank04Part0001Diff, WalkStartAgrees) {
+  auto walk = [](Bank01DiffTest &t, std::mt19937 &r) {
+    player(t, r);
+    pfield(t, 0x03) = pick({0, 2})(r);
+    pfield(t, 0x59) = pick({0x00, 0x00, 0x01})(r);
+    pfield(t, 0x3B) = pick({0x00, 0x00, 0x40, 0x80, 0xC0})(r);
+    pfield(t, 0x37) = pick({0x00, 0x01, 0x02, 0xFC})(r);
+    pfield(t, 0x5E) = pick({0x04, 0x04, 0x05, 0x06, 0x00})(r);
+    pfield(t, 0x4E) = pick({0x01, 0x02, 0x05})(r);
+    pfield(t, 0x50) = pick({0x80, 0x00, 0x01, 0x05})(r);
+    t.ram(0x1EFD) = pick({0, 1})(r);
+    t.ram(0x1EEA) = pick({0, 1, 1})(r);
+  };
+  Bank04Case c{"8379 state 2", 0x8379, true, walk};
+  c.cycles = false;
   run_all({c}, 64);
 }
 

@@ -339,10 +339,23 @@ State04:
   pad_to $845C
 State06:
   steps $845C, $8461
-  .word $8467, RiseStep, RiseWait
+  .word RiseStart, RiseStep, RiseWait
+
+; $8467, the first frame of the rise (built from its effects), on into the rising step.
+  at $8467
+RiseStart:
+  lda #$02
+  sta $03
+  jsr $AFA6
+  lda #$08
+  jsl B01_SOUND
+  jsr $A63C
+  clc
+  lda #$01
+  adc $6F
+  jsr $B8F4
 
 ; ---- $847F: rising step of state $06 ----
-  pad_to $847F
   at $847F
 RiseStep:
   lda $59

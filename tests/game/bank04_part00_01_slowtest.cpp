@@ -198,6 +198,13 @@ TEST_F(Bank04Part0001Diff, RisingStepAgrees) {
               pfield(t, 0x03) = pick({2})(r);
             }}},
           64);
+  // Step 0 is built from its effects: its case compares the end state only.
+  Bank04Case first{"845C state 6, step 0", 0x845C, true, [=](Bank01DiffTest &t, std::mt19937 &r) {
+                     rising(t, r);
+                     pfield(t, 0x03) = 0;
+                   }};
+  first.cycles = false;
+  run_all({first}, 64);
 }
 
 TEST_F(Bank04Part0001Diff, SmallRoutinesAgree) {

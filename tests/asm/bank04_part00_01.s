@@ -335,7 +335,69 @@ WalkStartStep:
   pad_to $83E3
 State04:
   steps $83E3, $83E8
-  .word $83EC, $8401
+  .word WalkFirst, Walking
+
+; $83EC and $8401, walking (built from their effects).
+  at $83EC
+WalkFirst:
+  lda #$02
+  sta $03
+  jsr $B905
+  jsr $AF67
+  jsr $A63C
+  clc
+  lda #$0C
+  adc $6F
+  jsr $B8F4
+  at $8401
+Walking:
+  lda $59
+  bne @fire
+  lda $3B
+  and #$40
+  beq @jump
+@fire:
+  lda #$0C
+  jsr $A32F
+@jump:
+  lda $3B
+  and #$80
+  beq @wall
+  jsl $04C988
+  bcs @wall
+  jsr $A6FE
+  jmp State06
+@wall:
+  lda $37
+  and #$03
+  and $5E
+  beq @ground
+  stz $4F
+  jmp $A6EA
+@ground:
+  lda $5E
+  and #$04
+  bne @direction
+  jmp $A75B
+@direction:
+  jsr $A62A
+  bne @speed
+  lda #$0A
+  sta $4F
+  jmp $A6EA
+@speed:
+  jsr $AF8E
+  jsr $B862
+  lda $7E
+  and #$08
+  beq @animate
+  lda $09CC
+  and #$01
+  bne @animate
+  rts
+@animate:
+  lda #$5C
+  jmp $A5D9
   pad_to $845C
 State06:
   steps $845C, $8461

@@ -353,16 +353,14 @@ WalkFirst:
 Walking:
   lda $59
   bne @fire
-  lda $3B
-  and #$40
-  beq @jump
+  bit $3B
+  bvc @jump
 @fire:
   lda #$0C
   jsr $A32F
 @jump:
-  lda $3B
-  and #$80
-  beq @wall
+  bit $3B
+  bpl @wall
   jsl $04C988
   bcs @wall
   jsr $A6FE
@@ -392,8 +390,8 @@ Walking:
   and #$08
   beq @animate
   lda $09CC
-  and #$01
-  bne @animate
+  lsr a
+  bcs @animate
   rts
 @animate:
   lda #$5C

@@ -272,7 +272,93 @@ StateTable:
   pad_to $82C7
 State00:
   steps $82C7, $82CC
-  .word $82D0, $82F8
+  .word Stand, Standing
+
+; $82D0 and $82F8, standing (built from their effects).
+  at $82D0
+Stand:
+  lda #$02
+  sta $03
+  lda #$01
+  trb $7E
+  tsb $C2
+  lda #$10
+  trb $A5
+  jsr $B645
+  jsr $AF67
+  jsr $B905
+  jsr $A63C
+  clc
+  lda $6F
+  adc $73
+  jmp $B8F4
+  pad_to $82F8
+  at $82F8
+Standing:
+  lda $5E
+  and #$04
+  bne @fire_test
+  jmp $A75B
+@fire_test:
+  lda $59
+  bne @fire
+  bit $3B
+  bvc @jump
+@fire:
+  clc
+  lda #$00
+  adc $73
+  jsr $A407
+@jump:
+  bit $3B
+  bpl @window
+  jsl $04C988
+  bcs @window
+  jmp $A6FE
+@window:
+  lda $4F
+  beq @direction
+  dec $4F
+@direction:
+  jsr $A62A
+  beq @down
+  jsl $04C9E3
+  bcs @down
+  lda #$02
+  jsr $B900
+  lda $4F
+  beq @down
+  lda #$04
+  jmp $B900
+@down:
+  lda $37
+  and #$04
+  beq @up
+  stz $29
+  ldx #$18
+  lda $B6
+  beq @box
+  ldx #$1C
+@box:
+  stx $2A
+  jsr $B5AD
+  cmp #$13
+  bne @up
+  jmp ToState28
+@up:
+  lda $37
+  and #$08
+  beq @pose
+  jsr $B723
+  bne @pose
+  lda #$2A
+  sta $4E
+  jmp ToState24
+@pose:
+  clc
+  lda #$50
+  adc $73
+  jmp PoseTail
   pad_to $8379
 State02:
   steps $8379, $837E
@@ -1507,6 +1593,13 @@ ToState24:
   at $A8A9
   jmp $B900
   at $A8AC
+
+; $A8B3, on to state $28 (built from its effects).
+  pad_to $A8B3
+ToState28:
+  sep #$30
+  lda #$28
+  jmp $B900
 
 ; ---- $B3C4: wall dust at the player's feet, every fourth frame ----
   pad_to $B3C4

@@ -47,7 +47,9 @@ std::vector<Bank04Callee> stand_ins() {
       {0x04A6F5, {0xA9, 0x04, 0x85, 0x02, 0x64, 0x03, 0x64, 0x55, 0x60}},  // state 4, step 0; +$55 = 0
       {0x04D4BF, {0xEE, 0xE8, 0x1E, 0x6B}},                                // object clear and player reset: $1EE8 += 1
       {0x04DBA6, {0xEE, 0xE9, 0x1E, 0x6B}},                                // hit-point maximum: $1EE9 += 1
-      {0x04A62A, {0xAD, 0xEA, 0x1E, 0x60}},  // facing from the held direction: Z from $1EEA
+      {0x04A62A, {0xAD, 0xEA, 0x1E, 0x60}},        // facing from the held direction: Z from $1EEA
+      {0x04C9E3, {0xAD, 0xEB, 0x1E, 0x4A, 0x6B}},  // probe ahead: carry = bit 0 of $1EEB
+      {0x04B5AD, {0xAD, 0xEC, 0x1E, 0x60}},        // terrain at +$29/+$2A: A = $1EEC
   };
   // The services of the dispatcher, the deferred actions, the callees of the rising step
   // and the handlers of the states of other windows.
@@ -499,6 +501,28 @@ TEST_F(Bank04Part0001Diff, WalkingAgrees) {
   Bank04Case c{"83E3 state 4", 0x83E3, true, walk};
   c.cycles = false;
   run_all({c}, 64);
+}
+
+TEST_F(Bank04Part0001Diff, StandingAgrees) {
+  auto stand = [](Bank01DiffTest &t, std::mt19937 &r) {
+    player(t, r);
+    pfield(t, 0x03) = pick({0, 2, 2})(r);
+    pfield(t, 0x59) = pick({0x00, 0x00, 0x01})(r);
+    pfield(t, 0x3B) = pick({0x00, 0x00, 0x40, 0x80, 0xC0})(r);
+    pfield(t, 0x37) = pick({0x00, 0x04, 0x08, 0x0C, 0xF3})(r);
+    pfield(t, 0x5E) = pick({0x04, 0x04, 0x04, 0x00})(r);
+    pfield(t, 0x4F) = pick({0x00, 0x00, 0x01, 0x05})(r);
+    pfield(t, 0xB6) = pick({0x00, 0x02})(r);
+    pfield(t, 0x50) = pick({0x80, 0x00, 0x01})(r);
+    t.ram(0x1EFD) = pick({0, 1})(r);
+    t.ram(0x1EEA) = pick({0, 1, 1})(r);
+    t.ram(0x1EEB) = pick({0, 1})(r);
+    t.ram(0x1EEC) = pick({0x13, 0x12, 0x00})(r);
+    t.ram(0x1EF9) = pick({0, 1})(r);
+  };
+  Bank04Case c{"82C7 state 0", 0x82C7, true, stand};
+  c.cycles = false;
+  run_all({c}, 96);
 }
 
 }  // namespace

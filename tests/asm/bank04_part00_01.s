@@ -581,7 +581,122 @@ RiseWait:
   pad_to $84DA
 State08:
   steps $84DA, $84DF
-  .word $84E3, $8508
+  .word FallFirst, Falling
+
+; $84E3 and $8508, falling (built from their effects).
+  at $84E3
+FallFirst:
+  jsr $A63C
+  lda #$02
+  sta $03
+  lda $87
+  and #$04
+  beq @speeds
+  lda #$04
+  trb $87
+  lda #$57
+  jsr $B8F4
+  bra Falling
+@speeds:
+  jsr $AF67
+  clc
+  lda #$05
+  adc $6F
+  jsr $B8F4
+  pad_to $8508
+  at $8508
+Falling:
+  lda $59
+  bne @fire
+  bit $3B
+  bvc @touch
+@fire:
+  lda #$05
+  jsr $A32F
+@touch:
+  lda $5E
+  and #$04
+  beq @jump
+  jsr $A767
+  jmp State0A
+@jump:
+  bit $3B
+  bpl @cling
+  lda $2C
+  bpl @probe
+  and #$40
+  tay
+  stz $81
+  inc $81
+  jmp KickTail
+@probe:
+  jsl $04C988
+  bcs @cling
+  jsl $04CA52
+  bcc @open
+  ldx $8A
+  bne @kick
+  cmp #$3E
+  bne @fatal
+  lda #$02
+  sta $26
+  jsl $04D06F
+  rts
+@fatal:
+  cmp #$3F
+  bne @kick
+  jmp Crushed
+@kick:
+  jmp KickTail
+@open:
+  lda $3C
+  beq @catch
+  jmp $A6FE
+@catch:
+  jsr $A30F
+  bne @cling
+  lda #$48
+  sep #$30
+  jmp $B900
+@cling:
+  lda $B8
+  bne @air
+  lda $37
+  and #$03
+  and $5E
+  beq @air
+  lda $2D
+  cmp #$36
+  beq @air
+  jsr $A78D
+@air:
+  stz $1F
+  rep #$20
+  .a16
+  stz $1A
+  jsr $AFA6
+  lda $5F
+  sec
+  sbc $1C
+  bmi @limited
+  lda $5F
+  sta $1C
+@limited:
+  jsr $B86C
+  jsr $B540
+  sep #$20
+  .a8
+  lda $37
+  and #$08
+  beq @pose
+  jsr $B723
+  bne @pose
+  lda #$2A
+  sta $4E
+  jmp ToState24
+@pose:
+  lda #$55
+  jmp $A5D9
   pad_to $85B8
 State0A:
   steps $85B8, $85BD

@@ -603,7 +603,7 @@ FallFirst:
   lda #$05
   adc $6F
   jsr $B8F4
-  pad_to $8508
+  .res $8508 - *, $EA   ; on into the later frames
   at $8508
 Falling:
   lda $59

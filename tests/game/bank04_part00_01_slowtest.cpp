@@ -34,8 +34,8 @@ std::vector<Bank04Callee> stand_ins() {
       {0x04A6D4, {0xAD, 0xF8, 0x1E, 0x60}},                                // request gate: Z from $1EF8
       {0x04B723, {0xAD, 0xF9, 0x1E, 0x60}},                                // head-room probe: Z from $1EF9
       {0x04B900, {0x85, 0x02, 0x64, 0x03, 0x60}},                          // state = A, step 0
-      {0x04A75B, {0xA9, 0x08, 0x85, 0x02, 0xA9, 0x04, 0x85, 0x03, 0x60}},  // state 8, step 4 (below)
-      {0x0484E3, {0xD1, 0x84}},                    // the ROM word of step 4 of state 8: the waiting step $84D1
+      {0x04A75B, {0xA9, 0x08, 0x85, 0x02, 0x64, 0x03, 0x85, 0x2F, 0x60}},  // state 8, step 0; +$2F = 8
+
       {0x04C988, {0xAD, 0xFD, 0x1E, 0x4A, 0x6B}},  // terrain probe: carry = bit 0 of $1EFD
       // side probes: carry = bit 0 of $1EFE, A = $1EFF (terrain code), Y = $1EF7
       {0x04CA52, {0xAD, 0xFE, 0x1E, 0x4A, 0xAD, 0xFF, 0x1E, 0xAC, 0xF7, 0x1E, 0x6B}},
@@ -164,8 +164,7 @@ TEST_F(Bank04Part0001Diff, DispatcherAgrees) {
 }
 
 TEST_F(Bank04Part0001Diff, StepDispatchAgrees) {
-  // The steps whose plain form the transcription holds: the waiting steps of states 6,
-  // 8 (through the ROM word of its step 4) and $78, and step 6 of state $10.
+  // The waiting steps of states 6 and $78 (plain forms) and step 6 of state $10.
   auto step = [](std::initializer_list<uint8_t> steps) {
     return [v = std::vector<uint8_t>(steps)](Bank01DiffTest &t, std::mt19937 &r) {
       player(t, r);
@@ -175,23 +174,28 @@ TEST_F(Bank04Part0001Diff, StepDispatchAgrees) {
     };
   };
   Bank04Case rise{"845C state 6, waiting step", 0x845C, true, step({4})};
-  Bank04Case fall{"84DA state 8, step 4", 0x84DA, true, step({4})};
   Bank04Case dark{"8E9F state 78, wait steps", 0x8E9F, true, step({2, 6, 0x0A, 0x0E, 0x14, 0x20})};
-  for (Bank04Case *c : {&rise, &fall, &dark}) c->cycles = false;
-  run_all({rise, fall, dark, {"8837 state 10, step 6", 0x8837, true, step({6})}}, 24);
+  for (Bank04Case *c : {&rise, &dark}) c->cycles = false;
+  run_all({rise, dark, {"8837 state 10, step 6", 0x8837, true, step({6})}}, 24);
 }
 
-TEST_F(Bank04Part0001Diff, RisingStepAgrees) {
-  auto rising = [](Bank01DiffTest &t, std::mt19937 &r) {
+// The rising step; `falls`: with the Y speed turned or the jump released, so that the
+// falling state runs in the same frame (its fixture has the stand-ins that one needs).
+auto rising_step(bool falls) {
+  return [=](Bank01DiffTest &t, std::mt19937 &r) {
     player(t, r);
     pfield(t, 0x59) = pick({0x00, 0x00, 0x01})(r);
     pfield(t, 0x3B) = pick({0x00, 0x40, 0xBF, 0xFF})(r);
     pfield(t, 0x5E) = pick({0x00, 0x00, 0x08, 0xF7})(r);
-    pfield(t, 0x1D) = pick({0x00, 0x01, 0x7F, 0x80, 0xFF})(r);
-    pfield(t, 0x37) = pick({0x00, 0x80, 0x88, 0x08, 0xFF, 0xF7})(r);
+    pfield(t, 0x1D) = falls ? pick({0x80, 0xFF, 0x00})(r) : pick({0x00, 0x01, 0x7F})(r);
+    pfield(t, 0x37) = falls ? pick({0x00, 0x08, 0x88})(r) : pick({0x80, 0x88, 0xFF})(r);
     t.ram(0x1EF9) = pick({0, 1})(r);
     pfield(t, 0x84) = pick({0x01, 0x02})(r);
   };
+}
+
+TEST_F(Bank04Part0001Diff, RisingStepAgrees) {
+  auto rising = rising_step(false);
   run_all({{"847F rising step", 0x847F, true, rising},
            {"845C state 6, step 2", 0x845C, true,
             [=](Bank01DiffTest &t, std::mt19937 &r) {
@@ -523,6 +527,61 @@ TEST_F(Bank04Part0001Diff, StandingAgrees) {
   Bank04Case c{"82C7 state 0", 0x82C7, true, stand};
   c.cycles = false;
   run_all({c}, 96);
+}
+
+// Falling: the stand-ins without the handlers of other windows, with the landing entry,
+// the catch probe and the cling entry.
+class Bank04FallDiff : public Bank04Part0001Diff {
+ public:
+  Bank04FallDiff() : Bank04Part0001Diff(list()) {}
+  static std::vector<Bank04Callee> list() {
+    std::vector<Bank04Callee> out;
+    for (const Bank04Callee &c : stand_ins())
+      if (c.pc24 < 0x049000 || c.pc24 >= 0x04A000) out.push_back(c);
+    out.push_back({0x04A767, {0xA9, 0x0A, 0x85, 0x02, 0x64, 0x03, 0x60}});  // state $0A, step 0
+    out.push_back({0x04A30F, {0xAD, 0xED, 0x1E, 0x60}});                    // catch probe: Z from $1EED
+    out.push_back(counter(0x04A78D, 0xF8));                                 // cling: state $12
+    return out;
+  }
+};
+
+TEST_F(Bank04FallDiff, FallingAgrees) {
+  auto fall = [](Bank01DiffTest &t, std::mt19937 &r) {
+    player(t, r);
+    pfield(t, 0x03) = pick({0, 2, 2})(r);
+    pfield(t, 0x87) = pick({0x00, 0x04, 0xFB})(r);
+    pfield(t, 0x59) = pick({0x00, 0x00, 0x01})(r);
+    pfield(t, 0x3B) = pick({0x00, 0x00, 0x40, 0x80, 0xC0})(r);
+    pfield(t, 0x5E) = pick({0x00, 0x00, 0x04, 0x01, 0x02, 0xFB})(r);
+    pfield(t, 0x2C) = pick({0x00, 0x00, 0x80, 0xC0})(r);
+    pfield(t, 0x8A) = pick({0x00, 0x00, 0x01})(r);
+    pfield(t, 0x3C) = pick({0x00, 0x01})(r);
+    pfield(t, 0xB8) = pick({0x00, 0x00, 0x02})(r);
+    pfield(t, 0x37) = pick({0x00, 0x01, 0x02, 0x08, 0xFF})(r);
+    pfield(t, 0x2D) = pick({0x00, 0x36})(r);
+    t.set_ram_word(kPlayer + 0x5F, pick({0x00, 0xFC, 0xFE})(r) << 8);
+    t.set_ram_word(kPlayer + 0x1C, (uint16_t)(pick({0x00, 0xFB, 0xFD, 0x01})(r) << 8 | pick({0x00, 0x80})(r)));
+    t.ram(0x1EFD) = pick({0, 1})(r);
+    t.ram(0x1EFE) = pick({0, 1, 1})(r);
+    t.ram(0x1EFF) = pick({0x3E, 0x3F, 0x10})(r);
+    t.ram(0x1EF7) = pick({0x00, 0x40})(r);
+    t.ram(0x1EED) = pick({0, 1})(r);
+    t.ram(0x1EF9) = pick({0, 1})(r);
+  };
+  Bank04Case c{"84DA state 8", 0x84DA, true, fall};
+  c.cycles = false;
+  run_all({c}, 128);
+}
+
+TEST_F(Bank04FallDiff, RiseIntoFallAgrees) {
+  auto rising = rising_step(true);
+  Bank04Case own{"847F rising step into the fall", 0x847F, true, rising};
+  Bank04Case root{"845C state 6 into the fall", 0x845C, true, [=](Bank01DiffTest &t, std::mt19937 &r) {
+                    rising(t, r);
+                    pfield(t, 0x03) = 2;
+                  }};
+  own.cycles = root.cycles = false;
+  run_all({own, root}, 64);
 }
 
 }  // namespace

@@ -440,20 +440,6 @@ TEST_F(Bank04DarkStepsDiff, StepTableOfState78Agrees) {
   run_all({{"8E9F state 78, every step", 0x8E9F, true, step}}, 96);
 }
 
-TEST_F(Bank04Part0001Diff, LandingAgrees) {
-  auto landing = [](Bank01DiffTest &t, std::mt19937 &r) {
-    player(t, r);
-    pfield(t, 0x03) = pick({0, 2})(r);
-    pfield(t, 0x59) = pick({0x00, 0x00, 0x01})(r);
-    pfield(t, 0x3B) = pick({0x00, 0x40, 0x80, 0xC0, 0x00})(r);
-    pfield(t, 0x37) = pick({0x00, 0x01, 0x02, 0xFC, 0x00})(r);
-    pfield(t, 0x4E) = pick({0x01, 0x02, 0x04, 0x00})(r);
-  };
-  Bank04Case c{"85B8 state 0A", 0x85B8, true, landing};
-  c.cycles = false;
-  run_all({c}, 64);
-}
-
 TEST_F(Bank04Part0001Diff, AppearanceSwitchAgrees) {
   auto change = [](Bank01DiffTest &t, std::mt19937 &r) {
     player(t, r);
@@ -484,25 +470,6 @@ TEST_F(Bank04Part0001Diff, WalkStartAgrees) {
     t.ram(0x1EEA) = pick({0, 1, 1})(r);
   };
   Bank04Case c{"8379 state 2", 0x8379, true, walk};
-  c.cycles = false;
-  run_all({c}, 64);
-}
-
-TEST_F(Bank04Part0001Diff, WalkingAgrees) {
-  auto walk = [](Bank01DiffTest &t, std::mt19937 &r) {
-    player(t, r);
-    pfield(t, 0x03) = pick({0, 2})(r);
-    pfield(t, 0x59) = pick({0x00, 0x00, 0x01})(r);
-    pfield(t, 0x3B) = pick({0x00, 0x00, 0x40, 0x80, 0xC0})(r);
-    pfield(t, 0x37) = pick({0x00, 0x01, 0x02, 0xFC, 0x80})(r);
-    pfield(t, 0x5E) = pick({0x04, 0x04, 0x05, 0x06, 0x00})(r);
-    pfield(t, 0x7E) = pick({0x00, 0x08, 0xF7})(r);
-    t.ram(0x09CC) = pick({0x00, 0x01})(r);
-    t.ram(0x1EFD) = pick({0, 1})(r);
-    t.ram(0x1EEA) = pick({0, 1, 1})(r);
-    t.ram(0x1EF9) = pick({0, 1})(r);
-  };
-  Bank04Case c{"83E3 state 4", 0x83E3, true, walk};
   c.cycles = false;
   run_all({c}, 64);
 }
@@ -582,6 +549,41 @@ TEST_F(Bank04FallDiff, RiseIntoFallAgrees) {
                   }};
   own.cycles = root.cycles = false;
   run_all({own, root}, 64);
+}
+
+// Walking, whose jump reaches the rise and, through it, the fall and the landing.
+TEST_F(Bank04FallDiff, WalkingAgrees) {
+  auto walk = [](Bank01DiffTest &t, std::mt19937 &r) {
+    player(t, r);
+    pfield(t, 0x03) = pick({0, 2})(r);
+    pfield(t, 0x59) = pick({0x00, 0x00, 0x01})(r);
+    pfield(t, 0x3B) = pick({0x00, 0x00, 0x40, 0x80, 0xC0})(r);
+    pfield(t, 0x37) = pick({0x00, 0x01, 0x02, 0xFC, 0x80})(r);
+    pfield(t, 0x5E) = pick({0x04, 0x04, 0x05, 0x06, 0x00})(r);
+    pfield(t, 0x7E) = pick({0x00, 0x08, 0xF7})(r);
+    t.ram(0x09CC) = pick({0x00, 0x01})(r);
+    t.ram(0x1EFD) = pick({0, 1})(r);
+    t.ram(0x1EEA) = pick({0, 1, 1})(r);
+    t.ram(0x1EF9) = pick({0, 1})(r);
+  };
+  Bank04Case c{"83E3 state 4", 0x83E3, true, walk};
+  c.cycles = false;
+  run_all({c}, 64);
+}
+
+// The landing, whose walk off runs walking at once.
+TEST_F(Bank04FallDiff, LandingAgrees) {
+  auto landing = [](Bank01DiffTest &t, std::mt19937 &r) {
+    player(t, r);
+    pfield(t, 0x03) = pick({0, 2})(r);
+    pfield(t, 0x59) = pick({0x00, 0x00, 0x01})(r);
+    pfield(t, 0x3B) = pick({0x00, 0x40, 0x80, 0xC0, 0x00})(r);
+    pfield(t, 0x37) = pick({0x00, 0x01, 0x02, 0xFC, 0x00})(r);
+    pfield(t, 0x4E) = pick({0x01, 0x02, 0x04, 0x00})(r);
+  };
+  Bank04Case c{"85B8 state 0A", 0x85B8, true, landing};
+  c.cycles = false;
+  run_all({c}, 64);
 }
 
 }  // namespace

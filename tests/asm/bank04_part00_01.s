@@ -752,7 +752,116 @@ LandStep:
   pad_to $8613
 State0E:
   steps $8613, $8618
-  .word $861C, $8680
+  .word KnockFirst, Knocked
+
+; $861C and $8680, the knock-back (built from their effects; the spawn at its end stands
+; in free bytes of the image, at $B440).
+  at $861C
+KnockFirst:
+  lda #$02
+  sta $03
+  lda $33
+  cmp #$12
+  bne @other
+  lda $8F
+  bne @zero
+  stz $B7
+  bra @zero
+@other:
+  lda $7E
+  lsr a
+  bcc @clear
+@zero:
+  stz $8E
+@clear:
+  jsr $9CF7
+  lda #$08
+  sta $2F
+  sta $30
+  stz $88
+  lda #$80
+  trb $87
+  lda #$10
+  trb $AC
+  beq @adjust
+  lda $7C
+  beq @adjust
+  dec $7C
+@adjust:
+  stz $79
+  stz $7A
+  jsr $B645
+  stz $6E
+  stz $64
+  stz $50
+  jsr $AF67
+  ldx #$7A
+  lda $1FD1
+  and #$04
+  beq @keep
+  lsr $1D
+  ror $1C
+  ldx #$83
+@keep:
+  stx $AD
+  jsr $A63C
+  lda $AD
+  jmp $B8F4
+  pad_to $8680
+  at $8680
+Knocked:
+  rep #$20
+  .a16
+  lda #$FA80
+  sec
+  sbc $1C
+  bmi @limited
+  lda #$FA80
+  sta $1C
+@limited:
+  sep #$20
+  .a8
+  lda $0F
+  bpl @running
+  jsr $87FA
+  lda #$3C
+  sta $6B
+  lda $5E
+  and #$04
+  beq @air
+  lda #$09
+  jsl B01_SOUND
+  jmp $A6EA
+@air:
+  jsr $A75B
+  lda #$02
+  sta $03
+  lda #$55
+  jmp $B8F4
+@running:
+  jsr $B8FB
+  lda $37
+  and #$03
+  and $5E
+  beq @ground
+  jsr $A62A
+  jsr $A78D
+  jsr $87FA
+  lda #$3C
+  sta $6B
+  stz $0F
+@ground:
+  lda $5E
+  and #$04
+  beq @move
+  stz $2F
+  stz $1C
+  stz $1D
+@move:
+  jsr $B86C
+  lda #$02
+  sta $11
+  jmp KnockSpawn
   pad_to $86F8
 State74:
   steps $86F8, $86FD
@@ -1788,4 +1897,17 @@ WallDust:
   .i8
 @none:
   at $B42E
+  rts
+
+; The end of the knock-back's later frames (see $8680): a spawn on the marked frames.
+  pad_to $B440
+KnockSpawn:
+  lda $0F
+  lsr a
+  bcc @done
+  lda $1FD1
+  and #$04
+  bne @done
+  jmp $B497             ; A = 0
+@done:
   rts

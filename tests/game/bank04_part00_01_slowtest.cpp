@@ -508,6 +508,7 @@ class Bank04FallDiff : public Bank04Part0001Diff {
     out.push_back({0x04A767, {0xA9, 0x0A, 0x85, 0x02, 0x64, 0x03, 0x60}});  // state $0A, step 0
     out.push_back({0x04A30F, {0xAD, 0xED, 0x1E, 0x60}});                    // catch probe: Z from $1EED
     out.push_back(counter(0x04A78D, 0xF8));                                 // cling: state $12
+    out.push_back(counter(0x049CF7, 0xF9));                                 // guard bit clear
     return out;
   }
 };
@@ -584,6 +585,29 @@ TEST_F(Bank04FallDiff, LandingAgrees) {
   Bank04Case c{"85B8 state 0A", 0x85B8, true, landing};
   c.cycles = false;
   run_all({c}, 64);
+}
+
+TEST_F(Bank04FallDiff, KnockBackAgrees) {
+  auto knock = [](Bank01DiffTest &t, std::mt19937 &r) {
+    player(t, r);
+    pfield(t, 0x03) = pick({0, 2, 2})(r);
+    pfield(t, 0x33) = pick({0x00, 0x12})(r);
+    pfield(t, 0x8F) = pick({0x00, 0x01})(r);
+    pfield(t, 0x7E) = pick({0x00, 0x01})(r);
+    pfield(t, 0xAC) = pick({0x00, 0x10, 0xEF})(r);
+    pfield(t, 0x7C) = pick({0x00, 0x02})(r);
+    t.ram(0x1FD1) = pick({0x00, 0x04, 0xFB})(r);
+    pfield(t, 0x0F) = pick({0x00, 0x01, 0x80, 0x81, 0x7F})(r);
+    pfield(t, 0x5E) = pick({0x00, 0x04, 0x01, 0x02, 0xFB})(r);
+    pfield(t, 0x37) = pick({0x00, 0x01, 0x02, 0xFC})(r);
+    t.set_ram_word(kPlayer + 0x1C,
+                   (uint16_t)(pick({0xFA, 0xF9, 0x7A, 0x00, 0x80})(r) << 8 | pick({0x80, 0x81, 0x7F})(r)));
+    t.ram(0x1FFF) = pick({0x00, 0x80, 0xC0})(r);
+    t.ram(0x1EEA) = pick({0, 1})(r);
+  };
+  Bank04Case c{"8613 state 0E", 0x8613, true, knock};
+  c.cycles = false;
+  run_all({c}, 96);
 }
 
 }  // namespace

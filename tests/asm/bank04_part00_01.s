@@ -865,7 +865,147 @@ Knocked:
   pad_to $86F8
 State74:
   steps $86F8, $86FD
-  .word $8703, $874E, $878F
+  .word StunFirst, Stunned, Lying
+
+; $8703, $874E, $878F, $8799 and $87C3, the stun with its timer and press counter (built
+; from their effects).
+  at $8703
+StunFirst:
+  lda #$02
+  sta $03
+  jsr $9CF7
+  jsl $04D4C9
+  jsl $048E81
+  inc $7C
+  jsr $B6D6
+  lda #$F0
+  sta $4E
+  lda #$08
+  sta $2F
+  sta $30
+  stz $88
+  lda #$3C
+  sta $6B
+  lda #$80
+  trb $87
+  lda #$10
+  tsb $AC
+  stz $6E
+  stz $64
+  stz $50
+  ldx #$2A
+  jsr $AF72
+  jsr $B645
+  stz $79
+  stz $7A
+  jsr $A68A
+  lda #$1D
+  jsr $B8F4
+  stz $B9
+  rts
+  pad_to $874E
+  at $874E
+Stunned:
+  jsr StunTimer
+  bcc @go
+  rts
+@go:
+  rep #$20
+  .a16
+  lda #$FA80
+  sec
+  sbc $1C
+  bmi @limited
+  lda #$FA80
+  sta $1C
+@limited:
+  sep #$20
+  .a8
+  lda $5E
+  and #$04
+  beq @end_frame
+  stz $2F
+  stz $1C
+  stz $1D
+@end_frame:
+  lda $0F
+  bpl @move
+  jsr $87FA
+  lda $5E
+  and #$04
+  beq @air
+  lda #$04
+  sta $03
+  lda #$1C
+  jmp $B8F4
+@air:
+  rts
+@move:
+  jsr $B8FB
+  jsr $B86C
+  rts
+  pad_to $878F
+  at $878F
+Lying:
+  jsr StunTimer
+  bcc @step
+  dec $7C
+@step:
+  jmp $B8FB
+  at $8799
+StunTimer:
+  lda $4E
+  beq @end
+  jsr Presses
+  bcs @score
+  dec $4E
+  clc
+  rts
+@score:
+  lda $4E
+  sec
+  sbc #$08
+  sta $4E
+  bcc @end
+  clc
+  rts
+@end:
+  stz $4E
+  jsr $A6EA
+  sec
+  rts
+  pad_to $87C3
+  at $87C3
+Presses:
+  lda $B9
+  bne @window
+  lda #$10
+  sta $B9
+  stz $BA
+@window:
+  lda $BA
+  bne @armed
+  lda $3B
+  and #$03
+  beq @count
+  cmp #$02
+  beq @left
+  lda #$02
+  bra @arm
+@left:
+  lda #$01
+@arm:
+  sta $BA
+@count:
+  dec $B9
+  clc
+  rts
+@armed:
+  lda #$10
+  sta $B9
+  stz $BA
+  sec
+  rts
 
 ; ---- $87F6: long entry of the effect request service ----
   pad_to $87F6

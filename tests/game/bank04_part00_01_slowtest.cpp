@@ -509,6 +509,9 @@ class Bank04FallDiff : public Bank04Part0001Diff {
     out.push_back({0x04A30F, {0xAD, 0xED, 0x1E, 0x60}});                    // catch probe: Z from $1EED
     out.push_back(counter(0x04A78D, 0xF8));                                 // cling: state $12
     out.push_back(counter(0x049CF7, 0xF9));                                 // guard bit clear
+    out.push_back(counter(0x04AF72, 0xFA));                                 // speed row X
+    out.push_back(counter(0x04A68A, 0xFB));                                 // second appearance set-up
+    out.push_back({0x04D4C9, {0xEE, 0xEE, 0x1E, 0x6B}});                    // list clear: $1EEE += 1
     return out;
   }
 };
@@ -606,6 +609,24 @@ TEST_F(Bank04FallDiff, KnockBackAgrees) {
     t.ram(0x1EEA) = pick({0, 1})(r);
   };
   Bank04Case c{"8613 state 0E", 0x8613, true, knock};
+  c.cycles = false;
+  run_all({c}, 96);
+}
+
+TEST_F(Bank04FallDiff, StunAgrees) {
+  auto stun = [](Bank01DiffTest &t, std::mt19937 &r) {
+    player(t, r);
+    pfield(t, 0x03) = pick({0, 2, 2, 4, 4})(r);
+    pfield(t, 0x4E) = pick({0x00, 0x01, 0x08, 0x07, 0xF0})(r);
+    pfield(t, 0xB9) = pick({0x00, 0x01, 0x10})(r);
+    pfield(t, 0xBA) = pick({0x00, 0x00, 0x01, 0x02})(r);
+    pfield(t, 0x3B) = pick({0x00, 0x01, 0x02, 0x03, 0xFC})(r);
+    pfield(t, 0x0F) = pick({0x00, 0x80, 0x7F})(r);
+    pfield(t, 0x5E) = pick({0x00, 0x04, 0xFB})(r);
+    t.set_ram_word(kPlayer + 0x1C, (uint16_t)(pick({0xFA, 0xF9, 0x7A, 0x00})(r) << 8 | pick({0x80, 0x81})(r)));
+    t.ram(0x1FFF) = pick({0x00, 0x80})(r);
+  };
+  Bank04Case c{"86F8 state 74", 0x86F8, true, stun};
   c.cycles = false;
   run_all({c}, 96);
 }

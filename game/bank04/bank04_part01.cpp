@@ -314,26 +314,26 @@ static uint32_t tail_04_B3C4(CpuState *cpu, const RecompFrame &rf_) {
   BLOCK(0xB3C4, 7);
   LDA8(DP, 0x70);
   AND8(IMM, 0x01);
-  BNE(L_B42C);
+  BNE(L_B42E);
   // 04:B3CA
   BLOCK(0xB3CA, 7);
   LDA8(DP, 0xAC);
   AND8(IMM, 0x08);
-  BNE(L_B42C);
+  BNE(L_B42E);
   // 04:B3D0
   BLOCK(0xB3D0, 7);
   LDA8(DP, 0xAF);
   AND8(IMM, 0x01);
-  BNE(L_B42C);
+  BNE(L_B42E);
   // 04:B3D6
   BLOCK(0xB3D6, 5);
   LDA8(DP, 0x77);
-  BNE(L_B42C);
+  BNE(L_B42E);
   // 04:B3DA
   BLOCK(0xB3DA, 8);
   LDA8(ABS, 0x09CC);
   AND8(IMM, 0x03);
-  BNE(L_B42C);
+  BNE(L_B42E);
   // 04:B3E1
   BLOCK(0xB3E1, 6);
   JSR_AT(0x04B3E1, 0xB174);
@@ -342,7 +342,7 @@ static uint32_t tail_04_B3C4(CpuState *cpu, const RecompFrame &rf_) {
   BEQ(L_B3E8);
   // 04:B3E6
   BLOCK(0xB3E6, 2);
-  BCC(L_B42C);
+  BCC(L_B42E);
 L_B3E8:  // 04:B3E8
   BLOCK(0xB3E8, 8);
   JSL(0x04B3E8, 0x02D859, kRoutine02D859);
@@ -385,7 +385,7 @@ L_B422:  // 04:B422
 L_B42C:  // 04:B42C
   BLOCK(0xB42C, 3);
   SEP(0x30);
-  // 04:B42E
+L_B42E:  // 04:B42E
   BLOCK(0xB42E, 6);
   RTS(0x04B42E);
 }

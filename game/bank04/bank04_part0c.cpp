@@ -1,0 +1,427 @@
+// Translated routines of $04:E000-$04:E7FF: the position hand-off of the type $21 object
+// to the terrain-map writer. The handlers of the main-list type $31, of handler table T3b
+// slot 16 and of handler table T1 slot 43 in this window run in the interpreter.
+#include "game/bank04_part0c.h"
+
+#include "runtime/recomp_calls.h"
+
+// Jump tables choose by X / 2 (an odd index takes the even entry below); no page-crossing
+// cycle; no block moves.
+using RecompPolicy = RecompPolicyOf<0>;
+
+// ---- Type $21 object: position hand-off ----
+
+// $002C := X - $28, $002E := Y - $18, then block pattern 2 is stamped there.
+uint32_t body_04_E034_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E034
+  BLOCK(0xE034, 45);
+  REP(0x20);
+  CLC();
+  LDA16(DP, 0x05);
+  ADC16(IMM, 0xFFD8);
+  STA16(ABS, 0x002C);
+  LDA16(DP, 0x08);
+  CLC();
+  ADC16(IMM, 0xFFE8);
+  STA16(ABS, 0x002E);
+  LDA16(IMM, 0x0002);
+  SEP(0x20);
+  JSL_AT(0x04E04F, 0x02C411);
+  // 04:E053
+  BLOCK(0xE053, 6);
+  RTS(0x04E053);
+}
+
+// ---- Main-list type $31: contact-triggered rising solid ----
+
+static const RecompRoutine *const kTableE05A[] = {&kRoutine04E066, &kRoutine04E0C1, &kRoutine04E0DE,
+                                                  &kRoutine04E0B0, &kRoutine04E0B6, &kRoutine04E0BC};
+static const RecompRoutine *const kTableE0D6[] = {&kRoutine04E0E9, &kRoutine04E101, &kRoutine04E137, &kRoutine04E168};
+
+// The motion step that ends the rise and the countdown's last call without contact.
+static uint32_t tail_04_E14F(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:E14F
+  BLOCK(0xE14F, 8);
+  JSL_AT(0x04E14F, 0x02D78E);
+  // 04:E153
+  BLOCK(0xE153, 6);
+  RTS(0x04E153);
+}
+
+uint32_t body_04_E054_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E054
+  BLOCK(0xE054, 11);
+  LDX8(DP, 0x01);
+  JSR_TABLE(0x04E056, 0xE05A, kTableE05A);
+  // 04:E059
+  BLOCK(0xE059, 6);
+  RTL(0x04E059);
+}
+
+// State 0: parameter row, class 6, start X from the table at $C532, start height, the
+// type-$16 record; sub-state 0 (animation 1) when bit 6 of $1FC0 is set, else 6 (animation 0).
+uint32_t body_04_E066_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E066
+  BLOCK(0xE066, 8);
+  JSL_AT(0x04E066, 0x02E15C);
+  // 04:E06A
+  BLOCK(0xE06A, 73);
+  LDA8(IMM, 0x06);
+  STA8(DP, 0x12);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  STZ8(DP, 0x02);
+  LDA8(DP, 0x0B);
+  ASL_A8();
+  TAY8();
+  REP(0x20);
+  LDA16(ABSY, 0xC532);
+  STA16(DP, 0x05);
+  STZ16(DP, 0x1C);
+  STZ16(DP, 0x1A);
+  LDA16(IMM, 0xC51E);
+  STA16(DP, 0x20);
+  LDA16(DP, 0x08);
+  STA16(DP, 0x35);
+  SEP(0x20);
+  STZ8(DP, 0x1F);
+  STZ8(DP, 0x1E);
+  STZ8(DP, 0x37);
+  JSR(0x04E094, 0xE172, kRoutine04E172);
+  // 04:E097
+  BLOCK(0xE097, 8);
+  LDA8(ABS, 0x1FC0);
+  AND8(IMM, 0x40);
+  BNE(L_E0A9);
+  // 04:E09E
+  BLOCK(0xE09E, 10);
+  LDA8(IMM, 0x00);
+  JSL_AT(0x04E0A0, 0x04B967);
+  // 04:E0A4
+  BLOCK(0xE0A4, 11);
+  LDA8(IMM, 0x06);
+  STA8(DP, 0x02);
+  RTS(0x04E0A8);
+L_E0A9:  // 04:E0A9
+  BLOCK(0xE0A9, 10);
+  LDA8(IMM, 0x01);
+  JSL_AT(0x04E0AB, 0x04B967);
+  // 04:E0AF
+  BLOCK(0xE0AF, 6);
+  RTS(0x04E0AF);
+}
+
+// States 6 and 8: back to state 2, run in the same call.
+uint32_t body_04_E0B0_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E0B0
+  BLOCK(0xE0B0, 8);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  BRA_TAIL(0x04E0B4, 0xE0C1, kRoutine04E0C1);
+}
+
+uint32_t body_04_E0B6_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E0B6
+  BLOCK(0xE0B6, 8);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  BRA_TAIL(0x04E0BA, 0xE0C1, kRoutine04E0C1);
+}
+
+// State $0A: the shared per-frame routine.
+uint32_t body_04_E0BC_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E0BC
+  BLOCK(0xE0BC, 8);
+  JSL_AT(0x04E0BC, 0x02DDF6);
+  // 04:E0C0
+  BLOCK(0xE0C0, 6);
+  RTS(0x04E0C0);
+}
+
+// State 2: on-screen test, the sub-state routine, the animation step.
+uint32_t body_04_E0C1_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E0C1
+  BLOCK(0xE0C1, 8);
+  JSL_AT(0x04E0C1, 0x02D636);
+  // 04:E0C5
+  BLOCK(0xE0C5, 11);
+  LDX8(DP, 0x02);
+  JSR_TABLE(0x04E0C7, 0xE0D6, kTableE0D6);
+  // 04:E0CA
+  BLOCK(0xE0CA, 8);
+  JSL_AT(0x04E0CA, 0x04B94A);
+  // 04:E0CE
+  BLOCK(0xE0CE, 6);
+  RTS(0x04E0CE);
+}
+
+// State 4: the low byte of the link cleared, the record deleted.
+uint32_t body_04_E0DE_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E0DE
+  BLOCK(0xE0DE, 5);
+  LDA8(DP, 0x02);
+  BNE(L_E0E2);  // both ways lead on
+L_E0E2:         // 04:E0E2
+  BLOCK(0xE0E2, 11);
+  STZ8(DP, 0x3E);
+  JSL_AT(0x04E0E4, 0x02D917);
+  // 04:E0E8
+  BLOCK(0xE0E8, 6);
+  RTS(0x04E0E8);
+}
+
+// Sub-state 0: on contact, the countdown $60 with animation 2; the player is carried.
+uint32_t body_04_E0E9_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E0E9
+  BLOCK(0xE0E9, 6);
+  JSR(0x04E0E9, 0xE1C0, kRoutine04E1C0);
+  // 04:E0EC
+  BLOCK(0xE0EC, 2);
+  BNE(L_E100);
+  // 04:E0EE
+  BLOCK(0xE0EE, 15);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x02);
+  LDA8(IMM, 0x02);
+  JSL_AT(0x04E0F4, 0x04B967);
+  // 04:E0F8
+  BLOCK(0xE0F8, 13);
+  LDA8(IMM, 0x60);
+  STA8(DP, 0x34);
+  JSL_AT(0x04E0FC, 0x04C07F);
+L_E100:  // 04:E100
+  BLOCK(0xE100, 6);
+  RTS(0x04E100);
+}
+
+// Sub-state 2: count down with unbroken contact (one set only); contact lost is sub-state
+// 0; at zero the rise begins (Y speed $0180, sub-state 4).
+uint32_t body_04_E101_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E101
+  BLOCK(0xE101, 7);
+  DEC8(DP, 0x34);
+  BEQ(L_E120);
+  // 04:E105
+  BLOCK(0xE105, 8);
+  JSL_AT(0x04E105, 0x04C07F);
+  // 04:E109
+  BLOCK(0xE109, 13);
+  LDA8(IMM, 0x80);
+  STA8(DP, 0x2C);
+  JSL_AT(0x04E10D, 0x04BFAE);
+  // 04:E111
+  BLOCK(0xE111, 7);
+  LDA8(DP, 0x2C);
+  LSR_A8();
+  BCC(L_E117);
+  // 04:E116
+  BLOCK(0xE116, 6);
+  RTS(0x04E116);
+L_E117:  // 04:E117
+  BLOCK(0xE117, 13);
+  STZ8(DP, 0x02);
+  LDA8(IMM, 0x01);
+  JSL_AT(0x04E11B, 0x04B967);
+  // 04:E11F
+  BLOCK(0xE11F, 6);
+  RTS(0x04E11F);
+L_E120:  // 04:E120
+  BLOCK(0xE120, 24);
+  REP(0x20);
+  LDA16(IMM, 0x0180);
+  STA16(DP, 0x1C);
+  SEP(0x20);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x02);
+  JSR(0x04E12D, 0xE1C0, kRoutine04E1C0);
+  // 04:E130
+  BLOCK(0xE130, 2);
+  BNE(L_E14F);
+  // 04:E132
+  BLOCK(0xE132, 8);
+  JSL_AT(0x04E132, 0x04C07F);
+  // 04:E136
+  BLOCK(0xE136, 6);
+  RTS(0x04E136);
+L_E14F:
+  return tail_04_E14F(cpu, rf_);
+}
+
+// Sub-state 4: rise (carrying the player on contact) until start height - Y - $033A is
+// not negative; then animation 0 and sub-state 6.
+uint32_t body_04_E137_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E137
+  BLOCK(0xE137, 23);
+  REP(0x20);
+  SEC();
+  LDA16(DP, 0x35);
+  SBC16(DP, 0x08);
+  SEC();
+  SBC16(IMM, 0x033A);
+  SEP(0x20);
+  BPL(L_E154);
+  // 04:E146
+  BLOCK(0xE146, 6);
+  JSR(0x04E146, 0xE1C0, kRoutine04E1C0);
+  // 04:E149
+  BLOCK(0xE149, 2);
+  BNE(L_E14F);
+  // 04:E14B
+  BLOCK(0xE14B, 8);
+  JSL_AT(0x04E14B, 0x04C07F);
+L_E14F:
+  return tail_04_E14F(cpu, rf_);
+L_E154:  // 04:E154
+  BLOCK(0xE154, 10);
+  LDA8(IMM, 0x00);
+  JSL_AT(0x04E156, 0x04B967);
+  // 04:E15A
+  BLOCK(0xE15A, 11);
+  LDA8(IMM, 0x06);
+  STA8(DP, 0x02);
+  JSR(0x04E15E, 0xE1C0, kRoutine04E1C0);
+  // 04:E161
+  BLOCK(0xE161, 2);
+  BNE(L_E167);
+  // 04:E163
+  BLOCK(0xE163, 8);
+  JSL_AT(0x04E163, 0x04C07F);
+L_E167:  // 04:E167
+  BLOCK(0xE167, 6);
+  RTS(0x04E167);
+}
+
+// Sub-state 6: rest, carrying the player on contact.
+uint32_t body_04_E168_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E168
+  BLOCK(0xE168, 6);
+  JSR(0x04E168, 0xE1C0, kRoutine04E1C0);
+  // 04:E16B
+  BLOCK(0xE16B, 2);
+  BNE(L_E171);
+  // 04:E16D
+  BLOCK(0xE16D, 8);
+  JSL_AT(0x04E16D, 0x04C07F);
+L_E171:  // 04:E171
+  BLOCK(0xE171, 6);
+  RTS(0x04E171);
+}
+
+// A main-list type-$16 record at this object's place, linked to it (none when the third
+// part of the list is full).
+uint32_t body_04_E172_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E172
+  BLOCK(0xE172, 11);
+  REP(0x10);
+  JSL_AT(0x04E174, 0x02D8DE);
+  // 04:E178
+  BLOCK(0xE178, 2);
+  BNE(L_E1A4);
+  // 04:E17A
+  BLOCK(0xE17A, 74);
+  INC8(ABSX, 0x0000);
+  LDA8(IMM, 0x16);
+  STA8(ABSX, 0x000A);
+  LDA8(DP, 0x18);
+  STA8(ABSX, 0x0018);
+  LDA8(DP, 0x16);
+  STA8(ABSX, 0x0016);
+  LDA8(DP, 0x11);
+  STA8(ABSX, 0x0011);
+  STZ8(ABSX, 0x000B);
+  REP(0x20);
+  LDA16(DP, 0x05);
+  STA16(ABSX, 0x0005);
+  LDA16(DP, 0x08);
+  STA16(ABSX, 0x0008);
+  TDC();
+  STA16(ABSX, 0x003E);
+L_E1A4:  // 04:E1A4
+  BLOCK(0xE1A4, 3);
+  SEP(0x30);
+  // 04:E1A6
+  BLOCK(0xE1A6, 6);
+  RTS(0x04E1A6);
+}
+
+// The other collision set ($C51E / $C528) becomes active.
+uint32_t body_04_E1A7_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E1A7
+  BLOCK(0xE1A7, 8);
+  LDA8(DP, 0x37);
+  REP(0x20);
+  BEQ(L_E1B2);
+  // 04:E1AD
+  BLOCK(0xE1AD, 6);
+  LDA16(IMM, 0xC51E);
+  BRA(L_E1B5);
+L_E1B2:  // 04:E1B2
+  BLOCK(0xE1B2, 3);
+  LDA16(IMM, 0xC528);
+L_E1B5:  // 04:E1B5
+  BLOCK(0xE1B5, 21);
+  STA16(DP, 0x20);
+  SEP(0x20);
+  LDA8(DP, 0x37);
+  EOR8(IMM, 0x01);
+  STA8(DP, 0x37);
+  RTS(0x04E1BF);
+}
+
+// Solid-object test with the active set, then with the other one: A = 0 and Z set on
+// contact, A = 1 and Z clear without.
+uint32_t body_04_E1C0_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E1C0
+  BLOCK(0xE1C0, 13);
+  LDA8(IMM, 0x80);
+  STA8(DP, 0x2C);
+  JSL_AT(0x04E1C4, 0x04BFAE);
+  // 04:E1C8
+  BLOCK(0xE1C8, 7);
+  LDA8(DP, 0x2C);
+  LSR_A8();
+  BCC(L_E1CF);
+  // 04:E1CD
+  BLOCK(0xE1CD, 3);
+  BRA(L_E1DF);
+L_E1CF:  // 04:E1CF
+  BLOCK(0xE1CF, 6);
+  JSR(0x04E1CF, 0xE1A7, kRoutine04E1A7);
+  // 04:E1D2
+  BLOCK(0xE1D2, 13);
+  LDA8(IMM, 0x80);
+  STA8(DP, 0x2C);
+  JSL_AT(0x04E1D6, 0x04BFAE);
+  // 04:E1DA
+  BLOCK(0xE1DA, 7);
+  LDA8(DP, 0x2C);
+  LSR_A8();
+  BCC(L_E1E2);
+L_E1DF:  // 04:E1DF
+  BLOCK(0xE1DF, 2);
+  LDA8(IMM, 0x00);
+  // 04:E1E1
+  BLOCK(0xE1E1, 6);
+  RTS(0x04E1E1);
+L_E1E2:  // 04:E1E2
+  BLOCK(0xE1E2, 2);
+  LDA8(IMM, 0x01);
+  // 04:E1E4
+  BLOCK(0xE1E4, 6);
+  RTS(0x04E1E4);
+}

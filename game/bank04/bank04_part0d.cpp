@@ -1,0 +1,164 @@
+// Translated routines of $04:E800-$04:EFFF, object handlers of handler table T1: the
+// object with a table start speed and a constant downward acceleration (slot 1). The
+// other handlers of the window run in the interpreter.
+#include "game/bank04_part0d.h"
+
+#include "runtime/recomp_calls.h"
+
+// Jump tables choose by X / 2 (an odd index takes the even entry below); no page-crossing
+// cycle; no block moves.
+using RecompPolicy = RecompPolicyOf<0>;
+
+static const RecompRoutine *const kTableEA8A[] = {&kRoutine04EA96, &kRoutine04EAE6, &kRoutine04EB17,
+                                                  &kRoutine04EAD0, &kRoutine04EADC, &kRoutine04EAE2};
+
+// ---- Slot 1: table start speed, constant downward acceleration ----
+
+uint32_t body_04_EA85_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EA85
+  BLOCK(0xEA85, 9);
+  LDX8(DP, 0x01);
+  JMP_TABLE(0x04EA87, 0xEA8A, kTableEA8A);
+}
+
+// State 0: collision set, start speeds from the row +$1E of the table at $D13D, the
+// downward acceleration, damage, hit points and class; animation entry $0B.
+uint32_t body_04_EA96_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EA96
+  BLOCK(0xEA96, 75);
+  REP(0x20);
+  LDA16(IMM, 0xD133);
+  STA16(DP, 0x20);
+  LDY8(DP, 0x1E);
+  LDA16(ABSY, 0xD13D);
+  STA16(DP, 0x1A);
+  LDA16(ABSY, 0xD13F);
+  STA16(DP, 0x1C);
+  SEP(0x20);
+  LDA8(IMM, 0x40);
+  STA8(DP, 0x1E);
+  STZ8(DP, 0x1F);
+  STZ8(DP, 0x30);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x28);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x12);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x26);
+  LDA8(IMM, 0x01);
+  STA8(DP, 0x27);
+  LDA8(IMM, 0x0B);
+  JSL_AT(0x04EAC7, 0x04B967);
+  // 04:EACB
+  BLOCK(0xEACB, 11);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  RTL(0x04EACF);
+}
+
+// State 6: count +$30 down while running state 2; the mode dispatcher at zero, or at once
+// when bit 7 of +$33 is set.
+uint32_t body_04_EAD0_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EAD0
+  BLOCK(0xEAD0, 5);
+  LDA8(DP, 0x33);
+  BMI(L_EAD8);
+  // 04:EAD4
+  BLOCK(0xEAD4, 7);
+  DEC8(DP, 0x30);
+  BNE_TAIL(0x04EAD6, 0xEAE6, kRoutine04EAE6);
+L_EAD8:  // 04:EAD8
+  BLOCK(0xEAD8, 4);
+  JML_AT(0x04EAD8, 0x02DB3F);
+}
+
+// State 8: back to state 2, run at once.
+uint32_t body_04_EADC_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EADC
+  BLOCK(0xEADC, 8);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  BRA_TAIL(0x04EAE0, 0xEAE6, kRoutine04EAE6);
+}
+
+// State $0A: the shared per-frame routine.
+uint32_t body_04_EAE2_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EAE2
+  BLOCK(0xEAE2, 4);
+  JML_AT(0x04EAE2, 0x02DDF6);
+}
+
+// State 2: wide window, motion with acceleration, terrain, shots and the player; the
+// on-screen test, or the end (sub-state 4 when outside, 0 with the effect otherwise).
+uint32_t body_04_EAE6_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EAE6
+  BLOCK(0xEAE6, 8);
+  JSL_AT(0x04EAE6, 0x02D58A);
+  // 04:EAEA
+  BLOCK(0xEAEA, 2);
+  BCS(L_EB0E);
+  // 04:EAEC
+  BLOCK(0xEAEC, 8);
+  JSL_AT(0x04EAEC, 0x02D6F8);
+  // 04:EAF0
+  BLOCK(0xEAF0, 8);
+  JSL_AT(0x04EAF0, 0x04C0F7);
+  // 04:EAF4
+  BLOCK(0xEAF4, 7);
+  LDA8(DP, 0x2B);
+  AND8(IMM, 0x0F);
+  BNE(L_EB0A);
+  // 04:EAFA
+  BLOCK(0xEAFA, 8);
+  JSL_AT(0x04EAFA, 0x04CB74);
+  // 04:EAFE
+  BLOCK(0xEAFE, 2);
+  BNE(L_EB0A);
+  // 04:EB00
+  BLOCK(0xEB00, 8);
+  JSL_AT(0x04EB00, 0x04CB31);
+  // 04:EB04
+  BLOCK(0xEB04, 2);
+  BNE(L_EB0A);
+  // 04:EB06
+  BLOCK(0xEB06, 4);
+  JML_AT(0x04EB06, 0x02D636);
+L_EB0A:  // 04:EB0A
+  BLOCK(0xEB0A, 6);
+  STZ8(DP, 0x02);
+  BRA(L_EB12);
+L_EB0E:  // 04:EB0E
+  BLOCK(0xEB0E, 5);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x02);
+L_EB12:  // 04:EB12
+  BLOCK(0xEB12, 11);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+  RTL(0x04EB16);
+}
+
+// State 4: the standard effect once (sub-state 0 -> 1), then the record is freed.
+uint32_t body_04_EB17_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EB17
+  BLOCK(0xEB17, 5);
+  LDA8(DP, 0x02);
+  BNE(L_EB22);
+  // 04:EB1B
+  BLOCK(0xEB1B, 8);
+  JSL_AT(0x04EB1B, 0x04D6E0);
+  // 04:EB1F
+  BLOCK(0xEB1F, 11);
+  INC8(DP, 0x02);
+  RTL(0x04EB21);
+L_EB22:  // 04:EB22
+  BLOCK(0xEB22, 4);
+  JML_AT(0x04EB22, 0x02D933);
+}

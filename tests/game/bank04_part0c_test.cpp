@@ -1,0 +1,220 @@
+// Tests of the translated routines of $04:E000-$04:E7FF: the position hand-off of the type
+// $21 object to the terrain-map writer.
+#include "game/bank04_part0c.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/game/bank04_part0c_0f_fixture.h"
+
+namespace {
+
+using Bank04Part0CTest = krvtest::Bank04Part0C0FTest;
+
+TEST_F(Bank04Part0CTest, PositionHandOffWrapsAndPassesPatternTwo) {
+  struct Case {
+    const char *name;
+    uint16_t x, y, want_2c, want_2e;
+  };
+  const Case cases[] = {
+      {"inside", 0x0128, 0x0058, 0x0100, 0x0040},
+      {"x below $28 wraps", 0x0010, 0x0018, 0xFFE8, 0x0000},
+      {"y below $18 wraps", 0x0028, 0x0000, 0x0000, 0xFFE8},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub(0x02C411, 3);
+    set_field_word(0x05, c.x);
+    set_field_word(0x08, c.y);
+    g_cpu.A = 0x7777;
+    const uint16_t s = g_cpu.S;
+    EXPECT_EQ(jsr(bank_04_E034_M1X1), 0u);
+    EXPECT_EQ(ram_word(0x002C), c.want_2c);
+    EXPECT_EQ(ram_word(0x002E), c.want_2e);
+    EXPECT_EQ(field_word(0x05), c.x);
+    EXPECT_EQ(field_word(0x08), c.y);
+    EXPECT_EQ(g_cpu.S, s);
+    auto calls = calls_to(0x02C411);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].a, 0x0002);
+    EXPECT_EQ(calls[0].m, 1);
+  }
+}
+
+// Stand-ins of the type-$31 tree's callees; the solid-object test answers contact from
+// `contact` in call order (bit 0 of +$2C set when true; no contact once the list is used).
+class Bank04Type31Test : public krvtest::Bank04Part0C0FTest {
+ public:
+  std::vector<bool> contact;
+  size_t tests = 0;
+  void SetUp() override {
+    krvtest::Bank04Part0C0FTest::SetUp();
+    contact.clear();
+    tests = 0;
+    for (uint32_t pc : {0x02E15Cu, 0x04B967u, 0x02D636u, 0x04B94Au, 0x02DDF6u, 0x02D917u, 0x04C07Fu, 0x02D78Eu})
+      stub(pc, 3);
+    stub(0x04BFAE, 3, [this](CpuState *) {
+      bool hit = tests < contact.size() && contact[tests];
+      tests++;
+      field(0x2C) = hit ? 0x81 : 0x80;
+    });
+  }
+  uint8_t animation() {
+    auto calls = calls_to(0x04B967);
+    return calls.empty() ? 0xEE : (uint8_t)calls.back().a;
+  }
+};
+
+TEST_F(Bank04Type31Test, InitialiserSetsUpAndLinksATypeSixteenRecord) {
+  struct Case {
+    const char *name;
+    uint8_t subtype, flags;
+    bool free_record;
+    uint16_t want_x;
+    uint8_t want_sub, want_anim;
+  };
+  const Case cases[] = {
+      {"waits for contact", 0x01, 0x40, true, 0x0222, 0, 1},
+      {"only rests", 0x01, 0xBF, true, 0x0222, 6, 0},
+      {"sub-type $80 reads row 0", 0x80, 0x40, false, 0x0111, 0, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub(0x02D8DE, 3, [free = c.free_record](CpuState *cpu) {
+      cpu->X = 0x1318;
+      cpu->z = free;
+    });
+    ram(0x1318) = 0;
+    ram(0x1318 + 0x0A) = 0xEE;
+    set_ram_word(0xC532, 0x0111);
+    set_ram_word(0xC534, 0x0222);
+    ram(0x1FC0) = c.flags;
+    field(0x01) = 0;
+    field(0x0B) = c.subtype;
+    field(0x11) = 0x11, field(0x16) = 0x16, field(0x18) = 0x18;
+    set_field_word(0x08, 0x0345);
+    set_field_word(0x1C, 0x1234);
+    field(0x37) = 1;
+    EXPECT_EQ(jsl(bank_04_E054_M1X1), 0u);
+    EXPECT_EQ(field(0x01), 2);
+    EXPECT_EQ(field(0x12), 6);
+    EXPECT_EQ(field(0x02), c.want_sub);
+    EXPECT_EQ(animation(), c.want_anim);
+    EXPECT_EQ(field_word(0x05), c.want_x);
+    EXPECT_EQ(field_word(0x35), 0x0345);
+    EXPECT_EQ(field_word(0x1C), 0);
+    EXPECT_EQ(field_word(0x20), 0xC51E);
+    EXPECT_EQ(field(0x37), 0);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_EQ(calls_to(0x02D8DE).at(0).x_flag, 0);
+    if (c.free_record) {
+      EXPECT_EQ(ram(0x1318), 1);
+      EXPECT_EQ(ram(0x1318 + 0x0A), 0x16);
+      EXPECT_EQ(ram(0x1318 + 0x11), 0x11);
+      EXPECT_EQ(ram(0x1318 + 0x16), 0x16);
+      EXPECT_EQ(ram(0x1318 + 0x18), 0x18);
+      EXPECT_EQ(ram_word(0x1318 + 0x05), c.want_x);
+      EXPECT_EQ(ram_word(0x1318 + 0x08), 0x0345);
+      EXPECT_EQ(ram_word(0x1318 + 0x3E), 0x1000);
+    } else {
+      EXPECT_EQ(ram(0x1318), 0);
+      EXPECT_EQ(ram(0x1318 + 0x0A), 0xEE);
+    }
+  }
+}
+
+TEST_F(Bank04Type31Test, TwoSetContactTestKeepsTheSwap) {
+  struct Case {
+    const char *name;
+    std::vector<bool> contact;
+    uint8_t set_before;
+    uint8_t want_a, want_set;
+    uint16_t want_pointer;
+  };
+  const Case cases[] = {
+      {"first set touches", {true}, 0, 0, 0, 0x1111},
+      {"second set touches", {false, true}, 0, 0, 1, 0xC528},
+      {"no contact", {false, false}, 0, 1, 1, 0xC528},
+      {"no contact from set 1", {false, false}, 1, 1, 0, 0xC51E},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    contact = c.contact;
+    field(0x37) = c.set_before;
+    set_field_word(0x20, 0x1111);
+    EXPECT_EQ(jsr(bank_04_E1C0_M1X1), 0u);
+    EXPECT_EQ(g_cpu.A & 0xFF, c.want_a);
+    EXPECT_EQ(g_cpu.z, c.want_a == 0);
+    EXPECT_EQ(field(0x37), c.want_set);
+    EXPECT_EQ(field_word(0x20), c.want_pointer);
+    EXPECT_EQ(tests, c.contact.size());
+  }
+}
+
+TEST_F(Bank04Type31Test, ActiveSubStatesCarryCountAndRise) {
+  struct Case {
+    const char *name;
+    uint8_t state, sub, count;
+    uint16_t start, y;
+    std::vector<bool> contact;
+    uint8_t want_sub, want_count;
+    int carried, moved;
+    uint8_t want_anim;
+    uint16_t want_speed;
+  };
+  const Case cases[] = {
+      {"contact starts the countdown", 2, 0, 0, 0, 0, {true}, 2, 0x60, 1, 0, 2, 0},
+      {"no contact keeps waiting", 2, 0, 0, 0, 0, {false, false}, 0, 0, 0, 0, 0xEE, 0},
+      {"odd sub-state 1 waits", 2, 1, 0, 0, 0, {true}, 2, 0x60, 1, 0, 2, 0},
+      {"countdown goes on", 2, 2, 5, 0, 0, {true}, 2, 4, 1, 0, 0xEE, 0},
+      {"contact lost (one set only)", 2, 2, 5, 0, 0, {false}, 0, 4, 1, 0, 1, 0},
+      {"countdown ends in contact", 2, 2, 1, 0, 0, {true}, 4, 0, 1, 0, 0xEE, 0x0180},
+      {"countdown ends without contact", 2, 2, 1, 0, 0, {false, false}, 4, 0, 0, 1, 0xEE, 0x0180},
+      {"rising with the player", 2, 4, 0, 0x0400, 0x0100, {true}, 4, 0, 1, 1, 0xEE, 0},
+      {"rising alone", 2, 4, 0, 0x0400, 0x0100, {false, false}, 4, 0, 0, 1, 0xEE, 0},
+      {"top reached", 2, 4, 0, 0x0400, 0x00C6, {true}, 6, 0, 1, 0, 0, 0},
+      {"resting", 2, 6, 0, 0, 0, {false, true}, 6, 0, 1, 0, 0xEE, 0},
+      {"state 6 runs the active state", 6, 6, 0, 0, 0, {true}, 6, 0, 1, 0, 0xEE, 0},
+      {"state 8 runs the active state", 8, 6, 0, 0, 0, {false, false}, 6, 0, 0, 0, 0xEE, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    contact = c.contact;
+    field(0x01) = c.state;
+    field(0x02) = c.sub;
+    field(0x34) = c.count;
+    field(0x37) = 0;
+    set_field_word(0x35, c.start);
+    set_field_word(0x08, c.y);
+    set_field_word(0x1C, 0);
+    const uint16_t s = g_cpu.S;
+    EXPECT_EQ(jsl(bank_04_E054_M1X1), 0u);
+    EXPECT_EQ(g_cpu.S, s);
+    EXPECT_EQ(field(0x01), 2);
+    EXPECT_EQ(field(0x02), c.want_sub);
+    EXPECT_EQ(field(0x34), c.want_count);
+    EXPECT_EQ(calls_to(0x04C07F).size(), (size_t)c.carried);
+    EXPECT_EQ(calls_to(0x02D78E).size(), (size_t)c.moved);
+    EXPECT_EQ(animation(), c.want_anim);
+    EXPECT_EQ(field_word(0x1C), c.want_speed);
+    EXPECT_EQ(tests, c.contact.size());
+    EXPECT_EQ(calls_to(0x02D636).size(), 1u);
+    EXPECT_EQ(calls_to(0x04B94A).size(), 1u);
+  }
+}
+
+TEST_F(Bank04Type31Test, EndAndSharedStates) {
+  field(0x01) = 4;
+  set_field_word(0x3E, 0x1234);
+  EXPECT_EQ(jsl(bank_04_E054_M1X1), 0u);
+  EXPECT_EQ(field_word(0x3E), 0x1200);
+  EXPECT_EQ(calls_to(0x02D917).size(), 1u);
+  field(0x01) = 0x0A;
+  EXPECT_EQ(jsl(bank_04_E054_M1X1), 0u);
+  EXPECT_EQ(calls_to(0x02DDF6).size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// Tests of the translated routines of $04:E800-$04:EFFF: the object of handler table T1
+// slot 1 (table start speed, constant downward acceleration).
+#include "game/bank04_part0d.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/game/bank04_part0c_0f_fixture.h"
+
+namespace {
+
+using Bank04Part0DTest = krvtest::Bank04Part0C0FTest;
+
+TEST_F(Bank04Part0DTest, SlotOneInitialiserTakesTheSpeedRowAndStartsTheAnimation) {
+  stub(0x04B967, 3);
+  field(0x01) = 0;
+  field(0x1E) = 4;
+  set_ram_word(0xD13D + 4, 0x0180);
+  set_ram_word(0xD13F + 4, 0xFE40);
+  EXPECT_EQ(jsl(bank_04_EA85_M1X1), 0u);
+  EXPECT_EQ(field_word(0x20), 0xD133);
+  EXPECT_EQ(field_word(0x1A), 0x0180);
+  EXPECT_EQ(field_word(0x1C), 0xFE40);
+  EXPECT_EQ(field(0x1E), 0x40);
+  EXPECT_EQ(field(0x1F), 0);
+  EXPECT_EQ(field(0x30), 0);
+  EXPECT_EQ(field(0x28), 2);
+  EXPECT_EQ(field(0x12), 4);
+  EXPECT_EQ(field(0x26), 2);
+  EXPECT_EQ(field(0x27), 1);
+  EXPECT_EQ(field(0x01), 2);
+  auto calls = calls_to(0x04B967);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].a & 0xFF, 0x0B);
+}
+
+TEST_F(Bank04Part0DTest, SlotOneActiveFrameEndsOnTheFirstReason) {
+  struct Case {
+    const char *name;
+    uint8_t state;
+    bool outside;
+    uint8_t terrain;
+    bool shot, touch;
+    int moved, shot_checks, touch_checks, on_screen;
+    uint8_t want_state, want_sub;
+  };
+  const Case cases[] = {
+      {"free flight", 2, false, 0x00, false, false, 1, 1, 1, 1, 2, 0xEE},
+      {"odd state runs state 2", 3, false, 0x00, false, false, 1, 1, 1, 1, 3, 0xEE},
+      {"outside moves nothing", 2, true, 0x0F, true, true, 0, 0, 0, 0, 4, 4},
+      {"terrain skips the shot check", 2, false, 0x08, true, false, 1, 0, 0, 0, 4, 0},
+      {"terrain high bits ignored", 2, false, 0xF0, false, false, 1, 1, 1, 1, 2, 0xEE},
+      {"shot hit", 2, false, 0x00, true, true, 1, 1, 0, 0, 4, 0},
+      {"player touched", 2, false, 0x00, false, true, 1, 1, 1, 0, 4, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub_carry(0x02D58A, c.outside);
+    stub(0x02D6F8, 3);
+    stub(0x04C0F7, 3, [this, t = c.terrain](CpuState *) { ram(0x102B) = t; });
+    stub_zero(0x04CB74, !c.shot);
+    stub_zero(0x04CB31, !c.touch);
+    stub(0x02D636, 3);
+    field(0x01) = c.state;
+    field(0x02) = 0xEE;
+    const uint16_t s = g_cpu.S;
+    EXPECT_EQ(jsl(bank_04_EA85_M1X1), 0u);
+    EXPECT_EQ(g_cpu.S, s);
+    EXPECT_EQ(calls_to(0x02D6F8).size(), (size_t)c.moved);
+    EXPECT_EQ(calls_to(0x04CB74).size(), (size_t)c.shot_checks);
+    EXPECT_EQ(calls_to(0x04CB31).size(), (size_t)c.touch_checks);
+    EXPECT_EQ(calls_to(0x02D636).size(), (size_t)c.on_screen);
+    EXPECT_EQ(field(0x01), c.want_state);
+    EXPECT_EQ(field(0x02), c.want_sub);
+  }
+}
+
+TEST_F(Bank04Part0DTest, SlotOneOtherStates) {
+  struct Case {
+    const char *name;
+    uint8_t state, sub, mode, timer;
+    uint32_t callee;
+    uint8_t want_state, want_sub, want_timer;
+  };
+  const Case cases[] = {
+      {"end makes the effect once", 4, 0, 0, 0, 0x04D6E0, 4, 1, 0},
+      {"end frees the record", 4, 1, 0, 0, 0x02D933, 4, 1, 0},
+      {"state 6 counts down into state 2", 6, 0, 0, 2, 0x02D58A, 6, 0, 1},
+      {"state 6 at zero wraps and runs state 2", 6, 0, 0, 0, 0x02D58A, 6, 0, 0xFF},
+      {"state 6 reaching zero dispatches", 6, 0, 0, 1, 0x02DB3F, 6, 0, 0},
+      {"state 6 with mode bit 7 dispatches", 6, 0, 0x80, 5, 0x02DB3F, 6, 0, 5},
+      {"state 8 returns to state 2", 8, 0, 0, 0, 0x02D58A, 2, 0, 0},
+      {"state $0A", 0x0A, 0, 0, 0, 0x02DDF6, 0x0A, 0, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    for (uint32_t pc : {0x04D6E0u, 0x02D933u, 0x02DB3Fu, 0x02DDF6u, 0x02D636u}) stub(pc, 3);
+    stub_carry(0x02D58A, false);
+    stub(0x02D6F8, 3);
+    stub(0x04C0F7, 3);
+    stub_zero(0x04CB74, true);
+    stub_zero(0x04CB31, true);
+    field(0x01) = c.state;
+    field(0x02) = c.sub;
+    field(0x33) = c.mode;
+    field(0x30) = c.timer;
+    field(0x2B) = 0;
+    const uint16_t s = g_cpu.S;
+    EXPECT_EQ(jsl(bank_04_EA85_M1X1), 0u);
+    EXPECT_EQ(g_cpu.S, s);
+    EXPECT_EQ(calls_to(c.callee).size(), 1u);
+    EXPECT_EQ(field(0x01), c.want_state);
+    EXPECT_EQ(field(0x02), c.want_sub);
+    EXPECT_EQ(field(0x30), c.want_timer);
+  }
+}
+
+}  // namespace

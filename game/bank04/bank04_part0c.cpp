@@ -425,3 +425,360 @@ L_E1E2:  // 04:E1E2
   BLOCK(0xE1E4, 6);
   RTS(0x04E1E4);
 }
+
+// ---- Handler table T3b slot 16: sub-screen colour addition with colour fades ----
+
+static const RecompRoutine *const kTableE1F0[] = {&kRoutine04E1F6, &kRoutine04E278, &kRoutine04E24F};
+static const RecompRoutine *const kTableE27D[] = {&kRoutine04E28B, &kRoutine04E2A3, &kRoutine04E2A3, &kRoutine04E2BD,
+                                                  &kRoutine04E2CE, &kRoutine04E316, &kRoutine04E327};
+
+uint32_t body_04_E1E5_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E1E5
+  BLOCK(0xE1E5, 12);
+  SEP(0x30);
+  LDX8(DP, 0x01);
+  JMP_TABLE(0x04E1E9, 0xE1F0, kTableE1F0);
+}
+
+// State 0: deleted at once when another record of this type exists or the camera is
+// outside the rectangle; else colour addition is set up and colours 1-3 become $0421.
+uint32_t body_04_E1F6_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E1F6
+  BLOCK(0xE1F6, 8);
+  JSL_AT(0x04E1F6, 0x04D3E8);
+  // 04:E1FA
+  BLOCK(0xE1FA, 4);
+  TYA8();
+  BNE(L_E1EC);
+  // 04:E1FD
+  BLOCK(0xE1FD, 6);
+  JSR(0x04E1FD, 0xE366, kRoutine04E366);
+  // 04:E200
+  BLOCK(0xE200, 2);
+  BCS(L_E1EC);
+  // 04:E202
+  BLOCK(0xE202, 114);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  STZ8(DP, 0x02);
+  LDA8(IMM, 0x02);
+  STA8(ABS, 0x00C9);
+  STA8(ABS, 0x2130);
+  LDA8(IMM, 0x3F);
+  STA8(ABS, 0x00CA);
+  STA8(ABS, 0x2131);
+  LDA8(IMM, 0x13);
+  STA8(ABS, 0x00C1);
+  STA8(ABS, 0x212C);
+  STZ8(ABS, 0x00C2);
+  STZ8(ABS, 0x212D);
+  LDA8(IMM, 0x09);
+  STA8(ABS, 0x00CE);
+  STA8(ABS, 0x2109);
+  LDA8(IMM, 0x20);
+  STA8(DP, 0x03);
+  STZ8(DP, 0x1E);
+  REP(0x20);
+  STZ16(ABS, 0x00BF);
+  STZ16(ABS, 0x00BD);
+  STZ16(DP, 0x05);
+  STZ16(DP, 0x08);
+  LDA16(IMM, 0x0421);
+  STA16(ABS, 0x0302);
+  STA16(ABS, 0x0304);
+  STA16(ABS, 0x0306);
+  SEP(0x20);
+  RTL(0x04E24E);
+L_E1EC:  // 04:E1EC
+  BLOCK(0xE1EC, 4);
+  JML_AT(0x04E1EC, 0x02D917);
+}
+
+// State 4: the registers and their shadows restored, then the record is deleted.
+uint32_t body_04_E24F_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E24F
+  BLOCK(0xE24F, 52);
+  LDA8(IMM, 0x13);
+  STA8(ABS, 0x00C1);
+  STA8(ABS, 0x212C);
+  STZ8(ABS, 0x00C2);
+  STZ8(ABS, 0x212D);
+  LDA8(IMM, 0x08);
+  STA8(ABS, 0x00CE);
+  STA8(ABS, 0x2109);
+  STZ8(ABS, 0x2130);
+  STZ8(ABS, 0x00C9);
+  STZ8(ABS, 0x2131);
+  STZ8(ABS, 0x00CA);
+  STZ8(ABS, 0x1F60);
+  JML_AT(0x04E274, 0x02D917);
+}
+
+// State 2: the sub-state.
+uint32_t body_04_E278_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E278
+  BLOCK(0xE278, 9);
+  LDX8(DP, 0x02);
+  JMP_TABLE(0x04E27A, 0xE27D, kTableE27D);
+}
+
+// Sub-state 0: once task slot 1 is free, the effect task starts with parameter 2.
+uint32_t body_04_E28B_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E28B
+  BLOCK(0xE28B, 6);
+  LDA8(ABS, 0x0040);
+  BNE(L_E2A2);
+  // 04:E290
+  BLOCK(0xE290, 14);
+  LDA8(IMM, 0x02);
+  STA8(ABS, 0x1F19);
+  JSL_AT(0x04E295, 0x00B5A5);
+  // 04:E299
+  BLOCK(0xE299, 11);
+  LDA8(IMM, 0x64);
+  STA8(ABS, 0x1F60);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x02);
+L_E2A2:  // 04:E2A2
+  BLOCK(0xE2A2, 6);
+  RTL(0x04E2A2);
+}
+
+// Sub-states 2 and 4: once the task is idle, the next sub-state; the task starts again
+// while its parameter stays below 4.
+uint32_t body_04_E2A3_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E2A3
+  BLOCK(0xE2A3, 8);
+  LDA8(ABS, 0x1F5D);
+  AND8(IMM, 0x04);
+  BNE(L_E2BC);
+  // 04:E2AA
+  BLOCK(0xE2AA, 24);
+  INC8(DP, 0x02);
+  INC8(DP, 0x02);
+  INC8(ABS, 0x1F19);
+  LDA8(ABS, 0x1F19);
+  CMP8(IMM, 0x04);
+  BCS(L_E2BC);
+  // 04:E2B8
+  BLOCK(0xE2B8, 8);
+  JSL_AT(0x04E2B8, 0x00B5A5);
+L_E2BC:  // 04:E2BC
+  BLOCK(0xE2BC, 6);
+  RTL(0x04E2BC);
+}
+
+// Sub-state 6: 32 frames, then BG3 on the sub screen.
+uint32_t body_04_E2BD_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E2BD
+  BLOCK(0xE2BD, 7);
+  DEC8(DP, 0x03);
+  BNE(L_E2CD);
+  // 04:E2C1
+  BLOCK(0xE2C1, 15);
+  LDA8(IMM, 0x04);
+  STA8(ABS, 0x00C2);
+  STA8(ABS, 0x212D);
+  LDA8(IMM, 0x08);
+  STA8(DP, 0x02);
+L_E2CD:  // 04:E2CD
+  BLOCK(0xE2CD, 6);
+  RTL(0x04E2CD);
+}
+
+// Sub-state 8: the three colours brighten by $0421 (colour 2 from step 4, colour 3 from
+// step 5) for 12 frames.
+uint32_t body_04_E2CE_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E2CE
+  BLOCK(0xE2CE, 30);
+  REP(0x20);
+  CLC();
+  LDA16(ABS, 0x0302);
+  ADC16(IMM, 0x0421);
+  STA16(ABS, 0x0302);
+  LDA16(DP, 0x1E);
+  AND16(IMM, 0x00FF);
+  CMP16(IMM, 0x0004);
+  BCC(L_E302);
+  // 04:E2E4
+  BLOCK(0xE2E4, 27);
+  CLC();
+  LDA16(ABS, 0x0304);
+  ADC16(IMM, 0x0421);
+  STA16(ABS, 0x0304);
+  LDA16(DP, 0x1E);
+  AND16(IMM, 0x00FF);
+  CMP16(IMM, 0x0005);
+  BCC(L_E302);
+  // 04:E2F8
+  BLOCK(0xE2F8, 15);
+  CLC();
+  LDA16(ABS, 0x0306);
+  ADC16(IMM, 0x0421);
+  STA16(ABS, 0x0306);
+L_E302:  // 04:E302
+  BLOCK(0xE302, 15);
+  SEP(0x20);
+  INC8(DP, 0x1E);
+  LDA8(DP, 0x1E);
+  CMP8(IMM, 0x0C);
+  BNE(L_E312);
+  // 04:E30C
+  BLOCK(0xE30C, 5);
+  LDA8(IMM, 0x0A);
+  STA8(DP, 0x02);
+L_E312:  // 04:E312
+  BLOCK(0xE312, 6);
+  JSR(0x04E312, 0xE393, kRoutine04E393);
+  // 04:E315
+  BLOCK(0xE315, 6);
+  RTL(0x04E315);
+}
+
+// Sub-state $0A: hold while the camera is inside; outside, 16 frames of darkening.
+uint32_t body_04_E316_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E316
+  BLOCK(0xE316, 6);
+  JSR(0x04E316, 0xE366, kRoutine04E366);
+  // 04:E319
+  BLOCK(0xE319, 2);
+  BCC(L_E323);
+  // 04:E31B
+  BLOCK(0xE31B, 10);
+  LDA8(IMM, 0x10);
+  STA8(DP, 0x03);
+  LDA8(IMM, 0x0C);
+  STA8(DP, 0x02);
+L_E323:  // 04:E323
+  BLOCK(0xE323, 6);
+  JSR(0x04E323, 0xE393, kRoutine04E393);
+  // 04:E326
+  BLOCK(0xE326, 6);
+  RTL(0x04E326);
+}
+
+// Sub-state $0C: each colour above $0421 darkens by $0421; after 16 frames, state 4.
+uint32_t body_04_E327_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E327
+  BLOCK(0xE327, 13);
+  REP(0x20);
+  LDA16(ABS, 0x0302);
+  CMP16(IMM, 0x0421);
+  BEQ(L_E338);
+  // 04:E331
+  BLOCK(0xE331, 10);
+  SEC();
+  SBC16(IMM, 0x0421);
+  STA16(ABS, 0x0302);
+L_E338:  // 04:E338
+  BLOCK(0xE338, 10);
+  LDA16(ABS, 0x0304);
+  CMP16(IMM, 0x0421);
+  BEQ(L_E347);
+  // 04:E340
+  BLOCK(0xE340, 10);
+  SEC();
+  SBC16(IMM, 0x0421);
+  STA16(ABS, 0x0304);
+L_E347:  // 04:E347
+  BLOCK(0xE347, 10);
+  LDA16(ABS, 0x0306);
+  CMP16(IMM, 0x0421);
+  BEQ(L_E356);
+  // 04:E34F
+  BLOCK(0xE34F, 10);
+  SEC();
+  SBC16(IMM, 0x0421);
+  STA16(ABS, 0x0306);
+L_E356:  // 04:E356
+  BLOCK(0xE356, 10);
+  SEP(0x20);
+  DEC8(DP, 0x03);
+  BNE(L_E362);
+  // 04:E35C
+  BLOCK(0xE35C, 8);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+  STZ8(DP, 0x02);
+L_E362:  // 04:E362
+  BLOCK(0xE362, 6);
+  JSR(0x04E362, 0xE393, kRoutine04E393);
+  // 04:E365
+  BLOCK(0xE365, 6);
+  RTL(0x04E365);
+}
+
+// Carry clear when the camera lies in the effect's rectangle: $0A00 <= X < $0E00 with
+// Y < $0AC0, or $0E00 <= X < $0F80 with Y < $0880. The caller's widths are kept.
+uint32_t body_04_E366_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E366
+  BLOCK(0xE366, 16);
+  PHP();
+  REP(0x20);
+  LDA16(ABS, 0x1E5D);
+  CMP16(IMM, 0x0A00);
+  BCC(L_E390);
+  // 04:E371
+  BLOCK(0xE371, 5);
+  CMP16(IMM, 0x0F80);
+  BCS(L_E390);
+  // 04:E376
+  BLOCK(0xE376, 5);
+  CMP16(IMM, 0x0E00);
+  BCS(L_E385);
+  // 04:E37B
+  BLOCK(0xE37B, 10);
+  LDA16(ABS, 0x1E60);
+  CMP16(IMM, 0x0AC0);
+  BCS(L_E390);
+  // 04:E383
+  BLOCK(0xE383, 3);
+  BRA(L_E38D);
+L_E385:  // 04:E385
+  BLOCK(0xE385, 10);
+  LDA16(ABS, 0x1E60);
+  CMP16(IMM, 0x0880);
+  BCS(L_E390);
+L_E38D:  // 04:E38D
+  BLOCK(0xE38D, 12);
+  PLP();
+  CLC();
+  RTS(0x04E38F);
+L_E390:  // 04:E390
+  BLOCK(0xE390, 12);
+  PLP();
+  SEC();
+  RTS(0x04E392);
+}
+
+// $00BD moves by -2 plus the camera's horizontal movement ($0000 := that movement).
+uint32_t body_04_E393_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E393
+  BLOCK(0xE393, 55);
+  PHP();
+  REP(0x20);
+  SEC();
+  LDA16(ABS, 0x1E5D);
+  SBC16(ABS, 0x1E7A);
+  STA16(ABS, 0x0000);
+  LDA16(ABS, 0x00BD);
+  SEC();
+  SBC16(IMM, 0x0002);
+  CLC();
+  ADC16(ABS, 0x0000);
+  STA16(ABS, 0x00BD);
+  PLP();
+  RTS(0x04E3B1);
+}

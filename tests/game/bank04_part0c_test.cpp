@@ -217,4 +217,145 @@ TEST_F(Bank04Type31Test, EndAndSharedStates) {
   EXPECT_EQ(calls_to(0x02DDF6).size(), 1u);
 }
 
+// Stand-ins of the colour-effect tree's callees; the camera at (x, y).
+class Bank04ColourEffectTest : public krvtest::Bank04Part0C0FTest {
+ public:
+  void SetUp() override {
+    krvtest::Bank04Part0C0FTest::SetUp();
+    stub(0x02D917, 3);
+    stub(0x00B5A5, 3);
+  }
+  void camera(uint16_t x, uint16_t y) {
+    set_ram_word(0x1E5D, x);
+    set_ram_word(0x1E60, y);
+  }
+};
+
+TEST_F(Bank04ColourEffectTest, CameraRectangleEdges) {
+  struct Case {
+    uint16_t x, y;
+    bool outside;
+  };
+  const Case cases[] = {
+      {0x0A00, 0x0ABF, false}, {0x0A00, 0x0AC0, true}, {0x0E00, 0x087F, false}, {0x0E00, 0x0880, true},
+      {0x0DFF, 0x0ABF, false}, {0x0F80, 0x0000, true}, {0x0F7F, 0x0000, false}, {0x09FF, 0x0000, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.x << "," << c.y);
+    SetUp();
+    camera(c.x, c.y);
+    EXPECT_EQ(jsr(bank_04_E366_M1X1), 0u);
+    EXPECT_EQ(g_cpu.c, c.outside);
+    EXPECT_EQ(g_cpu.m, 1);
+  }
+}
+
+TEST_F(Bank04ColourEffectTest, FirstCallDeletesOrSetsUp) {
+  struct Case {
+    const char *name;
+    uint8_t others;
+    uint16_t x;
+    bool deleted;
+  };
+  const Case cases[] = {
+      {"set up", 0, 0x0B00, false},
+      {"another record of the type", 2, 0x0B00, true},
+      {"camera outside", 0, 0x0900, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub(0x04D3E8, 3, [y = c.others](CpuState *cpu) { cpu->Y = y; });
+    camera(c.x, 0x0100);
+    field(0x01) = 0;
+    field(0x02) = 0xEE;
+    ram(0x00C9) = ram(0x00CA) = ram(0x00C1) = ram(0x00C2) = ram(0x00CE) = 0xEE;
+    set_ram_word(0x0302, 0x7777);
+    set_ram_word(0x00BD, 0x7777);
+    EXPECT_EQ(jsl(bank_04_E1E5_M1X1), 0u);
+    EXPECT_EQ(calls_to(0x02D917).size(), c.deleted ? 1u : 0u);
+    if (c.deleted) {
+      EXPECT_EQ(ram(0x00C9), 0xEE);
+      EXPECT_EQ(ram_word(0x0302), 0x7777);
+      continue;
+    }
+    EXPECT_EQ(field(0x01), 2);
+    EXPECT_EQ(field(0x02), 0);
+    EXPECT_EQ(field(0x03), 0x20);
+    EXPECT_EQ(ram(0x00C9), 0x02);
+    EXPECT_EQ(ram(0x00CA), 0x3F);
+    EXPECT_EQ(ram(0x00C1), 0x13);
+    EXPECT_EQ(ram(0x00C2), 0x00);
+    EXPECT_EQ(ram(0x00CE), 0x09);
+    EXPECT_EQ(ram_word(0x00BD), 0);
+    for (uint16_t a : {0x0302, 0x0304, 0x0306}) EXPECT_EQ(ram_word(a), 0x0421);
+  }
+}
+
+TEST_F(Bank04ColourEffectTest, WholeRunFromTheTaskStartsToTheDeletion) {
+  auto call = [&] { EXPECT_EQ(jsl(bank_04_E1E5_M1X1), 0u); };
+  stub(0x04D3E8, 3, [](CpuState *cpu) { cpu->Y = 0; });
+  camera(0x0B00, 0x0100);
+  set_ram_word(0x1E7A, 0x0B00);
+  field(0x01) = 0;
+  call();
+  ram(0x0040) = 1;
+  call();
+  EXPECT_EQ(field(0x02), 0);
+  ram(0x0040) = 0;
+  call();
+  EXPECT_EQ(field(0x02), 2);
+  EXPECT_EQ(ram(0x1F19), 2);
+  EXPECT_EQ(ram(0x1F60), 0x64);
+  EXPECT_EQ(calls_to(0x00B5A5).size(), 1u);
+  ram(0x1F5D) = 0x04;
+  call();
+  EXPECT_EQ(field(0x02), 2);
+  ram(0x1F5D) = 0;
+  call();
+  EXPECT_EQ(field(0x02), 4);
+  EXPECT_EQ(ram(0x1F19), 3);
+  EXPECT_EQ(calls_to(0x00B5A5).size(), 2u);
+  call();
+  EXPECT_EQ(field(0x02), 6);
+  EXPECT_EQ(ram(0x1F19), 4);
+  EXPECT_EQ(calls_to(0x00B5A5).size(), 2u);
+  for (int i = 0; i < 31; i++) call();
+  EXPECT_EQ(field(0x02), 6);
+  call();
+  EXPECT_EQ(field(0x02), 8);
+  EXPECT_EQ(ram(0x00C2), 0x04);
+  for (int i = 0; i < 12; i++) call();
+  EXPECT_EQ(field(0x02), 0x0A);
+  EXPECT_EQ(ram_word(0x0302), 0x35AD);
+  EXPECT_EQ(ram_word(0x0304), 0x2529);
+  EXPECT_EQ(ram_word(0x0306), 0x2108);
+  EXPECT_EQ(ram_word(0x00BD), (uint16_t)-24);
+  camera(0x0B03, 0x0100);  // the camera moved 3 pixels right since the last step
+  call();
+  EXPECT_EQ(field(0x02), 0x0A);
+  EXPECT_EQ(ram_word(0x0000), 3);
+  EXPECT_EQ(ram_word(0x00BD), (uint16_t)(-26 + 3));
+  camera(0x0F80, 0x0100);
+  set_ram_word(0x1E7A, 0x0F80);
+  call();
+  EXPECT_EQ(field(0x02), 0x0C);
+  EXPECT_EQ(field(0x03), 0x10);
+  for (int i = 0; i < 15; i++) call();
+  EXPECT_EQ(field(0x01), 2);
+  for (uint16_t a : {0x0302, 0x0304, 0x0306}) EXPECT_EQ(ram_word(a), 0x0421);
+  call();
+  EXPECT_EQ(field(0x01), 4);
+  EXPECT_EQ(field(0x02), 0);
+  EXPECT_EQ(calls_to(0x02D917).size(), 0u);
+  call();
+  EXPECT_EQ(calls_to(0x02D917).size(), 1u);
+  EXPECT_EQ(ram(0x00C1), 0x13);
+  EXPECT_EQ(ram(0x00C2), 0x00);
+  EXPECT_EQ(ram(0x00CE), 0x08);
+  EXPECT_EQ(ram(0x00C9), 0x00);
+  EXPECT_EQ(ram(0x00CA), 0x00);
+  EXPECT_EQ(ram(0x1F60), 0x00);
+}
+
 }  // namespace

@@ -1,8 +1,10 @@
 // Translated routines of $04:E000-$04:E7FF: the position hand-off of the type $21 object
-// to the terrain-map writer. The handlers of the main-list type $31, of handler table T3b
-// slot 16 and of handler table T1 slot 43 in this window run in the interpreter.
+// to the terrain-map writer, the contact-triggered rising solid (main-list type $31), the
+// sub-screen colour-addition effect (handler table T3b slot 16) and the root and shared
+// states of handler table T1 slot 43. The variants of slot 43 run in the interpreter.
 #include "game/bank04_part0c.h"
 
+#include "game/bank04_part0d.h"
 #include "runtime/recomp_calls.h"
 
 // Jump tables choose by X / 2 (an odd index takes the even entry below); no page-crossing
@@ -781,4 +783,94 @@ uint32_t body_04_E393_M1X1(CpuState *cpu) {
   STA16(ABS, 0x00BD);
   PLP();
   RTS(0x04E3B1);
+}
+
+// ---- Handler table T1 slot 43: root and variant dispatch ----
+
+static const RecompRoutine *const kTableE3B8[] = {&kRoutine04E3E8, &kRoutine04E55F, &kRoutine04E9A9,
+                                                  &kRoutine04E3C4, &kRoutine04E3D0, &kRoutine04E3D6};
+static const RecompRoutine *const kTableE3ED[] = {&kRoutine04E3F7, &kRoutine04E41E, &kRoutine04E459, &kRoutine04E4C4,
+                                                  &kRoutine04E50F};
+static const RecompRoutine *const kTableE564[] = {&kRoutine04E56E, &kRoutine04E6A1, &kRoutine04E782, &kRoutine04E8C6,
+                                                  &kRoutine04E922};
+
+// States 6 and 8 run the variant body in the same frame.
+static uint32_t tail_04_E3E1(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:E3E1
+  BLOCK(0xE3E1, 3);
+  JMP(0x04E3E1, 0xE55F, kRoutine04E55F);
+}
+
+uint32_t body_04_E3B3_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E3B3
+  BLOCK(0xE3B3, 9);
+  LDX8(DP, 0x01);
+  JMP_TABLE(0x04E3B5, 0xE3B8, kTableE3B8);
+}
+
+// State 6: count +$30 down while the body runs; the interaction dispatcher at zero, or at
+// once when bit 7 of +$33 is set.
+uint32_t body_04_E3C4_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E3C4
+  BLOCK(0xE3C4, 5);
+  LDA8(DP, 0x33);
+  BMI(L_E3CC);
+  // 04:E3C8
+  BLOCK(0xE3C8, 7);
+  DEC8(DP, 0x30);
+  BNE(L_E3E1);
+L_E3CC:  // 04:E3CC
+  BLOCK(0xE3CC, 4);
+  JML_AT(0x04E3CC, 0x02DB3F);
+L_E3E1:
+  return tail_04_E3E1(cpu, rf_);
+}
+
+// State 8: back to state 2, the body runs at once.
+uint32_t body_04_E3D0_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E3D0
+  BLOCK(0xE3D0, 8);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  return tail_04_E3E1(cpu, rf_);
+}
+
+// State $0A: the shared per-frame routine; the standard effect when it set state 4.
+uint32_t body_04_E3D6_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E3D6
+  BLOCK(0xE3D6, 8);
+  JSL_AT(0x04E3D6, 0x02DDF6);
+  // 04:E3DA
+  BLOCK(0xE3DA, 7);
+  LDA8(DP, 0x01);
+  CMP8(IMM, 0x04);
+  BEQ(L_E3E4);
+  // 04:E3E0
+  BLOCK(0xE3E0, 6);
+  RTL(0x04E3E0);
+L_E3E4:  // 04:E3E4
+  BLOCK(0xE3E4, 4);
+  JML_AT(0x04E3E4, 0x04D6E0);
+}
+
+// State 0: the variant's initialiser.
+uint32_t body_04_E3E8_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E3E8
+  BLOCK(0xE3E8, 9);
+  LDX8(DP, 0x0B);
+  JMP_TABLE(0x04E3EA, 0xE3ED, kTableE3ED);
+}
+
+// State 2: the variant's body.
+uint32_t body_04_E55F_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E55F
+  BLOCK(0xE55F, 9);
+  LDX8(DP, 0x0B);
+  JMP_TABLE(0x04E561, 0xE564, kTableE564);
 }

@@ -1,6 +1,6 @@
-// Translated routines of $04:E800-$04:EFFF, object handlers of handler table T1: the
-// object with a table start speed and a constant downward acceleration (slot 1). The
-// other handlers of the window run in the interpreter.
+// Translated routines of $04:E800-$04:EFFF, object handlers of handler table T1: state 4
+// of slot 43 and the object with a table start speed and a constant downward acceleration
+// (slot 1). The other handlers of the window run in the interpreter.
 #include "game/bank04_part0d.h"
 
 #include "runtime/recomp_calls.h"
@@ -11,6 +11,15 @@ using RecompPolicy = RecompPolicyOf<0>;
 
 static const RecompRoutine *const kTableEA8A[] = {&kRoutine04EA96, &kRoutine04EAE6, &kRoutine04EB17,
                                                   &kRoutine04EAD0, &kRoutine04EADC, &kRoutine04EAE2};
+
+// ---- Slot 43: state 4 ----
+
+uint32_t body_04_E9A9_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E9A9
+  BLOCK(0xE9A9, 4);
+  JML_AT(0x04E9A9, 0x02D933);
+}
 
 // ---- Slot 1: table start speed, constant downward acceleration ----
 

@@ -358,4 +358,37 @@ TEST_F(Bank04ColourEffectTest, WholeRunFromTheTaskStartsToTheDeletion) {
   EXPECT_EQ(ram(0x1F60), 0x00);
 }
 
+TEST_F(Bank04Part0CTest, SlotFortyThreeSharedStates) {
+  struct Case {
+    const char *name;
+    uint8_t state, mode, timer, after_shared;
+    uint32_t callee;
+    bool effect;
+    uint8_t want_timer;
+  };
+  const Case cases[] = {
+      {"state 4 deletes", 4, 0, 7, 0, 0x02D933, false, 7},
+      {"odd state 5 deletes", 5, 0, 7, 0, 0x02D933, false, 7},
+      {"state 6 reaching zero dispatches", 6, 0, 1, 0, 0x02DB3F, false, 0},
+      {"state 6 with mode bit 7", 6, 0x80, 1, 0, 0x02DB3F, false, 1},
+      {"state $0A still $0A", 0x0A, 0, 7, 0x0A, 0x02DDF6, false, 7},
+      {"state $0A ended", 0x0A, 0, 7, 0x04, 0x02DDF6, true, 7},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    for (uint32_t pc : {0x02D933u, 0x02DB3Fu, 0x04D6E0u}) stub(pc, 3);
+    stub(0x02DDF6, 3, [this, v = c.after_shared](CpuState *) { field(0x01) = v; });
+    field(0x01) = c.state;
+    field(0x33) = c.mode;
+    field(0x30) = c.timer;
+    const uint16_t s = g_cpu.S;
+    EXPECT_EQ(jsl(bank_04_E3B3_M1X1), 0u);
+    EXPECT_EQ(g_cpu.S, s);
+    EXPECT_EQ(calls_to(c.callee).size(), 1u);
+    EXPECT_EQ(calls_to(0x04D6E0).size(), c.effect ? 1u : 0u);
+    EXPECT_EQ(field(0x30), c.want_timer);
+  }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Translated routines of $04:E800-$04:EFFF, object handlers of handler table T1: state 4
-// of slot 43 and the object with a table start speed and a constant downward acceleration
-// (slot 1). The other handlers of the window run in the interpreter.
+// of slot 43, the object with a table start speed and a constant downward acceleration
+// (slot 1) and the shootable object bound to a linked record (slot 2). The other handlers
+// of the window run in the interpreter.
 #include "game/bank04_part0d.h"
 
 #include "runtime/recomp_calls.h"
@@ -170,4 +171,208 @@ uint32_t body_04_EB17_M1X1(CpuState *cpu) {
 L_EB22:  // 04:EB22
   BLOCK(0xEB22, 4);
   JML_AT(0x04EB22, 0x02D933);
+}
+
+// ---- Slot 2: shootable object bound to a linked record ----
+
+static const RecompRoutine *const kTableEB2E[] = {&kRoutine04EB3A, &kRoutine04EB95, &kRoutine04EBD2,
+                                                  &kRoutine04EB70, &kRoutine04EB7D, &kRoutine04EB83};
+
+// End without anything created: state 4 with sub-state 4.
+static uint32_t tail_04_EBC4(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:EBC4
+  BLOCK(0xEBC4, 14);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+  STA8(DP, 0x02);
+  RTS(0x04EBCA);
+}
+
+uint32_t body_04_EB26_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EB26
+  BLOCK(0xEB26, 14);
+  SEP(0x30);
+  LDX8(DP, 0x01);
+  JSR_TABLE(0x04EB2A, 0xEB2E, kTableEB2E);
+  // 04:EB2D
+  BLOCK(0xEB2D, 6);
+  RTL(0x04EB2D);
+}
+
+// State 0: class 6, 12 hit points, no contact damage, column 3, animation stream 1, speeds
+// cleared, collision set $D14D.
+uint32_t body_04_EB3A_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EB3A
+  BLOCK(0xEB3A, 42);
+  LDA8(IMM, 0x06);
+  STA8(DP, 0x12);
+  LDA8(IMM, 0x0C);
+  STA8(DP, 0x27);
+  STZ8(DP, 0x26);
+  LDA8(IMM, 0x03);
+  STA8(DP, 0x28);
+  LDA8(IMM, 0x01);
+  STA8(DP, 0x2F);
+  LDA8(DP, 0x11);
+  STA8(DP, 0x10);
+  STZ8(DP, 0x30);
+  LDA8(IMM, 0x01);
+  JSL_AT(0x04EB54, 0x04B967);
+  // 04:EB58
+  BLOCK(0xEB58, 42);
+  REP(0x20);
+  STZ16(DP, 0x1C);
+  STZ16(DP, 0x1A);
+  STZ16(DP, 0x1E);
+  LDA16(IMM, 0xD14D);
+  STA16(DP, 0x20);
+  SEP(0x20);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  STZ8(DP, 0x02);
+  STZ8(DP, 0x03);
+  RTS(0x04EB6F);
+}
+
+// State 6: count +$30 down while running state 2; the mode dispatcher at zero, or at once
+// when bit 7 of +$33 is set.
+uint32_t body_04_EB70_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EB70
+  BLOCK(0xEB70, 5);
+  LDA8(DP, 0x33);
+  BMI(L_EB78);
+  // 04:EB74
+  BLOCK(0xEB74, 7);
+  DEC8(DP, 0x30);
+  BNE_TAIL(0x04EB76, 0xEB95, kRoutine04EB95);
+L_EB78:  // 04:EB78
+  BLOCK(0xEB78, 8);
+  JSL_AT(0x04EB78, 0x02DB3F);
+  // 04:EB7C
+  BLOCK(0xEB7C, 6);
+  RTS(0x04EB7C);
+}
+
+// State 8: back to state 2, run at once.
+uint32_t body_04_EB7D_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EB7D
+  BLOCK(0xEB7D, 8);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  BRA_TAIL(0x04EB81, 0xEB95, kRoutine04EB95);
+}
+
+// State $0A: ends with the linked record, else the shared per-frame routine.
+uint32_t body_04_EB83_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EB83
+  BLOCK(0xEB83, 18);
+  REP(0x10);
+  LDX16(DP, 0x3E);
+  LDA8(ABSX, 0x0001);
+  SEP(0x10);
+  CMP8(IMM, 0x04);
+  BEQ(L_EBC4);
+  // 04:EB90
+  BLOCK(0xEB90, 8);
+  JSL_AT(0x04EB90, 0x02DDF6);
+  // 04:EB94
+  BLOCK(0xEB94, 6);
+  RTS(0x04EB94);
+L_EBC4:
+  return tail_04_EBC4(cpu, rf_);
+}
+
+// State 2: attribute restored, animation, wide window, linked record, shots, on-screen
+// test. Spent hit points end with sub-state 0 (records and effect), the rest with 4.
+uint32_t body_04_EB95_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EB95
+  BLOCK(0xEB95, 14);
+  LDA8(DP, 0x10);
+  STA8(DP, 0x11);
+  JSL_AT(0x04EB99, 0x04B94A);
+  // 04:EB9D
+  BLOCK(0xEB9D, 8);
+  JSL_AT(0x04EB9D, 0x02D58A);
+  // 04:EBA1
+  BLOCK(0xEBA1, 2);
+  BCS(L_EBC4);
+  // 04:EBA3
+  BLOCK(0xEBA3, 18);
+  REP(0x10);
+  LDX16(DP, 0x3E);
+  LDA8(ABSX, 0x0001);
+  SEP(0x10);
+  CMP8(IMM, 0x04);
+  BEQ(L_EBC4);
+  // 04:EBB0
+  BLOCK(0xEBB0, 8);
+  JSL_AT(0x04EBB0, 0x04CB74);
+  // 04:EBB4
+  BLOCK(0xEBB4, 2);
+  BEQ(L_EBBC);
+  // 04:EBB6
+  BLOCK(0xEBB6, 2);
+  BMI(L_EBCB);
+  // 04:EBB8
+  BLOCK(0xEBB8, 7);
+  LDA8(IMM, 0x0E);
+  TRB8(DP, 0x11);
+L_EBBC:  // 04:EBBC
+  BLOCK(0xEBBC, 8);
+  JSL_AT(0x04EBBC, 0x02D636);
+  // 04:EBC0
+  BLOCK(0xEBC0, 5);
+  LDA8(DP, 0x0E);
+  BNE(L_EBD1);
+L_EBC4:
+  return tail_04_EBC4(cpu, rf_);
+L_EBCB:  // 04:EBCB
+  BLOCK(0xEBCB, 8);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+  STZ8(DP, 0x02);
+L_EBD1:  // 04:EBD1
+  BLOCK(0xEBD1, 6);
+  RTS(0x04EBD1);
+}
+
+// State 4: two type-$2B small objects (sub-types 8 and 9) and the standard effect, then
+// the record is deleted at the next call.
+uint32_t body_04_EBD2_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EBD2
+  BLOCK(0xEBD2, 5);
+  LDA8(DP, 0x02);
+  BNE(L_EBF4);
+  // 04:EBD6
+  BLOCK(0xEBD6, 27);
+  INC8(DP, 0x02);
+  LDA8(IMM, 0x02);
+  STA8(ABS, 0x0000);
+  LDA8(IMM, 0x2B);
+  STA8(ABS, 0x0001);
+  LDA8(IMM, 0x08);
+  JSL_AT(0x04EBE4, 0x02D9C0);
+  // 04:EBE8
+  BLOCK(0xEBE8, 10);
+  LDA8(IMM, 0x09);
+  JSL_AT(0x04EBEA, 0x02D9C0);
+  // 04:EBEE
+  BLOCK(0xEBEE, 8);
+  JSL_AT(0x04EBEE, 0x04D6E0);
+  // 04:EBF2
+  BLOCK(0xEBF2, 3);
+  BRA(L_EBF8);
+L_EBF4:  // 04:EBF4
+  BLOCK(0xEBF4, 8);
+  JSL_AT(0x04EBF4, 0x02D933);
+L_EBF8:  // 04:EBF8
+  BLOCK(0xEBF8, 6);
+  RTS(0x04EBF8);
 }

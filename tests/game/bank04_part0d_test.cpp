@@ -116,4 +116,134 @@ TEST_F(Bank04Part0DTest, SlotOneOtherStates) {
   }
 }
 
+// Stand-ins of the slot-2 tree's callees; the linked record at $1100.
+class Bank04SlotTwoTest : public krvtest::Bank04Part0C0FTest {
+ public:
+  void SetUp() override {
+    krvtest::Bank04Part0C0FTest::SetUp();
+    for (uint32_t pc : {0x04B967u, 0x04B94Au, 0x02DB3Fu, 0x02DDF6u, 0x04D6E0u, 0x02D933u}) stub(pc, 3);
+    stub(0x02D9C0, 3, [this](CpuState *cpu) { scratch.push_back({cpu->A, ram(0x0000), ram(0x0001)}); });
+    set_field_word(0x3E, 0x1100);
+    scratch.clear();
+  }
+  struct Creation {
+    uint16_t a;
+    uint8_t class_byte, type;
+  };
+  std::vector<Creation> scratch;
+};
+
+TEST_F(Bank04SlotTwoTest, Initialiser) {
+  field(0x01) = 0;
+  field(0x11) = 0x35;
+  set_field_word(0x1A, 0x1111);
+  EXPECT_EQ(jsl(bank_04_EB26_M1X1), 0u);
+  EXPECT_EQ(field(0x01), 2);
+  EXPECT_EQ(field(0x12), 6);
+  EXPECT_EQ(field(0x27), 0x0C);
+  EXPECT_EQ(field(0x26), 0);
+  EXPECT_EQ(field(0x28), 3);
+  EXPECT_EQ(field(0x2F), 1);
+  EXPECT_EQ(field(0x10), 0x35);
+  EXPECT_EQ(field_word(0x1A), 0);
+  EXPECT_EQ(field_word(0x20), 0xD14D);
+  ASSERT_EQ(calls_to(0x04B967).size(), 1u);
+  EXPECT_EQ(calls_to(0x04B967)[0].a & 0xFF, 1);
+}
+
+TEST_F(Bank04SlotTwoTest, ActiveFrameOutcomes) {
+  struct Case {
+    const char *name;
+    bool outside;
+    uint8_t linked_state;
+    bool hit, spent;
+    uint8_t on_screen;
+    uint8_t want_state, want_sub, want_attr;
+    int shot_checks;
+  };
+  const Case cases[] = {
+      {"on screen, unhit", false, 2, false, false, 1, 2, 0xEE, 0x3F, 1},
+      {"survived hit clears bits 1-3", false, 2, true, false, 1, 2, 0xEE, 0x31, 1},
+      {"spent hit points", false, 2, true, true, 1, 4, 0, 0x3F, 1},
+      {"outside the wide window", true, 2, true, true, 1, 4, 4, 0x3F, 0},
+      {"linked record ending", false, 4, true, true, 1, 4, 4, 0x3F, 0},
+      {"off screen", false, 2, false, false, 0, 4, 4, 0x3F, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub_carry(0x02D58A, c.outside);
+    stub(0x04CB74, 3, [h = c.hit, sp = c.spent](CpuState *cpu) {
+      cpu->z = !h;
+      cpu->n = sp;
+    });
+    stub(0x02D636, 3, [this, v = c.on_screen](CpuState *) { field(0x0E) = v; });
+    ram(0x1101) = c.linked_state;
+    field(0x01) = 2;
+    field(0x02) = 0xEE;
+    field(0x10) = 0x3F;
+    field(0x11) = 0x00;
+    EXPECT_EQ(jsl(bank_04_EB26_M1X1), 0u);
+    EXPECT_EQ(field(0x01), c.want_state);
+    EXPECT_EQ(field(0x02), c.want_sub);
+    EXPECT_EQ(field(0x11), c.want_attr);
+    EXPECT_EQ(calls_to(0x04CB74).size(), (size_t)c.shot_checks);
+    EXPECT_EQ(calls_to(0x04B94A).size(), 1u);
+    EXPECT_EQ(g_cpu.x, 1);
+  }
+}
+
+TEST_F(Bank04SlotTwoTest, EndCreatesTwoRecordsThenDeletes) {
+  field(0x01) = 4;
+  field(0x02) = 0;
+  EXPECT_EQ(jsl(bank_04_EB26_M1X1), 0u);
+  ASSERT_EQ(scratch.size(), 2u);
+  EXPECT_EQ(scratch[0].a & 0xFF, 8);
+  EXPECT_EQ(scratch[1].a & 0xFF, 9);
+  for (const Creation &k : scratch) {
+    EXPECT_EQ(k.class_byte, 2);
+    EXPECT_EQ(k.type, 0x2B);
+  }
+  EXPECT_EQ(calls_to(0x04D6E0).size(), 1u);
+  EXPECT_EQ(calls_to(0x02D933).size(), 0u);
+  EXPECT_EQ(field(0x02), 1);
+  EXPECT_EQ(jsl(bank_04_EB26_M1X1), 0u);
+  EXPECT_EQ(calls_to(0x02D933).size(), 1u);
+  EXPECT_EQ(scratch.size(), 2u);
+}
+
+TEST_F(Bank04SlotTwoTest, SharedStates) {
+  struct Case {
+    const char *name;
+    uint8_t state, mode, timer, linked_state;
+    uint32_t callee;
+    uint8_t want_state, want_sub, want_timer;
+  };
+  const Case cases[] = {
+      {"state $0A runs the shared routine", 0x0A, 0, 0, 2, 0x02DDF6, 0x0A, 0xEE, 0},
+      {"state $0A ends with the linked record", 0x0A, 0, 0, 4, 0, 4, 4, 0},
+      {"state 6 wraps and runs state 2", 6, 0, 0, 2, 0x02D636, 6, 0xEE, 0xFF},
+      {"state 6 at zero dispatches", 6, 0, 1, 2, 0x02DB3F, 6, 0xEE, 0},
+      {"state 6 with mode bit 7", 6, 0x80, 3, 2, 0x02DB3F, 6, 0xEE, 3},
+      {"state 8 runs state 2", 8, 0, 0, 2, 0x02D636, 2, 0xEE, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub_carry(0x02D58A, false);
+    stub_zero(0x04CB74, true);
+    stub(0x02D636, 3, [this](CpuState *) { field(0x0E) = 1; });
+    ram(0x1101) = c.linked_state;
+    field(0x01) = c.state;
+    field(0x02) = 0xEE;
+    field(0x33) = c.mode;
+    field(0x30) = c.timer;
+    EXPECT_EQ(jsl(bank_04_EB26_M1X1), 0u);
+    if (c.callee) EXPECT_EQ(calls_to(c.callee).size(), 1u);
+    EXPECT_EQ(field(0x01), c.want_state);
+    EXPECT_EQ(field(0x02), c.want_sub);
+    EXPECT_EQ(field(0x30), c.want_timer);
+  }
+}
+
 }  // namespace

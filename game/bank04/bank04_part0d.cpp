@@ -1,7 +1,8 @@
 // Translated routines of $04:E800-$04:EFFF, object handlers of handler table T1: state 4
 // of slot 43, the object with a table start speed and a constant downward acceleration
-// (slot 1) and the shootable object bound to a linked record (slot 2). The other handlers
-// of the window run in the interpreter.
+// (slot 1), the shootable object bound to a linked record (slot 2) and the object that
+// descends and then flies level (slot 7). The other handlers of the window run in the
+// interpreter.
 #include "game/bank04_part0d.h"
 
 #include "runtime/recomp_calls.h"
@@ -375,4 +376,258 @@ L_EBF4:  // 04:EBF4
 L_EBF8:  // 04:EBF8
   BLOCK(0xEBF8, 6);
   RTS(0x04EBF8);
+}
+
+// ---- Slot 7: descends, then flies level ----
+
+// State 4 lies in the next window.
+static const uint16_t kTableEEFD[] = {0xEF09, 0xEF5E, 0xF004, 0xEF46, 0xEF53, 0xEF59};
+static const RecompRoutine *const kTableEF9A[] = {&kRoutine04EF9E, &kRoutine04EFF0};
+
+uint32_t body_04_EEF5_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EEF5
+  BLOCK(0xEEF5, 14);
+  SEP(0x30);
+  LDX8(DP, 0x01);
+  JSR_TABLE_AT(0x04EEF9, 0xEEFD, kTableEEFD);
+  // 04:EEFC
+  BLOCK(0xEEFC, 6);
+  RTL(0x04EEFC);
+}
+
+// State 0: class 6, 6 hit points, contact damage 3, column 3, flight countdown 120,
+// animation stream 2, Y speed $FF00, collision set $D1EF.
+uint32_t body_04_EF09_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EF09
+  BLOCK(0xEF09, 49);
+  LDA8(IMM, 0x06);
+  STA8(DP, 0x12);
+  STZ8(DP, 0x30);
+  LDA8(IMM, 0x03);
+  STA8(DP, 0x28);
+  LDA8(IMM, 0x06);
+  STA8(DP, 0x27);
+  LDA8(IMM, 0x03);
+  STA8(DP, 0x26);
+  LDA8(IMM, 0x78);
+  STA8(DP, 0x38);
+  LDA8(IMM, 0x01);
+  STA8(DP, 0x2F);
+  LDA8(DP, 0x11);
+  STA8(DP, 0x10);
+  LDA8(IMM, 0x02);
+  JSL_AT(0x04EF29, 0x04B967);
+  // 04:EF2D
+  BLOCK(0xEF2D, 42);
+  REP(0x20);
+  LDA16(IMM, 0xFF00);
+  STA16(DP, 0x1C);
+  STZ16(DP, 0x1A);
+  STZ16(DP, 0x1E);
+  LDA16(IMM, 0xD1EF);
+  STA16(DP, 0x20);
+  SEP(0x20);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  STZ8(DP, 0x02);
+  RTS(0x04EF45);
+}
+
+// State 6: count +$30 down while running state 2; the mode dispatcher at zero, or at once
+// when bit 7 of +$33 is set.
+uint32_t body_04_EF46_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EF46
+  BLOCK(0xEF46, 5);
+  LDA8(DP, 0x33);
+  BMI(L_EF4E);
+  // 04:EF4A
+  BLOCK(0xEF4A, 7);
+  DEC8(DP, 0x30);
+  BNE_TAIL(0x04EF4C, 0xEF5E, kRoutine04EF5E);
+L_EF4E:  // 04:EF4E
+  BLOCK(0xEF4E, 8);
+  JSL_AT(0x04EF4E, 0x02DB3F);
+  // 04:EF52
+  BLOCK(0xEF52, 6);
+  RTS(0x04EF52);
+}
+
+// State 8: back to state 2, run at once.
+uint32_t body_04_EF53_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EF53
+  BLOCK(0xEF53, 8);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  BRA_TAIL(0x04EF57, 0xEF5E, kRoutine04EF5E);
+}
+
+// State $0A: the shared per-frame routine.
+uint32_t body_04_EF59_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EF59
+  BLOCK(0xEF59, 8);
+  JSL_AT(0x04EF59, 0x02DDF6);
+  // 04:EF5D
+  BLOCK(0xEF5D, 6);
+  RTS(0x04EF5D);
+}
+
+// State 2: the sub-state, the animation, then the wide window, shots, the player and the
+// screen. Outside or off screen: state 4 with sub-state 4; spent or touching: sub-state 0.
+uint32_t body_04_EF5E_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EF5E
+  BLOCK(0xEF5E, 17);
+  LDA8(DP, 0x10);
+  STA8(DP, 0x11);
+  LDX8(DP, 0x02);
+  JSR_TABLE(0x04EF64, 0xEF9A, kTableEF9A);
+  // 04:EF67
+  BLOCK(0xEF67, 8);
+  JSL_AT(0x04EF67, 0x04B94A);
+  // 04:EF6B
+  BLOCK(0xEF6B, 8);
+  JSL_AT(0x04EF6B, 0x02D58A);
+  // 04:EF6F
+  BLOCK(0xEF6F, 2);
+  BCS(L_EF8B);
+  // 04:EF71
+  BLOCK(0xEF71, 8);
+  JSL_AT(0x04EF71, 0x04CB74);
+  // 04:EF75
+  BLOCK(0xEF75, 2);
+  BEQ(L_EF7D);
+  // 04:EF77
+  BLOCK(0xEF77, 2);
+  BMI(L_EF93);
+  // 04:EF79
+  BLOCK(0xEF79, 7);
+  LDA8(IMM, 0x0E);
+  TRB8(DP, 0x11);
+L_EF7D:  // 04:EF7D
+  BLOCK(0xEF7D, 8);
+  JSL_AT(0x04EF7D, 0x04CB31);
+  // 04:EF81
+  BLOCK(0xEF81, 2);
+  BNE(L_EF93);
+  // 04:EF83
+  BLOCK(0xEF83, 8);
+  JSL_AT(0x04EF83, 0x02D636);
+  // 04:EF87
+  BLOCK(0xEF87, 5);
+  LDA8(DP, 0x0E);
+  BNE(L_EF99);
+L_EF8B:  // 04:EF8B
+  BLOCK(0xEF8B, 11);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+  STA8(DP, 0x02);
+  BRA(L_EF99);
+L_EF93:  // 04:EF93
+  BLOCK(0xEF93, 8);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+  STZ8(DP, 0x02);
+L_EF99:  // 04:EF99
+  BLOCK(0xEF99, 6);
+  RTS(0x04EF99);
+}
+
+// Sub-state 0: descend (bit 7 of +$0B) until Y, or Y + $18 with +$35 set, is no longer
+// below the player's Y; then the level flight, reversed when bit 6 of +$11 is set.
+uint32_t body_04_EF9E_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EF9E
+  BLOCK(0xEF9E, 12);
+  REP(0x20);
+  LDA16(DP, 0x0B);
+  AND16(IMM, 0x0080);
+  BEQ(L_EFD0);
+  // 04:EFA7
+  BLOCK(0xEFA7, 8);
+  JSL_AT(0x04EFA7, 0x02D78E);
+  // 04:EFAB
+  BLOCK(0xEFAB, 6);
+  JSR_AT(0x04EFAB, 0xF015);
+  // 04:EFAE
+  BLOCK(0xEFAE, 9);
+  LDA16(DP, 0x35);
+  AND16(IMM, 0x00FF);
+  BNE(L_EFBE);
+  // 04:EFB5
+  BLOCK(0xEFB5, 11);
+  LDA16(DP, 0x08);
+  CMP16(ABS, 0x09E0);
+  BCC(L_EFED);
+  // 04:EFBC
+  BLOCK(0xEFBC, 3);
+  BRA(L_EFD0);
+L_EFBE:  // 04:EFBE
+  BLOCK(0xEFBE, 16);
+  LDA16(DP, 0x08);
+  CLC();
+  ADC16(IMM, 0x0018);
+  CMP16(ABS, 0x09E0);
+  BCC(L_EFED);
+  // 04:EFC9
+  BLOCK(0xEFC9, 10);
+  LDA16(IMM, 0xFDC0);
+  STA16(DP, 0x1A);
+  BRA(L_EFD5);
+L_EFD0:  // 04:EFD0
+  BLOCK(0xEFD0, 7);
+  LDA16(IMM, 0xFDA0);
+  STA16(DP, 0x1A);
+L_EFD5:  // 04:EFD5
+  BLOCK(0xEFD5, 19);
+  STZ16(DP, 0x1C);
+  SEP(0x20);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x02);
+  LDA8(DP, 0x11);
+  BIT8(IMM, 0x40);
+  BEQ(L_EFED);
+  // 04:EFE3
+  BLOCK(0xEFE3, 16);
+  REP(0x20);
+  LDA16(DP, 0x1A);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+  STA16(DP, 0x1A);
+L_EFED:  // 04:EFED
+  BLOCK(0xEFED, 3);
+  SEP(0x20);
+  // 04:EFEF
+  BLOCK(0xEFEF, 6);
+  RTS(0x04EFEF);
+}
+
+// Sub-state 2: level flight until the countdown +$38 ends it (state 4, sub-state 0).
+uint32_t body_04_EFF0_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EFF0
+  BLOCK(0xEFF0, 7);
+  DEC8(DP, 0x38);
+  BEQ(L_EFFD);
+  // 04:EFF4
+  BLOCK(0xEFF4, 8);
+  JSL_AT(0x04EFF4, 0x02D78E);
+  // 04:EFF8
+  BLOCK(0xEFF8, 6);
+  JSR_AT(0x04EFF8, 0xF015);
+  // 04:EFFB
+  BLOCK(0xEFFB, 3);
+  BRA(L_F003);
+L_EFFD:  // 04:EFFD
+  BLOCK(0xEFFD, 8);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+  STZ8(DP, 0x02);
+L_F003:  // 04:F003
+  BLOCK(0xF003, 6);
+  RTS(0x04F003);
 }

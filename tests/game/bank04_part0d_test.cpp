@@ -246,4 +246,149 @@ TEST_F(Bank04SlotTwoTest, SharedStates) {
   }
 }
 
+// Stand-ins of the slot-7 tree's callees; the player's Y word $09E0.
+class Bank04SlotSevenTest : public krvtest::Bank04Part0C0FTest {
+ public:
+  void SetUp() override {
+    krvtest::Bank04Part0C0FTest::SetUp();
+    for (uint32_t pc : {0x04B967u, 0x04B94Au, 0x02DB3Fu, 0x02DDF6u, 0x02D78Eu}) stub(pc, 3);
+    for (uint32_t pc : {0x04F015u, 0x04F004u}) stub(pc, 2);
+  }
+};
+
+TEST_F(Bank04SlotSevenTest, Initialiser) {
+  field(0x01) = 0;
+  field(0x11) = 0x2A;
+  EXPECT_EQ(jsl(bank_04_EEF5_M1X1), 0u);
+  EXPECT_EQ(field(0x01), 2);
+  EXPECT_EQ(field(0x02), 0);
+  EXPECT_EQ(field(0x12), 6);
+  EXPECT_EQ(field(0x27), 6);
+  EXPECT_EQ(field(0x26), 3);
+  EXPECT_EQ(field(0x28), 3);
+  EXPECT_EQ(field(0x38), 0x78);
+  EXPECT_EQ(field(0x10), 0x2A);
+  EXPECT_EQ(field_word(0x1C), 0xFF00);
+  EXPECT_EQ(field_word(0x20), 0xD1EF);
+  EXPECT_EQ(calls_to(0x04B967).at(0).a & 0xFF, 2);
+}
+
+TEST_F(Bank04SlotSevenTest, DescentAndFlightStart) {
+  struct Case {
+    const char *name;
+    uint8_t subtype, offset, attr;
+    uint16_t y, player_y;
+    int moved;
+    uint8_t want_sub;
+    uint16_t want_x_speed, want_y_speed;
+  };
+  const Case cases[] = {
+      {"no descent", 0x00, 0, 0x00, 0x0010, 0x0060, 0, 2, 0xFDA0, 0},
+      {"no descent, flipped", 0x00, 0, 0x40, 0x0010, 0x0060, 0, 2, 0x0260, 0},
+      {"still above the player", 0x80, 0, 0x00, 0x005F, 0x0060, 1, 0, 0x1111, 0xFF00},
+      {"level with the player", 0x80, 0, 0x00, 0x0060, 0x0060, 1, 2, 0xFDA0, 0},
+      {"offset still above", 0x80, 1, 0x00, 0x0047, 0x0060, 1, 0, 0x1111, 0xFF00},
+      {"offset reached", 0x80, 1, 0x40, 0x0048, 0x0060, 1, 2, 0x0240, 0},
+      {"unsigned compare", 0x80, 0, 0x00, 0x8000, 0x0010, 1, 2, 0xFDA0, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    field(0x02) = 0;
+    field(0x0B) = c.subtype;
+    field(0x0C) = 0xFF;
+    field(0x35) = c.offset;
+    field(0x36) = 0xFF;
+    field(0x11) = c.attr;
+    set_field_word(0x08, c.y);
+    set_ram_word(0x09E0, c.player_y);
+    set_field_word(0x1A, 0x1111);
+    set_field_word(0x1C, 0xFF00);
+    EXPECT_EQ(jsr(bank_04_EF9E_M1X1), 0u);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(calls_to(0x02D78E).size(), (size_t)c.moved);
+    EXPECT_EQ(calls_to(0x04F015).size(), (size_t)c.moved);
+    if (c.moved) EXPECT_EQ(calls_to(0x04F015)[0].m, 0);
+    EXPECT_EQ(field(0x02), c.want_sub);
+    EXPECT_EQ(field_word(0x1A), c.want_x_speed);
+    EXPECT_EQ(field_word(0x1C), c.want_y_speed);
+  }
+}
+
+TEST_F(Bank04SlotSevenTest, ActiveFrameOutcomes) {
+  struct Case {
+    const char *name;
+    uint8_t countdown;
+    bool outside, hit, spent, touch;
+    uint8_t on_screen;
+    uint8_t want_state, want_sub, want_attr;
+    int moved;
+  };
+  const Case cases[] = {
+      {"flying", 5, false, false, false, false, 1, 2, 2, 0x3F, 1},
+      {"countdown ends", 1, false, false, false, false, 1, 4, 0, 0x3F, 0},
+      {"countdown ends off screen", 1, false, false, false, false, 0, 4, 4, 0x3F, 0},
+      {"outside the wide window", 5, true, true, true, true, 1, 4, 4, 0x3F, 1},
+      {"survived hit", 5, false, true, false, false, 1, 2, 2, 0x31, 1},
+      {"spent hit points", 5, false, true, true, false, 1, 4, 0, 0x3F, 1},
+      {"touching the player", 5, false, false, false, true, 1, 4, 0, 0x3F, 1},
+      {"off screen", 5, false, false, false, false, 0, 4, 4, 0x3F, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub_carry(0x02D58A, c.outside);
+    stub(0x04CB74, 3, [h = c.hit, sp = c.spent](CpuState *cpu) {
+      cpu->z = !h;
+      cpu->n = sp;
+    });
+    stub_zero(0x04CB31, !c.touch);
+    stub(0x02D636, 3, [this, v = c.on_screen](CpuState *) { field(0x0E) = v; });
+    field(0x01) = 2;
+    field(0x02) = 2;
+    field(0x38) = c.countdown;
+    field(0x10) = 0x3F;
+    field(0x11) = 0;
+    const uint16_t s = g_cpu.S;
+    EXPECT_EQ(jsl(bank_04_EEF5_M1X1), 0u);
+    EXPECT_EQ(g_cpu.S, s);
+    EXPECT_EQ(field(0x01), c.want_state);
+    EXPECT_EQ(field(0x02), c.want_sub);
+    EXPECT_EQ(field(0x11), c.want_attr);
+    EXPECT_EQ(calls_to(0x02D78E).size(), (size_t)c.moved);
+    EXPECT_EQ(field(0x38), (uint8_t)(c.countdown - 1));
+  }
+}
+
+TEST_F(Bank04SlotSevenTest, OtherStates) {
+  struct Case {
+    const char *name;
+    uint8_t state, mode, timer;
+    uint32_t callee;
+    uint8_t want_state, want_timer;
+  };
+  const Case cases[] = {
+      {"state 4 in the next window", 4, 0, 0, 0x04F004, 4, 0}, {"state 6 runs state 2", 6, 0, 3, 0x04B94A, 6, 2},
+      {"state 6 at zero dispatches", 6, 0, 1, 0x02DB3F, 6, 0}, {"state 6 with mode bit 7", 6, 0x80, 1, 0x02DB3F, 6, 1},
+      {"state 8 runs state 2", 8, 0, 0, 0x04B94A, 2, 0},       {"state $0A", 0x0A, 0, 0, 0x02DDF6, 0x0A, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub_carry(0x02D58A, false);
+    stub_zero(0x04CB74, true);
+    stub_zero(0x04CB31, true);
+    stub(0x02D636, 3, [this](CpuState *) { field(0x0E) = 1; });
+    field(0x01) = c.state;
+    field(0x02) = 2;
+    field(0x38) = 9;
+    field(0x33) = c.mode;
+    field(0x30) = c.timer;
+    EXPECT_EQ(jsl(bank_04_EEF5_M1X1), 0u);
+    EXPECT_EQ(calls_to(c.callee).size(), 1u);
+    EXPECT_EQ(field(0x01), c.want_state);
+    EXPECT_EQ(field(0x30), c.want_timer);
+  }
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 // Translated routines of $04:E800-$04:EFFF, object handlers of handler table T1: state 4
 // of slot 43, the object with a table start speed and a constant downward acceleration
-// (slot 1), the shootable object bound to a linked record (slot 2) and the object that
-// descends and then flies level (slot 7). The other handlers of the window run in the
+// (slot 1), the shootable object bound to a linked record (slot 2), the object that
+// follows a linked record (slot 3) and the object that descends and then flies level
+// (slot 7). The other handlers of the window run in the
 // interpreter.
 #include "game/bank04_part0d.h"
 
@@ -630,4 +631,377 @@ L_EFFD:  // 04:EFFD
 L_F003:  // 04:F003
   BLOCK(0xF003, 6);
   RTS(0x04F003);
+}
+
+// ---- Slot 3: object that follows a linked record ----
+
+static const RecompRoutine *const kTableEC12[] = {&kRoutine04EC1E, &kRoutine04EC79, &kRoutine04ECD5,
+                                                  &kRoutine04EC61, &kRoutine04EC6E, &kRoutine04EC74};
+static const RecompRoutine *const kTableECAC[] = {&kRoutine04ECB0, &kRoutine04ECBC};
+
+uint32_t body_04_EC0A_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EC0A
+  BLOCK(0xEC0A, 14);
+  SEP(0x30);
+  LDX8(DP, 0x01);
+  JSR_TABLE(0x04EC0E, 0xEC12, kTableEC12);
+  // 04:EC11
+  BLOCK(0xEC11, 6);
+  RTL(0x04EC11);
+}
+
+// State 0: class 6, contact damage 3, one hit point, animation entry 3, speeds cleared;
+// variant A (bit 7 of +$0B clear) lives 7 frames with collision set $D17D, variant B
+// starts its animation steps.
+uint32_t body_04_EC1E_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EC1E
+  BLOCK(0xEC1E, 33);
+  LDA8(IMM, 0x06);
+  STA8(DP, 0x12);
+  LDA8(IMM, 0x03);
+  STA8(DP, 0x26);
+  LDA8(IMM, 0x01);
+  STA8(DP, 0x27);
+  STA8(DP, 0x30);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x3A);
+  LDA8(IMM, 0x03);
+  JSL_AT(0x04EC32, 0x04B967);
+  // 04:EC36
+  BLOCK(0xEC36, 34);
+  STZ8(DP, 0x1C);
+  STZ8(DP, 0x1D);
+  STZ8(DP, 0x1A);
+  STZ8(DP, 0x1B);
+  STZ8(DP, 0x1E);
+  STZ8(DP, 0x1F);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  STZ8(DP, 0x02);
+  STZ8(DP, 0x03);
+  LDA8(DP, 0x0B);
+  BMI(L_EC5D);
+  // 04:EC4E
+  BLOCK(0xEC4E, 21);
+  LDA8(IMM, 0x07);
+  STA8(DP, 0x39);
+  REP(0x20);
+  LDA16(IMM, 0xD17D);
+  STA16(DP, 0x20);
+  SEP(0x20);
+  BRA(L_EC60);
+L_EC5D:  // 04:EC5D
+  BLOCK(0xEC5D, 6);
+  JSR(0x04EC5D, 0xECDA, kRoutine04ECDA);
+L_EC60:  // 04:EC60
+  BLOCK(0xEC60, 6);
+  RTS(0x04EC60);
+}
+
+// State 6: count +$30 down while running state 2; the mode dispatcher at zero, or at once
+// when bit 7 of +$33 is set.
+uint32_t body_04_EC61_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EC61
+  BLOCK(0xEC61, 5);
+  LDA8(DP, 0x33);
+  BMI(L_EC69);
+  // 04:EC65
+  BLOCK(0xEC65, 7);
+  DEC8(DP, 0x30);
+  BNE_TAIL(0x04EC67, 0xEC79, kRoutine04EC79);
+L_EC69:  // 04:EC69
+  BLOCK(0xEC69, 8);
+  JSL_AT(0x04EC69, 0x02DB3F);
+  // 04:EC6D
+  BLOCK(0xEC6D, 6);
+  RTS(0x04EC6D);
+}
+
+// State 8: back to state 2, run at once.
+uint32_t body_04_EC6E_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EC6E
+  BLOCK(0xEC6E, 8);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  BRA_TAIL(0x04EC72, 0xEC79, kRoutine04EC79);
+}
+
+// State $0A: the shared per-frame routine.
+uint32_t body_04_EC74_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EC74
+  BLOCK(0xEC74, 8);
+  JSL_AT(0x04EC74, 0x02DDF6);
+  // 04:EC78
+  BLOCK(0xEC78, 6);
+  RTS(0x04EC78);
+}
+
+// State 2: the variant's step, the follow step, then the linked record's state and screen,
+// the animation, the wide window, the contact check and the on-screen test.
+uint32_t body_04_EC79_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EC79
+  BLOCK(0xEC79, 11);
+  LDX8(DP, 0x02);
+  JSR_TABLE(0x04EC7B, 0xECAC, kTableECAC);
+  // 04:EC7E
+  BLOCK(0xEC7E, 13);
+  REP(0x10);
+  LDX16(DP, 0x3E);
+  JSR(0x04EC82, 0xED4F, kRoutine04ED4F);
+  // 04:EC85
+  BLOCK(0xEC85, 8);
+  LDA8(ABSX, 0x0001);
+  CMP8(IMM, 0x04);
+  BEQ(L_ECA5);
+  // 04:EC8C
+  BLOCK(0xEC8C, 6);
+  LDA8(ABSX, 0x000E);
+  BEQ(L_ECA5);
+  // 04:EC91
+  BLOCK(0xEC91, 8);
+  JSL_AT(0x04EC91, 0x04B94A);
+  // 04:EC95
+  BLOCK(0xEC95, 8);
+  JSL_AT(0x04EC95, 0x02D58A);
+  // 04:EC99
+  BLOCK(0xEC99, 2);
+  BCS(L_ECA5);
+  // 04:EC9B
+  BLOCK(0xEC9B, 8);
+  JSL_AT(0x04EC9B, 0x04CB31);
+  // 04:EC9F
+  BLOCK(0xEC9F, 8);
+  JSL_AT(0x04EC9F, 0x02D636);
+  // 04:ECA3
+  BLOCK(0xECA3, 3);
+  BRA(L_ECA9);
+L_ECA5:  // 04:ECA5
+  BLOCK(0xECA5, 5);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+L_ECA9:  // 04:ECA9
+  BLOCK(0xECA9, 3);
+  SEP(0x10);
+  // 04:ECAB
+  BLOCK(0xECAB, 6);
+  RTS(0x04ECAB);
+}
+
+// Variant A: ends with the linked record's sub-state 4 or at the end of its 7 frames.
+uint32_t body_04_ECB0_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:ECB0
+  BLOCK(0xECB0, 6);
+  JSR(0x04ECB0, 0xED03, kRoutine04ED03);
+  // 04:ECB3
+  BLOCK(0xECB3, 7);
+  DEC8(DP, 0x39);
+  BNE(L_ECBB);
+  // 04:ECB7
+  BLOCK(0xECB7, 5);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+L_ECBB:  // 04:ECBB
+  BLOCK(0xECBB, 6);
+  RTS(0x04ECBB);
+}
+
+// Variant B: the horizontal flip toggles on each change of the linked record's attribute
+// byte; the animation steps. Leaves the carry of the attribute comparison.
+uint32_t body_04_ECBC_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:ECBC
+  BLOCK(0xECBC, 16);
+  REP(0x10);
+  LDX16(DP, 0x3E);
+  LDA8(ABSX, 0x0011);
+  CMP8(DP, 0x38);
+  BEQ(L_ECCF);
+  // 04:ECC7
+  BLOCK(0xECC7, 11);
+  STA8(DP, 0x38);
+  LDA8(DP, 0x11);
+  EOR8(IMM, 0x40);
+  STA8(DP, 0x11);
+L_ECCF:  // 04:ECCF
+  BLOCK(0xECCF, 9);
+  SEP(0x10);
+  JSR(0x04ECD1, 0xED17, kRoutine04ED17);
+  // 04:ECD4
+  BLOCK(0xECD4, 6);
+  RTS(0x04ECD4);
+}
+
+// State 4: the record is deleted.
+uint32_t body_04_ECD5_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:ECD5
+  BLOCK(0xECD5, 8);
+  JSL_AT(0x04ECD5, 0x02D933);
+  // 04:ECD9
+  BLOCK(0xECD9, 6);
+  RTS(0x04ECD9);
+}
+
+// Variant B's start: step period 5, the vertical flip toggled by bit 0 of +$0B, the copy
+// of the linked attribute byte with bit 6 inverted, the animation and collision set.
+uint32_t body_04_ECDA_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:ECDA
+  BLOCK(0xECDA, 18);
+  PHP();
+  SEP(0x20);
+  LDA8(IMM, 0x05);
+  STA8(DP, 0x39);
+  LDA8(DP, 0x0B);
+  AND8(IMM, 0x01);
+  BEQ(L_ECED);
+  // 04:ECE7
+  BLOCK(0xECE7, 8);
+  LDA8(DP, 0x11);
+  EOR8(IMM, 0x80);
+  STA8(DP, 0x11);
+L_ECED:  // 04:ECED
+  BLOCK(0xECED, 25);
+  REP(0x10);
+  LDX16(DP, 0x3E);
+  LDA8(ABSX, 0x0011);
+  EOR8(IMM, 0x40);
+  STA8(DP, 0x38);
+  SEP(0x10);
+  JSR(0x04ECFA, 0xED33, kRoutine04ED33);
+  // 04:ECFD
+  BLOCK(0xECFD, 15);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x02);
+  PLP();
+  RTS(0x04ED02);
+}
+
+// The linked record's sub-state 4 or more ends the object. The status register is kept.
+uint32_t body_04_ED03_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:ED03
+  BLOCK(0xED03, 21);
+  PHP();
+  SEP(0x20);
+  REP(0x10);
+  LDX16(DP, 0x3E);
+  LDA8(ABSX, 0x0002);
+  CMP8(IMM, 0x04);
+  BCC(L_ED15);
+  // 04:ED11
+  BLOCK(0xED11, 5);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+L_ED15:  // 04:ED15
+  BLOCK(0xED15, 10);
+  PLP();
+  RTS(0x04ED16);
+}
+
+// Every sixth frame (the first after five) the next of four animation steps. The status
+// register is kept.
+uint32_t body_04_ED17_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:ED17
+  BLOCK(0xED17, 13);
+  PHP();
+  SEP(0x20);
+  DEC8(DP, 0x39);
+  BNE(L_ED31);
+  // 04:ED1E
+  BLOCK(0xED1E, 12);
+  LDA8(IMM, 0x06);
+  STA8(DP, 0x39);
+  LDA8(DP, 0x3A);
+  CMP8(IMM, 0x03);
+  BPL(L_ED2C);
+  // 04:ED28
+  BLOCK(0xED28, 8);
+  INC8(DP, 0x3A);
+  BRA(L_ED2E);
+L_ED2C:  // 04:ED2C
+  BLOCK(0xED2C, 3);
+  STZ8(DP, 0x3A);
+L_ED2E:  // 04:ED2E
+  BLOCK(0xED2E, 6);
+  JSR(0x04ED2E, 0xED33, kRoutine04ED33);
+L_ED31:  // 04:ED31
+  BLOCK(0xED31, 10);
+  PLP();
+  RTS(0x04ED32);
+}
+
+// The animation entry of step +$3A from $D187 and the collision set of the sub-type from
+// $D157. The status register is kept.
+uint32_t body_04_ED33_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:ED33
+  BLOCK(0xED33, 21);
+  PHP();
+  SEP(0x30);
+  LDX8(DP, 0x3A);
+  LDA8(ABSX, 0xD187);
+  JSL_AT(0x04ED3B, 0x04B967);
+  // 04:ED3F
+  BLOCK(0xED3F, 33);
+  REP(0x20);
+  LDA16(DP, 0x0B);
+  AND16(IMM, 0x00FF);
+  ASL_A16();
+  TAX8();
+  LDA16(ABSX, 0xD157);
+  STA16(DP, 0x20);
+  PLP();
+  RTS(0x04ED4E);
+}
+
+// Follow step: this object at the linked record (X) moved by the linked record's speeds,
+// X plus the X speed (with the carry-in), Y minus the Y speed. The status register is kept.
+uint32_t body_04_ED4F_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:ED4F
+  BLOCK(0xED4F, 31);
+  PHP();
+  REP(0x30);
+  LDA16(ABSX, 0x0004);
+  ADC16(ABSX, 0x001A);
+  STA16(DP, 0x04);
+  SEP(0x20);
+  LDA8(IMM, 0x00);
+  BIT8(ABSX, 0x001B);
+  BPL(L_ED64);
+  // 04:ED63
+  BLOCK(0xED63, 2);
+  LDA8(IMM, 0xFF);
+L_ED64:  // 04:ED64
+  BLOCK(0xED64, 39);
+  ADC8(ABSX, 0x0006);
+  STA8(DP, 0x06);
+  REP(0x20);
+  SEC();
+  LDA16(ABSX, 0x0007);
+  SBC16(ABSX, 0x001C);
+  STA16(DP, 0x07);
+  SEP(0x20);
+  STZ8(ABS, 0x0000);
+  BIT8(ABSX, 0x001D);
+  BPL(L_ED81);
+  // 04:ED7E
+  BLOCK(0xED7E, 6);
+  DEC8(ABS, 0x0000);
+L_ED81:  // 04:ED81
+  BLOCK(0xED81, 21);
+  LDA8(ABSX, 0x0009);
+  SBC8(ABS, 0x0000);
+  STA8(DP, 0x09);
+  PLP();
+  RTS(0x04ED8A);
 }

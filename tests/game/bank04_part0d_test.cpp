@@ -391,4 +391,183 @@ TEST_F(Bank04SlotSevenTest, OtherStates) {
   }
 }
 
+// Stand-ins of the slot-3 tree's callees; the linked record at $1100.
+class Bank04SlotThreeTest : public krvtest::Bank04Part0C0FTest {
+ public:
+  void SetUp() override {
+    krvtest::Bank04Part0C0FTest::SetUp();
+    for (uint32_t pc : {0x04B967u, 0x04B94Au, 0x02DB3Fu, 0x02DDF6u, 0x04CB31u, 0x02D933u}) stub(pc, 3);
+    stub_carry(0x02D58A, false);
+    stub(0x02D636, 3);
+    set_field_word(0x3E, 0x1100);
+    ram(0x1101) = 2;
+    ram(0x1102) = 0;
+    ram(0x110E) = 1;
+  }
+  std::vector<uint8_t> entries() {
+    std::vector<uint8_t> out;
+    for (const auto &c : calls_to(0x04B967)) out.push_back((uint8_t)c.a);
+    return out;
+  }
+  uint32_t pos24(uint16_t at) { return ram(at) | ram(at + 1) << 8 | ram(at + 2) << 16; }
+  void set_pos24(uint16_t at, uint32_t v) {
+    ram(at) = (uint8_t)v, ram(at + 1) = (uint8_t)(v >> 8), ram(at + 2) = (uint8_t)(v >> 16);
+  }
+};
+
+TEST_F(Bank04SlotThreeTest, FollowStepTakesTheLinkedRecordsNextPosition) {
+  struct Case {
+    const char *name;
+    uint32_t x, y;
+    uint16_t x_speed, y_speed;
+    bool carry;
+    uint32_t want_x, want_y;
+  };
+  const Case cases[] = {
+      {"positive speeds", 0x012380, 0x004000, 0x0180, 0x0040, false, 0x012500, 0x003FC0},
+      {"negative X speed", 0x012380, 0x004000, 0xFF00, 0x0000, false, 0x012280, 0x004000},
+      {"negative Y speed moves down", 0x012380, 0x004000, 0x0000, 0xFE80, false, 0x012380, 0x004180},
+      {"carry-in adds to the fraction", 0x012380, 0x004000, 0x0000, 0x0000, true, 0x012381, 0x004000},
+      {"wraps", 0xFFFFFF, 0x000000, 0x0001, 0x0001, false, 0x000000, 0xFFFFFF},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    set_pos24(0x1104, c.x);
+    set_pos24(0x1107, c.y);
+    set_ram_word(0x111A, c.x_speed);
+    set_ram_word(0x111C, c.y_speed);
+    widths(1, 0);
+    g_cpu.X = 0x1100;
+    g_cpu.c = c.carry;
+    EXPECT_EQ(jsr(bank_04_ED4F_M1X0), 0u);
+    EXPECT_EQ(pos24(0x1004), c.want_x);
+    EXPECT_EQ(pos24(0x1007), c.want_y);
+    EXPECT_EQ(g_cpu.X, 0x1100);
+    EXPECT_EQ(g_cpu.x, 0);
+    EXPECT_EQ(g_cpu.c, c.carry);
+  }
+}
+
+TEST_F(Bank04SlotThreeTest, VariantALivesSevenFrames) {
+  field(0x01) = 0;
+  field(0x0B) = 0x05;
+  EXPECT_EQ(jsl(bank_04_EC0A_M1X1), 0u);
+  EXPECT_EQ(field(0x01), 2);
+  EXPECT_EQ(field(0x02), 0);
+  EXPECT_EQ(field(0x12), 6);
+  EXPECT_EQ(field(0x26), 3);
+  EXPECT_EQ(field(0x27), 1);
+  EXPECT_EQ(field(0x30), 1);
+  EXPECT_EQ(field(0x39), 7);
+  EXPECT_EQ(field_word(0x20), 0xD17D);
+  EXPECT_EQ(entries(), std::vector<uint8_t>{3});
+  for (int frame = 1; frame <= 7; frame++) {
+    SCOPED_TRACE(frame);
+    EXPECT_EQ(jsl(bank_04_EC0A_M1X1), 0u);
+    EXPECT_EQ(field(0x01), frame == 7 ? 4 : 2);
+    EXPECT_EQ(calls_to(0x04CB31).size(), (size_t)frame);  // the frame that ends still finishes
+  }
+  EXPECT_EQ(jsl(bank_04_EC0A_M1X1), 0u);
+  EXPECT_EQ(calls_to(0x02D933).size(), 1u);
+}
+
+TEST_F(Bank04SlotThreeTest, LinkedRecordEndsTheObject) {
+  struct Case {
+    const char *name;
+    uint8_t sub, linked_state, linked_sub, linked_screen;
+    bool outside;
+    uint8_t want_state;
+    int animated, checked;
+  };
+  const Case cases[] = {
+      {"variant A, linked sub-state 3", 0, 2, 3, 1, false, 2, 1, 1},
+      {"variant A, linked sub-state 4", 0, 2, 4, 1, false, 4, 1, 1},
+      {"variant A, linked sub-state $FF", 0, 2, 0xFF, 1, false, 4, 1, 1},
+      {"variant B ignores the sub-state", 2, 2, 0xFF, 1, false, 2, 1, 1},
+      {"linked record ending", 2, 4, 0, 1, false, 4, 0, 0},
+      {"linked record off screen", 0, 2, 0, 0, false, 4, 0, 0},
+      {"outside the wide window", 2, 2, 0, 1, true, 4, 1, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub_carry(0x02D58A, c.outside);
+    field(0x01) = 2;
+    field(0x02) = c.sub;
+    field(0x39) = 9;
+    ram(0x1101) = c.linked_state;
+    ram(0x1102) = c.linked_sub;
+    ram(0x110E) = c.linked_screen;
+    set_pos24(0x1104, 0x012345);
+    set_ram_word(0x111A, 0);
+    g_cpu.c = false;
+    EXPECT_EQ(jsl(bank_04_EC0A_M1X1), 0u);
+    EXPECT_EQ(field(0x01), c.want_state);
+    EXPECT_EQ(calls_to(0x04B94A).size(), (size_t)c.animated);
+    EXPECT_EQ(calls_to(0x04CB31).size(), (size_t)c.checked);
+    EXPECT_EQ(pos24(0x1004) & 0xFFFF00, 0x012300u);  // moved in every case
+    EXPECT_EQ(g_cpu.x, 1);
+  }
+}
+
+TEST_F(Bank04SlotThreeTest, VariantBFlipsAndStepsItsAnimation) {
+  ram(0xD187) = 0x10, ram(0xD188) = 0x11, ram(0xD189) = 0x12, ram(0xD18A) = 0x13;
+  set_ram_word(0xD157 + 0x0A, 0xBEEF);
+  ram(0x1111) = 0x05;
+  field(0x01) = 0;
+  field(0x0B) = 0x85;
+  field(0x11) = 0x01;
+  EXPECT_EQ(jsl(bank_04_EC0A_M1X1), 0u);
+  EXPECT_EQ(field(0x02), 2);
+  EXPECT_EQ(field(0x11), 0x81);
+  EXPECT_EQ(field(0x38), 0x45);
+  EXPECT_EQ(field(0x39), 5);
+  EXPECT_EQ(field_word(0x20), 0xBEEF);
+  EXPECT_EQ(entries(), (std::vector<uint8_t>{3, 0x12}));
+  EXPECT_EQ(jsl(bank_04_EC0A_M1X1), 0u);  // the copy differs in bit 6: one toggle
+  EXPECT_EQ(field(0x11), 0xC1);
+  EXPECT_EQ(field(0x38), 0x05);
+  EXPECT_EQ(jsl(bank_04_EC0A_M1X1), 0u);
+  EXPECT_EQ(field(0x11), 0xC1);
+  for (int i = 0; i < 2; i++) EXPECT_EQ(jsl(bank_04_EC0A_M1X1), 0u);
+  EXPECT_EQ(entries(), (std::vector<uint8_t>{3, 0x12}));
+  EXPECT_EQ(jsl(bank_04_EC0A_M1X1), 0u);  // fifth frame: step 3
+  EXPECT_EQ(entries(), (std::vector<uint8_t>{3, 0x12, 0x13}));
+  EXPECT_EQ(field(0x39), 6);
+  for (int i = 0; i < 6; i++) EXPECT_EQ(jsl(bank_04_EC0A_M1X1), 0u);
+  EXPECT_EQ(entries(), (std::vector<uint8_t>{3, 0x12, 0x13, 0x10}));
+  EXPECT_EQ(field(0x3A), 0);
+}
+
+TEST_F(Bank04SlotThreeTest, SharedStates) {
+  struct Case {
+    const char *name;
+    uint8_t state, mode, timer;
+    uint32_t callee;
+    uint8_t want_state, want_timer;
+  };
+  const Case cases[] = {
+      {"state 6 runs state 2", 6, 0, 3, 0x04CB31, 6, 2},
+      {"state 6 at zero dispatches", 6, 0, 1, 0x02DB3F, 6, 0},
+      {"state 6 with mode bit 7", 6, 0x80, 1, 0x02DB3F, 6, 1},
+      {"state 8 runs state 2", 8, 0, 0, 0x04CB31, 2, 0},
+      {"state $0A", 0x0A, 0, 0, 0x02DDF6, 0x0A, 0},
+      {"state 4", 4, 0, 0, 0x02D933, 4, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    field(0x01) = c.state;
+    field(0x02) = 0;
+    field(0x39) = 9;
+    field(0x33) = c.mode;
+    field(0x30) = c.timer;
+    EXPECT_EQ(jsl(bank_04_EC0A_M1X1), 0u);
+    EXPECT_EQ(calls_to(c.callee).size(), 1u);
+    EXPECT_EQ(field(0x01), c.want_state);
+    EXPECT_EQ(field(0x30), c.want_timer);
+  }
+}
+
 }  // namespace

@@ -1,8 +1,8 @@
 // Translated routines of $04:E800-$04:EFFF, object handlers of handler table T1: state 4
 // of slot 43, the object with a table start speed and a constant downward acceleration
 // (slot 1), the shootable object bound to a linked record (slot 2), the object that
-// follows a linked record (slot 3) and the object that descends and then flies level
-// (slot 7). The other handlers of the window run in the
+// follows a linked record (slot 3), the out-and-back object released from a linked record
+// (slot 4) and the object that descends and then flies level (slot 7). The other handlers of the window run in the
 // interpreter.
 #include "game/bank04_part0d.h"
 
@@ -1004,4 +1004,350 @@ L_ED81:  // 04:ED81
   STA8(DP, 0x09);
   PLP();
   RTS(0x04ED8A);
+}
+
+// ---- Slot 4: out-and-back object released from a linked record ----
+
+static const RecompRoutine *const kTableED93[] = {&kRoutine04ED9F, &kRoutine04EDF0, &kRoutine04EEA5,
+                                                  &kRoutine04EDEC, &kRoutine04EDEC, &kRoutine04EDEC};
+static const RecompRoutine *const kTableEE2F[] = {&kRoutine04EE37, &kRoutine04EE57, &kRoutine04EE68, &kRoutine04EE85};
+
+// The active frame after the sub-state: animation, wide window, shots while attached (a
+// scored hit restores 32 hit points), contact, screen and the linked record's state.
+static uint32_t tail_04_EDF9(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:EDF9
+  BLOCK(0xEDF9, 8);
+  JSL_AT(0x04EDF9, 0x04B94A);
+  // 04:EDFD
+  BLOCK(0xEDFD, 8);
+  JSL_AT(0x04EDFD, 0x02D58A);
+  // 04:EE01
+  BLOCK(0xEE01, 2);
+  BCS(L_EE2A);
+  // 04:EE03
+  BLOCK(0xEE03, 5);
+  LDA8(DP, 0x02);
+  BNE(L_EE11);
+  // 04:EE07
+  BLOCK(0xEE07, 8);
+  JSL_AT(0x04EE07, 0x04CB74);
+  // 04:EE0B
+  BLOCK(0xEE0B, 2);
+  BEQ(L_EE11);
+  // 04:EE0D
+  BLOCK(0xEE0D, 5);
+  LDA8(IMM, 0x20);
+  STA8(DP, 0x27);
+L_EE11:  // 04:EE11
+  BLOCK(0xEE11, 8);
+  JSL_AT(0x04EE11, 0x04CB31);
+  // 04:EE15
+  BLOCK(0xEE15, 8);
+  JSL_AT(0x04EE15, 0x02D636);
+  // 04:EE19
+  BLOCK(0xEE19, 5);
+  LDA8(DP, 0x0E);
+  BEQ(L_EE2A);
+  // 04:EE1D
+  BLOCK(0xEE1D, 18);
+  REP(0x10);
+  LDX16(DP, 0x35);
+  LDA8(ABSX, 0x0001);
+  SEP(0x10);
+  CMP8(IMM, 0x04);
+  BCC(L_EE2E);
+L_EE2A:  // 04:EE2A
+  BLOCK(0xEE2A, 5);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+L_EE2E:  // 04:EE2E
+  BLOCK(0xEE2E, 6);
+  RTS(0x04EE2E);
+}
+
+uint32_t body_04_ED8B_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:ED8B
+  BLOCK(0xED8B, 14);
+  SEP(0x30);
+  LDX8(DP, 0x01);
+  JSR_TABLE(0x04ED8F, 0xED93, kTableED93);
+  // 04:ED92
+  BLOCK(0xED92, 6);
+  RTL(0x04ED92);
+}
+
+// State 0: class 2, contact damage 3 (4 unless the linked record's is 2), 32 hit points,
+// column 1, sub-type stepped by 2 when flipped, animation stream 3, home X, collision set
+// $D18B.
+uint32_t body_04_ED9F_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:ED9F
+  BLOCK(0xED9F, 33);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x12);
+  LDA8(IMM, 0x03);
+  STA8(DP, 0x26);
+  LDA8(IMM, 0x20);
+  STA8(DP, 0x27);
+  STZ8(DP, 0x30);
+  LDA8(IMM, 0x01);
+  STA8(DP, 0x28);
+  LDA8(DP, 0x11);
+  STA8(DP, 0x10);
+  BIT8(IMM, 0x40);
+  BEQ(L_EDBD);
+  // 04:EDB9
+  BLOCK(0xEDB9, 10);
+  INC8(DP, 0x0B);
+  INC8(DP, 0x0B);
+L_EDBD:  // 04:EDBD
+  BLOCK(0xEDBD, 15);
+  REP(0x10);
+  LDX16(DP, 0x35);
+  LDA8(ABSX, 0x0026);
+  CMP8(IMM, 0x02);
+  BEQ(L_EDCA);
+  // 04:EDC8
+  BLOCK(0xEDC8, 5);
+  INC8(DP, 0x26);
+L_EDCA:  // 04:EDCA
+  BLOCK(0xEDCA, 10);
+  LDA8(IMM, 0x03);
+  JSL_AT(0x04EDCC, 0x04B967);
+  // 04:EDD0
+  BLOCK(0xEDD0, 50);
+  REP(0x20);
+  LDA16(DP, 0x05);
+  STA16(DP, 0x38);
+  STZ16(DP, 0x1C);
+  STZ16(DP, 0x1A);
+  STZ16(DP, 0x1E);
+  LDA16(IMM, 0xD18B);
+  STA16(DP, 0x20);
+  SEP(0x30);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  STZ8(DP, 0x02);
+  STZ8(DP, 0x03);
+  RTS(0x04EDEB);
+}
+
+// States 6, 8 and $0A: back to state 2, then its frame.
+uint32_t body_04_EDEC_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EDEC
+  BLOCK(0xEDEC, 22);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  LDA8(DP, 0x10);
+  STA8(DP, 0x11);
+  LDX8(DP, 0x02);
+  JSR_TABLE(0x04EDF6, 0xEE2F, kTableEE2F);
+  return tail_04_EDF9(cpu, rf_);
+}
+
+// State 2: the attribute byte restored, the sub-state, then the frame's tests.
+uint32_t body_04_EDF0_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EDF0
+  BLOCK(0xEDF0, 17);
+  LDA8(DP, 0x10);
+  STA8(DP, 0x11);
+  LDX8(DP, 0x02);
+  JSR_TABLE(0x04EDF6, 0xEE2F, kTableEE2F);
+  return tail_04_EDF9(cpu, rf_);
+}
+
+// Sub-state 0: at the linked record's place until the animation marks the release; then
+// the offset, the speeds, stream 4 and the outward leg of $43 frames.
+uint32_t body_04_EE37_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EE37
+  BLOCK(0xEE37, 6);
+  JSR(0x04EE37, 0xEEAA, kRoutine04EEAA);
+  // 04:EE3A
+  BLOCK(0xEE3A, 5);
+  LDA8(DP, 0x0F);
+  BPL(L_EE56);
+  // 04:EE3E
+  BLOCK(0xEE3E, 6);
+  JSR(0x04EE3E, 0xEEBB, kRoutine04EEBB);
+  // 04:EE41
+  BLOCK(0xEE41, 6);
+  JSR(0x04EE41, 0xEEDC, kRoutine04EEDC);
+  // 04:EE44
+  BLOCK(0xEE44, 10);
+  LDA8(IMM, 0x04);
+  JSL_AT(0x04EE46, 0x04B967);
+  // 04:EE4A
+  BLOCK(0xEE4A, 15);
+  LDA8(IMM, 0x01);
+  STA8(DP, 0x30);
+  LDA8(IMM, 0x43);
+  STA8(DP, 0x3A);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x02);
+L_EE56:  // 04:EE56
+  BLOCK(0xEE56, 6);
+  RTS(0x04EE56);
+}
+
+// Sub-state 2: the outward leg; then a pause of $30 frames.
+uint32_t body_04_EE57_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EE57
+  BLOCK(0xEE57, 8);
+  JSL_AT(0x04EE57, 0x02D78E);
+  // 04:EE5B
+  BLOCK(0xEE5B, 7);
+  DEC8(DP, 0x3A);
+  BNE(L_EE67);
+  // 04:EE5F
+  BLOCK(0xEE5F, 10);
+  LDA8(IMM, 0x30);
+  STA8(DP, 0x3A);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x02);
+L_EE67:  // 04:EE67
+  BLOCK(0xEE67, 6);
+  RTS(0x04EE67);
+}
+
+// Sub-state 4: the pause; at its end both speeds are negated.
+uint32_t body_04_EE68_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EE68
+  BLOCK(0xEE68, 7);
+  DEC8(DP, 0x3A);
+  BNE(L_EE84);
+  // 04:EE6C
+  BLOCK(0xEE6C, 37);
+  REP(0x20);
+  LDA16(DP, 0x1C);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+  STA16(DP, 0x1C);
+  LDA16(DP, 0x1A);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+  STA16(DP, 0x1A);
+  SEP(0x20);
+  LDA8(IMM, 0x06);
+  STA8(DP, 0x02);
+L_EE84:  // 04:EE84
+  BLOCK(0xEE84, 6);
+  RTS(0x04EE84);
+}
+
+// Sub-state 6: the return leg until X passes the home X (below it when flipped, at or
+// above it otherwise).
+uint32_t body_04_EE85_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EE85
+  BLOCK(0xEE85, 8);
+  JSL_AT(0x04EE85, 0x02D78E);
+  // 04:EE89
+  BLOCK(0xEE89, 25);
+  REP(0x20);
+  LDA16(DP, 0x05);
+  CMP16(DP, 0x38);
+  SEP(0x20);
+  PHP();
+  LDA8(DP, 0x11);
+  BIT8(IMM, 0x40);
+  BNE(L_EE9D);
+  // 04:EE98
+  BLOCK(0xEE98, 6);
+  PLP();
+  BCC(L_EEA4);
+  // 04:EE9B
+  BLOCK(0xEE9B, 3);
+  BRA(L_EEA0);
+L_EE9D:  // 04:EE9D
+  BLOCK(0xEE9D, 6);
+  PLP();
+  BCS(L_EEA4);
+L_EEA0:  // 04:EEA0
+  BLOCK(0xEEA0, 5);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+L_EEA4:  // 04:EEA4
+  BLOCK(0xEEA4, 6);
+  RTS(0x04EEA4);
+}
+
+// State 4: the record is deleted.
+uint32_t body_04_EEA5_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EEA5
+  BLOCK(0xEEA5, 8);
+  JSL_AT(0x04EEA5, 0x02D933);
+  // 04:EEA9
+  BLOCK(0xEEA9, 6);
+  RTS(0x04EEA9);
+}
+
+// The linked record's X and Y words (fractions kept). P is kept.
+uint32_t body_04_EEAA_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EEAA
+  BLOCK(0xEEAA, 38);
+  PHP();
+  REP(0x30);
+  LDX16(DP, 0x35);
+  LDA16(ABSX, 0x0008);
+  STA16(DP, 0x08);
+  LDA16(ABSX, 0x0005);
+  STA16(DP, 0x05);
+  PLP();
+  RTS(0x04EEBA);
+}
+
+// The release offset of row +$0B of $D1A3 (the X carry runs into Y) and collision set
+// $D195. P is kept.
+uint32_t body_04_EEBB_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EEBB
+  BLOCK(0xEEBB, 65);
+  PHP();
+  SEP(0x30);
+  LDA8(DP, 0x0B);
+  ASL_A8();
+  ASL_A8();
+  TAX8();
+  REP(0x21);
+  LDA16(DP, 0x05);
+  ADC16(ABSX, 0xD1A3);
+  STA16(DP, 0x05);
+  INX8();
+  INX8();
+  LDA16(DP, 0x08);
+  ADC16(ABSX, 0xD1A3);
+  STA16(DP, 0x08);
+  LDA16(IMM, 0xD195);
+  STA16(DP, 0x20);
+  PLP();
+  RTS(0x04EEDB);
+}
+
+// The release speeds: the row named by $D19F + sub-type in the table at $E20E. P is kept.
+uint32_t body_04_EEDC_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EEDC
+  BLOCK(0xEEDC, 50);
+  PHP();
+  SEP(0x30);
+  LDX8(DP, 0x0B);
+  LDA8(ABSX, 0xD19F);
+  ASL_A8();
+  ASL_A8();
+  TAX8();
+  REP(0x20);
+  LDA16(ABSX, 0xE20E);
+  STA16(DP, 0x1A);
+  LDA16(ABSX, 0xE210);
+  STA16(DP, 0x1C);
+  PLP();
+  RTS(0x04EEF4);
 }

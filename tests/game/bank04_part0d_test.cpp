@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/game/bank04_part0c_0f_fixture.h"
 
 namespace {
@@ -567,6 +569,164 @@ TEST_F(Bank04SlotThreeTest, SharedStates) {
     EXPECT_EQ(calls_to(c.callee).size(), 1u);
     EXPECT_EQ(field(0x01), c.want_state);
     EXPECT_EQ(field(0x30), c.want_timer);
+  }
+}
+
+// Stand-ins of the slot-4 tree's callees; the linked record at $1100.
+class Bank04SlotFourTest : public krvtest::Bank04Part0C0FTest {
+ public:
+  void SetUp() override {
+    krvtest::Bank04Part0C0FTest::SetUp();
+    for (uint32_t pc : {0x04B967u, 0x04B94Au, 0x04CB31u, 0x02D933u, 0x02D78Eu}) stub(pc, 3);
+    stub_carry(0x02D58A, false);
+    stub_zero(0x04CB74, true);
+    stub(0x02D636, 3, [this](CpuState *) { field(0x0E) = 1; });
+    set_field_word(0x35, 0x1100);
+    ram(0x1101) = 2;
+  }
+  void frame() { EXPECT_EQ(jsl(bank_04_ED8B_M1X1), 0u); }
+};
+
+TEST_F(Bank04SlotFourTest, Initialiser) {
+  struct Case {
+    const char *name;
+    uint8_t attr, subtype, linked_damage;
+    uint8_t want_subtype, want_damage;
+  };
+  const Case cases[] = {
+      {"plain", 0x00, 0x03, 0x02, 0x03, 3},
+      {"flipped steps the sub-type", 0x40, 0x03, 0x05, 0x05, 4},
+      {"sub-type wraps", 0x40, 0xFF, 0x02, 0x01, 3},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    field(0x01) = 0;
+    field(0x11) = c.attr;
+    field(0x0B) = c.subtype;
+    ram(0x1126) = c.linked_damage;
+    set_field_word(0x05, 0x0345);
+    frame();
+    EXPECT_EQ(field(0x01), 2);
+    EXPECT_EQ(field(0x02), 0);
+    EXPECT_EQ(field(0x12), 2);
+    EXPECT_EQ(field(0x27), 0x20);
+    EXPECT_EQ(field(0x28), 1);
+    EXPECT_EQ(field(0x10), c.attr);
+    EXPECT_EQ(field(0x0B), c.want_subtype);
+    EXPECT_EQ(field(0x26), c.want_damage);
+    EXPECT_EQ(field_word(0x38), 0x0345);
+    EXPECT_EQ(field_word(0x20), 0xD18B);
+    auto calls = calls_to(0x04B967);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].a & 0xFF, 3);
+    EXPECT_EQ(calls[0].x_flag, 0);
+    EXPECT_EQ(g_cpu.x, 1);
+  }
+}
+
+TEST_F(Bank04SlotFourTest, ReleaseOffsetCarriesIntoY) {
+  struct Case {
+    const char *name;
+    uint16_t x_offset;
+    uint16_t want_x, want_y;
+  };
+  const Case cases[] = {
+      {"carry", 0xFFF0, 0x00F0, 0x0211},
+      {"no carry", 0x0010, 0x0110, 0x0210},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    field(0x0B) = 0x41;  // row offset 4 x $41 wraps to 4
+    set_ram_word(0xD1A3 + 4, c.x_offset);
+    set_ram_word(0xD1A3 + 6, 0x0010);
+    set_field_word(0x05, 0x0100);
+    set_field_word(0x08, 0x0200);
+    EXPECT_EQ(jsr(bank_04_EEBB_M1X1), 0u);
+    EXPECT_EQ(field_word(0x05), c.want_x);
+    EXPECT_EQ(field_word(0x08), c.want_y);
+    EXPECT_EQ(field_word(0x20), 0xD195);
+    EXPECT_EQ(g_cpu.m, 1);
+  }
+}
+
+TEST_F(Bank04SlotFourTest, AttachedReleaseOutPauseAndBack) {
+  field(0x01) = 2;
+  field(0x02) = 0;
+  field(0x0B) = 1;
+  field(0x11) = field(0x10) = 0;
+  field(0x0F) = 0x05;
+  field(0x27) = 3;
+  set_field_word(0x38, 0x0100);
+  set_ram_word(0x1105, 0x0120);
+  set_ram_word(0x1108, 0x0080);
+  ram(0xD19F + 1) = 2;
+  set_ram_word(0xE20E + 8, 0x0180);
+  set_ram_word(0xE210 + 8, 0xFF00);
+  stub_zero(0x04CB74, false);  // a scored hit while attached
+  frame();
+  EXPECT_EQ(field_word(0x05), 0x0120);
+  EXPECT_EQ(field_word(0x08), 0x0080);
+  EXPECT_EQ(field(0x02), 0);
+  EXPECT_EQ(field(0x27), 0x20);
+  field(0x0F) = 0x85;
+  frame();
+  EXPECT_EQ(field(0x02), 2);
+  EXPECT_EQ(field(0x3A), 0x43);
+  EXPECT_EQ(field(0x30), 1);
+  EXPECT_EQ(field_word(0x1A), 0x0180);
+  EXPECT_EQ(field_word(0x1C), 0xFF00);
+  EXPECT_EQ(calls_to(0x04B967).back().a & 0xFF, 4);
+  const size_t shots = calls_to(0x04CB74).size();
+  for (int i = 0; i < 0x43; i++) frame();
+  EXPECT_EQ(field(0x02), 4);
+  EXPECT_EQ(calls_to(0x02D78E).size(), 0x43u);
+  EXPECT_EQ(calls_to(0x04CB74).size(), shots);
+  for (int i = 0; i < 0x2F; i++) frame();
+  EXPECT_EQ(field(0x02), 4);
+  frame();
+  EXPECT_EQ(field(0x02), 6);
+  EXPECT_EQ(field_word(0x1A), 0xFE80);
+  EXPECT_EQ(field_word(0x1C), 0x0100);
+  EXPECT_EQ(calls_to(0x02D78E).size(), 0x43u);
+  set_field_word(0x05, 0x0101);
+  frame();
+  EXPECT_EQ(field(0x01), 4);  // not flipped: X at or above home X ends it
+  frame();
+  EXPECT_EQ(calls_to(0x02D933).size(), 1u);
+}
+
+TEST_F(Bank04SlotFourTest, EndTestsOfTheActiveFrame) {
+  struct Case {
+    const char *name;
+    uint8_t sub, attr;
+    uint16_t x;
+    bool outside;
+    uint8_t linked_state, want_state;
+  };
+  const Case cases[] = {
+      {"return leg, flipped, still above home", 6, 0x40, 0x0100, false, 2, 2},
+      {"return leg, flipped, below home", 6, 0x40, 0x00FF, false, 2, 4},
+      {"return leg, plain, below home", 6, 0x00, 0x00FF, false, 2, 2},
+      {"linked record state 3", 6, 0x00, 0x00FF, false, 3, 2},
+      {"linked record state $FF", 6, 0x00, 0x00FF, false, 0xFF, 4},
+      {"outside the wide window", 2, 0x00, 0x00FF, true, 2, 4},
+      {"odd state 7 returns to state 2", 6, 0x00, 0x00FF, false, 2, 2},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub_carry(0x02D58A, c.outside);
+    field(0x01) = std::string(c.name).rfind("odd", 0) == 0 ? 7 : 2;
+    field(0x02) = c.sub;
+    field(0x3A) = 9;
+    field(0x11) = field(0x10) = c.attr;
+    set_field_word(0x05, c.x);
+    set_field_word(0x38, 0x0100);
+    ram(0x1101) = c.linked_state;
+    frame();
+    EXPECT_EQ(field(0x01), c.want_state);
   }
 }
 

@@ -1,6 +1,6 @@
-// Translated routines of $04:F000-$04:F7FF: the roots of handler table T1 slots 8 to 11
-// and the states 6, 8 and $0A of slots 8 to 10. The other states of these handlers run in
-// the interpreter.
+// Translated routines of $04:F000-$04:F7FF: state 4 and the terrain check of handler table
+// T1 slot 7, the roots of slots 8 to 11 and the states 6, 8 and $0A of slots 8 to 10. The other states of these
+// handlers run in the interpreter.
 #include "game/bank04_part0e.h"
 
 #include "game/bank04_part0f.h"
@@ -9,6 +9,61 @@
 // Jump tables choose by X / 2 (an odd index takes the even entry below); no page-crossing
 // cycle; no block moves.
 using RecompPolicy = RecompPolicyOf<0>;
+
+// ---- Handler table T1 slot 7: state 4 and the terrain check ----
+
+// State 4: the standard effect on the first call (+$02 0 -> 1), then the record is deleted.
+uint32_t body_04_F004_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:F004
+  BLOCK(0xF004, 5);
+  LDA8(DP, 0x02);
+  BNE(L_F010);
+  // 04:F008
+  BLOCK(0xF008, 8);
+  JSL_AT(0x04F008, 0x04D6E0);
+  // 04:F00C
+  BLOCK(0xF00C, 8);
+  INC8(DP, 0x02);
+  BRA(L_F014);
+L_F010:  // 04:F010
+  BLOCK(0xF010, 8);
+  JSL_AT(0x04F010, 0x02D933);
+L_F014:  // 04:F014
+  BLOCK(0xF014, 6);
+  RTS(0x04F014);
+}
+
+// Terrain contact (any of bits 0-3 of +$2B after the collision) ends the object: state 4,
+// sub-state 0. Entered with either accumulator width; P is kept.
+uint32_t body_04_F015_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:F015
+  BLOCK(0xF015, 6);
+  PHP();
+  SEP(0x20);
+  // 04:F018
+  BLOCK(0xF018, 8);
+  JSL_AT(0x04F018, 0x04C0F7);
+  // 04:F01C
+  BLOCK(0xF01C, 7);
+  LDA8(DP, 0x2B);
+  BIT8(IMM, 0x0C);
+  BNE(L_F026);
+  // 04:F022
+  BLOCK(0xF022, 4);
+  BIT8(IMM, 0x03);
+  BEQ(L_F02C);
+L_F026:  // 04:F026
+  BLOCK(0xF026, 8);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+  STZ8(DP, 0x02);
+L_F02C:  // 04:F02C
+  BLOCK(0xF02C, 10);
+  PLP();
+  RTS(0x04F02D);
+}
 
 // ---- Handler table T1 slot 8: root and states 6, 8 and $0A ----
 

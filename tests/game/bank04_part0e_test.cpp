@@ -106,4 +106,47 @@ TEST_F(Bank04Part0ETest, JumpFormRootHandsTheStubsReturnToItsStates) {
   }
 }
 
+TEST_F(Bank04Part0ETest, SlotSevenTerrainCheckKeepsTheCallersStatus) {
+  struct Case {
+    uint8_t contact;
+    bool ends;
+  };
+  const Case cases[] = {{0x00, false}, {0x10, false}, {0xF0, false}, {0x01, true},
+                        {0x02, true},  {0x04, true},  {0x08, true},  {0x1F, true}};
+  for (int m : {0, 1}) {
+    for (const Case &c : cases) {
+      SCOPED_TRACE(testing::Message() << "m=" << m << " +$2B=" << int(c.contact));
+      SetUp();
+      stub(0x04C0F7, 3, [this, v = c.contact](CpuState *) { field(0x2B) = v; });
+      field(0x01) = 2;
+      field(0x02) = 2;
+      field(0x03) = 0x77;
+      widths(m, 1);
+      g_cpu.c = true;
+      g_cpu.v = true;
+      EXPECT_EQ(jsr(m ? bank_04_F015_M1X1 : bank_04_F015_M0X1), 0u);
+      EXPECT_EQ(calls_to(0x04C0F7).at(0).m, 1);
+      EXPECT_EQ(g_cpu.m, m);
+      EXPECT_TRUE(g_cpu.c);
+      EXPECT_TRUE(g_cpu.v);
+      EXPECT_EQ(field(0x01), c.ends ? 4 : 2);
+      EXPECT_EQ(field(0x02), c.ends ? 0 : 2);
+      EXPECT_EQ(field(0x03), 0x77);
+    }
+  }
+}
+
+TEST_F(Bank04Part0ETest, SlotSevenEndEffectThenDeletion) {
+  stub(0x04D6E0, 3);
+  stub(0x02D933, 3);
+  field(0x02) = 0;
+  EXPECT_EQ(jsr(bank_04_F004_M1X1), 0u);
+  EXPECT_EQ(field(0x02), 1);
+  EXPECT_EQ(calls_to(0x04D6E0).size(), 1u);
+  EXPECT_EQ(calls_to(0x02D933).size(), 0u);
+  EXPECT_EQ(jsr(bank_04_F004_M1X1), 0u);
+  EXPECT_EQ(calls_to(0x02D933).size(), 1u);
+  EXPECT_EQ(calls_to(0x04D6E0).size(), 1u);
+}
+
 }  // namespace

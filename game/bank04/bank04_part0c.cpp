@@ -874,3 +874,246 @@ uint32_t body_04_E55F_M1X1(CpuState *cpu) {
   LDX8(DP, 0x0B);
   JMP_TABLE(0x04E561, 0xE564, kTableE564);
 }
+
+// ---- Handler table T1 slot 43, variant 1: runner that bends and rises from a wall ----
+
+static const RecompRoutine *const kTableE6BC[] = {&kRoutine04E6C4, &kRoutine04E6E7, &kRoutine04E750, &kRoutine04E775};
+
+// Initialiser: 36 pixels toward the facing (bit 6 of +$11 set = right) and 8 up; damage
+// and hit points 8, column 2, collision set $F0E3, animation stream $0A.
+uint32_t body_04_E41E_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E41E
+  BLOCK(0xE41E, 10);
+  LDA8(DP, 0x11);
+  BIT8(IMM, 0x40);
+  REP(0x20);
+  BEQ(L_E42B);
+  // 04:E426
+  BLOCK(0xE426, 6);
+  LDA16(IMM, 0x0024);
+  BRA(L_E42E);
+L_E42B:  // 04:E42B
+  BLOCK(0xE42B, 3);
+  LDA16(IMM, 0xFFDC);
+L_E42E:  // 04:E42E
+  BLOCK(0xE42E, 60);
+  CLC();
+  ADC16(DP, 0x05);
+  STA16(DP, 0x05);
+  LDA16(IMM, 0xFFF8);
+  CLC();
+  ADC16(DP, 0x08);
+  STA16(DP, 0x08);
+  SEP(0x20);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  LDA8(IMM, 0x08);
+  STA8(DP, 0x26);
+  STA8(DP, 0x27);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x28);
+  LDA8(IMM, 0xE3);
+  STA8(DP, 0x20);
+  LDA8(IMM, 0xF0);
+  STA8(DP, 0x21);
+  LDA8(IMM, 0x0A);
+  JML_AT(0x04E456, 0x04B967);
+}
+
+// Body: ends when 7E:1F54 is 4; else the sub-state, the contact check, the on-screen test
+// and the animation step.
+uint32_t body_04_E6A1_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E6A1
+  BLOCK(0xE6A1, 8);
+  LDA8(ABS, 0x1F54);
+  CMP8(IMM, 0x04);
+  BNE(L_E6AB);
+  // 04:E6A8
+  BLOCK(0xE6A8, 9);
+  STA8(DP, 0x01);
+  RTL(0x04E6AA);
+L_E6AB:  // 04:E6AB
+  BLOCK(0xE6AB, 11);
+  LDX8(DP, 0x02);
+  JSR_TABLE(0x04E6AD, 0xE6BC, kTableE6BC);
+  // 04:E6B0
+  BLOCK(0xE6B0, 8);
+  JSL_AT(0x04E6B0, 0x04CB31);
+  // 04:E6B4
+  BLOCK(0xE6B4, 8);
+  JSL_AT(0x04E6B4, 0x02D636);
+  // 04:E6B8
+  BLOCK(0xE6B8, 4);
+  JML_AT(0x04E6B8, 0x04B94A);
+}
+
+// Sub-state 0: 4 pixels per frame toward the facing; the run start noted.
+uint32_t body_04_E6C4_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E6C4
+  BLOCK(0xE6C4, 10);
+  LDA8(DP, 0x11);
+  BIT8(IMM, 0x40);
+  REP(0x20);
+  BEQ(L_E6D1);
+  // 04:E6CC
+  BLOCK(0xE6CC, 6);
+  LDA16(IMM, 0x0400);
+  BRA(L_E6D4);
+L_E6D1:  // 04:E6D1
+  BLOCK(0xE6D1, 3);
+  LDA16(IMM, 0xFC00);
+L_E6D4:  // 04:E6D4
+  BLOCK(0xE6D4, 38);
+  STA16(DP, 0x1A);
+  STZ16(DP, 0x1C);
+  LDA16(DP, 0x05);
+  STA16(DP, 0x34);
+  LDA16(DP, 0x08);
+  STA16(DP, 0x3E);
+  SEP(0x20);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x02);
+  RTS(0x04E6E6);
+}
+
+// Sub-state 2: the run. A wall snaps X's low byte and starts the rise; a bend index of 1
+// or 2 (any but 0 and 3) bends once 16 pixels from the run start.
+uint32_t body_04_E6E7_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E6E7
+  BLOCK(0xE6E7, 8);
+  JSL_AT(0x04E6E7, 0x02D7F3);
+  // 04:E6EB
+  BLOCK(0xE6EB, 8);
+  JSL_AT(0x04E6EB, 0x04C0F7);
+  // 04:E6EF
+  BLOCK(0xE6EF, 7);
+  LDA8(DP, 0x2B);
+  AND8(IMM, 0x03);
+  BEQ(L_E71E);
+  // 04:E6F5
+  BLOCK(0xE6F5, 4);
+  BIT8(IMM, 0x02);
+  BNE(L_E700);
+  // 04:E6F9
+  BLOCK(0xE6F9, 10);
+  LDA8(ABS, 0xF2E8);
+  STA8(DP, 0x05);
+  BRA(L_E705);
+L_E700:  // 04:E700
+  BLOCK(0xE700, 7);
+  LDA8(ABS, 0xF2E7);
+  STA8(DP, 0x05);
+L_E705:  // 04:E705
+  BLOCK(0xE705, 30);
+  REP(0x20);
+  LDA16(IMM, 0x0400);
+  STA16(DP, 0x1C);
+  LDA16(IMM, 0xF0ED);
+  STA16(DP, 0x20);
+  SEP(0x20);
+  LDA8(IMM, 0x0E);
+  JSL_AT(0x04E715, 0x04B967);
+  // 04:E719
+  BLOCK(0xE719, 11);
+  LDA8(IMM, 0x06);
+  STA8(DP, 0x02);
+  RTS(0x04E71D);
+L_E71E:  // 04:E71E
+  BLOCK(0xE71E, 5);
+  LDA8(DP, 0x37);
+  BEQ(L_E74F);
+  // 04:E722
+  BLOCK(0xE722, 4);
+  CMP8(IMM, 0x03);
+  BEQ(L_E74F);
+  // 04:E726
+  BLOCK(0xE726, 15);
+  REP(0x20);
+  SEC();
+  LDA16(DP, 0x34);
+  SBC16(DP, 0x05);
+  BPL(L_E733);
+  // 04:E72F
+  BLOCK(0xE72F, 5);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+L_E733:  // 04:E733
+  BLOCK(0xE733, 8);
+  CMP16(IMM, 0x0010);
+  SEP(0x20);
+  BMI(L_E74F);
+  // 04:E73A
+  BLOCK(0xE73A, 35);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x02);
+  LDA8(DP, 0x37);
+  ASL_A8();
+  TAX8();
+  REP(0x20);
+  LDA16(ABSX, 0xF11F);
+  STA16(DP, 0x1C);
+  LDA16(DP, 0x08);
+  STA16(DP, 0x3E);
+  SEP(0x20);
+L_E74F:  // 04:E74F
+  BLOCK(0xE74F, 6);
+  RTS(0x04E74F);
+}
+
+// Sub-state 4: the bend, both ways without terrain, until 24 pixels from its start Y.
+uint32_t body_04_E750_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E750
+  BLOCK(0xE750, 8);
+  JSL_AT(0x04E750, 0x02D78E);
+  // 04:E754
+  BLOCK(0xE754, 15);
+  REP(0x20);
+  SEC();
+  LDA16(DP, 0x3E);
+  SBC16(DP, 0x08);
+  BPL(L_E761);
+  // 04:E75D
+  BLOCK(0xE75D, 5);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+L_E761:  // 04:E761
+  BLOCK(0xE761, 8);
+  CMP16(IMM, 0x0018);
+  SEP(0x20);
+  BMI(L_E774);
+  // 04:E768
+  BLOCK(0xE768, 18);
+  STZ8(DP, 0x37);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x02);
+  REP(0x20);
+  STZ16(DP, 0x1C);
+  SEP(0x20);
+L_E774:  // 04:E774
+  BLOCK(0xE774, 6);
+  RTS(0x04E774);
+}
+
+// Sub-state 6: the rise until the on-screen test finds the object off screen.
+uint32_t body_04_E775_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E775
+  BLOCK(0xE775, 8);
+  JSL_AT(0x04E775, 0x02D812);
+  // 04:E779
+  BLOCK(0xE779, 5);
+  LDA8(DP, 0x0E);
+  BNE(L_E781);
+  // 04:E77D
+  BLOCK(0xE77D, 5);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+L_E781:  // 04:E781
+  BLOCK(0xE781, 6);
+  RTS(0x04E781);
+}

@@ -391,4 +391,110 @@ TEST_F(Bank04Part0CTest, SlotFortyThreeSharedStates) {
   }
 }
 
+// Stand-ins of the slot-43 variant-1 callees; the object runs through the slot's root.
+class Bank04RunnerTest : public krvtest::Bank04Part0C0FTest {
+ public:
+  void SetUp() override {
+    krvtest::Bank04Part0C0FTest::SetUp();
+    for (uint32_t pc : {0x04B967u, 0x04B94Au, 0x04CB31u, 0x02D636u, 0x02D7F3u, 0x02D78Eu, 0x02D812u}) stub(pc, 3);
+    field(0x0B) = 2;
+    ram(0x1F54) = 0;
+  }
+  void frame() { EXPECT_EQ(jsl(bank_04_E3B3_M1X1), 0u); }
+};
+
+TEST_F(Bank04RunnerTest, StartAndFirstFrame) {
+  for (bool right : {true, false}) {
+    SCOPED_TRACE(right);
+    SetUp();
+    field(0x01) = 0;
+    field(0x02) = 0;
+    field(0x11) = right ? 0x40 : 0x00;
+    set_field_word(0x05, 0x0100);
+    set_field_word(0x08, 0x0080);
+    frame();
+    EXPECT_EQ(field_word(0x05), right ? 0x0124 : 0x00DC);
+    EXPECT_EQ(field_word(0x08), 0x0078);
+    EXPECT_EQ(field(0x01), 2);
+    EXPECT_EQ(field(0x26), 8);
+    EXPECT_EQ(field(0x27), 8);
+    EXPECT_EQ(field(0x28), 2);
+    EXPECT_EQ(field_word(0x20), 0xF0E3);
+    EXPECT_EQ(calls_to(0x04B967).at(0).a & 0xFF, 0x0A);
+    frame();
+    EXPECT_EQ(field_word(0x1A), right ? 0x0400 : 0xFC00);
+    EXPECT_EQ(field_word(0x1C), 0);
+    EXPECT_EQ(field_word(0x34), field_word(0x05));
+    EXPECT_EQ(field(0x02), 2);
+    EXPECT_EQ(calls_to(0x02D7F3).size(), 0u);
+    EXPECT_EQ(calls_to(0x04B94A).size(), 1u);
+  }
+}
+
+TEST_F(Bank04RunnerTest, RunWallBendAndEnd) {
+  struct Case {
+    const char *name;
+    uint8_t terrain, bend;
+    uint16_t start_x, x;
+    uint8_t want_sub, want_x_low;
+    uint16_t want_y_speed;
+  };
+  const Case cases[] = {
+      {"plain run", 0, 0, 0x0100, 0x0180, 2, 0x80, 0},
+      {"wall, bit 1", 0x02, 1, 0x0100, 0x0180, 6, 0x17, 0x0400},
+      {"wall, bit 0", 0x01, 1, 0x0100, 0x0180, 6, 0x18, 0x0400},
+      {"wall, both bits", 0x03, 1, 0x0100, 0x0180, 6, 0x17, 0x0400},
+      {"bend at 16 pixels", 0, 2, 0x0100, 0x00F0, 4, 0xF0, 0x0222},
+      {"no bend at 15 pixels", 0, 2, 0x0100, 0x010F, 2, 0x0F, 0},
+      {"bend index 3 never bends", 0, 3, 0x0100, 0x0180, 2, 0x80, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub(0x04C0F7, 3, [this, t = c.terrain](CpuState *) { field(0x2B) = t; });
+    ram(0xF2E7) = 0x17;
+    ram(0xF2E8) = 0x18;
+    set_ram_word(0xF11F + 4, 0x0222);
+    field(0x01) = 2;
+    field(0x02) = 2;
+    field(0x37) = c.bend;
+    set_field_word(0x34, c.start_x);
+    set_field_word(0x05, c.x);
+    set_field_word(0x08, 0x0050);
+    set_field_word(0x1C, 0);
+    frame();
+    EXPECT_EQ(field(0x02), c.want_sub);
+    EXPECT_EQ(field(0x05), c.want_x_low);
+    EXPECT_EQ(field(0x06), c.x >> 8);
+    EXPECT_EQ(field_word(0x1C), c.want_y_speed);
+    if (c.want_sub == 4) EXPECT_EQ(field_word(0x3E), 0x0050);
+    if (c.want_sub == 6) EXPECT_EQ(field_word(0x20), 0xF0ED);
+  }
+  // The bend ends 24 pixels from its start Y; the rise ends off screen; 7E:1F54 = 4 ends.
+  SetUp();
+  field(0x01) = 2;
+  field(0x02) = 4;
+  field(0x37) = 1;
+  set_field_word(0x3E, 0x0050);
+  set_field_word(0x08, 0x0039);
+  set_field_word(0x1C, 0x0300);
+  frame();
+  EXPECT_EQ(field(0x02), 4);
+  set_field_word(0x08, 0x0038);
+  frame();
+  EXPECT_EQ(field(0x02), 2);
+  EXPECT_EQ(field(0x37), 0);
+  EXPECT_EQ(field_word(0x1C), 0);
+  field(0x02) = 6;
+  field(0x0E) = 0;
+  frame();
+  EXPECT_EQ(field(0x01), 4);
+  SetUp();
+  ram(0x1F54) = 4;
+  field(0x01) = 2;
+  frame();
+  EXPECT_EQ(field(0x01), 4);
+  EXPECT_EQ(calls_to(0x04CB31).size(), 0u);
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 // Translated routines of $04:E000-$04:E7FF: the position hand-off of the type $21 object
 // to the terrain-map writer, the contact-triggered rising solid (main-list type $31), the
-// sub-screen colour-addition effect (handler table T3b slot 16) and the root and shared
-// states of handler table T1 slot 43. The variants of slot 43 run in the interpreter.
+// sub-screen colour-addition effect (handler table T3b slot 16), the root and shared states
+// of handler table T1 slot 43 and its variants 1 and 3. Variants 0, 2 and 4 run in the
+// interpreter.
 #include "game/bank04_part0c.h"
 
 #include "game/bank04_part0d.h"
@@ -1116,4 +1117,56 @@ uint32_t body_04_E775_M1X1(CpuState *cpu) {
 L_E781:  // 04:E781
   BLOCK(0xE781, 6);
   RTS(0x04E781);
+}
+
+// ---- Handler table T1 slot 43, variant 3: horizontal mover that re-aims ----
+
+// Initialiser: launch offset of row +$37 ($F143), collision set $F115, X speed high byte
+// +2 or -2 by bit 1 of +$37, one re-aim, damage 8, one hit point, animation stream $11.
+uint32_t body_04_E4C4_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E4C4
+  BLOCK(0xE4C4, 59);
+  LDA8(DP, 0x37);
+  ASL_A8();
+  TAX8();
+  LDA8(ABSX, 0xF143);
+  CLC();
+  ADC8(DP, 0x05);
+  STA8(DP, 0x05);
+  LDA8(ABSX, 0xF144);
+  CLC();
+  ADC8(DP, 0x08);
+  STA8(DP, 0x08);
+  REP(0x20);
+  LDA16(IMM, 0xF115);
+  STA16(DP, 0x20);
+  STZ16(DP, 0x1A);
+  STZ16(DP, 0x1C);
+  SEP(0x20);
+  LDA8(DP, 0x37);
+  AND8(IMM, 0x02);
+  BEQ(L_E4EF);
+  // 04:E4EB
+  BLOCK(0xE4EB, 5);
+  LDA8(IMM, 0x02);
+  BRA(L_E4F1);
+L_E4EF:  // 04:E4EF
+  BLOCK(0xE4EF, 2);
+  LDA8(IMM, 0xFE);
+L_E4F1:  // 04:E4F1
+  BLOCK(0xE4F1, 35);
+  STA8(DP, 0x1B);
+  LDA8(IMM, 0x01);
+  STA8(DP, 0x3D);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  STA8(DP, 0x28);
+  STZ8(DP, 0x30);
+  LDA8(IMM, 0x08);
+  STA8(DP, 0x26);
+  LDA8(IMM, 0x01);
+  STA8(DP, 0x27);
+  LDA8(IMM, 0x11);
+  JML_AT(0x04E509, 0x04B967);
 }

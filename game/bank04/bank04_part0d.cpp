@@ -15,6 +15,127 @@ using RecompPolicy = RecompPolicyOf<0>;
 static const RecompRoutine *const kTableEA8A[] = {&kRoutine04EA96, &kRoutine04EAE6, &kRoutine04EB17,
                                                   &kRoutine04EAD0, &kRoutine04EADC, &kRoutine04EAE2};
 
+// ---- Slot 43, variant 3: horizontal mover that re-aims at the player ----
+
+// Body: ends with the standard effect when 7E:1F54 is 4, outside the span, shot down or
+// touching the player; without it when off screen.
+uint32_t body_04_E8C6_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E8C6
+  BLOCK(0xE8C6, 8);
+  LDA8(ABS, 0x1F54);
+  CMP8(IMM, 0x04);
+  BNE(L_E8D6);
+L_E8CD:  // 04:E8CD
+  BLOCK(0xE8CD, 8);
+  JSL_AT(0x04E8CD, 0x04D6E0);
+L_E8D1:  // 04:E8D1
+  BLOCK(0xE8D1, 11);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+  RTL(0x04E8D5);
+L_E8D6:  // 04:E8D6
+  BLOCK(0xE8D6, 9);
+  LDX8(DP, 0x02);
+  JSR(0x04E8D8, 0xE8F8, kRoutine04E8F8);
+  // 04:E8DB
+  BLOCK(0xE8DB, 8);
+  JSL_AT(0x04E8DB, 0x02D636);
+  // 04:E8DF
+  BLOCK(0xE8DF, 5);
+  LDA8(DP, 0x0E);
+  BEQ(L_E8D1);
+  // 04:E8E3
+  BLOCK(0xE8E3, 6);
+  JSR(0x04E8E3, 0xE9AD, kRoutine04E9AD);
+  // 04:E8E6
+  BLOCK(0xE8E6, 2);
+  BCS(L_E8CD);
+  // 04:E8E8
+  BLOCK(0xE8E8, 8);
+  JSL_AT(0x04E8E8, 0x04CB74);
+  // 04:E8EC
+  BLOCK(0xE8EC, 2);
+  BMI(L_E8CD);
+  // 04:E8EE
+  BLOCK(0xE8EE, 8);
+  JSL_AT(0x04E8EE, 0x04CB31);
+  // 04:E8F2
+  BLOCK(0xE8F2, 2);
+  BNE(L_E8CD);
+  // 04:E8F4
+  BLOCK(0xE8F4, 4);
+  JML_AT(0x04E8F4, 0x04B94A);
+}
+
+// Motion; while a re-aim is left (+$3D), terrain contact aims the speeds at the player
+// from the aimed speed table at $E18E.
+uint32_t body_04_E8F8_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E8F8
+  BLOCK(0xE8F8, 11);
+  SEP(0x20);
+  JSL_AT(0x04E8FA, 0x02D78E);
+  // 04:E8FE
+  BLOCK(0xE8FE, 5);
+  LDA8(DP, 0x3D);
+  BEQ(L_E921);
+  // 04:E902
+  BLOCK(0xE902, 8);
+  JSL_AT(0x04E902, 0x04C0F7);
+  // 04:E906
+  BLOCK(0xE906, 5);
+  LDA8(DP, 0x2B);
+  BEQ(L_E921);
+  // 04:E90A
+  BLOCK(0xE90A, 13);
+  DEC8(DP, 0x3D);
+  JSL_AT(0x04E90C, 0x04D308);
+  // 04:E910
+  BLOCK(0xE910, 30);
+  ASL_A8();
+  ASL_A8();
+  TAX8();
+  REP(0x20);
+  LDA16(ABSX, 0xE18E);
+  STA16(DP, 0x1A);
+  LDA16(ABSX, 0xE190);
+  STA16(DP, 0x1C);
+  SEP(0x20);
+L_E921:  // 04:E921
+  BLOCK(0xE921, 6);
+  RTS(0x04E921);
+}
+
+// Span test: carry set when the switch $1F58 is on and the X low byte lies after the left
+// bound (7F:E000) and at or before the right bound (7F:E100) of the object's line.
+uint32_t body_04_E9AD_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E9AD
+  BLOCK(0xE9AD, 6);
+  LDA8(ABS, 0x1F58);
+  BEQ(L_E9C6);
+  // 04:E9B2
+  BLOCK(0xE9B2, 13);
+  LDX8(DP, 0x08);
+  LDA8(LONGX, 0x7FE000);
+  CMP8(DP, 0x05);
+  BCS(L_E9C6);
+  // 04:E9BC
+  BLOCK(0xE9BC, 10);
+  LDA8(LONGX, 0x7FE100);
+  CMP8(DP, 0x05);
+  BCC(L_E9C6);
+  // 04:E9C4
+  BLOCK(0xE9C4, 8);
+  SEC();
+  RTS(0x04E9C5);
+L_E9C6:  // 04:E9C6
+  BLOCK(0xE9C6, 8);
+  CLC();
+  RTS(0x04E9C7);
+}
+
 // ---- Slot 43: state 4 ----
 
 uint32_t body_04_E9A9_M1X1(CpuState *cpu) {

@@ -1,11 +1,12 @@
-// Tests of the translated routines of $04:E800-$04:EFFF: the object of handler table T1
-// slot 1 (table start speed, constant downward acceleration).
+// Tests of the translated routines of $04:E800-$04:EFFF: the handlers of handler table T1
+// slots 1, 2, 3, 4 and 7, and the body of slot 43's variant 3 with the span test.
 #include "game/bank04_part0d.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "game/bank04_part0c.h"
 #include "tests/game/bank04_part0c_0f_fixture.h"
 
 namespace {
@@ -727,6 +728,117 @@ TEST_F(Bank04SlotFourTest, EndTestsOfTheActiveFrame) {
     ram(0x1101) = c.linked_state;
     frame();
     EXPECT_EQ(field(0x01), c.want_state);
+  }
+}
+
+TEST_F(Bank04Part0DTest, SpanTestBounds) {
+  struct Case {
+    const char *name;
+    uint8_t on, left, right, x;
+    bool inside;
+  };
+  const Case cases[] = {
+      {"switch off", 0, 0x10, 0x20, 0x18, false},
+      {"inside", 1, 0x10, 0x20, 0x18, true},
+      {"at the left bound", 1, 0x10, 0x20, 0x10, false},
+      {"at the right bound", 1, 0x10, 0x20, 0x20, true},
+      {"after the right bound", 1, 0x10, 0x20, 0x21, false},
+      {"empty line", 1, 0x20, 0x20, 0x20, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    ram(0x1F58) = c.on;
+    field(0x08) = 0x33;
+    field(0x09) = 0x12;
+    field(0x05) = c.x;
+    ram(0x1E000 + 0x33) = c.left;
+    ram(0x1E100 + 0x33) = c.right;
+    EXPECT_EQ(jsr(bank_04_E9AD_M1X1), 0u);
+    EXPECT_EQ(g_cpu.c, c.inside);
+  }
+}
+
+// Stand-ins of the slot-43 variant-3 callees; the object runs through the slot's root.
+class Bank04ReaimTest : public krvtest::Bank04Part0C0FTest {
+ public:
+  void SetUp() override {
+    krvtest::Bank04Part0C0FTest::SetUp();
+    for (uint32_t pc : {0x04B967u, 0x04B94Au, 0x04D6E0u, 0x02D78Eu}) stub(pc, 3);
+    stub(0x02D636, 3, [this](CpuState *) { field(0x0E) = on_screen; });
+    stub(0x04C0F7, 3, [this](CpuState *) { field(0x2B) = terrain; });
+    stub(0x04D308, 3, [](CpuState *cpu) { cpu->A = 0x41; });  // direction 65 wraps to row 1
+    stub(0x04CB74, 3, [this](CpuState *cpu) { cpu->n = spent; });
+    stub_zero(0x04CB31, true);
+    field(0x0B) = 6;
+    ram(0x1F54) = 0;
+    ram(0x1F58) = 0;
+  }
+  uint8_t on_screen = 1, terrain = 0;
+  bool spent = false;
+  void frame() { EXPECT_EQ(jsl(bank_04_E3B3_M1X1), 0u); }
+};
+
+TEST_F(Bank04ReaimTest, StartAndReaimOnce) {
+  ram(0xF143 + 2) = 0xF8;  // +$37 = $81: row at byte offset 2
+  ram(0xF144 + 2) = 0x10;
+  field(0x01) = 0;
+  field(0x37) = 0x81;
+  set_field_word(0x05, 0x0304);
+  set_field_word(0x08, 0x05F8);
+  frame();
+  EXPECT_EQ(field_word(0x05), 0x03FC);  // the carry does not reach +$06
+  EXPECT_EQ(field_word(0x08), 0x0508);
+  EXPECT_EQ(field_word(0x1A), 0xFE00);
+  EXPECT_EQ(field_word(0x20), 0xF115);
+  EXPECT_EQ(field(0x3D), 1);
+  EXPECT_EQ(field(0x26), 8);
+  EXPECT_EQ(field(0x27), 1);
+  EXPECT_EQ(field(0x01), 2);
+  EXPECT_EQ(calls_to(0x04B967).at(0).a & 0xFF, 0x11);
+  set_ram_word(0xE18E + 4, 0x0123);
+  set_ram_word(0xE190 + 4, 0x0456);
+  frame();
+  EXPECT_EQ(calls_to(0x04C0F7).size(), 1u);
+  EXPECT_EQ(field_word(0x1A), 0xFE00);
+  terrain = 0x04;
+  frame();
+  EXPECT_EQ(field(0x3D), 0);
+  EXPECT_EQ(field_word(0x1A), 0x0123);
+  EXPECT_EQ(field_word(0x1C), 0x0456);
+  frame();
+  EXPECT_EQ(calls_to(0x04C0F7).size(), 2u);
+  EXPECT_EQ(calls_to(0x04D308).size(), 1u);
+  EXPECT_EQ(calls_to(0x04B94A).size(), 3u);
+  EXPECT_EQ(field(0x01), 2);
+}
+
+TEST_F(Bank04ReaimTest, Ends) {
+  struct Case {
+    const char *name;
+    uint8_t signal, screen;
+    bool spent;
+    bool effect;
+    int moved;
+  };
+  const Case cases[] = {
+      {"end signal", 4, 1, false, true, 0},
+      {"off screen", 0, 0, false, false, 1},
+      {"shot down", 0, 1, true, true, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    on_screen = c.screen;
+    spent = c.spent;
+    ram(0x1F54) = c.signal;
+    field(0x01) = 2;
+    field(0x3D) = 0;
+    frame();
+    EXPECT_EQ(field(0x01), 4);
+    EXPECT_EQ(calls_to(0x04D6E0).size(), c.effect ? 1u : 0u);
+    EXPECT_EQ(calls_to(0x02D78E).size(), (size_t)c.moved);
+    EXPECT_EQ(calls_to(0x04B94A).size(), 0u);
   }
 }
 

@@ -1,7 +1,7 @@
 // Translated routines of $04:E000-$04:E7FF: the position hand-off of the type $21 object
 // to the terrain-map writer, the contact-triggered rising solid (main-list type $31), the
 // sub-screen colour-addition effect (handler table T3b slot 16), the root and shared states
-// of handler table T1 slot 43 and its variants 1 and 3. Variants 0, 2 and 4 run in the
+// of handler table T1 slot 43 and its variants 1, 3 and 4. Variants 0 and 2 run in the
 // interpreter.
 #include "game/bank04_part0c.h"
 
@@ -1169,4 +1169,51 @@ L_E4F1:  // 04:E4F1
   STA8(DP, 0x27);
   LDA8(IMM, 0x11);
   JML_AT(0x04E509, 0x04B967);
+}
+
+// ---- Handler table T1 slot 43, variant 4: steers toward the player ----
+
+// Initialiser: launch offset of row +$37 ($F14B), direction from $F153 with its aimed
+// speed, collision set $F115, steering time $3C, damage and hit points $0E, stream $12.
+uint32_t body_04_E50F_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E50F
+  BLOCK(0xE50F, 114);
+  LDA8(DP, 0x37);
+  ASL_A8();
+  TAX8();
+  LDA8(ABSX, 0xF14B);
+  CLC();
+  ADC8(DP, 0x05);
+  STA8(DP, 0x05);
+  LDA8(ABSX, 0xF14C);
+  CLC();
+  ADC8(DP, 0x08);
+  STA8(DP, 0x08);
+  LDX8(DP, 0x37);
+  LDA8(ABSX, 0xF153);
+  STA8(DP, 0x3A);
+  ASL_A8();
+  ASL_A8();
+  REP(0x20);
+  TAX8();
+  LDA16(ABSX, 0xE18E);
+  STA16(DP, 0x1A);
+  LDA16(ABSX, 0xE190);
+  STA16(DP, 0x1C);
+  LDA16(IMM, 0xF115);
+  STA16(DP, 0x20);
+  SEP(0x20);
+  LDA8(IMM, 0x3C);
+  STA8(DP, 0x36);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x3D);
+  STA8(DP, 0x01);
+  STA8(DP, 0x28);
+  STZ8(DP, 0x30);
+  LDA8(IMM, 0x0E);
+  STA8(DP, 0x26);
+  STA8(DP, 0x27);
+  LDA8(IMM, 0x12);
+  JML_AT(0x04E556, 0x04B967);
 }

@@ -15,10 +15,29 @@ using RecompPolicy = RecompPolicyOf<0>;
 static const RecompRoutine *const kTableEA8A[] = {&kRoutine04EA96, &kRoutine04EAE6, &kRoutine04EB17,
                                                   &kRoutine04EAD0, &kRoutine04EADC, &kRoutine04EAE2};
 
-// ---- Slot 43, variant 3: horizontal mover that re-aims at the player ----
+// ---- Slot 43, variants 3 and 4 ----
 
-// Body: ends with the standard effect when 7E:1F54 is 4, outside the span, shot down or
-// touching the player; without it when off screen.
+static const RecompRoutine *const kTableE950[] = {&kRoutine04E954, &kRoutine04E98F};
+
+// End of a variant-3 or variant-4 body: state 4 (the root deletes the record next frame).
+static uint32_t tail_04_E8D1(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:E8D1
+  BLOCK(0xE8D1, 11);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+  RTL(0x04E8D5);
+}
+
+// The same end after the standard effect.
+static uint32_t tail_04_E8CD(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:E8CD
+  BLOCK(0xE8CD, 8);
+  JSL_AT(0x04E8CD, 0x04D6E0);
+  return tail_04_E8D1(cpu, rf_);
+}
+
+// Variant-3 body: ends with the standard effect when 7E:1F54 is 4, outside the span, shot
+// down or touching the player; without it when off screen.
 uint32_t body_04_E8C6_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:E8C6
@@ -26,14 +45,7 @@ uint32_t body_04_E8C6_M1X1(CpuState *cpu) {
   LDA8(ABS, 0x1F54);
   CMP8(IMM, 0x04);
   BNE(L_E8D6);
-L_E8CD:  // 04:E8CD
-  BLOCK(0xE8CD, 8);
-  JSL_AT(0x04E8CD, 0x04D6E0);
-L_E8D1:  // 04:E8D1
-  BLOCK(0xE8D1, 11);
-  LDA8(IMM, 0x04);
-  STA8(DP, 0x01);
-  RTL(0x04E8D5);
+  return tail_04_E8CD(cpu, rf_);
 L_E8D6:  // 04:E8D6
   BLOCK(0xE8D6, 9);
   LDX8(DP, 0x02);
@@ -66,6 +78,10 @@ L_E8D6:  // 04:E8D6
   // 04:E8F4
   BLOCK(0xE8F4, 4);
   JML_AT(0x04E8F4, 0x04B94A);
+L_E8CD:
+  return tail_04_E8CD(cpu, rf_);
+L_E8D1:
+  return tail_04_E8D1(cpu, rf_);
 }
 
 // Motion; while a re-aim is left (+$3D), terrain contact aims the speeds at the player
@@ -107,6 +123,140 @@ L_E921:  // 04:E921
   RTS(0x04E921);
 }
 
+// Variant-4 body: ends with the standard effect when 7E:1F54 is 4, outside the span
+// (through the variant-3 end), shot down or touching the player.
+uint32_t body_04_E922_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E922
+  BLOCK(0xE922, 8);
+  LDA8(ABS, 0x1F54);
+  CMP8(IMM, 0x04);
+  BNE(L_E932);
+L_E929:  // 04:E929
+  BLOCK(0xE929, 8);
+  JSL_AT(0x04E929, 0x04D6E0);
+  // 04:E92D
+  BLOCK(0xE92D, 11);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+  RTL(0x04E931);
+L_E932:  // 04:E932
+  BLOCK(0xE932, 11);
+  LDX8(DP, 0x02);
+  JSR_TABLE(0x04E934, 0xE950, kTableE950);
+  // 04:E937
+  BLOCK(0xE937, 8);
+  JSL_AT(0x04E937, 0x02D636);
+  // 04:E93B
+  BLOCK(0xE93B, 6);
+  JSR(0x04E93B, 0xE9AD, kRoutine04E9AD);
+  // 04:E93E
+  BLOCK(0xE93E, 2);
+  if (cpu->c) {
+    recomp_charge_extra(cpu);
+    return tail_04_E8CD(cpu, rf_);
+  }
+  // 04:E940
+  BLOCK(0xE940, 8);
+  JSL_AT(0x04E940, 0x04CB74);
+  // 04:E944
+  BLOCK(0xE944, 2);
+  BMI(L_E929);
+  // 04:E946
+  BLOCK(0xE946, 8);
+  JSL_AT(0x04E946, 0x04CB31);
+  // 04:E94A
+  BLOCK(0xE94A, 2);
+  BNE(L_E929);
+  // 04:E94C
+  BLOCK(0xE94C, 4);
+  JML_AT(0x04E94C, 0x04B94A);
+}
+
+// Sub-state 0: steer one of 32 directions toward the player every second frame; straight
+// flight (sub-state 2) when +$36 runs out, or after lining up with the player.
+uint32_t body_04_E954_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E954
+  BLOCK(0xE954, 11);
+  SEP(0x20);
+  JSL_AT(0x04E956, 0x02D78E);
+  // 04:E95A
+  BLOCK(0xE95A, 7);
+  DEC8(DP, 0x36);
+  BPL(L_E963);
+  // 04:E95E
+  BLOCK(0xE95E, 11);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x02);
+  RTS(0x04E962);
+L_E963:  // 04:E963
+  BLOCK(0xE963, 7);
+  DEC8(DP, 0x3D);
+  BNE(L_E98E);
+  // 04:E967
+  BLOCK(0xE967, 13);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x3D);
+  JSL_AT(0x04E96B, 0x04D308);
+  // 04:E96F
+  BLOCK(0xE96F, 5);
+  CMP8(DP, 0x3A);
+  BNE(L_E97A);
+  // 04:E973
+  BLOCK(0xE973, 6);
+  JSR(0x04E973, 0xEA13, kRoutine04EA13);
+  // 04:E976
+  BLOCK(0xE976, 6);
+  STZ8(DP, 0x36);
+  BRA(L_E98B);
+L_E97A:  // 04:E97A
+  BLOCK(0xE97A, 19);
+  STA8(ABS, 0x0000);
+  LDA8(DP, 0x3A);
+  STA8(ABS, 0x0002);
+  JSL_AT(0x04E982, 0x02E11F);
+  // 04:E986
+  BLOCK(0xE986, 9);
+  STA8(DP, 0x3A);
+  JSR(0x04E988, 0xEA29, kRoutine04EA29);
+L_E98B:  // 04:E98B
+  BLOCK(0xE98B, 6);
+  JSR(0x04E98B, 0xEA45, kRoutine04EA45);
+L_E98E:  // 04:E98E
+  BLOCK(0xE98E, 6);
+  RTS(0x04E98E);
+}
+
+// Sub-state 2: straight at twice the aimed speed; terrain contact ends with the effect.
+uint32_t body_04_E98F_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E98F
+  BLOCK(0xE98F, 9);
+  SEP(0x20);
+  JSR(0x04E991, 0xEA13, kRoutine04EA13);
+  // 04:E994
+  BLOCK(0xE994, 8);
+  JSL_AT(0x04E994, 0x02D78E);
+  // 04:E998
+  BLOCK(0xE998, 8);
+  JSL_AT(0x04E998, 0x04C0F7);
+  // 04:E99C
+  BLOCK(0xE99C, 5);
+  LDA8(DP, 0x2B);
+  BEQ(L_E9A8);
+  // 04:E9A0
+  BLOCK(0xE9A0, 8);
+  JSL_AT(0x04E9A0, 0x04D6E0);
+  // 04:E9A4
+  BLOCK(0xE9A4, 5);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+L_E9A8:  // 04:E9A8
+  BLOCK(0xE9A8, 6);
+  RTS(0x04E9A8);
+}
+
 // Span test: carry set when the switch $1F58 is on and the X low byte lies after the left
 // bound (7F:E000) and at or before the right bound (7F:E100) of the object's line.
 uint32_t body_04_E9AD_M1X1(CpuState *cpu) {
@@ -143,6 +293,113 @@ uint32_t body_04_E9A9_M1X1(CpuState *cpu) {
   // 04:E9A9
   BLOCK(0xE9A9, 4);
   JML_AT(0x04E9A9, 0x02D933);
+}
+
+// ---- Slot 43, variant 4: aimed speeds, flips and streams of the direction ----
+
+// Twice the aimed speed of direction +$3A.
+uint32_t body_04_EA13_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EA13
+  BLOCK(0xEA13, 9);
+  SEP(0x20);
+  JSR(0x04EA15, 0xEA3D, kRoutine04EA3D);
+  // 04:EA18
+  BLOCK(0xEA18, 34);
+  REP(0x20);
+  LDA16(ABSX, 0xE18E);
+  ASL_A16();
+  STA16(DP, 0x1A);
+  LDA16(ABSX, 0xE190);
+  ASL_A16();
+  STA16(DP, 0x1C);
+  SEP(0x20);
+  RTS(0x04EA28);
+}
+
+// The aimed speed of direction +$3A.
+uint32_t body_04_EA29_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EA29
+  BLOCK(0xEA29, 9);
+  SEP(0x20);
+  JSR(0x04EA2B, 0xEA3D, kRoutine04EA3D);
+  // 04:EA2E
+  BLOCK(0xEA2E, 30);
+  REP(0x20);
+  LDA16(ABSX, 0xE18E);
+  STA16(DP, 0x1A);
+  LDA16(ABSX, 0xE190);
+  STA16(DP, 0x1C);
+  SEP(0x20);
+  RTS(0x04EA3C);
+}
+
+// X := 4 x +$3A (8 bits).
+uint32_t body_04_EA3D_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EA3D
+  BLOCK(0xEA3D, 18);
+  SEP(0x20);
+  LDA8(DP, 0x3A);
+  ASL_A8();
+  ASL_A8();
+  TAX8();
+  RTS(0x04EA44);
+}
+
+// The flip bits of direction +$3A and the animation stream of its octant ($F157).
+uint32_t body_04_EA45_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:EA45
+  BLOCK(0xEA45, 24);
+  SEP(0x20);
+  LDA8(IMM, 0x40);
+  TRB8(DP, 0x11);
+  LDA8(IMM, 0x80);
+  TRB8(DP, 0x11);
+  LDA8(DP, 0x3A);
+  AND8(IMM, 0xFE);
+  BEQ(L_EA75);
+  // 04:EA55
+  BLOCK(0xEA55, 4);
+  CMP8(IMM, 0x17);
+  BPL(L_EA75);
+  // 04:EA59
+  BLOCK(0xEA59, 4);
+  CMP8(IMM, 0x10);
+  BMI(L_EA63);
+  // 04:EA5D
+  BLOCK(0xEA5D, 10);
+  LDA8(IMM, 0x80);
+  TSB8(DP, 0x11);
+  BRA(L_EA75);
+L_EA63:  // 04:EA63
+  BLOCK(0xEA63, 4);
+  CMP8(IMM, 0x0A);
+  BMI(L_EA71);
+  // 04:EA67
+  BLOCK(0xEA67, 17);
+  LDA8(IMM, 0x40);
+  TSB8(DP, 0x11);
+  LDA8(IMM, 0x80);
+  TSB8(DP, 0x11);
+  BRA(L_EA75);
+L_EA71:  // 04:EA71
+  BLOCK(0xEA71, 7);
+  LDA8(IMM, 0x40);
+  TSB8(DP, 0x11);
+L_EA75:  // 04:EA75
+  BLOCK(0xEA75, 21);
+  LDA8(DP, 0x3A);
+  LSR_A8();
+  AND8(IMM, 0x07);
+  TAX8();
+  LDA8(ABSX, 0xF157);
+  JSL_AT(0x04EA80, 0x04B967);
+  // 04:EA84
+  BLOCK(0xEA84, 6);
+  RTS(0x04EA84);
 }
 
 // ---- Slot 1: table start speed, constant downward acceleration ----

@@ -467,8 +467,12 @@ TEST_F(Bank04RunnerTest, RunWallBendAndEnd) {
     EXPECT_EQ(field(0x05), c.want_x_low);
     EXPECT_EQ(field(0x06), c.x >> 8);
     EXPECT_EQ(field_word(0x1C), c.want_y_speed);
-    if (c.want_sub == 4) EXPECT_EQ(field_word(0x3E), 0x0050);
-    if (c.want_sub == 6) EXPECT_EQ(field_word(0x20), 0xF0ED);
+    if (c.want_sub == 4) {
+      EXPECT_EQ(field_word(0x3E), 0x0050);
+    }
+    if (c.want_sub == 6) {
+      EXPECT_EQ(field_word(0x20), 0xF0ED);
+    }
   }
   // The bend ends 24 pixels from its start Y; the rise ends off screen; 7E:1F54 = 4 ends.
   SetUp();

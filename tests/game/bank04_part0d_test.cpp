@@ -242,7 +242,9 @@ TEST_F(Bank04SlotTwoTest, SharedStates) {
     field(0x33) = c.mode;
     field(0x30) = c.timer;
     EXPECT_EQ(jsl(bank_04_EB26_M1X1), 0u);
-    if (c.callee) EXPECT_EQ(calls_to(c.callee).size(), 1u);
+    if (c.callee) {
+      EXPECT_EQ(calls_to(c.callee).size(), 1u);
+    }
     EXPECT_EQ(field(0x01), c.want_state);
     EXPECT_EQ(field(0x02), c.want_sub);
     EXPECT_EQ(field(0x30), c.want_timer);
@@ -311,7 +313,9 @@ TEST_F(Bank04SlotSevenTest, DescentAndFlightStart) {
     EXPECT_EQ(g_cpu.m, 1);
     EXPECT_EQ(calls_to(0x02D78E).size(), (size_t)c.moved);
     EXPECT_EQ(calls_to(0x04F015).size(), (size_t)c.moved);
-    if (c.moved) EXPECT_EQ(calls_to(0x04F015)[0].m, 0);
+    if (c.moved) {
+      EXPECT_EQ(calls_to(0x04F015)[0].m, 0);
+    }
     EXPECT_EQ(field(0x02), c.want_sub);
     EXPECT_EQ(field_word(0x1A), c.want_x_speed);
     EXPECT_EQ(field_word(0x1C), c.want_y_speed);
@@ -840,6 +844,93 @@ TEST_F(Bank04ReaimTest, Ends) {
     EXPECT_EQ(calls_to(0x02D78E).size(), (size_t)c.moved);
     EXPECT_EQ(calls_to(0x04B94A).size(), 0u);
   }
+}
+
+TEST_F(Bank04Part0DTest, DirectionFlipsAndStream) {
+  struct Case {
+    uint8_t dir, want_flip;
+  };
+  const Case cases[] = {{0x00, 0x00}, {0x01, 0x00}, {0x02, 0x40}, {0x09, 0x40}, {0x0A, 0xC0},
+                        {0x0F, 0xC0}, {0x10, 0x80}, {0x17, 0x80}, {0x18, 0x00}, {0x1F, 0x00}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(int(c.dir));
+    SetUp();
+    stub(0x04B967, 3);
+    for (int i = 0; i < 8; i++) ram(0xF157 + i) = (uint8_t)(0x20 + i);
+    field(0x3A) = c.dir;
+    field(0x11) = 0xC5;
+    EXPECT_EQ(jsr(bank_04_EA45_M1X1), 0u);
+    EXPECT_EQ(field(0x11), 0x05 | c.want_flip);
+    EXPECT_EQ(calls_to(0x04B967).at(0).a & 0xFF, 0x20 + ((c.dir >> 1) & 7));
+  }
+}
+
+// Stand-ins of the slot-43 variant-4 callees; the object runs through the slot's root.
+class Bank04SteerTest : public krvtest::Bank04Part0C0FTest {
+ public:
+  void SetUp() override {
+    krvtest::Bank04Part0C0FTest::SetUp();
+    for (uint32_t pc : {0x04B967u, 0x04B94Au, 0x04D6E0u, 0x02D78Eu, 0x02D636u, 0x04C0F7u}) stub(pc, 3);
+    stub(0x04D308, 3, [this](CpuState *cpu) { cpu->A = (uint16_t)((cpu->A & 0xFF00) | toward); });
+    stub(0x02E11F, 3, [](CpuState *cpu) { cpu->A = (uint16_t)((cpu->A & 0xFF00) | 0x05); });
+    stub_zero(0x04CB74, true);
+    stub_zero(0x04CB31, true);
+    field(0x0B) = 8;
+    ram(0x1F54) = 0;
+    ram(0x1F58) = 0;
+    for (int d = 0; d < 32; d++) {
+      set_ram_word((uint16_t)(0xE18E + 4 * d), (uint16_t)(0x0100 + d));
+      set_ram_word((uint16_t)(0xE190 + 4 * d), (uint16_t)(0x0200 + d));
+    }
+  }
+  uint8_t toward = 4;
+  void frame() { EXPECT_EQ(jsl(bank_04_E3B3_M1X1), 0u); }
+};
+
+TEST_F(Bank04SteerTest, StartSteerAndFlyStraight) {
+  ram(0xF14B + 2) = 0x10;
+  ram(0xF14C + 2) = 0xF0;
+  ram(0xF153 + 1) = 0x03;
+  field(0x01) = 0;
+  field(0x02) = 0;
+  field(0x37) = 1;
+  set_field_word(0x05, 0x0100);
+  set_field_word(0x08, 0x0100);
+  frame();
+  EXPECT_EQ(field_word(0x05), 0x0110);
+  EXPECT_EQ(field_word(0x08), 0x01F0);
+  EXPECT_EQ(field(0x3A), 3);
+  EXPECT_EQ(field_word(0x1A), 0x0103);
+  EXPECT_EQ(field_word(0x1C), 0x0203);
+  EXPECT_EQ(field(0x36), 0x3C);
+  EXPECT_EQ(field(0x3D), 2);
+  EXPECT_EQ(field(0x26), 0x0E);
+  EXPECT_EQ(field(0x27), 0x0E);
+  EXPECT_EQ(calls_to(0x04B967).at(0).a & 0xFF, 0x12);
+  frame();  // +$3D 2 -> 1: no steering
+  EXPECT_EQ(calls_to(0x04D308).size(), 0u);
+  frame();  // steering: direction 4 differs from 3, 02:E11F turns it to 5
+  EXPECT_EQ(calls_to(0x04D308).size(), 1u);
+  EXPECT_EQ(ram(0x0000), 4);
+  EXPECT_EQ(ram(0x0002), 3);
+  EXPECT_EQ(field(0x3A), 5);
+  EXPECT_EQ(field_word(0x1A), 0x0105);
+  EXPECT_EQ(field(0x3D), 2);
+  toward = 5;
+  frame();
+  frame();  // lined up: twice the speed, the steering time ends
+  EXPECT_EQ(field_word(0x1A), 0x020A);
+  EXPECT_EQ(field_word(0x1C), 0x040A);
+  EXPECT_EQ(field(0x36), 0);
+  frame();
+  EXPECT_EQ(field(0x02), 2);
+  frame();
+  EXPECT_EQ(calls_to(0x04C0F7).size(), 1u);
+  EXPECT_EQ(field(0x01), 2);
+  stub(0x04C0F7, 3, [this](CpuState *) { field(0x2B) = 1; });
+  frame();
+  EXPECT_EQ(field(0x01), 4);
+  EXPECT_EQ(calls_to(0x04D6E0).size(), 1u);
 }
 
 }  // namespace

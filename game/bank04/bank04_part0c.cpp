@@ -1,8 +1,8 @@
 // Translated routines of $04:E000-$04:E7FF: the position hand-off of the type $21 object
 // to the terrain-map writer, the contact-triggered rising solid (main-list type $31), the
 // sub-screen colour-addition effect (handler table T3b slot 16), the root and shared states
-// of handler table T1 slot 43 and its variants 1, 3 and 4. Variants 0 and 2 run in the
-// interpreter.
+// of handler table T1 slot 43, its variants 1, 3 and 4 and parts of variant 2. Variant 0
+// and the rest of variant 2 run in the interpreter.
 #include "game/bank04_part0c.h"
 
 #include "game/bank04_part0d.h"
@@ -1216,4 +1216,77 @@ uint32_t body_04_E50F_M1X1(CpuState *cpu) {
   STA8(DP, 0x27);
   LDA8(IMM, 0x12);
   JML_AT(0x04E556, 0x04B967);
+}
+
+// ---- Handler table T1 slot 43, variant 2: faller that crawls and climbs ----
+
+static const RecompRoutine *const kTableE79F[] = {&kRoutine04E7AB, &kRoutine04E7DB, &kRoutine04E85A,
+                                                  &kRoutine04E877, &kRoutine04E89C, &kRoutine04E8B7};
+
+// Body: ends when 7E:1F54 is 4; else the sub-state, the contact check, the on-screen test
+// and the animation step.
+uint32_t body_04_E782_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E782
+  BLOCK(0xE782, 11);
+  SEP(0x20);
+  LDA8(ABS, 0x1F54);
+  CMP8(IMM, 0x04);
+  BNE(L_E78E);
+  // 04:E78B
+  BLOCK(0xE78B, 9);
+  STA8(DP, 0x01);
+  RTL(0x04E78D);
+L_E78E:  // 04:E78E
+  BLOCK(0xE78E, 11);
+  LDX8(DP, 0x02);
+  JSR_TABLE(0x04E790, 0xE79F, kTableE79F);
+  // 04:E793
+  BLOCK(0xE793, 8);
+  JSL_AT(0x04E793, 0x04CB31);
+  // 04:E797
+  BLOCK(0xE797, 8);
+  JSL_AT(0x04E797, 0x02D636);
+  // 04:E79B
+  BLOCK(0xE79B, 4);
+  JML_AT(0x04E79B, 0x04B94A);
+}
+
+// Sub-state 0: the fall speeds; a split piece (+$3C not 1) also moves 4 pixels per frame
+// toward its facing.
+uint32_t body_04_E7AB_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E7AB
+  BLOCK(0xE7AB, 24);
+  REP(0x20);
+  LDA16(IMM, 0xFC00);
+  STA16(DP, 0x1C);
+  STZ16(DP, 0x1A);
+  SEP(0x20);
+  LDA8(DP, 0x3C);
+  CMP8(IMM, 0x01);
+  BEQ(L_E7D6);
+  // 04:E7BC
+  BLOCK(0xE7BC, 7);
+  LDA8(DP, 0x11);
+  AND8(IMM, 0x40);
+  BNE(L_E7CD);
+  // 04:E7C2
+  BLOCK(0xE7C2, 16);
+  REP(0x20);
+  LDA16(IMM, 0xFC00);
+  STA16(DP, 0x1A);
+  SEP(0x20);
+  BRA(L_E7D6);
+L_E7CD:  // 04:E7CD
+  BLOCK(0xE7CD, 13);
+  REP(0x20);
+  LDA16(IMM, 0x0400);
+  STA16(DP, 0x1A);
+  SEP(0x20);
+L_E7D6:  // 04:E7D6
+  BLOCK(0xE7D6, 11);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x02);
+  RTS(0x04E7DA);
 }

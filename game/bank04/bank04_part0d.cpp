@@ -15,6 +15,108 @@ using RecompPolicy = RecompPolicyOf<0>;
 static const RecompRoutine *const kTableEA8A[] = {&kRoutine04EA96, &kRoutine04EAE6, &kRoutine04EB17,
                                                   &kRoutine04EAD0, &kRoutine04EADC, &kRoutine04EAE2};
 
+// ---- Slot 43, variant 2: crawl and climb ----
+
+// Sub-state 4: crawl set-up: collision set $F10B, Y on the crawl line ($F2E9), stream $0D.
+uint32_t body_04_E85A_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E85A
+  BLOCK(0xE85A, 40);
+  REP(0x20);
+  LDA16(IMM, 0xF10B);
+  STA16(DP, 0x20);
+  SEP(0x20);
+  LDA8(ABS, 0xF2E9);
+  STA8(DP, 0x08);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x28);
+  LDA8(IMM, 0x06);
+  STA8(DP, 0x02);
+  LDA8(IMM, 0x0D);
+  JSL_AT(0x04E872, 0x04B967);
+  // 04:E876
+  BLOCK(0xE876, 6);
+  RTS(0x04E876);
+}
+
+// Sub-state 6: crawl until a wall, which snaps X's low byte and starts the climb.
+uint32_t body_04_E877_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E877
+  BLOCK(0xE877, 11);
+  SEP(0x20);
+  JSL_AT(0x04E879, 0x02D7F3);
+  // 04:E87D
+  BLOCK(0xE87D, 8);
+  JSL_AT(0x04E87D, 0x04C0F7);
+  // 04:E881
+  BLOCK(0xE881, 7);
+  LDA8(DP, 0x2B);
+  AND8(IMM, 0x03);
+  BEQ(L_E89B);
+  // 04:E887
+  BLOCK(0xE887, 4);
+  BIT8(IMM, 0x02);
+  BNE(L_E892);
+  // 04:E88B
+  BLOCK(0xE88B, 10);
+  LDA8(ABS, 0xF2E8);
+  STA8(DP, 0x05);
+  BRA(L_E897);
+L_E892:  // 04:E892
+  BLOCK(0xE892, 7);
+  LDA8(ABS, 0xF2E7);
+  STA8(DP, 0x05);
+L_E897:  // 04:E897
+  BLOCK(0xE897, 5);
+  LDA8(IMM, 0x08);
+  STA8(DP, 0x02);
+L_E89B:  // 04:E89B
+  BLOCK(0xE89B, 6);
+  RTS(0x04E89B);
+}
+
+// Sub-state 8: climb set-up: 4 pixels per frame up, collision set $F0ED, stream $0E.
+uint32_t body_04_E89C_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E89C
+  BLOCK(0xE89C, 39);
+  REP(0x20);
+  LDA16(IMM, 0x0400);
+  STA16(DP, 0x1C);
+  STZ16(DP, 0x1A);
+  LDA16(IMM, 0xF0ED);
+  STA16(DP, 0x20);
+  SEP(0x20);
+  LDA8(IMM, 0x0A);
+  STA8(DP, 0x02);
+  LDA8(IMM, 0x0E);
+  JSL_AT(0x04E8B2, 0x04B967);
+  // 04:E8B6
+  BLOCK(0xE8B6, 6);
+  RTS(0x04E8B6);
+}
+
+// Sub-state $0A: climb until the on-screen test finds the object off screen.
+uint32_t body_04_E8B7_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E8B7
+  BLOCK(0xE8B7, 11);
+  SEP(0x20);
+  JSL_AT(0x04E8B9, 0x02D812);
+  // 04:E8BD
+  BLOCK(0xE8BD, 5);
+  LDA8(DP, 0x0E);
+  BNE(L_E8C5);
+  // 04:E8C1
+  BLOCK(0xE8C1, 5);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+L_E8C5:  // 04:E8C5
+  BLOCK(0xE8C5, 6);
+  RTS(0x04E8C5);
+}
+
 // ---- Slot 43, variants 3 and 4 ----
 
 static const RecompRoutine *const kTableE950[] = {&kRoutine04E954, &kRoutine04E98F};

@@ -501,4 +501,39 @@ TEST_F(Bank04RunnerTest, RunWallBendAndEnd) {
   EXPECT_EQ(calls_to(0x04CB31).size(), 0u);
 }
 
+TEST_F(Bank04Part0CTest, FallerFallSpeeds) {
+  struct Case {
+    const char *name;
+    uint8_t pieces, attr;
+    uint16_t want_x_speed;
+  };
+  const Case cases[] = {
+      {"whole faller", 1, 0x40, 0x0000},
+      {"piece facing right", 2, 0x40, 0x0400},
+      {"piece facing left", 3, 0x00, 0xFC00},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    field(0x3C) = c.pieces;
+    field(0x11) = c.attr;
+    field(0x02) = 0;
+    EXPECT_EQ(jsr(bank_04_E7AB_M1X1), 0u);
+    EXPECT_EQ(field_word(0x1C), 0xFC00);
+    EXPECT_EQ(field_word(0x1A), c.want_x_speed);
+    EXPECT_EQ(field(0x02), 2);
+    EXPECT_EQ(g_cpu.m, 1);
+  }
+}
+
+TEST_F(Bank04Part0CTest, FallerEndsOnTheSignal) {
+  stub(0x04CB31, 3);
+  ram(0x1F54) = 4;
+  field(0x01) = 2;
+  field(0x0B) = 4;
+  EXPECT_EQ(jsl(bank_04_E3B3_M1X1), 0u);
+  EXPECT_EQ(field(0x01), 4);
+  EXPECT_EQ(calls_to(0x04CB31).size(), 0u);
+}
+
 }  // namespace

@@ -933,4 +933,57 @@ TEST_F(Bank04SteerTest, StartSteerAndFlyStraight) {
   EXPECT_EQ(calls_to(0x04D6E0).size(), 1u);
 }
 
+TEST_F(Bank04Part0DTest, FallerCrawlAndClimb) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint8_t terrain, screen;
+    uint8_t want_sub, want_x_low, want_state;
+  };
+  const Case cases[] = {
+      {"crawling on", bank_04_E877_M1X1, 0x04, 1, 6, 0x80, 2},
+      {"crawl wall, bit 1", bank_04_E877_M1X1, 0x02, 1, 8, 0x17, 2},
+      {"crawl wall, bit 0", bank_04_E877_M1X1, 0x01, 1, 8, 0x18, 2},
+      {"climbing on screen", bank_04_E8B7_M1X1, 0, 1, 0x0A, 0x80, 2},
+      {"climbed off screen", bank_04_E8B7_M1X1, 0, 0, 0x0A, 0x80, 4},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    for (uint32_t pc : {0x02D7F3u, 0x02D812u}) stub(pc, 3);
+    stub(0x04C0F7, 3, [this, t = c.terrain](CpuState *) { field(0x2B) = t; });
+    ram(0xF2E7) = 0x17;
+    ram(0xF2E8) = 0x18;
+    field(0x01) = 2;
+    field(0x02) = c.fn == bank_04_E877_M1X1 ? 6 : 0x0A;
+    field(0x05) = 0x80;
+    field(0x0E) = c.screen;
+    EXPECT_EQ(jsr(c.fn), 0u);
+    EXPECT_EQ(field(0x02), c.want_sub);
+    EXPECT_EQ(field(0x05), c.want_x_low);
+    EXPECT_EQ(field(0x01), c.want_state);
+  }
+}
+
+TEST_F(Bank04Part0DTest, FallerCrawlAndClimbSetUps) {
+  stub(0x04B967, 3);
+  ram(0xF2E9) = 0x9A;
+  set_field_word(0x1A, 0xFC00);
+  EXPECT_EQ(jsr(bank_04_E85A_M1X1), 0u);
+  EXPECT_EQ(field_word(0x20), 0xF10B);
+  EXPECT_EQ(field(0x08), 0x9A);
+  EXPECT_EQ(field(0x28), 2);
+  EXPECT_EQ(field(0x02), 6);
+  EXPECT_EQ(field_word(0x1A), 0xFC00);
+  EXPECT_EQ(jsr(bank_04_E89C_M1X1), 0u);
+  EXPECT_EQ(field_word(0x1C), 0x0400);
+  EXPECT_EQ(field_word(0x1A), 0);
+  EXPECT_EQ(field_word(0x20), 0xF0ED);
+  EXPECT_EQ(field(0x02), 0x0A);
+  auto calls = calls_to(0x04B967);
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].a & 0xFF, 0x0D);
+  EXPECT_EQ(calls[1].a & 0xFF, 0x0E);
+}
+
 }  // namespace

@@ -1,0 +1,455 @@
+// Translated routines of $04:D800-$04:DFFF, the second part of the shared object library:
+// the stage-index test, the defeat mark and the sound upload start, the transfer-list rows
+// and the block copy to bank $7F, the colour row save and fade, the forced blank and the NMI
+// switches, and the player's small motion steps with their may-move test. Routines whose
+// block addresses are not known run without a yield inside.
+#include "game/bank04_part0b.h"
+
+#include "runtime/recomp_calls.h"
+
+// Jump tables choose by X / 2; indexed reads with 8-bit index registers pay the page-crossing
+// cycle; block moves test the deadline before every byte.
+using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYields>;
+
+// ---- Small state helpers ----
+
+// Stage index test: A = $1FAE compared with 12, the result in the flags.
+uint32_t body_04_D8CF_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D8CF
+  BLOCK(0xD8CF, 12);
+  LDA8(ABS, 0x1FAE);
+  CMP8(IMM, 0x0C);
+  RTL(0x04D8D4);
+}
+
+// Defeat mark: +$30 = 1 when the player has no hit points left.
+uint32_t body_04_D8D5_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D8D5
+  BLOCK(0xD8D5, 8);
+  LDA8(ABS, 0x09FF);
+  AND8(IMM, 0x7F);
+  BNE(L_D8E0);
+  // 04:D8DC
+  BLOCK(0xD8DC, 5);
+  LDA8(IMM, 0x01);
+  STA8(DP, 0x30);
+L_D8E0:  // 04:D8E0
+  BLOCK(0xD8E0, 6);
+  RTL(0x04D8E0);
+}
+
+// Sound upload with the number at $8917, then $1FB5 = $01 and $1F36 = $80.
+uint32_t body_04_D8E1_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D8E1
+  BLOCK(0xD8E1, 12);
+  LDA8(ABS, 0x8917);
+  JSL_AT(0x04D8E4, 0x0084BC);
+  // 04:D8E8
+  BLOCK(0xD8E8, 18);
+  LDA8(IMM, 0x01);
+  STA8(ABS, 0x1FB5);
+  LDA8(IMM, 0x80);
+  STA8(ABS, 0x1F36);
+  RTL(0x04D8F2);
+}
+
+// ---- Table-driven transfers ----
+
+// Transfer-list entries from the row at $B4CB + X: one per piece, destinations $7000 up
+// by $0100, sources the row's address up by its step.
+uint32_t body_04_D8F3_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D8F3
+  BLOCK(0xD8F3, 106);
+  LDA8(ABSX, 0xB4D1);
+  STA8(ABS, 0x0006);
+  LDA8(ABSX, 0xB4D2);
+  STA8(ABS, 0x0007);
+  LDY8(ABS, 0x00A4);
+  LDA8(IMM, 0x00);
+  STA8(ABS, 0x0000);
+  LDA8(IMM, 0x70);
+  STA8(ABS, 0x0001);
+  LDA8(ABSX, 0xB4CB);
+  STA8(ABS, 0x0002);
+  LDA8(ABSX, 0xB4CC);
+  STA8(ABS, 0x0010);
+  LDA8(ABSX, 0xB4CD);
+  STA8(ABS, 0x0011);
+  LDA8(ABSX, 0xB4CE);
+  STA8(ABS, 0x0012);
+  LDA8(ABSX, 0xB4CF);
+  STA8(ABS, 0x0004);
+  LDA8(ABSX, 0xB4D0);
+  STA8(ABS, 0x0005);
+  REP(0x20);
+  LDA16(ABS, 0x0004);
+  LSR_A16();
+  LSR_A16();
+  LSR_A16();
+  LSR_A16();
+  LSR_A16();
+  STA16(ABS, 0x0008);
+  SEP(0x20);
+L_D93F:  // 04:D93F
+  BLOCK(0xD93F, 115);
+  LDA8(IMM, 0x80);
+  STA8(ABSY, 0x0500);
+  LDA8(ABS, 0x0010);
+  STA8(ABSY, 0x0505);
+  LDA8(ABS, 0x0011);
+  STA8(ABSY, 0x0506);
+  LDA8(ABS, 0x0012);
+  STA8(ABSY, 0x0507);
+  LDA8(ABS, 0x1F38);
+  CLC();
+  ADC8(ABS, 0x0008);
+  STA8(ABS, 0x1F38);
+  REP(0x20);
+  LDA16(ABS, 0x0000);
+  STA16(ABSY, 0x0501);
+  LDA16(ABS, 0x0004);
+  STA16(ABSY, 0x0503);
+  LDA16(ABS, 0x0010);
+  CLC();
+  ADC16(ABS, 0x0006);
+  STA16(ABS, 0x0010);
+  SEP(0x20);
+  INC8(ABS, 0x0001);
+  TYA8();
+  CLC();
+  ADC8(IMM, 0x08);
+  TAY8();
+  DEC8(ABS, 0x0002);
+  BNE(L_D93F);
+  // 04:D987
+  BLOCK(0xD987, 10);
+  STY8(ABS, 0x00A4);
+  RTL(0x04D98A);
+}
+
+// Block copy from bank $00 to bank $7F by the row at $B4D3 + 8 x A; DB kept.
+uint32_t body_04_D98B_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D98B (one block with the move at 04:D9A0)
+  BLOCK(0xD98B, 64);
+  PHB();
+  REP(0x30);
+  AND16(IMM, 0x00FF);
+  ASL_A16();
+  ASL_A16();
+  ASL_A16();
+  TAX16();
+  LDA16(ABSX, 0xB4D3);
+  PHA16();
+  LDY16(ABSX, 0xB4D5);
+  LDA16(ABSX, 0xB4D7);
+  PLX16();
+  MVN(0xD9A0, 0x00, 0x7F);
+  SEP(0x30);
+  PLB();
+  RTL(0x04D9A6);
+}
+
+// ---- Colour row save and fade ----
+
+// Saves Y bytes of colours from row A of the colour buffer to $0880.
+uint32_t body_04_D9A7_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D9A7
+  BLOCK(0xD9A7, 31);
+  REP(0x30);
+  AND16(IMM, 0x00FF);
+  ASL_A16();
+  ASL_A16();
+  ASL_A16();
+  ASL_A16();
+  ASL_A16();
+  TAX16();
+  STA16(ABS, 0x08C0);
+  STY16(ABS, 0x0000);
+  LDY16(IMM, 0x0000);
+L_D9BB:  // 04:D9BB
+  BLOCK(0xD9BB, 27);
+  LDA16(LONGX, 0x000300);
+  STA16(ABSY, 0x0880);
+  INX16();
+  INX16();
+  INY16();
+  INY16();
+  CPY16(ABS, 0x0000);
+  BNE(L_D9BB);
+  // 04:D9CB
+  BLOCK(0xD9CB, 9);
+  SEP(0x30);
+  RTL(0x04D9CD);
+}
+
+// Writes the saved colours back darkened by level A, Y bytes; raises the upload flag.
+uint32_t body_04_D9CE_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D9CE
+  BLOCK(0xD9CE, 24);
+  REP(0x30);
+  AND16(IMM, 0x00FF);
+  STA16(ABS, 0x08C2);
+  STY16(ABS, 0x0002);
+  LDX16(ABS, 0x08C0);
+  LDY16(IMM, 0x0000);
+L_D9DF:  // 04:D9DF
+  BLOCK(0xD9DF, 12);
+  LDA16(ABSY, 0x0880);
+  JSR(0x04D9E4, 0xD9F8, kRoutine04D9F8);
+  // 04:D9E5
+  BLOCK(0xD9E5, 21);
+  STA16(LONGX, 0x000300);
+  INX16();
+  INX16();
+  INY16();
+  INY16();
+  CPY16(ABS, 0x0002);
+  BNE(L_D9DF);
+  // 04:D9F2
+  BLOCK(0xD9F2, 15);
+  SEP(0x30);
+  INC8(ABS, 0x00A1);
+  RTL(0x04D9F7);
+}
+
+// One colour darkened by the level $08C2: each channel lowered, stopping at 0.
+uint32_t body_04_D9F8_M0X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D9F8
+  BLOCK(0xD9F8, 32);
+  STA16(ABS, 0x08C4);
+  LDA16(ABS, 0x08C2);
+  STA16(ABS, 0x0000);
+  LDA16(ABS, 0x08C4);
+  AND16(IMM, 0x001F);
+  SEC();
+  SBC16(ABS, 0x0000);
+  BPL(L_DA10);
+  // 04:DA0D
+  BLOCK(0xDA0D, 3);
+  LDA16(IMM, 0x0000);
+L_DA10:  // 04:DA10
+  BLOCK(0xDA10, 11);
+  STA16(ABS, 0x08C6);
+  JSR(0x04DA15, 0xDA41, kRoutine04DA41);
+  // 04:DA16
+  BLOCK(0xDA16, 17);
+  LDA16(ABS, 0x08C4);
+  AND16(IMM, 0x03E0);
+  SEC();
+  SBC16(ABS, 0x0000);
+  BPL(L_DA25);
+  // 04:DA22
+  BLOCK(0xDA22, 3);
+  LDA16(IMM, 0x0000);
+L_DA25:  // 04:DA25
+  BLOCK(0xDA25, 16);
+  ORA16(ABS, 0x08C6);
+  STA16(ABS, 0x08C6);
+  JSR(0x04DA2D, 0xDA41, kRoutine04DA41);
+  // 04:DA2E
+  BLOCK(0xDA2E, 17);
+  LDA16(ABS, 0x08C4);
+  AND16(IMM, 0x7C00);
+  SEC();
+  SBC16(ABS, 0x0000);
+  BPL(L_DA3D);
+  // 04:DA3A
+  BLOCK(0xDA3A, 3);
+  LDA16(IMM, 0x0000);
+L_DA3D:  // 04:DA3D
+  BLOCK(0xDA3D, 11);
+  ORA16(ABS, 0x08C6);
+  RTS(0x04DA40);
+}
+
+// Word $0000 times 32.
+uint32_t body_04_DA41_M0X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:DA41
+  BLOCK(0xDA41, 46);
+  ASL16(ABS, 0x0000);
+  ASL16(ABS, 0x0000);
+  ASL16(ABS, 0x0000);
+  ASL16(ABS, 0x0000);
+  ASL16(ABS, 0x0000);
+  RTS(0x04DA50);
+}
+
+// ---- Screen blanking and NMI switches ----
+
+// Forced blank through the shadow $00B4, after clearing a pending NMI flag.
+uint32_t body_04_DA51_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:DA51
+  BLOCK(0xDA51, 6);
+  LDA8(ABS, 0x4210);
+  BPL(L_DA59);
+  // 04:DA56
+  BLOCK(0xDA56, 4);
+  LDA8(ABS, 0x4210);
+L_DA59:  // 04:DA59
+  BLOCK(0xDA59, 20);
+  LDA8(ABS, 0x00B4);
+  ORA8(IMM, 0x80);
+  STA8(ABS, 0x2100);
+  STA8(ABS, 0x00B4);
+  RTL(0x04DA6A);
+}
+
+// NMI on, the other enables as the shadow $00C3 holds them.
+uint32_t body_04_DA6B_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:DA6B
+  BLOCK(0xDA6B, 16);
+  LDA8(ABS, 0x00C3);
+  ORA8(IMM, 0x80);
+  STA8(ABS, 0x4200);
+  RTL(0x04DA73);
+}
+
+// NMI and timer interrupts off, the automatic joypad read as in $00C3.
+uint32_t body_04_DA74_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:DA74
+  BLOCK(0xDA74, 16);
+  LDA8(ABS, 0x00C3);
+  AND8(IMM, 0x01);
+  STA8(ABS, 0x4200);
+  RTL(0x04DA7C);
+}
+
+// ---- Player motion steps ----
+
+// Horizontal step A (1/256 pixel) of the player when it may move and has speed; carry
+// clear when applied.
+uint32_t body_04_DB6F_M0X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:DB6F
+  BLOCK(0xDB6F, 20);
+  PHP();
+  REP(0x20);
+  STA16(ABS, 0x0000);
+  SEP(0x20);
+  JSR(0x04DB79, 0xDC23, kRoutine04DC23);
+  // 04:DB7A
+  BLOCK(0xDB7A, 2);
+  BEQ(L_DBA3);
+  // 04:DB7C
+  BLOCK(0xDB7C, 15);
+  REP(0x20);
+  LDA16(ABS, 0x09F2);
+  ORA16(ABS, 0x09F4);
+  BEQ(L_DBA3);
+  // 04:DB86
+  BLOCK(0xDB86, 28);
+  CLC();
+  LDA16(ABS, 0x09DC);
+  ADC16(ABS, 0x0000);
+  STA16(ABS, 0x09DC);
+  SEP(0x20);
+  LDA8(IMM, 0x00);
+  BIT8(ABS, 0x0001);
+  BPL(L_DB9A);
+  // 04:DB99
+  BLOCK(0xDB99, 2);
+  DEC_A8();
+L_DB9A:  // 04:DB9A
+  BLOCK(0xDB9A, 20);
+  ADC8(ABS, 0x09DE);
+  STA8(ABS, 0x09DE);
+  PLP();
+  CLC();
+  RTL(0x04DBA2);
+L_DBA3:  // 04:DBA3
+  BLOCK(0xDBA3, 12);
+  PLP();
+  SEC();
+  RTL(0x04DBA5);
+}
+
+// Upward step of 32/256 pixel of the player when it may move and no ceiling bit is set;
+// carry clear when applied.
+uint32_t body_04_DBC6_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:DBC6
+  BLOCK(0xDBC6, 16);
+  PHP();
+  REP(0x20);
+  LDA16(ABS, 0x0A03);
+  AND16(IMM, 0x0004);
+  BNE(L_DBFE);
+  // 04:DBD1
+  BLOCK(0xDBD1, 17);
+  LDA16(IMM, 0xFFE0);
+  STA16(ABS, 0x0000);
+  SEP(0x20);
+  JSR(0x04DBDB, 0xDC23, kRoutine04DC23);
+  // 04:DBDC
+  BLOCK(0xDBDC, 2);
+  BEQ(L_DBFE);
+  // 04:DBDE
+  BLOCK(0xDBDE, 8);
+  LDA8(ABS, 0x0A03);
+  AND8(IMM, 0x08);
+  BNE(L_DBFE);
+  // 04:DBE5
+  BLOCK(0xDBE5, 45);
+  REP(0x20);
+  CLC();
+  LDA16(ABS, 0x09DF);
+  ADC16(ABS, 0x0000);
+  STA16(ABS, 0x09DF);
+  SEP(0x20);
+  LDA8(ABS, 0x09E1);
+  ADC8(IMM, 0xFF);
+  STA8(ABS, 0x09E1);
+  PLP();
+  CLC();
+  RTL(0x04DBFD);
+L_DBFE:  // 04:DBFE
+  BLOCK(0xDBFE, 12);
+  PLP();
+  SEC();
+  RTL(0x04DC00);
+}
+
+// May the player be moved: Z set when it has no hit points or its action forbids it.
+uint32_t body_04_DC23_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:DC23
+  BLOCK(0xDC23, 8);
+  LDA8(ABS, 0x09FF);
+  AND8(IMM, 0x7F);
+  BEQ(L_DC3F);
+  // 04:DC2A
+  BLOCK(0xDC2A, 8);
+  LDA8(ABS, 0x09DA);
+  CMP8(IMM, 0x10);
+  BEQ(L_DC3F);
+  // 04:DC31
+  BLOCK(0xDC31, 4);
+  CMP8(IMM, 0x12);
+  BEQ(L_DC3F);
+  // 04:DC35
+  BLOCK(0xDC35, 4);
+  CMP8(IMM, 0x4A);
+  BEQ(L_DC3F);
+  // 04:DC39
+  BLOCK(0xDC39, 4);
+  CMP8(IMM, 0x4C);
+  BEQ(L_DC3F);
+  // 04:DC3D
+  BLOCK(0xDC3D, 2);
+  CMP8(IMM, 0x2C);
+L_DC3F:  // 04:DC3F
+  BLOCK(0xDC3F, 6);
+  RTS(0x04DC3F);
+}

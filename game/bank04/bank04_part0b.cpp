@@ -421,6 +421,40 @@ L_DBFE:  // 04:DBFE
   RTL(0x04DC00);
 }
 
+// ---- Stage, task and fixed-record helpers ----
+
+// $1FD2 = $10 + 2 x the number of set bits of $1FD4.
+uint32_t body_04_DBA6_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:DBA6
+  BLOCK(0xDBA6, 16);
+  PHP();
+  SEP(0x30);
+  STZ8(ABS, 0x0000);
+  LDA8(ABS, 0x1FD4);
+  LDX8(IMM, 0x08);
+L_DBB1:  // 04:DBB1
+  BLOCK(0xDBB1, 4);
+  ROL_A8();
+  BCC(L_DBB7);
+  // 04:DBB4
+  BLOCK(0xDBB4, 6);
+  INC8(ABS, 0x0000);
+L_DBB7:  // 04:DBB7
+  BLOCK(0xDBB7, 4);
+  DEX8();
+  BNE(L_DBB1);
+  // 04:DBBA
+  BLOCK(0xDBBA, 24);
+  LDA8(ABS, 0x0000);
+  ASL_A8();
+  CLC();
+  ADC8(IMM, 0x10);
+  STA8(ABS, 0x1FD2);
+  PLP();
+  RTL(0x04DBC5);
+}
+
 // May the player be moved: Z set when it has no hit points or its action forbids it.
 uint32_t body_04_DC23_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
@@ -452,4 +486,341 @@ uint32_t body_04_DC23_M1X1(CpuState *cpu) {
 L_DC3F:  // 04:DC3F
   BLOCK(0xDC3F, 6);
   RTS(0x04DC3F);
+}
+
+// Stage task with colours: the task of slot 1 with the table byte for $1FAE, the window
+// word and the colour list $0156; carry set when nothing was started.
+uint32_t body_04_DC40_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:DC40
+  BLOCK(0xDC40, 16);
+  PHP();
+  SEP(0x30);
+  LDA8(IMM, 0x10);
+  TRB8(ABS, 0x1F5F);
+  BNE(L_DC56);
+  // 04:DC4A
+  BLOCK(0xDC4A, 6);
+  LDY8(ABS, 0x1FAE);
+  BEQ(L_DC94);
+  // 04:DC4F
+  BLOCK(0xDC4F, 6);
+  LDA8(ABS, 0x1F18);
+  BNE(L_DC94);
+  // 04:DC54
+  BLOCK(0xDC54, 3);
+  BRA(L_DC59);
+L_DC56:  // 04:DC56
+  BLOCK(0xDC56, 4);
+  LDY8(ABS, 0x1FAE);
+L_DC59:  // 04:DC59
+  BLOCK(0xDC59, 10);
+  LDA8(ABSY, 0x8934);
+  STA8(ABS, 0x00F2);
+  BEQ(L_DC94);
+  // 04:DC61
+  BLOCK(0xDC61, 30);
+  LDA8(IMM, 0x04);
+  TRB8(ABS, 0x00C1);
+  PHD();
+  PEA(0x0000);
+  PLD();
+  JSL_AT(0x04DC6E, 0x00B4FF);
+  // 04:DC6F
+  BLOCK(0xDC6F, 21);
+  PLD();
+  REP(0x20);
+  LDA16(ABS, 0x1FAE);
+  AND16(IMM, 0x00FF);
+  CMP16(IMM, 0x0001);
+  BNE(L_DC82);
+  // 04:DC7D
+  BLOCK(0xDC7D, 6);
+  LDA16(IMM, 0xFFF8);
+  BRA(L_DC85);
+L_DC82:  // 04:DC82
+  BLOCK(0xDC82, 3);
+  LDA16(IMM, 0x0000);
+L_DC85:  // 04:DC85
+  BLOCK(0xDC85, 19);
+  STA16(ABS, 0x00BD);
+  REP(0x10);
+  LDY16(IMM, 0x0156);
+  JSL_AT(0x04DC90, 0x01805B);
+  // 04:DC91
+  BLOCK(0xDC91, 12);
+  PLP();
+  CLC();
+  RTL(0x04DC93);
+L_DC94:  // 04:DC94
+  BLOCK(0xDC94, 12);
+  PLP();
+  SEC();
+  RTL(0x04DC96);
+}
+
+// The fixed object $0CC8 into its type-1 form in state A; 8-bit registers on return.
+uint32_t body_04_DC97_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:DC97
+  BLOCK(0xDC97, 33);
+  SEP(0x30);
+  STA8(ABS, 0x0CC9);
+  DEC8(ABS, 0x0CC8);
+  LDA8(IMM, 0x01);
+  STA8(ABS, 0x0CD2);
+  STZ8(ABS, 0x0CCA);
+  STZ8(ABS, 0x0CCB);
+  RTL(0x04DCAA);
+}
+
+// Stage task without colours: the task of slot 1 when the table byte for $1FAE is not 0.
+uint32_t body_04_DCAB_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:DCAB
+  BLOCK(0xDCAB, 16);
+  PHP();
+  SEP(0x30);
+  LDY8(ABS, 0x1FAE);
+  LDA8(ABSY, 0x8943);
+  BEQ(L_DCC3);
+  // 04:DCB6
+  BLOCK(0xDCB6, 26);
+  STA8(ABS, 0x00F2);
+  PHD();
+  PEA(0x0000);
+  PLD();
+  JSL_AT(0x04DCC1, 0x00B4FF);
+  // 04:DCC2
+  BLOCK(0xDCC2, 5);
+  PLD();
+L_DCC3:  // 04:DCC3
+  BLOCK(0xDCC3, 10);
+  PLP();
+  RTL(0x04DCC4);
+}
+
+// ---- Player transfer-list requests ----
+
+// Descriptor $7E + $0A0B, then the appearance requests.
+uint32_t body_04_DCC5_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:DCC5
+  BLOCK(0xDCC5, 6);
+  LDA8(ABS, 0x0A0B);
+  BEQ_TAIL(0x04DCC8, 0xDCE1, kRoutine04DCE1);
+  // 04:DCCA
+  BLOCK(0xDCCA, 14);
+  CLC();
+  ADC8(IMM, 0x7E);
+  TAY8();
+  JSL_AT(0x04DCD1, 0x00872F);
+  // 04:DCD2
+  BLOCK(0xDCD2, 3);
+  BRA_TAIL(0x04DCD2, 0xDCE1, kRoutine04DCE1);
+}
+
+// Descriptor $3E + $0A0B, then the appearance requests.
+uint32_t body_04_DCD4_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:DCD4
+  BLOCK(0xDCD4, 6);
+  LDA8(ABS, 0x0A0B);
+  BEQ_TAIL(0x04DCD7, 0xDCE1, kRoutine04DCE1);
+  // 04:DCD9
+  BLOCK(0xDCD9, 14);
+  CLC();
+  ADC8(IMM, 0x3E);
+  TAY8();
+  JSL_AT(0x04DCE0, 0x00872F);
+  // 04:DCE1
+  BLOCK(0xDCE1, 0);
+  JMP(0x04DCE1, 0xDCE1, kRoutine04DCE1);
+}
+
+// Appearance requests: $5C (appearance set) or $5E (action $2C), then $60 (flag bit 3).
+uint32_t body_04_DCE1_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:DCE1
+  BLOCK(0xDCE1, 6);
+  LDA8(ABS, 0x0A8E);
+  BEQ(L_DCEE);
+  // 04:DCE6
+  BLOCK(0xDCE6, 10);
+  LDY8(IMM, 0x5C);
+  JSL_AT(0x04DCEB, 0x00872F);
+  // 04:DCEC
+  BLOCK(0xDCEC, 3);
+  BRA(L_DCFB);
+L_DCEE:  // 04:DCEE
+  BLOCK(0xDCEE, 8);
+  LDA8(ABS, 0x09DA);
+  CMP8(IMM, 0x2C);
+  BNE(L_DCFB);
+  // 04:DCF5
+  BLOCK(0xDCF5, 10);
+  LDY8(IMM, 0x5E);
+  JSL_AT(0x04DCFA, 0x00872F);
+L_DCFB:  // 04:DCFB
+  BLOCK(0xDCFB, 8);
+  LDA8(ABS, 0x1F5D);
+  AND8(IMM, 0x08);
+  BEQ(L_DD08);
+  // 04:DD02
+  BLOCK(0xDD02, 10);
+  LDY8(IMM, 0x60);
+  JSL_AT(0x04DD07, 0x00872F);
+L_DD08:  // 04:DD08
+  BLOCK(0xDD08, 6);
+  RTL(0x04DD08);
+}
+
+// ---- Main-object type $21 handler ----
+
+static const RecompRoutine *const kTableDF99[] = {&kRoutine04DFA5, &kRoutine04DFD8, &kRoutine04DFFC,
+                                                  &kRoutine04DFC0, &kRoutine04DFCD, &kRoutine04DFD3};
+
+// Root: the state routine of +$01.
+uint32_t body_04_DF93_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:DF93
+  BLOCK(0xDF93, 11);
+  LDX8(DP, 0x01);
+  JSR_TABLE(0x04DF97, 0xDF99, kTableDF99);
+  // 04:DF98
+  BLOCK(0xDF98, 6);
+  RTL(0x04DF98);
+}
+
+// State 0: parameter row, class $0C, state 2, trigger flag cleared, stream 0 started.
+uint32_t body_04_DFA5_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:DFA5
+  BLOCK(0xDFA5, 8);
+  JSL_AT(0x04DFA8, 0x02E15C);
+  // 04:DFA9
+  BLOCK(0xDFA9, 26);
+  LDA8(IMM, 0x0C);
+  STA8(DP, 0x12);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  STZ8(DP, 0x02);
+  LDA8(IMM, 0x00);
+  STA8(LONG, 0x7FCD90);
+  JSR_AT(0x04DFBB, 0xB967);
+  // 04:DFBC
+  BLOCK(0xDFBC, 6);
+  RTS(0x04DFBC);
+}
+
+// State 6: +$30 counted down into the state-2 routine; the interaction dispatcher at 0 or
+// with bit 7 of +$33.
+uint32_t body_04_DFC0_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:DFC0
+  BLOCK(0xDFC0, 5);
+  LDA8(DP, 0x33);
+  BMI(L_DFC8);
+  // 04:DFC4
+  BLOCK(0xDFC4, 7);
+  DEC8(DP, 0x30);
+  BNE_TAIL(0x04DFC6, 0xDFD8, kRoutine04DFD8);
+L_DFC8:  // 04:DFC8
+  BLOCK(0xDFC8, 8);
+  JSL_AT(0x04DFCB, 0x02DB3F);
+  // 04:DFCC
+  BLOCK(0xDFCC, 6);
+  RTS(0x04DFCC);
+}
+
+// State 8: back to state 2 and its routine.
+uint32_t body_04_DFCD_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:DFCD
+  BLOCK(0xDFCD, 8);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  BRA_TAIL(0x04DFD1, 0xDFD8, kRoutine04DFD8);
+}
+
+// State $0A: the shared routine of the state convention.
+uint32_t body_04_DFD3_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:DFD3
+  BLOCK(0xDFD3, 8);
+  JSL_AT(0x04DFD6, 0x02DDF6);
+  // 04:DFD7
+  BLOCK(0xDFD7, 6);
+  RTS(0x04DFD7);
+}
+
+// State 2: waits for the trigger flag; then on-screen test, count $20, class 8, stream 0
+// restarted and state 4.
+uint32_t body_04_DFD8_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:DFD8
+  BLOCK(0xDFD8, 7);
+  LDA8(LONG, 0x7FCD90);
+  BEQ(L_DFF5);
+  // 04:DFDE
+  BLOCK(0xDFDE, 8);
+  JSL_AT(0x04DFE1, 0x02D636);
+  // 04:DFE2
+  BLOCK(0xDFE2, 18);
+  LDA8(IMM, 0x20);
+  STA8(DP, 0x34);
+  LDA8(IMM, 0x08);
+  STA8(DP, 0x12);
+  LDA8(IMM, 0x00);
+  JSR_AT(0x04DFEE, 0xB967);
+  // 04:DFEF
+  BLOCK(0xDFEF, 8);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+  STZ8(DP, 0x02);
+L_DFF5:  // 04:DFF5
+  BLOCK(0xDFF5, 6);
+  RTS(0x04DFF5);
+}
+
+// State 4: on-screen test; when +$34 passes 0: sound $2C, four debris objects, block pattern
+// 2 stamped beside the object, record deleted.
+uint32_t body_04_DFFC_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:DFFC
+  BLOCK(0xDFFC, 8);
+  JSL_AT(0x04DFFF, 0x02D636);
+  // 04:E000
+  BLOCK(0xE000, 7);
+  DEC8(DP, 0x34);
+  BPL(L_E025);
+  // 04:E004
+  BLOCK(0xE004, 10);
+  LDA8(IMM, 0x2C);
+  JSL_AT(0x04E009, 0x01802B);
+  // 04:E00A
+  BLOCK(0xE00A, 10);
+  LDA8(IMM, 0x00);
+  JSL_AT(0x04E00E, 0x02D96D);
+  // 04:E00F
+  BLOCK(0xE00F, 10);
+  LDA8(IMM, 0x01);
+  JSL_AT(0x04E013, 0x02D96D);
+  // 04:E014
+  BLOCK(0xE014, 10);
+  LDA8(IMM, 0x02);
+  JSL_AT(0x04E018, 0x02D96D);
+  // 04:E019
+  BLOCK(0xE019, 10);
+  LDA8(IMM, 0x03);
+  JSL_AT(0x04E01D, 0x02D96D);
+  // 04:E01E
+  BLOCK(0xE01E, 6);
+  JSR_AT(0x04E020, 0xE034);
+  // 04:E021
+  BLOCK(0xE021, 8);
+  JSL_AT(0x04E024, 0x02D928);
+L_E025:  // 04:E025
+  BLOCK(0xE025, 6);
+  RTS(0x04E025);
 }

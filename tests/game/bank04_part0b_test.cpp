@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/game/bank04_part09_0b_fixture.h"
 
@@ -271,6 +272,219 @@ TEST_F(Bank04Part0BTest, UpwardStep) {
   for (int i = 0; i < 8; i++) jsl(bank_04_DBC6_M1X1);
   EXPECT_EQ(ram(0x09DF), 0x40);
   EXPECT_EQ(ram_word(0x09E0), 0x007F);
+}
+
+TEST_F(Bank04Part0BTest, BitCountOfTheFlagByte) {
+  const uint8_t cases[][2] = {{0x00, 0x10}, {0xFF, 0x20}, {0x81, 0x14}, {0x10, 0x12}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c[0]);
+    for (int carry : {0, 1}) {
+      SetUp();
+      ram(0x1FD4) = c[0];
+      g_cpu.c = (uint8_t)carry;
+      EXPECT_EQ(jsl(bank_04_DBA6_M1X1), 0u);
+      EXPECT_EQ(ram(0x1FD2), c[1]);
+      EXPECT_EQ(ram(0x0000), (c[1] - 0x10) / 2);
+      EXPECT_EQ(g_cpu.c, carry);  // P restored
+    }
+  }
+}
+
+TEST_F(Bank04Part0BTest, StageTaskWithColours) {
+  struct Case {
+    const char *name;
+    uint8_t flags, index, busy, table;
+    bool started;
+    uint16_t window;
+  };
+  const Case cases[] = {
+      {"stage 1", 0x00, 1, 0, 0x33, true, 0xFFF8},
+      {"stage 2", 0x00, 2, 0, 0x33, true, 0x0000},
+      {"stage 0 refused", 0x00, 0, 0, 0x33, false, 0x5555},
+      {"busy refused", 0x00, 2, 1, 0x33, false, 0x5555},
+      {"bit 4 skips the checks", 0x11, 0, 1, 0x33, true, 0x0000},
+      {"zero table byte", 0x00, 2, 0, 0x00, false, 0x5555},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub(0x00B4FF, 3);
+    stub(0x01805B, 3);
+    g_cpu.DB = 0x7E;  // the table read through the data bank lies in work RAM here
+    ram(0x8934 + c.index) = c.table;
+    ram(0x1F5F) = c.flags;
+    ram(0x1FAE) = c.index;
+    ram(0x1F18) = c.busy;
+    ram(0x00F2) = 0xEE;
+    ram(0x00C1) = 0xFF;
+    set_ram_word(0x00BD, 0x5555);
+    EXPECT_EQ(jsl(bank_04_DC40_M1X1), 0u);
+    EXPECT_EQ(ram(0x1F5F), c.flags & 0xEF);
+    EXPECT_EQ(g_cpu.c, c.started ? 0 : 1);
+    EXPECT_EQ(calls_to(0x00B4FF).size(), c.started ? 1u : 0u);
+    EXPECT_EQ(calls_to(0x01805B).size(), c.started ? 1u : 0u);
+    if (c.started) {
+      EXPECT_EQ(calls_to(0x00B4FF)[0].d, 0);
+      EXPECT_EQ(calls_to(0x01805B)[0].y, 0x0156);
+      EXPECT_EQ(calls_to(0x01805B)[0].x_flag, 0);
+    }
+    EXPECT_EQ(g_cpu.D, 0x09D8);
+    EXPECT_EQ(ram(0x00C1), c.started ? 0xFB : 0xFF);
+    EXPECT_EQ(ram_word(0x00BD), c.window);
+    const bool read_table = c.table == 0 || c.started;
+    EXPECT_EQ(ram(0x00F2), read_table ? c.table : 0xEE);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
+  }
+}
+
+TEST_F(Bank04Part0BTest, StageTaskWithoutColours) {
+  for (uint8_t table : {0x00, 0x42}) {
+    SCOPED_TRACE(table);
+    SetUp();
+    stub(0x00B4FF, 3);
+    g_cpu.DB = 0x7E;
+    ram(0x1FAE) = 3;
+    ram(0x8943 + 3) = table;
+    ram(0x00F2) = 0xEE;
+    EXPECT_EQ(jsl(bank_04_DCAB_M1X1), 0u);
+    EXPECT_EQ(ram(0x00F2), table ? table : 0xEE);
+    EXPECT_EQ(calls_to(0x00B4FF).size(), table ? 1u : 0u);
+    EXPECT_EQ(g_cpu.D, 0x09D8);
+  }
+}
+
+TEST_F(Bank04Part0BTest, FixedObjectBecomesTypeOne) {
+  for (int x : {1, 0}) {
+    SCOPED_TRACE(x);
+    SetUp();
+    widths(1, x);
+    g_cpu.X = x ? 0x12 : 0x1234;
+    g_cpu.A = 0x06;
+    ram(0x0CC8) = 0;
+    ram(0x0CCA) = ram(0x0CCB) = 0x77;
+    EXPECT_EQ(jsl(x ? bank_04_DC97_M1X1 : bank_04_DC97_M1X0), 0u);
+    EXPECT_EQ(ram(0x0CC9), 6);
+    EXPECT_EQ(ram(0x0CC8), 0xFF);
+    EXPECT_EQ(ram(0x0CD2), 1);
+    EXPECT_EQ(ram(0x0CCA), 0);
+    EXPECT_EQ(ram(0x0CCB), 0);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_EQ(g_cpu.X, x ? 0x12 : 0x34);
+  }
+}
+
+TEST_F(Bank04Part0BTest, PlayerTransferRequests) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint8_t sel, look, action, flags;
+    std::vector<uint8_t> want;
+  };
+  const Case cases[] = {
+      {"nothing", bank_04_DCD4_M1X1, 0, 0, 0x00, 0x00, {}},
+      {"first set", bank_04_DCD4_M1X1, 4, 0, 0x00, 0x00, {0x42}},
+      {"second set", bank_04_DCC5_M1X1, 4, 0, 0x00, 0x00, {0x82}},
+      {"8-bit wrap", bank_04_DCD4_M1X1, 0xC2, 0, 0x00, 0x00, {0x00}},
+      {"look wins over action", bank_04_DCE1_M1X1, 4, 1, 0x2C, 0x00, {0x5C}},
+      {"action $2C", bank_04_DCC5_M1X1, 0, 0, 0x2C, 0x00, {0x5E}},
+      {"all three", bank_04_DCD4_M1X1, 1, 0, 0x2C, 0x08, {0x3F, 0x5E, 0x60}},
+      {"look and flag", bank_04_DCC5_M1X1, 1, 2, 0x00, 0x08, {0x7F, 0x5C, 0x60}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub(0x00872F, 3);
+    ram(0x0A0B) = c.sel;
+    ram(0x0A8E) = c.look;
+    ram(0x09DA) = c.action;
+    ram(0x1F5D) = c.flags;
+    EXPECT_EQ(jsl(c.fn), 0u);
+    std::vector<uint8_t> got;
+    for (const krvtest::StubCall &k : calls_to(0x00872F)) got.push_back((uint8_t)k.y);
+    EXPECT_EQ(got, c.want);
+  }
+}
+
+class Bank04Type21Test : public Bank04Part0BTest {
+ public:
+  void SetUp() override {
+    Bank04Part0BTest::SetUp();
+    object(0x1100);
+    for (uint32_t pc : {0x02E15Cu, 0x02D636u, 0x01802Bu, 0x02D96Du, 0x02D928u, 0x02DB3Fu, 0x02DDF6u}) stub(pc, 3);
+    for (uint32_t pc : {0x04B967u, 0x04E034u}) stub(pc, 2);
+  }
+  uint8_t &flag() { return ram(0x1CD90); }
+  size_t count(uint32_t pc) const { return calls_to(pc).size(); }
+};
+
+TEST_F(Bank04Type21Test, WaitsThenCountsDownAndBreaks) {
+  field(0x01) = 0;
+  flag() = 5;
+  EXPECT_EQ(jsl(bank_04_DF93_M1X1), 0u);
+  EXPECT_EQ(count(0x02E15C), 1u);
+  EXPECT_EQ(field(0x01), 2);
+  EXPECT_EQ(field(0x12), 0x0C);
+  EXPECT_EQ(flag(), 0);
+  EXPECT_EQ(count(0x04B967), 1u);
+  // Waiting: nothing happens.
+  field(0x0E) = 0x77;
+  for (int i = 0; i < 3; i++) EXPECT_EQ(jsl(bank_04_DF93_M1X1), 0u);
+  EXPECT_EQ(count(0x02D636), 0u);
+  EXPECT_EQ(field(0x01), 2);
+  // Trigger.
+  flag() = 2;
+  EXPECT_EQ(jsl(bank_04_DF93_M1X1), 0u);
+  EXPECT_EQ(count(0x02D636), 1u);
+  EXPECT_EQ(field(0x01), 4);
+  EXPECT_EQ(field(0x02), 0);
+  EXPECT_EQ(field(0x34), 0x20);
+  EXPECT_EQ(field(0x12), 0x08);
+  EXPECT_EQ(count(0x04B967), 2u);
+  for (int run = 1; run <= 32; run++) EXPECT_EQ(jsl(bank_04_DF93_M1X1), 0u);
+  EXPECT_EQ(field(0x34), 0x00);
+  EXPECT_EQ(count(0x02D928), 0u);
+  EXPECT_EQ(jsl(bank_04_DF93_M1X1), 0u);  // the 33rd run breaks it
+  EXPECT_EQ(count(0x01802B), 1u);
+  EXPECT_EQ(calls_to(0x01802B)[0].a & 0xFF, 0x2C);
+  std::vector<uint8_t> debris;
+  for (const krvtest::StubCall &k : calls_to(0x02D96D)) debris.push_back((uint8_t)k.a);
+  EXPECT_EQ(debris, (std::vector<uint8_t>{0, 1, 2, 3}));
+  EXPECT_EQ(count(0x04E034), 1u);
+  EXPECT_EQ(count(0x02D928), 1u);
+  EXPECT_EQ(count(0x02D636), 34u);
+}
+
+TEST_F(Bank04Type21Test, StatesSixEightAndTen) {
+  struct Case {
+    const char *name;
+    uint8_t state, count30, mode33, flag;
+    size_t dispatcher, shared, onscreen;
+    uint8_t want_state, want30;
+  };
+  const Case cases[] = {
+      {"6: mode bit 7", 6, 5, 0x80, 0, 1, 0, 0, 6, 5},
+      {"6: count reaches 0", 6, 1, 0x00, 1, 1, 0, 0, 6, 0},
+      {"6: count runs, waiting", 6, 0, 0x00, 0, 0, 0, 0, 6, 0xFF},
+      {"6: count runs, trigger", 6, 3, 0x00, 1, 0, 0, 1, 4, 2},
+      {"8: back to 2", 8, 0, 0x00, 0, 0, 0, 0, 2, 0},
+      {"8: flag set goes on to 4", 8, 0, 0x00, 1, 0, 0, 1, 4, 0},
+      {"$0A: shared routine", 0x0A, 0, 0x00, 0, 0, 1, 0, 0x0A, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    field(0x01) = c.state;
+    field(0x30) = c.count30;
+    field(0x33) = c.mode33;
+    flag() = c.flag;
+    EXPECT_EQ(jsl(bank_04_DF93_M1X1), 0u);
+    EXPECT_EQ(count(0x02DB3F), c.dispatcher);
+    EXPECT_EQ(count(0x02DDF6), c.shared);
+    EXPECT_EQ(count(0x02D636), c.onscreen);
+    EXPECT_EQ(field(0x01), c.want_state);
+    EXPECT_EQ(field(0x30), c.want30);
+  }
 }
 
 }  // namespace

@@ -675,6 +675,152 @@ L_DD08:  // 04:DD08
   RTL(0x04DD08);
 }
 
+// ---- Player push-out ----
+
+// Makes the object at D solid for the player: pushes the player out of its box by at most
+// 4 pixels per axis, notes the side in $0A04 and the player standing on it in +$2C.
+uint32_t body_04_DD5A_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:DD5A
+  BLOCK(0xDD5A, 17);
+  PHP();
+  SEP(0x20);
+  REP(0x10);
+  LDA8(ABS, 0x09FF);
+  AND8(IMM, 0x7F);
+  BEQ(L_DE22);
+  // 04:DD66
+  BLOCK(0xDD66, 11);
+  LDX16(IMM, 0x09D8);
+  JSL_AT(0x04DD6C, 0x04CC5C);
+  // 04:DD6D
+  BLOCK(0xDD6D, 2);
+  BCC(L_DE22);
+  // 04:DD6F
+  BLOCK(0xDD6F, 13);
+  REP(0x20);
+  LDA16(ABS, 0x0004);
+  CMP16(IMM, 0x0008);
+  BCC(L_DDB4);
+  // 04:DD79
+  BLOCK(0xDD79, 7);
+  LDA16(ABS, 0x0002);
+  BPL(L_DD98);
+  // 04:DD7E
+  BLOCK(0xDD7E, 23);
+  LDA16(IMM, 0x0001);
+  TSB16(DP, 0x2C);
+  LDX16(IMM, 0x0004);
+  LDA16(ABS, 0x0006);
+  CMP16(IMM, 0x0006);
+  BCC(L_DD91);
+  // 04:DD8E
+  BLOCK(0xDD8E, 3);
+  LDA16(IMM, 0x0005);
+L_DD91:  // 04:DD91
+  BLOCK(0xDD91, 10);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+  INC_A16();
+  BRA(L_DDA6);
+L_DD98:  // 04:DD98
+  BLOCK(0xDD98, 13);
+  LDX16(IMM, 0x0008);
+  LDA16(ABS, 0x0006);
+  CMP16(IMM, 0x0006);
+  BCC(L_DDA6);
+  // 04:DDA3
+  BLOCK(0xDDA3, 3);
+  LDA16(IMM, 0x0000);
+L_DDA6:  // 04:DDA6
+  BLOCK(0xDDA6, 24);
+  CLC();
+  ADC16(ABS, 0x09E0);
+  STA16(ABS, 0x09E0);
+  TXA16();
+  ORA16(ABS, 0x0A04);
+  STA16(ABS, 0x0A04);
+L_DDB4:  // 04:DDB4
+  BLOCK(0xDDB4, 75);
+  REP(0x30);
+  LDX16(IMM, 0x09D8);
+  SEP(0x20);
+  LDA8(DP, 0x08);
+  SEC();
+  SBC8(ABS, 0x09E0);
+  STA8(ABS, 0x000A);
+  LDY16(ABS, 0x09F8);
+  LDA8(ABSY, 0x0001);
+  CLC();
+  ADC8(ABSY, 0x0003);
+  STA8(ABS, 0x000C);
+  LDY16(DP, 0x20);
+  LDA8(ABSY, 0x0001);
+  EOR8(IMM, 0xFF);
+  INC_A8();
+  CLC();
+  ADC8(ABSY, 0x0003);
+  ADC8(ABS, 0x000C);
+  SEC();
+  SBC8(ABS, 0x000A);
+  BPL(L_DDE9);
+  // 04:DDE6
+  BLOCK(0xDDE6, 4);
+  EOR8(IMM, 0xFF);
+  INC_A8();
+L_DDE9:  // 04:DDE9
+  BLOCK(0xDDE9, 4);
+  CMP8(IMM, 0x05);
+  BCC(L_DE20);
+  // 04:DDED
+  BLOCK(0xDDED, 9);
+  REP(0x20);
+  BIT16(DP, 0x10);
+  BVC(L_DDF6);
+  // 04:DDF3
+  BLOCK(0xDDF3, 3);
+  LDX16(IMM, 0x0002);
+L_DDF6:  // 04:DDF6
+  BLOCK(0xDDF6, 10);
+  LDA16(ABS, 0x0004);
+  CMP16(IMM, 0x0006);
+  BCC(L_DE01);
+  // 04:DDFE
+  BLOCK(0xDDFE, 3);
+  LDA16(IMM, 0x0005);
+L_DE01:  // 04:DE01
+  BLOCK(0xDE01, 9);
+  DEC_A16();
+  BIT16(ABS, 0x0000);
+  BPL(L_DE12);
+  // 04:DE07
+  BLOCK(0xDE07, 6);
+  BIT16(DP, 0x10);
+  BVS(L_DE0E);
+  // 04:DE0B
+  BLOCK(0xDE0B, 3);
+  LDX16(IMM, 0x0001);
+L_DE0E:  // 04:DE0E
+  BLOCK(0xDE0E, 5);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+L_DE12:  // 04:DE12
+  BLOCK(0xDE12, 24);
+  CLC();
+  ADC16(ABS, 0x09DD);
+  STA16(ABS, 0x09DD);
+  TXA16();
+  ORA16(ABS, 0x0A04);
+  STA16(ABS, 0x0A04);
+L_DE20:  // 04:DE20
+  BLOCK(0xDE20, 3);
+  SEP(0x30);
+L_DE22:  // 04:DE22
+  BLOCK(0xDE22, 10);
+  PLP();
+  RTL(0x04DE23);
+}
+
 // ---- Main-object type $21 handler ----
 
 static const RecompRoutine *const kTableDF99[] = {&kRoutine04DFA5, &kRoutine04DFD8, &kRoutine04DFFC,

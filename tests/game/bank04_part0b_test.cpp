@@ -406,6 +406,71 @@ TEST_F(Bank04Part0BTest, PlayerTransferRequests) {
   }
 }
 
+TEST_F(Bank04Part0BTest, PlayerPushOut) {
+  struct Case {
+    const char *name;
+    uint8_t hp;
+    bool overlap;
+    uint16_t push_x, push_y, depth_x, depth_y;
+    uint8_t attr;
+    uint16_t obj_y;
+    uint16_t want_x, want_y, want_contact;
+    bool on_top;
+  };
+  // Player at (100, 200), boxes: player offset 0 half-height 8, object offset 0 half-height 8.
+  const Case cases[] = {
+      {"no hit points", 0x80, true, 0x8000, 0x8000, 10, 3, 0x00, 210, 100, 200, 0x0000, false},
+      {"no overlap", 0x05, false, 0x8000, 0x8000, 10, 3, 0x00, 210, 100, 200, 0x0000, false},
+      {"on top, depth 3", 0x05, true, 0x0000, 0xFFFD, 10, 3, 0x00, 216, 100, 198, 0x0004, true},
+      {"on top, depth 1", 0x05, true, 0x0000, 0xFFFF, 10, 1, 0x00, 216, 100, 200, 0x0004, true},
+      {"on top, depth 9", 0x05, true, 0x0000, 0xFFF7, 10, 9, 0x00, 216, 100, 196, 0x0004, true},
+      {"below, depth 5", 0x05, true, 0x0000, 0x0005, 10, 5, 0x00, 221, 100, 205, 0x0008, false},
+      {"below, depth 6", 0x05, true, 0x0000, 0x0006, 10, 6, 0x00, 216, 100, 200, 0x0008, false},
+      {"narrow: side push right", 0x05, true, 0x8003, 0x0000, 3, 4, 0x00, 200, 98, 200, 0x0001, false},
+      {"mirrored side, depth 9", 0x05, true, 0x0009, 0x0000, 7, 4, 0x40, 200, 104, 200, 0x0002, false},
+      {"unmirrored, pushed left: X applied", 0x05, true, 0x0003, 0x0000, 3, 4, 0x00, 200, 102, 200, 0x09D8, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    object(0x1100);
+    stub(0x04CC5C, 3, [&](CpuState *cpu) {
+      set_ram_word(0x0000, c.push_x);
+      set_ram_word(0x0002, c.push_y);
+      set_ram_word(0x0004, c.depth_x);
+      set_ram_word(0x0006, c.depth_y);
+      cpu->c = c.overlap;
+    });
+    ram(0x09FF) = c.hp;
+    set_ram_word(0x09DD, 100);
+    set_ram_word(0x09E0, 200);
+    set_ram_word(0x0A04, 0);
+    set_ram_word(0x09F8, 0x1800);
+    set_ram(0x1800, {0, 0, 4, 8});
+    field_word(0);
+    set_field_word(0x20, 0x1810);
+    set_ram(0x1810, {0, 0, 4, 8});
+    set_field_word(0x08, c.obj_y);
+    set_field_word(0x10, (uint16_t)(c.attr << 8));
+    set_field_word(0x2C, 0x0100);
+    g_cpu.c = 1;
+    EXPECT_EQ(jsl(bank_04_DD5A_M1X1), 0u);
+    EXPECT_EQ(calls_to(0x04CC5C).size(), c.hp & 0x7F ? 1u : 0u);
+    if (!calls_to(0x04CC5C).empty()) {
+      EXPECT_EQ(calls_to(0x04CC5C)[0].x, 0x09D8);
+      EXPECT_EQ(calls_to(0x04CC5C)[0].x_flag, 0);
+      EXPECT_EQ(calls_to(0x04CC5C)[0].m, 1);
+    }
+    EXPECT_EQ(ram_word(0x09DD), c.want_x);
+    EXPECT_EQ(ram_word(0x09E0), c.want_y);
+    EXPECT_EQ(ram_word(0x0A04), c.want_contact);
+    EXPECT_EQ(field_word(0x2C), c.on_top ? 0x0101 : 0x0100);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_EQ(g_cpu.c, 1);  // P as at entry
+  }
+}
+
 class Bank04Type21Test : public Bank04Part0BTest {
  public:
   void SetUp() override {

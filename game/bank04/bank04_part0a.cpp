@@ -1,0 +1,301 @@
+// Translated routines of $04:D000-$04:D7FF, the middle of the shared object library: the
+// camera shake starts and the weighted random creation of list-1518 records with its outcome
+// entries.
+#include "game/bank04_part0a.h"
+
+#include "runtime/recomp_calls.h"
+
+// Jump tables choose by X / 2; indexed reads with 8-bit index registers pay the page-crossing
+// cycle; block moves test the deadline before every byte.
+using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYields>;
+
+// ---- Camera shake start ----
+
+// Shake bytes of the horizontal axis: duration A, offset X, half-period Y; enable bit 0.
+static uint32_t tail_04_D583(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:D583
+  BLOCK(0xD583, 38);
+  STA8(ABS, 0x1E89);
+  STX8(ABS, 0x1E92);
+  STY8(ABS, 0x1E8E);
+  STY8(ABS, 0x1E90);
+  STZ8(ABS, 0x1E94);
+  LDA8(IMM, 0x01);
+  TSB8(ABS, 0x1E88);
+  PLP();
+  RTL(0x04D598);
+}
+
+// Shake bytes of the vertical axis: duration A, offset X, half-period Y; enable bit 1.
+static uint32_t tail_04_D5A5(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:D5A5
+  BLOCK(0xD5A5, 38);
+  STA8(ABS, 0x1E8A);
+  STX8(ABS, 0x1E93);
+  STY8(ABS, 0x1E8F);
+  STY8(ABS, 0x1E91);
+  STZ8(ABS, 0x1E95);
+  LDA8(IMM, 0x02);
+  TSB8(ABS, 0x1E88);
+  PLP();
+  RTL(0x04D5BA);
+}
+
+// Horizontal shake with offset 3 and half-period 1, duration A.
+uint32_t body_04_D577_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D577
+  BLOCK(0xD577, 13);
+  PHP();
+  SEP(0x30);
+  LDX8(IMM, 0x03);
+  LDY8(IMM, 0x01);
+  return tail_04_D583(cpu, rf_);
+}
+
+// Horizontal shake: duration A, offset X, half-period Y.
+uint32_t body_04_D580_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D580
+  BLOCK(0xD580, 6);
+  PHP();
+  SEP(0x30);
+  return tail_04_D583(cpu, rf_);
+}
+
+// Vertical shake with offset 3 and half-period 1, duration A.
+uint32_t body_04_D599_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D599
+  BLOCK(0xD599, 13);
+  PHP();
+  SEP(0x30);
+  LDX8(IMM, 0x03);
+  LDY8(IMM, 0x01);
+  return tail_04_D5A5(cpu, rf_);
+}
+
+// Vertical shake: duration A, offset X, half-period Y.
+uint32_t body_04_D5A2_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D5A2
+  BLOCK(0xD5A2, 6);
+  PHP();
+  SEP(0x30);
+  return tail_04_D5A5(cpu, rf_);
+}
+
+// ---- Weighted random record creation ----
+
+// Creation of a type-1 record of list 1518 at the caller's position, sub-type A.
+static uint32_t tail_04_D5BB(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:D5BB
+  BLOCK(0xD5BB, 15);
+  REP(0x10);
+  STA8(ABS, 0x0000);
+  JSL_AT(0x04D5C3, 0x02D83F);
+  // 04:D5C4
+  BLOCK(0xD5C4, 2);
+  BNE(L_D5E2);
+  // 04:D5C6
+  BLOCK(0xD5C6, 49);
+  INC8(ABSX, 0x0000);
+  LDA8(IMM, 0x01);
+  STA8(ABSX, 0x000A);
+  LDA8(ABS, 0x0000);
+  STA8(ABSX, 0x000B);
+  REP(0x20);
+  LDA16(DP, 0x05);
+  STA16(ABSX, 0x0005);
+  LDA16(DP, 0x08);
+  STA16(ABSX, 0x0008);
+  SEP(0x20);
+L_D5E2:  // 04:D5E2
+  BLOCK(0xD5E2, 9);
+  SEP(0x10);
+  RTL(0x04D5E4);
+}
+
+// Creation of a type-2 record of list 1518 at the caller's position, sub-type A.
+static uint32_t tail_04_D626(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:D626
+  BLOCK(0xD626, 15);
+  REP(0x10);
+  STA8(ABS, 0x0000);
+  JSL_AT(0x04D62E, 0x02D83F);
+  // 04:D62F
+  BLOCK(0xD62F, 2);
+  BNE(L_D64D);
+  // 04:D631
+  BLOCK(0xD631, 49);
+  INC8(ABSX, 0x0000);
+  LDA8(IMM, 0x02);
+  STA8(ABSX, 0x000A);
+  LDA8(ABS, 0x0000);
+  STA8(ABSX, 0x000B);
+  REP(0x20);
+  LDA16(DP, 0x05);
+  STA16(ABSX, 0x0005);
+  LDA16(DP, 0x08);
+  STA16(ABSX, 0x0008);
+  SEP(0x20);
+L_D64D:  // 04:D64D
+  BLOCK(0xD64D, 9);
+  SEP(0x10);
+  RTL(0x04D64F);
+}
+
+// Creation of a type-4 record of list 1518 at the caller's position.
+static uint32_t tail_04_D650(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:D650
+  BLOCK(0xD650, 8);
+  JSL_AT(0x04D653, 0x02D83F);
+  // 04:D654
+  BLOCK(0xD654, 2);
+  BNE(L_D66C);
+  // 04:D656
+  BLOCK(0xD656, 40);
+  INC8(ABSX, 0x0000);
+  LDA8(IMM, 0x04);
+  STA8(ABSX, 0x000A);
+  REP(0x20);
+  LDA16(DP, 0x05);
+  STA16(ABSX, 0x0005);
+  LDA16(DP, 0x08);
+  STA16(ABSX, 0x0008);
+  SEP(0x20);
+L_D66C:  // 04:D66C
+  BLOCK(0xD66C, 9);
+  SEP(0x10);
+  RTL(0x04D66E);
+}
+
+// Creation of a type-5 record of list 1518 at the caller's position, sub-type 0.
+static uint32_t tail_04_D66F(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:D66F
+  BLOCK(0xD66F, 8);
+  JSL_AT(0x04D672, 0x02D83F);
+  // 04:D673
+  BLOCK(0xD673, 2);
+  BNE(L_D68E);
+  // 04:D675
+  BLOCK(0xD675, 45);
+  INC8(ABSX, 0x0000);
+  LDA8(IMM, 0x05);
+  STA8(ABSX, 0x000A);
+  STZ8(ABSX, 0x000B);
+  REP(0x20);
+  LDA16(DP, 0x05);
+  STA16(ABSX, 0x0005);
+  LDA16(DP, 0x08);
+  STA16(ABSX, 0x0008);
+  SEP(0x20);
+L_D68E:  // 04:D68E
+  BLOCK(0xD68E, 9);
+  SEP(0x10);
+  RTL(0x04D690);
+}
+
+// Type-1 outcomes: sub-type in A.
+static uint32_t tail_04_D613(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:D613
+  BLOCK(0xD613, 3);
+  return tail_04_D5BB(cpu, rf_);
+}
+
+// Type-2 outcomes: sub-type in A.
+static uint32_t tail_04_D61C(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:D61C
+  BLOCK(0xD61C, 3);
+  return tail_04_D626(cpu, rf_);
+}
+
+static const RecompRoutine *const kTableD5FD[] = {&kRoutine04D625, &kRoutine04D61A, &kRoutine04D616, &kRoutine04D611,
+                                                  &kRoutine04D60D, &kRoutine04D61F, &kRoutine04D622, &kRoutine04D625};
+
+// One record of list 1518 at the caller's position, of a kind drawn with the weights of
+// row A at $B473.
+uint32_t body_04_D5E5_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D5E5
+  BLOCK(0xD5E5, 18);
+  ASL_A8();
+  ASL_A8();
+  ASL_A8();
+  DEC_A8();
+  TAX8();
+  JSL_AT(0x04D5EE, 0x04BE35);
+L_D5EF:  // 04:D5EF
+  BLOCK(0xD5EF, 10);
+  INX8();
+  SEC();
+  SBC8(ABSX, 0xB473);
+  BCS(L_D5EF);
+  // 04:D5F6
+  BLOCK(0xD5F6, 14);
+  TXA8();
+  AND8(IMM, 0x07);
+  ASL_A8();
+  TAX8();
+  JMP_TABLE(0x04D5FA, 0xD5FD, kTableD5FD);
+}
+
+// Outcome 4: type 1, sub-type 0.
+uint32_t body_04_D60D_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D60D
+  BLOCK(0xD60D, 5);
+  LDA8(IMM, 0x00);
+  return tail_04_D613(cpu, rf_);
+}
+
+// Outcome 3: type 1, sub-type 1.
+uint32_t body_04_D611_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D611
+  BLOCK(0xD611, 2);
+  LDA8(IMM, 0x01);
+  return tail_04_D613(cpu, rf_);
+}
+
+// Outcome 2: type 2, sub-type 0.
+uint32_t body_04_D616_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D616
+  BLOCK(0xD616, 5);
+  LDA8(IMM, 0x00);
+  return tail_04_D61C(cpu, rf_);
+}
+
+// Outcome 1: type 2, sub-type 2.
+uint32_t body_04_D61A_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D61A
+  BLOCK(0xD61A, 2);
+  LDA8(IMM, 0x02);
+  return tail_04_D61C(cpu, rf_);
+}
+
+// Outcome 5: type 4.
+uint32_t body_04_D61F_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D61F
+  BLOCK(0xD61F, 3);
+  return tail_04_D650(cpu, rf_);
+}
+
+// Outcome 6: type 5, sub-type 0.
+uint32_t body_04_D622_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D622
+  BLOCK(0xD622, 3);
+  return tail_04_D66F(cpu, rf_);
+}
+
+// Outcomes 0 and 7: nothing.
+uint32_t body_04_D625_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D625
+  BLOCK(0xD625, 6);
+  RTL(0x04D625);
+}

@@ -1,0 +1,105 @@
+// Tests of the translated routines of $04:D000-$04:D7FF: the camera shake starts and the
+// weighted random creation of list-1518 records.
+#include "game/bank04_part0a.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/game/bank04_part09_0b_fixture.h"
+
+namespace {
+
+class Bank04Part0ATest : public krvtest::Bank04Part090BTest {};
+
+TEST_F(Bank04Part0ATest, ShakeStartsFillTheAxisBytes) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    bool vertical;
+    uint8_t x, y, want_x, want_y;
+  };
+  const Case cases[] = {
+      {"horizontal fixed", bank_04_D577_M1X1, false, 0x44, 0x55, 3, 1},
+      {"horizontal", bank_04_D580_M1X1, false, 0x01, 0x02, 1, 2},
+      {"vertical fixed", bank_04_D599_M1X1, true, 0x44, 0x55, 3, 1},
+      {"vertical", bank_04_D5A2_M1X1, true, 0x07, 0x00, 7, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    for (int i = 0; i < 0x0E; i++) ram(0x1E88 + i) = 0xEE;
+    ram(0x1E88) = 0x40;
+    g_cpu.A = 0x3410;
+    g_cpu.X = c.x;
+    g_cpu.Y = c.y;
+    g_cpu.c = 1;
+    EXPECT_EQ(jsl(c.fn), 0u);
+    const int k = c.vertical ? 1 : 0;
+    EXPECT_EQ(ram(0x1E88), 0x40 | (1 << k));
+    EXPECT_EQ(ram(0x1E89 + k), 0x10);
+    EXPECT_EQ(ram(0x1E92 + k), c.want_x);
+    EXPECT_EQ(ram(0x1E8E + k), c.want_y);
+    EXPECT_EQ(ram(0x1E90 + k), c.want_y);
+    EXPECT_EQ(ram(0x1E94 + k), 0);
+    EXPECT_EQ(ram(0x1E89 + 1 - k), 0xEE);  // the other axis untouched
+    EXPECT_EQ(ram(0x1E92 + 1 - k), 0xEE);
+    EXPECT_EQ(g_cpu.A, 0x3400 | (1 << k));
+    EXPECT_EQ(g_cpu.X, c.want_x);
+    EXPECT_EQ(g_cpu.Y, c.want_y);
+    EXPECT_EQ(g_cpu.c, 1);  // P as at entry
+  }
+}
+
+TEST_F(Bank04Part0ATest, WeightedRandomCreation) {
+  struct Case {
+    const char *name;
+    uint8_t row, random;
+    bool full;
+    int type;  // 0: nothing
+    uint8_t sub;
+  };
+  // Row 1 weights: 16 each for outcomes 0-6, the rest (144) for outcome 7.
+  const Case cases[] = {
+      {"outcome 0", 1, 0x05, false, 0, 0},        {"outcome 1", 1, 0x10, false, 2, 2},
+      {"outcome 2", 1, 0x2F, false, 2, 0},        {"outcome 3", 1, 0x30, false, 1, 1},
+      {"outcome 4", 1, 0x45, false, 1, 0},        {"outcome 5", 1, 0x50, false, 4, 0x99},
+      {"outcome 6", 1, 0x6F, false, 5, 0},        {"outcome 7", 1, 0xFF, false, 0, 0},
+      {"row 33 is row 1", 33, 0x10, false, 2, 2}, {"list full", 1, 0x30, true, 0, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    object(0x1100);
+    set_field_word(0x05, 0x1234);
+    set_field_word(0x08, 0x5678);
+    g_cpu.DB = 0x7E;  // the weight table lies in work RAM here
+    for (int k = 0; k < 8; k++) ram(0xB473 + 8 + k) = k < 7 ? 16 : 144;
+    const uint8_t random = c.random;
+    stub(0x04BE35, 3, [random](CpuState *cpu) { cpu->A = (uint16_t)((cpu->A & 0xFF00) | random); });
+    stub(0x02D83F, 3, krvtest::free_slot_finder(0x1518, 16, 48, true));
+    for (int i = 0; i < 16 * 48; i++) ram(0x1518 + i) = 0;
+    for (int r = 0; r < 16; r++) ram(0x1518 + 48 * r + 0x0B) = 0x99;
+    if (c.full)
+      for (int r = 0; r < 16; r++) ram(0x1518 + 48 * r) = 1;
+    ram(0x1518 + 0x07) = 0xAB;
+    g_cpu.A = c.row;
+    EXPECT_EQ(jsl(bank_04_D5E5_M1X1), 0u);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
+    if (c.type == 0) {
+      EXPECT_EQ(ram(0x1518), c.full ? 1 : 0);
+      if (!c.full) EXPECT_EQ(calls_to(0x02D83F).size(), 0u);
+      continue;
+    }
+    EXPECT_EQ(ram(0x1518), 1);
+    EXPECT_EQ(ram(0x1518 + 0x0A), c.type);
+    EXPECT_EQ(ram(0x1518 + 0x0B), c.sub);
+    EXPECT_EQ(ram_word(0x1518 + 0x05), 0x1234);
+    EXPECT_EQ(ram_word(0x1518 + 0x08), 0x5678);
+    EXPECT_EQ(ram(0x1518 + 0x07), 0xAB);
+    EXPECT_EQ(g_cpu.A, 0x5678);
+    EXPECT_EQ(g_cpu.X, 0x18);
+    EXPECT_EQ(calls_to(0x02D83F)[0].x_flag, c.type <= 2 ? 0 : 1);
+  }
+}
+
+}  // namespace

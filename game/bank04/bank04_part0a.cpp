@@ -1,6 +1,7 @@
 // Translated routines of $04:D000-$04:D7FF, the middle of the shared object library: the
-// camera shake starts and the weighted random creation of list-1518 records with its outcome
-// entries.
+// first group of player requests, the camera shake starts and the weighted random creation
+// of list-1518 records with its outcome entries. Routines whose block addresses are not
+// known run without a yield inside.
 #include "game/bank04_part0a.h"
 
 #include "runtime/recomp_calls.h"
@@ -8,6 +9,175 @@
 // Jump tables choose by X / 2; indexed reads with 8-bit index registers pay the page-crossing
 // cycle; block moves test the deadline before every byte.
 using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYields>;
+
+// ---- Player requests, first group ----
+
+// Request $96 with the counters $0A07 and $0A08 at 8 and the guard $0A60 cleared.
+uint32_t body_04_D034_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D034
+  BLOCK(0xD034, 44);
+  PHP();
+  SEP(0x30);
+  LDA8(IMM, 0x08);
+  STA8(ABS, 0x0A07);
+  STA8(ABS, 0x0A08);
+  STZ8(ABS, 0x0A60);
+  LDA8(IMM, 0x96);
+  STA8(ABS, 0x0A7B);
+  LDA8(IMM, 0x80);
+  TRB8(ABS, 0x0A7D);
+  PLP();
+  RTL(0x04D04D);
+}
+
+// Request $88 and $0A08 cleared, unless requests are held off.
+uint32_t body_04_D0C0_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D0C0
+  BLOCK(0xD0C0, 14);
+  PHP();
+  SEP(0x30);
+  LDA8(ABS, 0x0A7D);
+  AND8(IMM, 0x10);
+  BNE(L_D0D7);
+  // 04:D0CA
+  BLOCK(0xD0CA, 18);
+  STZ8(ABS, 0x0A08);
+  LDA8(IMM, 0x88);
+  STA8(ABS, 0x0A7B);
+  LDA8(IMM, 0x80);
+  TRB8(ABS, 0x0A7D);
+L_D0D7:  // 04:D0D7
+  BLOCK(0xD0D7, 10);
+  PLP();
+  RTL(0x04D0D8);
+}
+
+// Request $98 with the return point saved in $0A42/$0A7E; in action $18 only the pending
+// bit of the request is dropped.
+uint32_t body_04_D0E8_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D0E8
+  BLOCK(0xD0E8, 14);
+  PHP();
+  SEP(0x30);
+  LDA8(ABS, 0x09DA);
+  CMP8(IMM, 0x18);
+  BNE(L_D0F9);
+  // 04:D0F2
+  BLOCK(0xD0F2, 11);
+  LDA8(IMM, 0x80);
+  TRB8(ABS, 0x0A7B);
+  BRA(L_D12E);
+L_D0F9:  // 04:D0F9
+  BLOCK(0xD0F9, 4);
+  CMP8(IMM, 0x5C);
+  BEQ(L_D101);
+  // 04:D0FD
+  BLOCK(0xD0FD, 4);
+  CMP8(IMM, 0x5E);
+  BNE(L_D109);
+L_D101:  // 04:D101
+  BLOCK(0xD101, 11);
+  STZ8(ABS, 0x0A42);
+  STZ8(ABS, 0x0A7E);
+  BRA(L_D11F);
+L_D109:  // 04:D109
+  BLOCK(0xD109, 6);
+  LDX8(ABS, 0x0A7B);
+  BPL(L_D116);
+  // 04:D10E
+  BLOCK(0xD10E, 11);
+  STZ8(ABS, 0x0A7E);
+  STX8(ABS, 0x0A42);
+  BRA(L_D11F);
+L_D116:  // 04:D116
+  BLOCK(0xD116, 12);
+  STA8(ABS, 0x0A42);
+  LDA8(ABS, 0x09DB);
+  STA8(ABS, 0x0A7E);
+L_D11F:  // 04:D11F
+  BLOCK(0xD11F, 20);
+  LDA8(IMM, 0x01);
+  STA8(ABS, 0x0A46);
+  LDA8(IMM, 0x98);
+  STA8(ABS, 0x0A7B);
+  LDA8(IMM, 0x80);
+  TRB8(ABS, 0x0A7D);
+L_D12E:  // 04:D12E
+  BLOCK(0xD12E, 10);
+  PLP();
+  RTL(0x04D12F);
+}
+
+// Request of the saved return point, with its step for actions up to $54 and $56.
+uint32_t body_04_D130_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D130
+  BLOCK(0xD130, 22);
+  PHP();
+  SEP(0x30);
+  LDA8(ABS, 0x0A42);
+  ORA8(IMM, 0x80);
+  STA8(ABS, 0x0A7B);
+  AND8(IMM, 0x7F);
+  CMP8(IMM, 0x55);
+  BCC(L_D14C);
+  // 04:D141
+  BLOCK(0xD141, 4);
+  CMP8(IMM, 0x56);
+  BEQ(L_D14C);
+  // 04:D145
+  BLOCK(0xD145, 11);
+  LDA8(IMM, 0x80);
+  TRB8(ABS, 0x0A7D);
+  BRA(L_D151);
+L_D14C:  // 04:D14C
+  BLOCK(0xD14C, 8);
+  LDA8(IMM, 0x80);
+  TSB8(ABS, 0x0A7D);
+L_D151:  // 04:D151
+  BLOCK(0xD151, 18);
+  STZ8(ABS, 0x0A46);
+  STZ8(ABS, 0x1F4F);
+  PLP();
+  RTL(0x04D158);
+}
+
+// Request of action 0 with the parameter counters undone, or the slot-0CC8 object back to
+// sub-state 2 when the parameter request went to it.
+uint32_t body_04_D169_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D169
+  BLOCK(0xD169, 12);
+  PHP();
+  SEP(0x30);
+  BIT8(ABS, 0x0CD3);
+  BVC(L_D187);
+  // 04:D171
+  BLOCK(0xD171, 31);
+  LDA8(IMM, 0x02);
+  STA8(ABS, 0x0CCA);
+  STZ8(ABS, 0x0CCB);
+  STZ8(ABS, 0x0A46);
+  DEC8(ABS, 0x1F4F);
+  STZ8(ABS, 0x0CF8);
+  STZ8(ABS, 0x1F1D);
+  BRA(L_D198);
+L_D187:  // 04:D187
+  BLOCK(0xD187, 26);
+  LDA8(IMM, 0x80);
+  STA8(ABS, 0x0A7B);
+  TRB8(ABS, 0x0A7D);
+  STZ8(ABS, 0x0A46);
+  DEC8(ABS, 0x1F4F);
+  STZ8(ABS, 0x1F1D);
+L_D198:  // 04:D198
+  BLOCK(0xD198, 10);
+  PLP();
+  RTL(0x04D199);
+}
 
 // ---- Camera shake start ----
 

@@ -102,4 +102,98 @@ TEST_F(Bank04Part0ATest, WeightedRandomCreation) {
   }
 }
 
+TEST_F(Bank04Part0ATest, RequestsHitCountersAndHoldOff) {
+  for (uint8_t flags : {0x00, 0x90}) {
+    SCOPED_TRACE(flags);
+    SetUp();
+    ram(0x0A7D) = flags;
+    ram(0x0A60) = 1;
+    EXPECT_EQ(jsl(bank_04_D034_M1X1), 0u);
+    EXPECT_EQ(ram(0x0A7B), 0x96);
+    EXPECT_EQ(ram(0x0A7D), flags & 0x7F);
+    EXPECT_EQ(ram(0x0A07), 8);
+    EXPECT_EQ(ram(0x0A08), 8);
+    EXPECT_EQ(ram(0x0A60), 0);
+    ram(0x0A7D) = flags;
+    EXPECT_EQ(jsl(bank_04_D0C0_M1X1), 0u);
+    const bool held = flags & 0x10;
+    EXPECT_EQ(ram(0x0A7B), held ? 0x96 : 0x88);
+    EXPECT_EQ(ram(0x0A08), held ? 8 : 0);
+    EXPECT_EQ(ram(0x0A7D), held ? flags : flags & 0x7F);
+  }
+}
+
+TEST_F(Bank04Part0ATest, SaveAndRestoreTheReturnPoint) {
+  struct Case {
+    const char *name;
+    uint8_t action, step, pending;
+    uint8_t want_saved, want_step, want_restore_flags;
+  };
+  const Case cases[] = {
+      {"current action", 0x20, 3, 0x00, 0x20, 3, 0x80}, {"pending request", 0x20, 3, 0x96, 0x96, 0, 0x80},
+      {"action $5C", 0x5C, 3, 0x96, 0x00, 0, 0x80},     {"action $5E", 0x5E, 3, 0x00, 0x00, 0, 0x80},
+      {"action $55", 0x55, 3, 0x00, 0x55, 3, 0x00},     {"action $56", 0x56, 3, 0x00, 0x56, 3, 0x80},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    ram(0x09DA) = c.action;
+    ram(0x09DB) = c.step;
+    ram(0x0A7B) = c.pending;
+    ram(0x0A7D) = 0x80;
+    ram(0x1F4F) = 4;
+    widths(1, 0);
+    g_cpu.X = 0x1234;
+    EXPECT_EQ(jsl(bank_04_D0E8_M1X1), 0u);
+    EXPECT_EQ(ram(0x0A42), c.want_saved);
+    EXPECT_EQ(ram(0x0A7E), c.want_step);
+    EXPECT_EQ(ram(0x0A46), 1);
+    EXPECT_EQ(ram(0x0A7B), 0x98);
+    EXPECT_EQ(ram(0x0A7D), 0x00);
+    EXPECT_EQ(g_cpu.x, 0);
+    EXPECT_EQ(jsl(bank_04_D130_M1X1), 0u);
+    EXPECT_EQ(ram(0x0A7B), c.want_saved | 0x80);
+    EXPECT_EQ(ram(0x0A7D), c.want_restore_flags);
+    EXPECT_EQ(ram(0x0A46), 0);
+    EXPECT_EQ(ram(0x1F4F), 0);
+  }
+  // In action $18 only the pending bit goes.
+  SetUp();
+  ram(0x09DA) = 0x18;
+  ram(0x0A7B) = 0x96;
+  ram(0x0A42) = 0x33;
+  EXPECT_EQ(jsl(bank_04_D0E8_M1X1), 0u);
+  EXPECT_EQ(ram(0x0A7B), 0x16);
+  EXPECT_EQ(ram(0x0A42), 0x33);
+  EXPECT_EQ(ram(0x0A46), 0);
+}
+
+TEST_F(Bank04Part0ATest, ActionZeroOrSlotObjectBack) {
+  for (int m : {1, 0}) {
+    for (bool slot : {false, true}) {
+      SCOPED_TRACE(m * 10 + slot);
+      SetUp();
+      widths(m, 1);
+      g_cpu.A = 0xABCD;
+      ram(0x0CD3) = slot ? 0x40 : 0xBF;
+      ram(0x0A7B) = 0x22;
+      ram(0x0A7D) = 0x90;
+      ram(0x0A46) = ram(0x1F1D) = ram(0x0CF8) = 1;
+      ram(0x1F4F) = 0;
+      ram(0x0CCA) = ram(0x0CCB) = 9;
+      EXPECT_EQ(jsl(m ? bank_04_D169_M1X1 : bank_04_D169_M0X1), 0u);
+      EXPECT_EQ(ram(0x0A7B), slot ? 0x22 : 0x80);
+      EXPECT_EQ(ram(0x0A7D), slot ? 0x90 : 0x10);
+      EXPECT_EQ(ram(0x0CCA), slot ? 2 : 9);
+      EXPECT_EQ(ram(0x0CCB), slot ? 0 : 9);
+      EXPECT_EQ(ram(0x0CF8), slot ? 0 : 1);
+      EXPECT_EQ(ram(0x0A46), 0);
+      EXPECT_EQ(ram(0x1F1D), 0);
+      EXPECT_EQ(ram(0x1F4F), 0xFF);
+      EXPECT_EQ(g_cpu.m, m);
+      EXPECT_EQ(g_cpu.A >> 8, 0xAB);
+    }
+  }
+}
+
 }  // namespace

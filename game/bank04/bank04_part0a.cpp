@@ -1,5 +1,5 @@
 // Translated routines of $04:D000-$04:D7FF, the middle of the shared object library: the
-// first group of player requests, the camera shake starts and the weighted random creation
+// two groups of player requests, the camera shake starts and the weighted random creation
 // of list-1518 records with its outcome entries. Routines whose block addresses are not
 // known run without a yield inside.
 #include "game/bank04_part0a.h"
@@ -177,6 +177,247 @@ L_D198:  // 04:D198
   BLOCK(0xD198, 10);
   PLP();
   RTL(0x04D199);
+}
+
+// ---- Player requests, second group ----
+
+// Action $1C, the current action saved in $0A45 and $0A46; nothing while already in it.
+uint32_t body_04_D19E_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D19E
+  BLOCK(0xD19E, 8);
+  LDA8(ABS, 0x09DA);
+  CMP8(IMM, 0x1C);
+  BEQ(L_D1B8);
+  // 04:D1A5
+  BLOCK(0xD1A5, 26);
+  STA8(ABS, 0x0A45);
+  STA8(ABS, 0x0A46);
+  STZ8(ABS, 0x0A60);
+  LDA8(IMM, 0x9C);
+  STA8(ABS, 0x0A7B);
+  LDA8(IMM, 0x80);
+  TRB8(ABS, 0x0A7D);
+L_D1B8:  // 04:D1B8
+  BLOCK(0xD1B8, 6);
+  RTL(0x04D1B8);
+}
+
+// Request of the action saved by the action-$1C request.
+uint32_t body_04_D1B9_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D1B9
+  BLOCK(0xD1B9, 28);
+  LDA8(ABS, 0x0A45);
+  ORA8(IMM, 0x80);
+  STA8(ABS, 0x0A7B);
+  LDA8(IMM, 0x80);
+  TRB8(ABS, 0x0A7D);
+  STZ8(ABS, 0x0A46);
+  RTL(0x04D1C9);
+}
+
+// Action $1E while the player has hit points; held off: bit 5 of $0A7D instead.
+uint32_t body_04_D1CA_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D1CA
+  BLOCK(0xD1CA, 8);
+  LDA8(ABS, 0x09FF);
+  AND8(IMM, 0x7F);
+  BEQ(L_D1EE);
+  // 04:D1D1
+  BLOCK(0xD1D1, 8);
+  LDA8(ABS, 0x0A7D);
+  AND8(IMM, 0x10);
+  BEQ(L_D1DE);
+  // 04:D1D8
+  BLOCK(0xD1D8, 14);
+  LDA8(IMM, 0x20);
+  TSB8(ABS, 0x0A7D);
+  RTL(0x04D1DD);
+L_D1DE:  // 04:D1DE
+  BLOCK(0xD1DE, 22);
+  LDA8(IMM, 0x9E);
+  STA8(ABS, 0x0A7B);
+  LDA8(IMM, 0x80);
+  TRB8(ABS, 0x0A7D);
+  STA8(ABS, 0x0A46);
+  STZ8(ABS, 0x0A08);
+L_D1EE:  // 04:D1EE
+  BLOCK(0xD1EE, 6);
+  RTL(0x04D1EE);
+}
+
+// End of action $1E: action 0; held off: bit 6 of $0A84 instead.
+uint32_t body_04_D1EF_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D1EF
+  BLOCK(0xD1EF, 8);
+  LDA8(ABS, 0x09DA);
+  CMP8(IMM, 0x1E);
+  BNE(L_D213);
+  // 04:D1F6
+  BLOCK(0xD1F6, 8);
+  LDA8(ABS, 0x0A7D);
+  AND8(IMM, 0x10);
+  BEQ(L_D203);
+  // 04:D1FD
+  BLOCK(0xD1FD, 14);
+  LDA8(IMM, 0x40);
+  TSB8(ABS, 0x0A84);
+  RTL(0x04D202);
+L_D203:  // 04:D203
+  BLOCK(0xD203, 24);
+  LDA8(IMM, 0x80);
+  STA8(ABS, 0x0A7B);
+  TRB8(ABS, 0x0A7D);
+  STZ8(ABS, 0x0A46);
+  LDA8(IMM, 0x20);
+  TRB8(ABS, 0x0A7D);
+L_D213:  // 04:D213
+  BLOCK(0xD213, 6);
+  RTL(0x04D213);
+}
+
+// Action $38.
+uint32_t body_04_D217_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D217
+  BLOCK(0xD217, 20);
+  LDA8(IMM, 0xB8);
+  STA8(ABS, 0x0A7B);
+  LDA8(IMM, 0x80);
+  TRB8(ABS, 0x0A7D);
+  RTL(0x04D221);
+}
+
+// The parameter request from word $0000: action $66 with the parameter, or the parameter
+// handed to the slot-0CC8 object; nothing while requests are held off.
+static uint32_t tail_04_D24C(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:D24C
+  BLOCK(0xD24C, 19);
+  REP(0x20);
+  STA16(ABS, 0x0000);
+  SEP(0x30);
+  LDA8(ABS, 0x0A7D);
+  BIT8(IMM, 0x10);
+  BNE(L_D2A3);
+  // 04:D25A
+  BLOCK(0xD25A, 6);
+  BIT8(ABS, 0x0CD3);
+  BVC(L_D27B);
+  // 04:D25F
+  BLOCK(0xD25F, 41);
+  INC8(ABS, 0x0CF8);
+  LDA8(IMM, 0x26);
+  STA8(ABS, 0x0CCA);
+  STZ8(ABS, 0x0CCB);
+  LDA8(ABS, 0x0000);
+  STA8(ABS, 0x0D04);
+  LDA8(ABS, 0x0001);
+  STA8(ABS, 0x0D05);
+  INC8(ABS, 0x1F4F);
+  BRA(L_D2A3);
+L_D27B:  // 04:D27B
+  BLOCK(0xD27B, 58);
+  LDA8(IMM, 0xE6);
+  STA8(ABS, 0x0A7B);
+  LDA8(IMM, 0x80);
+  TRB8(ABS, 0x0A7D);
+  STA8(ABS, 0x0A46);
+  STZ8(ABS, 0x0A60);
+  INC8(ABS, 0x1F1D);
+  STZ8(ABS, 0x0A08);
+  STZ8(ABS, 0x0A62);
+  LDA8(ABS, 0x0000);
+  STA8(ABS, 0x0A88);
+  LDA8(ABS, 0x0001);
+  STA8(ABS, 0x0A89);
+  INC8(ABS, 0x1F4F);
+L_D2A3:  // 04:D2A3
+  BLOCK(0xD2A3, 10);
+  PLP();
+  RTL(0x04D2A4);
+}
+
+// Parameter request of the slot-0CC8 object itself: its own counters reset first.
+uint32_t body_04_D23A_M0X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D23A
+  BLOCK(0xD23A, 27);
+  PHP();
+  SEP(0x20);
+  STZ8(ABS, 0x0A46);
+  DEC8(ABS, 0x1F4F);
+  STZ8(ABS, 0x0CF8);
+  STZ8(ABS, 0x1F1D);
+  return tail_04_D24C(cpu, rf_);
+}
+
+// Parameter request, 16-bit A = the parameter.
+uint32_t body_04_D24B_M0X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D24B
+  BLOCK(0xD24B, 3);
+  PHP();
+  return tail_04_D24C(cpu, rf_);
+}
+
+// Request $EC unless held off, in action $0C or $0E, with $0A8B = $34 or a request pending;
+// carry clear when made.
+uint32_t body_04_D2A5_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D2A5
+  BLOCK(0xD2A5, 22);
+  PHP();
+  REP(0x20);
+  STA16(ABS, 0x0000);
+  SEP(0x30);
+  LDA8(ABS, 0x0A7D);
+  BIT8(IMM, 0x10);
+  BNE(L_D2D3);
+  // 04:D2B4
+  BLOCK(0xD2B4, 8);
+  LDA8(ABS, 0x0A8B);
+  CMP8(IMM, 0x34);
+  BEQ(L_D2D3);
+  // 04:D2BB
+  BLOCK(0xD2BB, 6);
+  LDA8(ABS, 0x0A7B);
+  BMI(L_D2D3);
+  // 04:D2C0
+  BLOCK(0xD2C0, 8);
+  LDA8(ABS, 0x09DA);
+  CMP8(IMM, 0x0C);
+  BEQ(L_D2D3);
+  // 04:D2C7
+  BLOCK(0xD2C7, 4);
+  CMP8(IMM, 0x0E);
+  BEQ(L_D2D3);
+  // 04:D2CB
+  BLOCK(0xD2CB, 18);
+  LDA8(IMM, 0xEC);
+  STA8(ABS, 0x0A7B);
+  PLP();
+  CLC();
+  RTL(0x04D2D2);
+L_D2D3:  // 04:D2D3
+  BLOCK(0xD2D3, 12);
+  PLP();
+  SEC();
+  RTL(0x04D2D5);
+}
+
+// Action $34.
+uint32_t body_04_D2D6_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D2D6
+  BLOCK(0xD2D6, 20);
+  LDA8(IMM, 0xB4);
+  STA8(ABS, 0x0A7B);
+  LDA8(IMM, 0x80);
+  TRB8(ABS, 0x0A7D);
+  RTL(0x04D2E0);
 }
 
 // ---- Camera shake start ----

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/game/bank04_part09_0b_fixture.h"
 
 namespace {
@@ -193,6 +195,120 @@ TEST_F(Bank04Part0ATest, ActionZeroOrSlotObjectBack) {
       EXPECT_EQ(g_cpu.m, m);
       EXPECT_EQ(g_cpu.A >> 8, 0xAB);
     }
+  }
+}
+
+TEST_F(Bank04Part0ATest, SecondGroupRequests) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint8_t action, hp, flags;
+    uint8_t want_code, want_flags, want_a46, want_a;
+  };
+  const Case cases[] = {
+      {"$1C", bank_04_D19E_M1X1, 0x05, 1, 0x80, 0x9C, 0x00, 0x05, 0x80},
+      {"$1C already", bank_04_D19E_M1X1, 0x1C, 1, 0x80, 0x11, 0x80, 0x77, 0x1C},
+      {"$1E", bank_04_D1CA_M1X1, 0x05, 1, 0x80, 0x9E, 0x00, 0x80, 0x80},
+      {"$1E no hit points", bank_04_D1CA_M1X1, 0x05, 0x80, 0x80, 0x11, 0x80, 0x77, 0x00},
+      {"$1E held off", bank_04_D1CA_M1X1, 0x05, 1, 0x90, 0x11, 0xB0, 0x77, 0x20},
+      {"end $1E", bank_04_D1EF_M1X1, 0x1E, 1, 0xA0, 0x80, 0x00, 0x00, 0x20},
+      {"end $1E other action", bank_04_D1EF_M1X1, 0x05, 1, 0xB0, 0x11, 0xB0, 0x77, 0x05},
+      {"end $1E held off", bank_04_D1EF_M1X1, 0x1E, 1, 0xB0, 0x11, 0xB0, 0x77, 0x40},
+      {"$38", bank_04_D217_M1X1, 0x05, 1, 0x80, 0xB8, 0x00, 0x77, 0x80},
+      {"$34", bank_04_D2D6_M1X1, 0x05, 1, 0x80, 0xB4, 0x00, 0x77, 0x80},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    ram(0x09DA) = c.action;
+    ram(0x09FF) = c.hp;
+    ram(0x0A7D) = c.flags;
+    ram(0x0A7B) = 0x11;
+    ram(0x0A46) = 0x77;
+    ram(0x0A84) = 0;
+    EXPECT_EQ(jsl(c.fn), 0u);
+    EXPECT_EQ(ram(0x0A7B), c.want_code);
+    EXPECT_EQ(ram(0x0A7D), c.want_flags);
+    EXPECT_EQ(ram(0x0A46), c.want_a46);
+    EXPECT_EQ(g_cpu.A & 0xFF, c.want_a);
+    EXPECT_EQ(ram(0x0A84), std::string(c.name) == "end $1E held off" ? 0x40 : 0);
+  }
+  // $1C saves the action; the request back names it.
+  SetUp();
+  ram(0x09DA) = 0x21;
+  EXPECT_EQ(jsl(bank_04_D19E_M1X1), 0u);
+  EXPECT_EQ(jsl(bank_04_D1B9_M1X1), 0u);
+  EXPECT_EQ(ram(0x0A7B), 0xA1);
+  EXPECT_EQ(ram(0x0A46), 0);
+}
+
+TEST_F(Bank04Part0ATest, ParameterRequest) {
+  struct Case {
+    const char *name;
+    bool self;
+    uint8_t flags, subtype;
+    bool player, slot;
+    uint8_t want_1f4f;
+  };
+  const Case cases[] = {
+      {"player", false, 0x80, 0x00, true, false, 5},           {"slot object", false, 0x80, 0x40, false, true, 5},
+      {"held off", false, 0x90, 0x00, false, false, 4},        {"self, player", true, 0x80, 0x00, true, false, 4},
+      {"self, slot object", true, 0x80, 0x40, false, true, 4}, {"self, held off", true, 0x90, 0x00, false, false, 3},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    ram(0x0A7D) = c.flags;
+    ram(0x0CD3) = c.subtype;
+    ram(0x0A7B) = 0x11;
+    ram(0x1F4F) = 4;
+    ram(0x1F1D) = 2;
+    ram(0x0CF8) = 7;
+    ram(0x0A46) = ram(0x0A60) = ram(0x0A62) = ram(0x0A08) = 9;
+    widths(0, 1);
+    g_cpu.A = 0xBEEF;
+    EXPECT_EQ(jsl(c.self ? bank_04_D23A_M0X1 : bank_04_D24B_M0X1), 0u);
+    EXPECT_EQ(ram_word(0x0000), 0xBEEF);
+    EXPECT_EQ(ram(0x0A7B), c.player ? 0xE6 : 0x11);
+    EXPECT_EQ(ram_word(0x0A88), c.player ? 0xBEEF : 0);
+    EXPECT_EQ(ram_word(0x0D04), c.slot ? 0xBEEF : 0);
+    EXPECT_EQ(ram(0x0CCA), c.slot ? 0x26 : 0);
+    EXPECT_EQ(ram(0x1F4F), c.want_1f4f);
+    EXPECT_EQ(ram(0x0CF8), (c.self ? 0 : 7) + (c.slot ? 1 : 0));
+    EXPECT_EQ(ram(0x1F1D), (c.self ? 0 : 2) + (c.player ? 1 : 0));
+    EXPECT_EQ(ram(0x0A46), c.player ? 0x80 : (c.self ? 0 : 9));
+    EXPECT_EQ(ram(0x0A62), c.player ? 0 : 9);
+    EXPECT_EQ(g_cpu.m, 0);
+    EXPECT_EQ(g_cpu.A, c.flags & 0x10 ? 0xBE00 | c.flags : 0xBEBE);
+  }
+}
+
+TEST_F(Bank04Part0ATest, ConditionalRequestEC) {
+  struct Case {
+    const char *name;
+    uint8_t flags, a8b, pending, action;
+    bool made;
+  };
+  const Case cases[] = {
+      {"made", 0x80, 0x00, 0x11, 0x05, true},         {"held off", 0x10, 0x00, 0x11, 0x05, false},
+      {"$0A8B = $34", 0x00, 0x34, 0x11, 0x05, false}, {"pending", 0x00, 0x00, 0x91, 0x05, false},
+      {"action $0C", 0x00, 0x00, 0x11, 0x0C, false},  {"action $0E", 0x00, 0x00, 0x11, 0x0E, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    ram(0x0A7D) = c.flags;
+    ram(0x0A8B) = c.a8b;
+    ram(0x0A7B) = c.pending;
+    ram(0x09DA) = c.action;
+    g_cpu.A = 0x1234;
+    g_cpu.z = 1;
+    EXPECT_EQ(jsl(bank_04_D2A5_M1X1), 0u);
+    EXPECT_EQ(ram_word(0x0000), 0x1234);
+    EXPECT_EQ(ram(0x0A7B), c.made ? 0xEC : c.pending);
+    EXPECT_EQ(ram(0x0A7D), c.flags);
+    EXPECT_EQ(g_cpu.c, c.made ? 0 : 1);
+    EXPECT_EQ(g_cpu.z, 1);
   }
 }
 

@@ -1,7 +1,8 @@
 // Translated routines of $04:D000-$04:D7FF, the middle of the shared object library: the
-// two groups of player requests, the camera shake starts and the weighted random creation
-// of list-1518 records with its outcome entries. Routines whose block addresses are not
-// known run without a yield inside.
+// two groups of player requests, the same-type
+// record lists, the object-list clearing with the player reset, the camera shake starts and the weighted random
+// creation of list-1518 records with its outcome entries. Routines whose block addresses are not known run without a
+// yield inside.
 #include "game/bank04_part0a.h"
 
 #include "runtime/recomp_calls.h"
@@ -418,6 +419,352 @@ uint32_t body_04_D2D6_M1X1(CpuState *cpu) {
   LDA8(IMM, 0x80);
   TRB8(ABS, 0x0A7D);
   RTL(0x04D2E0);
+}
+
+// ---- Object-list clearing and player reset ----
+
+// Every record of the main list's first part freed, hit points included.
+uint32_t body_04_D394_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D394
+  BLOCK(0xD394, 6);
+  REP(0x30);
+  LDX16(IMM, 0x0D18);
+L_D399:  // 04:D399
+  BLOCK(0xD399, 38);
+  STZ16(ABSX, 0x0000);
+  STZ16(ABSX, 0x0002);
+  STZ16(ABSX, 0x0027);
+  STZ16(ABSX, 0x000E);
+  TXA16();
+  CLC();
+  ADC16(IMM, 0x0040);
+  TAX16();
+  CPX16(IMM, 0x10D8);
+  BCC(L_D399);
+  // 04:D3B0
+  BLOCK(0xD3B0, 9);
+  SEP(0x30);
+  RTL(0x04D3B2);
+}
+
+// ---- Same-type record lists ----
+
+// The other in-use records of the main list's first part with the type of the record at D:
+// their addresses from $0000, Y = twice their count.
+uint32_t body_04_D3B3_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D3B3
+  BLOCK(0xD3B3, 9);
+  REP(0x30);
+  LDY16(IMM, 0x0000);
+  LDX16(IMM, 0x0D18);
+L_D3BB:  // 04:D3BB
+  BLOCK(0xD3BB, 8);
+  LDA16(ABSX, 0x0000);
+  BEQ(L_D3DA);
+  // 04:D3C0
+  BLOCK(0xD3C0, 16);
+  SEP(0x20);
+  LDA8(ABSX, 0x000A);
+  CMP8(DP, 0x0A);
+  REP(0x20);
+  BNE(L_D3DA);
+  // 04:D3CB
+  BLOCK(0xD3CB, 22);
+  TXA16();
+  STA16(ABSY, 0x0000);
+  TDC();
+  STA16(ABS, 0x002C);
+  CPX16(ABS, 0x002C);
+  BEQ(L_D3DA);
+  // 04:D3D8
+  BLOCK(0xD3D8, 4);
+  INY16();
+  INY16();
+L_D3DA:  // 04:D3DA
+  BLOCK(0xD3DA, 14);
+  TXA16();
+  CLC();
+  ADC16(IMM, 0x0040);
+  TAX16();
+  CPX16(IMM, 0x10D8);
+  BCC(L_D3BB);
+  // 04:D3E5
+  BLOCK(0xD3E5, 9);
+  SEP(0x30);
+  RTL(0x04D3E7);
+}
+
+// As the main-list scan, over object list 1D18.
+uint32_t body_04_D3E8_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D3E8
+  BLOCK(0xD3E8, 9);
+  REP(0x30);
+  LDY16(IMM, 0x0000);
+  LDX16(IMM, 0x1D18);
+L_D3F0:  // 04:D3F0
+  BLOCK(0xD3F0, 8);
+  LDA16(ABSX, 0x0000);
+  BEQ(L_D40F);
+  // 04:D3F5
+  BLOCK(0xD3F5, 16);
+  SEP(0x20);
+  LDA8(ABSX, 0x000A);
+  CMP8(DP, 0x0A);
+  REP(0x20);
+  BNE(L_D40F);
+  // 04:D400
+  BLOCK(0xD400, 22);
+  TXA16();
+  STA16(ABSY, 0x0000);
+  TDC();
+  STA16(ABS, 0x002C);
+  CPX16(ABS, 0x002C);
+  BEQ(L_D40F);
+  // 04:D40D
+  BLOCK(0xD40D, 4);
+  INY16();
+  INY16();
+L_D40F:  // 04:D40F
+  BLOCK(0xD40F, 14);
+  TXA16();
+  CLC();
+  ADC16(IMM, 0x0010);
+  TAX16();
+  CPX16(IMM, 0x1E18);
+  BCC(L_D3F0);
+  // 04:D41A
+  BLOCK(0xD41A, 9);
+  SEP(0x30);
+  RTL(0x04D41C);
+}
+
+// As the main-list scan, over the small object list.
+uint32_t body_04_D452_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D452
+  BLOCK(0xD452, 9);
+  REP(0x30);
+  LDY16(IMM, 0x0000);
+  LDX16(IMM, 0x1818);
+L_D45A:  // 04:D45A
+  BLOCK(0xD45A, 8);
+  LDA16(ABSX, 0x0000);
+  BEQ(L_D479);
+  // 04:D45F
+  BLOCK(0xD45F, 16);
+  SEP(0x20);
+  LDA8(ABSX, 0x000A);
+  CMP8(DP, 0x0A);
+  REP(0x20);
+  BNE(L_D479);
+  // 04:D46A
+  BLOCK(0xD46A, 22);
+  TXA16();
+  STA16(ABSY, 0x0000);
+  TDC();
+  STA16(ABS, 0x002C);
+  CPX16(ABS, 0x002C);
+  BEQ(L_D479);
+  // 04:D477
+  BLOCK(0xD477, 4);
+  INY16();
+  INY16();
+L_D479:  // 04:D479
+  BLOCK(0xD479, 14);
+  TXA16();
+  CLC();
+  ADC16(IMM, 0x0020);
+  TAX16();
+  CPX16(IMM, 0x1D18);
+  BCC(L_D45A);
+  // 04:D484
+  BLOCK(0xD484, 9);
+  SEP(0x30);
+  RTL(0x04D486);
+}
+
+// ---- Object-list clearing and player reset, continued ----
+
+// Every record of object list 1518 freed.
+uint32_t body_04_D487_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D487
+  BLOCK(0xD487, 6);
+  REP(0x30);
+  LDX16(IMM, 0x1518);
+L_D48C:  // 04:D48C
+  BLOCK(0xD48C, 32);
+  STZ16(ABSX, 0x0000);
+  STZ16(ABSX, 0x0002);
+  STZ16(ABSX, 0x000E);
+  TXA16();
+  CLC();
+  ADC16(IMM, 0x0030);
+  TAX16();
+  CPX16(IMM, 0x1818);
+  BCC(L_D48C);
+  // 04:D4A0
+  BLOCK(0xD4A0, 9);
+  SEP(0x30);
+  RTL(0x04D4A2);
+}
+
+// Every record of the main list's third part freed.
+uint32_t body_04_D4A3_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D4A3
+  BLOCK(0xD4A3, 6);
+  REP(0x30);
+  LDX16(IMM, 0x1318);
+L_D4A8:  // 04:D4A8
+  BLOCK(0xD4A8, 32);
+  STZ16(ABSX, 0x0000);
+  STZ16(ABSX, 0x0002);
+  STZ16(ABSX, 0x000E);
+  TXA16();
+  CLC();
+  ADC16(IMM, 0x0040);
+  TAX16();
+  CPX16(IMM, 0x1518);
+  BCC(L_D4A8);
+  // 04:D4BC
+  BLOCK(0xD4BC, 9);
+  SEP(0x30);
+  RTL(0x04D4BE);
+}
+
+// The second part of the main list, object list 0B48 but for types 1, 7 and 4 and the
+// small-list records marked $88 freed; then the player's transient fields reset ($1F45
+// only when the entry flag $0000 is 0).
+static uint32_t tail_04_D4CE(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:D4CE
+  BLOCK(0xD4CE, 3);
+  LDX16(IMM, 0x10D8);
+L_D4D1:  // 04:D4D1
+  BLOCK(0xD4D1, 32);
+  STZ16(ABSX, 0x0000);
+  STZ16(ABSX, 0x0002);
+  STZ16(ABSX, 0x000E);
+  TXA16();
+  CLC();
+  ADC16(IMM, 0x0040);
+  TAX16();
+  CPX16(IMM, 0x1318);
+  BCC(L_D4D1);
+  // 04:D4E8
+  BLOCK(0xD4E8, 3);
+  LDX16(IMM, 0x0B48);
+L_D4EB:  // 04:D4EB
+  BLOCK(0xD4EB, 14);
+  LDA16(ABSX, 0x000A);
+  AND16(IMM, 0x00FF);
+  CMP16(IMM, 0x0001);
+  BEQ(L_D507);
+  // 04:D4F5
+  BLOCK(0xD4F5, 5);
+  CMP16(IMM, 0x0007);
+  BEQ(L_D507);
+  // 04:D4FA
+  BLOCK(0xD4FA, 5);
+  CMP16(IMM, 0x0004);
+  BEQ(L_D507);
+  // 04:D4FE
+  BLOCK(0xD4FE, 18);
+  STZ16(ABSX, 0x0000);
+  STZ16(ABSX, 0x0002);
+  STZ16(ABSX, 0x000E);
+L_D507:  // 04:D507
+  BLOCK(0xD507, 14);
+  TXA16();
+  CLC();
+  ADC16(IMM, 0x0020);
+  TAX16();
+  CPX16(IMM, 0x0CC8);
+  BCC(L_D4EB);
+  // 04:D512
+  BLOCK(0xD512, 3);
+  LDX16(IMM, 0x1818);
+L_D515:  // 04:D515
+  BLOCK(0xD515, 14);
+  LDA16(ABSX, 0x0000);
+  AND16(IMM, 0x00FF);
+  CMP16(IMM, 0x0088);
+  BNE(L_D533);
+  // 04:D520
+  BLOCK(0xD520, 34);
+  STZ16(ABSX, 0x0000);
+  STZ16(ABSX, 0x0002);
+  STZ16(ABSX, 0x000E);
+  LDA16(ABS, 0x1E5D);
+  CLC();
+  ADC16(IMM, 0x0180);
+  STA16(ABSX, 0x0005);
+L_D533:  // 04:D533
+  BLOCK(0xD533, 14);
+  TXA16();
+  CLC();
+  ADC16(IMM, 0x0020);
+  TAX16();
+  CPX16(IMM, 0x1D18);
+  BCC(L_D515);
+  // 04:D53E
+  BLOCK(0xD53E, 66);
+  SEP(0x30);
+  LDA8(IMM, 0x40);
+  TSB8(ABS, 0x1F5F);
+  PHD();
+  PEA(0x09D8);
+  PLD();
+  LDA8(DP, 0x33);
+  LSR_A8();
+  TAX8();
+  LDA8(ABSX, 0xB380);
+  STA8(DP, 0x67);
+  STZ8(DP, 0x63);
+  STZ8(DP, 0x35);
+  STZ8(DP, 0x7D);
+  STZ8(DP, 0x8D);
+  STZ8(DP, 0xAA);
+  STZ8(DP, 0x89);
+  STZ8(DP, 0xC4);
+  LDA8(ABS, 0x0000);
+  BNE(L_D569);
+  // 04:D566
+  BLOCK(0xD566, 4);
+  STZ8(ABS, 0x1F45);
+L_D569:  // 04:D569
+  BLOCK(0xD569, 30);
+  STZ8(ABS, 0x1F32);
+  STZ8(ABS, 0x1F64);
+  STZ8(ABS, 0x1F35);
+  LDA8(IMM, 0x04);
+  TRB8(DP, 0xA5);
+  PLD();
+  RTL(0x04D576);
+}
+
+// List clearing and player reset keeping $1F45 (entry flag 1).
+uint32_t body_04_D4BF_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D4BF
+  BLOCK(0xD4BF, 14);
+  REP(0x30);
+  LDA16(IMM, 0x0001);
+  STA16(ABS, 0x0000);
+  return tail_04_D4CE(cpu, rf_);
+}
+
+// List clearing and player reset with $1F45 cleared (entry flag 0).
+uint32_t body_04_D4C9_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D4C9
+  BLOCK(0xD4C9, 8);
+  REP(0x30);
+  STZ16(ABS, 0x0000);
+  return tail_04_D4CE(cpu, rf_);
 }
 
 // ---- Camera shake start ----

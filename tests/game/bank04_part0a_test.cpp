@@ -312,4 +312,139 @@ TEST_F(Bank04Part0ATest, ConditionalRequestEC) {
   }
 }
 
+TEST_F(Bank04Part0ATest, SameTypeRecordLists) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint16_t first, stride, end;
+  };
+  const Case cases[] = {
+      {"main list", bank_04_D3B3_M1X1, 0x0D18, 0x40, 0x10D8},
+      {"list 1D18", bank_04_D3E8_M1X1, 0x1D18, 0x10, 0x1E18},
+      {"small list", bank_04_D452_M1X1, 0x1818, 0x20, 0x1D18},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    for (uint16_t a = c.first; a < c.end; a++) ram(a) = 0;
+    auto rec = [&](int i) { return (uint16_t)(c.first + i * c.stride); };
+    // Records 1, 3 (self), 4 and 6 of type 7; record 5 of type 7 but free; record 2 of type 8.
+    for (int i : {1, 3, 4, 6}) {
+      ram(rec(i)) = 1;
+      ram(rec(i) + 0x0A) = 7;
+    }
+    ram(rec(5) + 0x0A) = 7;
+    ram(rec(2)) = 1;
+    ram(rec(2) + 0x0A) = 8;
+    object(rec(3));
+    widths(0, 0);
+    EXPECT_EQ(jsl(c.fn), 0u);
+    EXPECT_EQ(g_cpu.Y, 6);
+    EXPECT_EQ(ram_word(0x0000), rec(1));
+    EXPECT_EQ(ram_word(0x0002), rec(4));
+    EXPECT_EQ(ram_word(0x0004), rec(6));
+    EXPECT_EQ(ram_word(0x002C), rec(3));
+    EXPECT_EQ(g_cpu.X, c.end & 0xFF);
+    EXPECT_EQ(g_cpu.A, c.end);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_EQ(g_cpu.z, 1);
+    EXPECT_EQ(g_cpu.c, 1);
+  }
+  // Alone of its type: Y = 0, its own address left at $0000.
+  SetUp();
+  for (uint16_t a = 0x1D18; a < 0x1E18; a++) ram(a) = 0;
+  ram(0x1D38) = 1;
+  ram(0x1D38 + 0x0A) = 3;
+  object(0x1D38);
+  EXPECT_EQ(jsl(bank_04_D3E8_M1X1), 0u);
+  EXPECT_EQ(g_cpu.Y, 0);
+  EXPECT_EQ(ram_word(0x0000), 0x1D38);
+}
+
+TEST_F(Bank04Part0ATest, ListClearers) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint16_t first, stride, end;
+    bool hit_points;
+  };
+  const Case cases[] = {
+      {"main first part", bank_04_D394_M1X1, 0x0D18, 0x40, 0x10D8, true},
+      {"list 1518", bank_04_D487_M1X1, 0x1518, 0x30, 0x1818, false},
+      {"main third part", bank_04_D4A3_M1X1, 0x1318, 0x40, 0x1518, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    for (uint16_t a = (uint16_t)(c.first - 0x40); a < c.end + 0x40; a++) ram(a) = 0x5A;
+    widths(0, 0);
+    EXPECT_EQ(jsl(c.fn), 0u);
+    for (uint16_t r = c.first; r < c.end; r = (uint16_t)(r + c.stride)) {
+      SCOPED_TRACE(r);
+      EXPECT_EQ(ram_word(r), 0);
+      EXPECT_EQ(ram_word(r + 2), 0);
+      EXPECT_EQ(ram_word(r + 0x0E), 0);
+      EXPECT_EQ(ram_word(r + 0x27), c.hit_points ? 0 : 0x5A5A);
+      EXPECT_EQ(ram(r + 0x04), 0x5A);
+    }
+    EXPECT_EQ(ram(c.end), 0x5A);
+    EXPECT_EQ(ram(c.first - 1), 0x5A);
+    EXPECT_EQ(g_cpu.A, c.end);
+    EXPECT_EQ(g_cpu.x, 1);
+  }
+}
+
+TEST_F(Bank04Part0ATest, ListClearingAndPlayerReset) {
+  for (bool keep : {true, false}) {
+    SCOPED_TRACE(keep);
+    SetUp();
+    object(0x1100);
+    g_cpu.DB = 0x7E;  // the byte table lies in work RAM here
+    for (uint16_t a = 0x10D8; a < 0x1318; a++) ram(a) = 0x5A;
+    for (int i = 0; i < 12; i++) {
+      const uint16_t r = (uint16_t)(0x0B48 + 0x20 * i);
+      set_ram_word(r, 0x0101);
+      ram(r + 0x0A) = (uint8_t)i;
+    }
+    for (int i = 0; i < 40; i++) {
+      const uint16_t r = (uint16_t)(0x1818 + 0x20 * i);
+      set_ram_word(r, i == 3 ? 0x0288 : 0x0201);
+      set_ram_word(r + 5, 0x1234);
+    }
+    set_ram_word(0x1E5D, 0xFF00);
+    ram(0x0A0B) = 0x0B;
+    ram(0xB380 + 5) = 0x66;
+    for (uint16_t a : {0x0A3B, 0x0A0D, 0x0A55, 0x0A65, 0x0A82, 0x0A61, 0x0A9C}) ram(a) = 9;
+    ram(0x0A7D) = 0xFF;
+    ram(0x1F45) = ram(0x1F32) = ram(0x1F64) = ram(0x1F35) = 9;
+    ram(0x1F5F) = 0;
+    widths(keep ? 1 : 0, keep ? 0 : 1);
+    EXPECT_EQ(jsl(keep ? bank_04_D4BF_M1X0 : bank_04_D4C9_M0X1), 0u);
+    for (uint16_t r = 0x10D8; r < 0x1318; r = (uint16_t)(r + 0x40)) EXPECT_EQ(ram_word(r), 0) << r;
+    for (int i = 0; i < 12; i++) {
+      const uint16_t r = (uint16_t)(0x0B48 + 0x20 * i);
+      const bool kept = i == 1 || i == 4 || i == 7;
+      EXPECT_EQ(ram_word(r), kept ? 0x0101 : 0) << i;
+    }
+    EXPECT_EQ(ram_word(0x1818 + 0x20 * 3), 0);
+    EXPECT_EQ(ram_word(0x1818 + 0x20 * 3 + 5), 0x0080);
+    EXPECT_EQ(ram_word(0x1818 + 0x20 * 4), 0x0201);
+    EXPECT_EQ(ram_word(0x1818 + 0x20 * 4 + 5), 0x1234);
+    EXPECT_EQ(ram(0x0A3F), 0x66);
+    for (uint16_t a : {0x0A3B, 0x0A0D, 0x0A55, 0x0A65, 0x0A82, 0x0A61, 0x0A9C}) EXPECT_EQ(ram(a), 0) << a;
+    EXPECT_EQ(ram(0x0A7D), 0xFB);
+    EXPECT_EQ(ram(0x1F5F), 0x40);
+    EXPECT_EQ(ram(0x1F45), keep ? 9 : 0);
+    EXPECT_EQ(ram(0x1F32) | ram(0x1F64) | ram(0x1F35), 0);
+    EXPECT_EQ(ram_word(0x0000), keep ? 1 : 0);
+    EXPECT_EQ(g_cpu.D, 0x1100);
+    EXPECT_EQ(g_cpu.X, 5);
+    EXPECT_EQ(g_cpu.c, 1);
+    EXPECT_EQ(g_cpu.A, 0x1D04);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
+  }
+}
+
 }  // namespace

@@ -1,8 +1,8 @@
 // Translated routines of $04:D000-$04:D7FF, the middle of the shared object library: the
 // two groups of player requests, the same-type
-// record lists, the object-list clearing with the player reset, the camera shake starts and the weighted random
-// creation of list-1518 records with its outcome entries. Routines whose block addresses are not known run without a
-// yield inside.
+// record lists, the object-list clearing with the player reset, the effect spawners, the camera shake starts and the
+// weighted random creation of list-1518 records with its outcome entries. Routines whose block addresses are not known
+// run without a yield inside.
 #include "game/bank04_part0a.h"
 
 #include "runtime/recomp_calls.h"
@@ -1056,4 +1056,157 @@ uint32_t body_04_D625_M1X1(CpuState *cpu) {
   // 04:D625
   BLOCK(0xD625, 6);
   RTL(0x04D625);
+}
+
+// ---- Effect spawners ----
+
+// A type-$02 small object at word $0000/$0002 with +$16 = byte $0004, +$0B = byte $0005.
+static uint32_t tail_04_D6AF(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:D6AF
+  BLOCK(0xD6AF, 14);
+  SEP(0x20);
+  REP(0x10);
+  JSL_AT(0x04D6B6, 0x02D859);
+  // 04:D6B7
+  BLOCK(0xD6B7, 2);
+  BNE(L_D6DE);
+  // 04:D6B9
+  BLOCK(0xD6B9, 62);
+  INC8(ABSX, 0x0000);
+  LDA8(IMM, 0x02);
+  STA8(ABSX, 0x000A);
+  LDA8(ABS, 0x0004);
+  STA8(ABSX, 0x0016);
+  LDA8(ABS, 0x0005);
+  STA8(ABSX, 0x000B);
+  STZ8(ABSX, 0x0018);
+  REP(0x20);
+  LDA16(ABS, 0x0000);
+  STA16(ABSX, 0x0005);
+  LDA16(ABS, 0x0002);
+  STA16(ABSX, 0x0008);
+L_D6DE:  // 04:D6DE
+  BLOCK(0xD6DE, 10);
+  PLP();
+  RTL(0x04D6DF);
+}
+
+// Type-$02 small object from the scratch words, in any widths.
+uint32_t body_04_D6AE_M0X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D6AE
+  BLOCK(0xD6AE, 3);
+  PHP();
+  return tail_04_D6AF(cpu, rf_);
+}
+
+// Standard effect: sound $23 and a type-$02 object (animation $05) at the object.
+uint32_t body_04_D6E0_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D6E0
+  BLOCK(0xD6E0, 13);
+  PHP();
+  LDA8(IMM, 0x23);
+  JSL_AT(0x04D6E6, 0x018000);
+  // 04:D6E7
+  BLOCK(0xD6E7, 32);
+  REP(0x20);
+  LDA16(DP, 0x05);
+  STA16(ABS, 0x0000);
+  LDA16(DP, 0x08);
+  STA16(ABS, 0x0002);
+  LDA16(IMM, 0x0508);
+  STA16(ABS, 0x0004);
+  return tail_04_D6AF(cpu, rf_);
+}
+
+// Periodic effect: a sound of two every 16 frames, an object at a random offset on the
+// frames that the mask $0008 lets through.
+uint32_t body_04_D6FB_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D6FB
+  BLOCK(0xD6FB, 14);
+  PHP();
+  SEP(0x30);
+  LDA8(ABS, 0x09CC);
+  AND8(IMM, 0x0F);
+  BNE(L_D713);
+  // 04:D705
+  BLOCK(0xD705, 8);
+  JSL_AT(0x04D708, 0x04BE35);
+  // 04:D709
+  BLOCK(0xD709, 16);
+  AND8(IMM, 0x01);
+  TAX8();
+  LDA8(ABSX, 0xB471);
+  JSL_AT(0x04D712, 0x018000);
+L_D713:  // 04:D713
+  BLOCK(0xD713, 10);
+  LDA8(ABS, 0x09CC);
+  BIT8(ABS, 0x0008);
+  BNE(L_D755);
+  // 04:D71B
+  BLOCK(0xD71B, 11);
+  REP(0x20);
+  JSL_AT(0x04D720, 0x04BE35);
+  // 04:D721
+  BLOCK(0xD721, 41);
+  AND16(ABS, 0x0004);
+  STA16(ABS, 0x0004);
+  LDA16(DP, 0x05);
+  CLC();
+  ADC16(ABS, 0x0000);
+  CLC();
+  ADC16(ABS, 0x0004);
+  STA16(ABS, 0x0000);
+  JSL_AT(0x04D737, 0x04BE35);
+  // 04:D738
+  BLOCK(0xD738, 49);
+  AND16(ABS, 0x0006);
+  STA16(ABS, 0x0006);
+  LDA16(DP, 0x08);
+  CLC();
+  ADC16(ABS, 0x0002);
+  CLC();
+  ADC16(ABS, 0x0006);
+  STA16(ABS, 0x0002);
+  LDA16(IMM, 0x0508);
+  STA16(ABS, 0x0004);
+  JSL(0x04D754, 0x04D6AE, kRoutine04D6AE);
+L_D755:  // 04:D755
+  BLOCK(0xD755, 10);
+  PLP();
+  RTL(0x04D756);
+}
+
+// A type-$09 small object at the position words +$33/+$35, linked to the record at D.
+uint32_t body_04_D757_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D757
+  BLOCK(0xD757, 17);
+  PHP();
+  SEP(0x20);
+  REP(0x10);
+  JSL_AT(0x04D75F, 0x02D859);
+  // 04:D760
+  BLOCK(0xD760, 2);
+  BNE(L_D77F);
+  // 04:D762
+  BLOCK(0xD762, 52);
+  INC8(ABSX, 0x0000);
+  LDA8(IMM, 0x09);
+  STA8(ABSX, 0x000A);
+  LDA8(IMM, 0x01);
+  STA8(ABSX, 0x000B);
+  REP(0x20);
+  LDA16(DP, 0x33);
+  STA16(ABSX, 0x0005);
+  LDA16(DP, 0x35);
+  STA16(ABSX, 0x0008);
+  TDC();
+  STA16(ABSX, 0x001A);
+L_D77F:  // 04:D77F
+  BLOCK(0xD77F, 10);
+  PLP();
+  RTL(0x04D780);
 }

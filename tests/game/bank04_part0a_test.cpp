@@ -447,4 +447,117 @@ TEST_F(Bank04Part0ATest, ListClearingAndPlayerReset) {
   }
 }
 
+class Bank04SpawnTest : public Bank04Part0ATest {
+ public:
+  void SetUp() override {
+    Bank04Part0ATest::SetUp();
+    object(0x1100);
+    set_field_word(0x05, 0x0120);
+    set_field_word(0x08, 0x0340);
+    for (uint16_t a = 0x1818; a < 0x1D18; a++) ram(a) = 0;
+    stub(0x02D859, 3, krvtest::free_slot_finder(0x1818, 40, 0x20));
+    stub(0x018000, 3);
+  }
+};
+
+TEST_F(Bank04SpawnTest, StandardEffectAndPlainSpawn) {
+  for (int full : {0, 1}) {
+    SCOPED_TRACE(full);
+    SetUp();
+    if (full)
+      for (int i = 0; i < 40; i++) ram(0x1818 + 0x20 * i) = 1;
+    ram(0x1818 + 0x18) = 0x77;
+    widths(1, 1);
+    g_cpu.Y = 0x42;
+    g_cpu.c = 1;
+    EXPECT_EQ(jsl(bank_04_D6E0_M1X1), 0u);
+    ASSERT_EQ(calls_to(0x018000).size(), 1u);
+    EXPECT_EQ(calls_to(0x018000)[0].a & 0xFF, 0x23);
+    EXPECT_EQ(ram_word(0x0000), 0x0120);
+    EXPECT_EQ(ram_word(0x0002), 0x0340);
+    EXPECT_EQ(ram_word(0x0004), 0x0508);
+    EXPECT_EQ(ram(0x1818), 1);
+    EXPECT_EQ(ram(0x1818 + 0x0A), full ? 0 : 2);
+    EXPECT_EQ(ram(0x1818 + 0x0B), full ? 0 : 5);
+    EXPECT_EQ(ram(0x1818 + 0x16), full ? 0 : 8);
+    EXPECT_EQ(ram(0x1818 + 0x18), full ? 0x77 : 0);
+    EXPECT_EQ(ram_word(0x1818 + 0x05), full ? 0 : 0x0120);
+    EXPECT_EQ(ram_word(0x1818 + 0x08), full ? 0 : 0x0340);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_EQ(g_cpu.c, 1);
+    EXPECT_EQ(g_cpu.Y, 0x42);
+  }
+  // Plain spawn from the scratch words, 16-bit registers kept.
+  SetUp();
+  set_ram_word(0x0000, 0x1111);
+  set_ram_word(0x0002, 0x2222);
+  set_ram_word(0x0004, 0x0403);
+  ram(0x1818) = 1;
+  widths(0, 0);
+  EXPECT_EQ(jsl(bank_04_D6AE_M0X0), 0u);
+  EXPECT_EQ(g_cpu.X, 0x1838);
+  EXPECT_EQ(ram(0x1838 + 0x16), 3);
+  EXPECT_EQ(ram(0x1838 + 0x0B), 4);
+  EXPECT_EQ(ram_word(0x1838 + 0x05), 0x1111);
+  EXPECT_EQ(ram_word(0x1838 + 0x08), 0x2222);
+  EXPECT_EQ(g_cpu.m, 0);
+  EXPECT_EQ(g_cpu.x, 0);
+}
+
+TEST_F(Bank04SpawnTest, PeriodicEffect) {
+  struct Case {
+    const char *name;
+    uint8_t frame, mask;
+    size_t sounds, randoms;
+    bool spawned;
+  };
+  const Case cases[] = {
+      {"frame 0, mask 0", 0x00, 0x00, 1, 3, true},   {"frame 3, mask 0", 0x03, 0x00, 0, 2, true},
+      {"frame 3, mask 1", 0x03, 0x01, 0, 0, false},  {"frame $10, mask $FF", 0x10, 0xFF, 1, 1, false},
+      {"frame 0, mask $FF", 0x00, 0xFF, 1, 3, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    g_cpu.DB = 0x7E;  // the sound table lies in work RAM here
+    ram(0xB471) = 0x31;
+    ram(0xB472) = 0x32;
+    stub(0x04BE35, 3, [](CpuState *cpu) { cpu->A = (uint16_t)((cpu->A & 0xFF00) | 0x35); });
+    ram(0x09CC) = c.frame;
+    set_ram_word(0x0000, 0x0010);
+    set_ram_word(0x0002, 0xFFF0);
+    set_ram_word(0x0004, 0x000F);
+    set_ram_word(0x0006, 0x0000);
+    ram(0x0008) = c.mask;
+    widths(0, 1);
+    EXPECT_EQ(jsl(bank_04_D6FB_M0X1), 0u);
+    EXPECT_EQ(calls_to(0x018000).size(), c.sounds);
+    if (c.sounds) EXPECT_EQ(calls_to(0x018000)[0].a & 0xFF, 0x32);
+    EXPECT_EQ(calls_to(0x04BE35).size(), c.randoms);
+    EXPECT_EQ(ram(0x1818), c.spawned ? 1 : 0);
+    if (c.spawned) {
+      EXPECT_EQ(ram_word(0x1818 + 0x05), 0x0120 + 0x10 + (0x35 & 0x0F));
+      EXPECT_EQ(ram_word(0x1818 + 0x08), 0x0340 - 0x10);
+      EXPECT_EQ(ram(0x1818 + 0x0B), 5);
+    }
+    EXPECT_EQ(g_cpu.m, 0);
+    EXPECT_EQ(g_cpu.x, 1);
+  }
+}
+
+TEST_F(Bank04SpawnTest, LinkedObject) {
+  set_field_word(0x33, 0x0AAA);
+  set_field_word(0x35, 0x0BBB);
+  EXPECT_EQ(jsl(bank_04_D757_M1X1), 0u);
+  EXPECT_EQ(ram(0x1818), 1);
+  EXPECT_EQ(ram(0x1818 + 0x0A), 9);
+  EXPECT_EQ(ram(0x1818 + 0x0B), 1);
+  EXPECT_EQ(ram_word(0x1818 + 0x05), 0x0AAA);
+  EXPECT_EQ(ram_word(0x1818 + 0x08), 0x0BBB);
+  EXPECT_EQ(ram_word(0x1818 + 0x1A), 0x1100);
+  EXPECT_EQ(g_cpu.X, 0x18);
+  EXPECT_EQ(g_cpu.x, 1);
+}
+
 }  // namespace

@@ -1,8 +1,8 @@
 // Translated routines of $04:D000-$04:D7FF, the middle of the shared object library: the
-// two groups of player requests, the same-type
-// record lists, the object-list clearing with the player reset, the effect spawners, the camera shake starts and the
-// weighted random creation of list-1518 records with its outcome entries. Routines whose block addresses are not known
-// run without a yield inside.
+// two groups of player requests, the direction to the player, the same-type record lists,
+// the object-list clearing with the player reset, the camera shake starts, the weighted
+// random creation of list-1518 records with its outcome entries and the effect spawners.
+// Routines whose block addresses are not known run without a yield inside.
 #include "game/bank04_part0a.h"
 
 #include "runtime/recomp_calls.h"
@@ -419,6 +419,120 @@ uint32_t body_04_D2D6_M1X1(CpuState *cpu) {
   LDA8(IMM, 0x80);
   TRB8(ABS, 0x0A7D);
   RTL(0x04D2E0);
+}
+
+// ---- Direction to the player ----
+
+// Octant table byte for the offset from point $0000/$0002 to point $0004/$0006: X = the
+// octant index, Y = 4 - the step inside the octant.
+static uint32_t tail_04_D326(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:D326
+  BLOCK(0xD326, 19);
+  SEP(0x10);
+  PHD();
+  PEA(0x0000);
+  PLD();
+  LDX8(IMM, 0x00);
+  // 04:D32F
+  BLOCK(0xD32F, 16);
+  LDA16(DP, 0x04);
+  SEC();
+  SBC16(DP, 0x00);
+  STA16(DP, 0x08);
+  BPL(L_D340);
+  // 04:D338
+  BLOCK(0xD338, 11);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+  STA16(DP, 0x08);
+  LDX8(IMM, 0x20);
+L_D340:  // 04:D340
+  BLOCK(0xD340, 16);
+  LDA16(DP, 0x02);
+  SEC();
+  SBC16(DP, 0x06);
+  STA16(DP, 0x0A);
+  BPL(L_D354);
+  // 04:D349
+  BLOCK(0xD349, 16);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+  STA16(DP, 0x0A);
+  TXA16();
+  ORA16(IMM, 0x0010);
+  TAX8();
+L_D354:  // 04:D354
+  BLOCK(0xD354, 10);
+  LDA16(DP, 0x0A);
+  CMP16(DP, 0x08);
+  BCS(L_D368);
+  // 04:D35A
+  BLOCK(0xD35A, 30);
+  PEI(0x0A);
+  LDA16(DP, 0x08);
+  STA16(DP, 0x0A);
+  PLA16();
+  STA16(DP, 0x08);
+  TXA16();
+  ORA16(IMM, 0x0008);
+  TAX8();
+L_D368:  // 04:D368
+  BLOCK(0xD368, 33);
+  ASL16(DP, 0x08);
+  ASL16(DP, 0x08);
+  ASL16(DP, 0x08);
+  LDA16(DP, 0x0A);
+  ASL_A16();
+  STA16(DP, 0x0C);
+  LDY8(IMM, 0x04);
+L_D375:  // 04:D375
+  BLOCK(0xD375, 10);
+  LDA16(DP, 0x0A);
+  CMP16(DP, 0x08);
+  BCS(L_D384);
+  // 04:D37B
+  BLOCK(0xD37B, 16);
+  CLC();
+  ADC16(DP, 0x0C);
+  STA16(DP, 0x0A);
+  INX8();
+  DEY8();
+  BNE(L_D375);
+L_D384:  // 04:D384
+  BLOCK(0xD384, 22);
+  PLD();
+  SEP(0x20);
+  LDA8(ABSX, 0xB42C);
+  PLP();
+  RTL(0x04D38B);
+}
+
+// Direction from the object at D to the player.
+uint32_t body_04_D308_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D308
+  BLOCK(0xD308, 47);
+  PHP();
+  REP(0x20);
+  LDA16(DP, 0x05);
+  STA16(ABS, 0x0000);
+  LDA16(DP, 0x08);
+  STA16(ABS, 0x0002);
+  LDA16(ABS, 0x09DD);
+  STA16(ABS, 0x0004);
+  LDA16(ABS, 0x09E0);
+  STA16(ABS, 0x0006);
+  return tail_04_D326(cpu, rf_);
+}
+
+// Direction from point $0000/$0002 to point $0004/$0006.
+uint32_t body_04_D323_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D323
+  BLOCK(0xD323, 6);
+  PHP();
+  REP(0x20);
+  return tail_04_D326(cpu, rf_);
 }
 
 // ---- Object-list clearing and player reset ----

@@ -447,6 +447,57 @@ TEST_F(Bank04Part0ATest, ListClearingAndPlayerReset) {
   }
 }
 
+TEST_F(Bank04Part0ATest, DirectionToThePlayer) {
+  struct Case {
+    const char *name;
+    uint16_t x1, y1, x2, y2;
+    uint8_t index, y;
+  };
+  const Case cases[] = {
+      {"equal points", 100, 100, 100, 100, 0x00, 4},   {"straight above", 100, 100, 100, 50, 0x00, 4},
+      {"straight below", 100, 100, 100, 150, 0x10, 4}, {"straight right", 100, 100, 150, 100, 0x08, 4},
+      {"straight left", 100, 100, 50, 100, 0x28, 4},   {"diagonal up right", 100, 100, 120, 80, 0x04, 0},
+      {"diagonal up left", 100, 100, 80, 80, 0x24, 0}, {"dx 2, dy 1", 100, 100, 102, 99, 0x0A, 2},
+      {"worked example", 100, 200, 130, 190, 0x09, 3},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    g_cpu.DB = 0x7E;  // the octant table lies in work RAM here
+    for (int i = 0; i < 0x40; i++) ram(0xB42C + i) = (uint8_t)(0x80 + i);
+    set_ram_word(0x0000, c.x1);
+    set_ram_word(0x0002, c.y1);
+    set_ram_word(0x0004, c.x2);
+    set_ram_word(0x0006, c.y2);
+    widths(0, 0);
+    g_cpu.c = 1;
+    EXPECT_EQ(jsl(bank_04_D323_M0X0), 0u);
+    EXPECT_EQ(g_cpu.X, c.index);
+    EXPECT_EQ(g_cpu.Y, c.y);
+    EXPECT_EQ(g_cpu.A & 0xFF, 0x80 + c.index);
+    EXPECT_EQ(g_cpu.A >> 8, ram_word(0x000A) >> 8);
+    EXPECT_EQ(g_cpu.m, 0);
+    EXPECT_EQ(g_cpu.x, 0);
+    EXPECT_EQ(g_cpu.c, 1);
+    EXPECT_EQ(g_cpu.D, 0x09D8);
+  }
+  // The worked example's final comparison value; and the object-to-player entry.
+  EXPECT_EQ(ram_word(0x000A), 90);
+  SetUp();
+  g_cpu.DB = 0x7E;
+  object(0x1100);
+  set_field_word(0x05, 100);
+  set_field_word(0x08, 200);
+  set_ram_word(0x09DD, 130);
+  set_ram_word(0x09E0, 190);
+  EXPECT_EQ(jsl(bank_04_D308_M1X1), 0u);
+  EXPECT_EQ(g_cpu.X, 0x09);
+  EXPECT_EQ(ram_word(0x0000), 100);
+  EXPECT_EQ(ram_word(0x0006), 190);
+  EXPECT_EQ(g_cpu.D, 0x1100);
+  EXPECT_EQ(g_cpu.m, 1);
+}
+
 class Bank04SpawnTest : public Bank04Part0ATest {
  public:
   void SetUp() override {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "tests/game/bank04_part09_0b_fixture.h"
 
 namespace {
@@ -47,6 +50,127 @@ TEST_F(Bank04Part09Test, SpeedIndexByDirection) {
     EXPECT_EQ(jsl(bank_04_CAFB_M1X1), 0u);
     EXPECT_EQ(g_cpu.A & 0xFF, c.want);
     EXPECT_EQ(g_cpu.X, c.want >= 0xA0 ? c.want - 0xA0 : c.n);
+  }
+}
+
+// The terrain probe as a stand-in: answers the queued kinds in turn (then 0) and notes the
+// probe offsets it was asked for.
+class Bank04ProbeTest : public Bank04Part09Test {
+ public:
+  std::vector<uint8_t> kinds;
+  std::vector<std::pair<int8_t, int8_t>> points;
+  void SetUp() override {
+    Bank04Part09Test::SetUp();
+    kinds.clear();
+    points.clear();
+    stub(0x04BE53, 2, [this](CpuState *cpu) {
+      points.push_back({(int8_t)cpu->wram[(uint16_t)(cpu->D + 0x29)], (int8_t)cpu->wram[(uint16_t)(cpu->D + 0x2A)]});
+      const size_t n = points.size() - 1;
+      cpu->A = (uint16_t)((cpu->A & 0xFF00) | (0xC0 | (n < kinds.size() ? kinds[n] : 0)));
+    });
+    g_cpu.DB = 0x7E;
+    set_field_word(0x20, 0x1800);
+    // Box: centre (+2, -10), half-width 6, half-height 12, side inset 3.
+    set_ram(0x1805, {0x02, 0xF6, 6, 12, 3});
+  }
+};
+
+TEST_F(Bank04ProbeTest, HeadCheck) {
+  struct Case {
+    const char *name;
+    std::vector<uint8_t> kinds;
+    uint8_t flags1fd1;
+    size_t probes;
+    bool blocked;
+  };
+  const Case cases[] = {
+      {"all free", {0x01, 0x02, 0x03}, 0, 3, false},       {"$3F at the centre", {0x3F, 0x33, 0x33}, 0, 1, false},
+      {"solid at the centre", {0x33}, 0, 1, true},         {"$3C at +X, bit 0 clear", {0x00, 0x3C}, 0, 2, true},
+      {"$3C at +X, bit 0 set", {0x00, 0x3C}, 1, 2, false}, {"solid at -X", {0x00, 0x00, 0x3E}, 0, 3, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    kinds = c.kinds;
+    ram(0x1FD1) = c.flags1fd1;
+    EXPECT_EQ(jsl(bank_04_C988_M1X1), 0u);
+    EXPECT_EQ(points.size(), c.probes);
+    EXPECT_EQ(g_cpu.c, c.blocked ? 1 : 0);
+    EXPECT_EQ(points[0], std::make_pair((int8_t)2, (int8_t)(-10 - 12 - 2)));
+    if (c.probes > 1) EXPECT_EQ(points[1].first, 8);
+    if (c.probes > 2) EXPECT_EQ(points[2].first, -4);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_EQ(g_cpu.X, 0x00);
+  }
+}
+
+TEST_F(Bank04ProbeTest, FrontCheck) {
+  struct Case {
+    const char *name;
+    uint8_t attr;
+    std::vector<uint8_t> kinds;
+    size_t probes;
+    bool blocked;
+  };
+  const Case cases[] = {
+      {"facing +X, free", 0x40, {0x00, 0x00}, 2, false},
+      {"facing -X, free", 0x00, {0x00, 0x00}, 2, false},
+      {"$3F low", 0x40, {0x3F}, 1, false},
+      {"$3F high", 0x40, {0x00, 0x3F}, 2, true},
+      {"solid low", 0x00, {0x35}, 1, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    kinds = c.kinds;
+    field(0x11) = c.attr;
+    EXPECT_EQ(jsl(bank_04_C9E3_M1X1), 0u);
+    ASSERT_EQ(points.size(), c.probes);
+    EXPECT_EQ(g_cpu.c, c.blocked ? 1 : 0);
+    const int8_t x = c.attr & 0x40 ? 2 + 7 : 2 - 7;
+    EXPECT_EQ(points[0], std::make_pair(x, (int8_t)(-10 + 12 - 3)));
+    if (c.probes > 1) EXPECT_EQ(points[1], std::make_pair(x, (int8_t)(-10 - 12 + 3)));
+  }
+}
+
+TEST_F(Bank04ProbeTest, SideChecks) {
+  struct Case {
+    const char *name;
+    std::vector<uint8_t> kinds;
+    uint8_t want_y;
+    size_t probes;
+    bool blocked, v;
+    uint8_t counter;
+  };
+  const Case cases[] = {
+      {"$3C low on +X", {0x3C}, 0x00, 1, true, true, 0},
+      {"$3C at the centre on +X", {0x00, 0x3C}, 0x00, 2, true, false, 1},
+      {"$36 first", {0x36}, 0x77, 4, false, false, 2},
+      {"solid top on -X", {0x00, 0x00, 0x00, 0x00, 0x00, 0x34}, 0x40, 6, true, false, 2},
+      {"all free", {}, 0x77, 6, false, false, 2},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    kinds = c.kinds;
+    g_cpu.Y = 0x77;
+    stub(0x04BE53, 2, [this](CpuState *cpu) {
+      points.push_back({(int8_t)cpu->wram[(uint16_t)(cpu->D + 0x29)], (int8_t)cpu->wram[(uint16_t)(cpu->D + 0x2A)]});
+      const size_t n = points.size() - 1;
+      cpu->A = (uint16_t)((cpu->A & 0xFF00) | (n < kinds.size() ? kinds[n] : 0));
+      cpu->Y = 0x77;
+    });
+    EXPECT_EQ(jsl(bank_04_CA52_M1X1), 0u);
+    ASSERT_EQ(points.size(), c.probes);
+    EXPECT_EQ(g_cpu.c, c.blocked ? 1 : 0);
+    if (c.blocked) EXPECT_EQ(g_cpu.v, c.v ? 1 : 0);
+    EXPECT_EQ(g_cpu.Y, c.want_y);
+    EXPECT_EQ(field(0x81), c.counter);
+    EXPECT_EQ(points[0], std::make_pair((int8_t)(2 + 6 + 8), (int8_t)(-10 + 12 - 3)));
+    if (c.probes > 1 && c.probes != 4) EXPECT_EQ(points[1], std::make_pair((int8_t)(2 + 6 + 8), (int8_t)(-10)));
+    if (c.probes == 6) EXPECT_EQ(points[3], std::make_pair((int8_t)(2 - 6 - 8), (int8_t)(-10 + 12 - 3)));
+    if (c.probes > 5) EXPECT_EQ(points[5], std::make_pair((int8_t)(2 - 6 - 8), (int8_t)(-10 - 12)));
+    EXPECT_EQ(g_cpu.x, 1);
   }
 }
 

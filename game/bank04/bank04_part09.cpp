@@ -1,5 +1,6 @@
 // Translated routines of $04:C800-$04:CFFF, the first part of the shared object library: the
-// player's terrain probe helpers and speed index. Routines whose block addresses are not known run without a yield
+// player's terrain probe helpers, the player contact, the speed index and the release of
+// touched records. Routines whose block addresses are not known run without a yield
 // inside.
 #include "game/bank04_part09.h"
 
@@ -277,6 +278,39 @@ uint32_t body_04_CA71_M1X1(CpuState *cpu) {
   return tail_04_CA80(cpu, rf_);
 }
 
+// ---- Player contact and record release ----
+
+// Contact of the object at D with the player: bit 7 of $0A04, and bit 6 when the object
+// lies at a smaller X than the player.
+uint32_t body_04_CA30_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:CA30
+  BLOCK(0xCA30, 17);
+  PHP();
+  REP(0x10);
+  LDX16(IMM, 0x09D8);
+  JSL_AT(0x04CA39, 0x04CC5C);
+  // 04:CA3A
+  BLOCK(0xCA3A, 2);
+  BCC(L_CA50);
+  // 04:CA3C
+  BLOCK(0xCA3C, 23);
+  LDA8(IMM, 0x80);
+  TSB8(ABS, 0x0A04);
+  LDA8(IMM, 0x40);
+  TSB8(ABS, 0x0A04);
+  LDY16(ABS, 0x0000);
+  BPL(L_CA50);
+  // 04:CA4B
+  BLOCK(0xCA4B, 8);
+  LDA8(IMM, 0x40);
+  TRB8(ABS, 0x0A04);
+L_CA50:  // 04:CA50
+  BLOCK(0xCA50, 10);
+  PLP();
+  RTL(0x04CA51);
+}
+
 // ---- Player speed index ----
 
 // Class 0 to 4 of the byte +$2E by the thresholds 3, 5, 9 and 13; X = the byte.
@@ -383,4 +417,72 @@ L_CB28:  // 04:CB28
 L_CB30:  // 04:CB30
   BLOCK(0xCB30, 6);
   RTL(0x04CB30);
+}
+
+// Release of the first of main-list records 24 to 31 that the object at D touches, unless
+// its +$28 is 0 (stop) or $0D (passed over); A = 1 when one was released.
+uint32_t body_04_CC0E_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:CC0E
+  BLOCK(0xCC0E, 8);
+  REP(0x10);
+  LDA8(DP, 0x30);
+  BNE(L_CC57);
+  // 04:CC14
+  BLOCK(0xCC14, 5);
+  LDA8(DP, 0x0E);
+  BEQ(L_CC57);
+  // 04:CC18
+  BLOCK(0xCC18, 3);
+  LDX16(IMM, 0x1318);
+L_CC1B:  // 04:CC1B
+  BLOCK(0xCC1B, 7);
+  LDA8(ABSX, 0x0000);
+  BEQ(L_CC49);
+  // 04:CC20
+  BLOCK(0xCC20, 4);
+  BIT8(IMM, 0x40);
+  BNE(L_CC49);
+  // 04:CC24
+  BLOCK(0xCC24, 8);
+  JSL_AT(0x04CC27, 0x04CC5C);
+  // 04:CC28
+  BLOCK(0xCC28, 2);
+  BCC(L_CC49);
+  // 04:CC2A
+  BLOCK(0xCC2A, 7);
+  LDA8(ABSX, 0x0028);
+  BNE(L_CC32);
+  // 04:CC2F
+  BLOCK(0xCC2F, 9);
+  SEP(0xB0);
+  RTL(0x04CC31);
+L_CC32:  // 04:CC32
+  BLOCK(0xCC32, 4);
+  CMP8(IMM, 0x0D);
+  BEQ(L_CC49);
+  // 04:CC36
+  BLOCK(0xCC36, 38);
+  REP(0x20);
+  STZ16(ABSX, 0x0000);
+  STZ16(ABSX, 0x0002);
+  STZ16(ABSX, 0x000E);
+  STZ16(ABSX, 0x002C);
+  SEP(0x30);
+  LDA8(IMM, 0x01);
+  RTL(0x04CC48);
+L_CC49:  // 04:CC49
+  BLOCK(0xCC49, 18);
+  REP(0x21);
+  TXA16();
+  ADC16(IMM, 0x0040);
+  TAX16();
+  SEP(0x20);
+  CPX16(IMM, 0x1518);
+  BCC(L_CC1B);
+L_CC57:  // 04:CC57
+  BLOCK(0xCC57, 11);
+  SEP(0x30);
+  LDA8(IMM, 0x00);
+  RTL(0x04CC5B);
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,102 @@ TEST_F(Bank04Part09Test, SpeedIndexByDirection) {
     EXPECT_EQ(jsl(bank_04_CAFB_M1X1), 0u);
     EXPECT_EQ(g_cpu.A & 0xFF, c.want);
     EXPECT_EQ(g_cpu.X, c.want >= 0xA0 ? c.want - 0xA0 : c.n);
+  }
+}
+
+TEST_F(Bank04Part09Test, PlayerContactMarks) {
+  struct Case {
+    const char *name;
+    bool hit;
+    uint16_t push;
+    uint8_t before, after;
+  };
+  const Case cases[] = {
+      {"miss", false, 0x0003, 0x15, 0x15},
+      {"object at smaller X", true, 0x0003, 0x01, 0xC1},
+      {"level", true, 0x0000, 0x41, 0xC1},
+      {"object at larger X", true, 0xFFFD, 0x41, 0x81},
+  };
+  for (int m : {1, 0}) {
+    for (const Case &c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (m ? " m1" : " m0"));
+      SetUp();
+      object(0x1100);
+      stub(0x04CC5C, 3, [&c](CpuState *cpu) {
+        cpu_unpack_p(cpu, (uint8_t)(cpu_pack_p(cpu) | 0x20));
+        cpu->wram[0] = (uint8_t)c.push;
+        cpu->wram[1] = (uint8_t)(c.push >> 8);
+        cpu->c = c.hit;
+      });
+      ram(0x0A04) = c.before;
+      widths(m, 1);
+      g_cpu.Y = 0x12;
+      g_cpu.c = 1;
+      EXPECT_EQ(jsl(m ? bank_04_CA30_M1X1 : bank_04_CA30_M0X1), 0u);
+      EXPECT_EQ(ram(0x0A04), c.after);
+      ASSERT_EQ(calls_to(0x04CC5C).size(), 1u);
+      EXPECT_EQ(calls_to(0x04CC5C)[0].x, 0x09D8);
+      EXPECT_EQ(g_cpu.m, m);
+      EXPECT_EQ(g_cpu.x, 1);
+      EXPECT_EQ(g_cpu.c, 1);
+      EXPECT_EQ(g_cpu.X, 0xD8);
+      EXPECT_EQ(g_cpu.Y, c.hit ? (c.push & 0xFF) : 0x12);
+    }
+  }
+}
+
+TEST_F(Bank04Part09Test, ReleaseOfTouchedRecords) {
+  struct Case {
+    const char *name;
+    uint8_t timer, onscreen;
+    uint8_t use[3], rule[3];
+    bool touch[3];
+    int released;  // record index, -1 none
+    uint8_t a, n;
+    size_t tests;
+  };
+  const Case cases[] = {
+      {"timer running", 1, 1, {1, 1, 1}, {5, 5, 5}, {true, true, true}, -1, 0, 0, 0},
+      {"off screen", 0, 0, {1, 1, 1}, {5, 5, 5}, {true, true, true}, -1, 0, 0, 0},
+      {"first touched released", 0, 1, {1, 1, 1}, {5, 5, 5}, {false, true, true}, 1, 1, 0, 2},
+      {"free and bit 6 skipped", 0, 1, {0, 0x41, 1}, {5, 5, 5}, {true, true, true}, 2, 1, 0, 1},
+      {"$0D passed over", 0, 1, {1, 1, 1}, {0x0D, 5, 5}, {true, true, true}, 1, 1, 0, 2},
+      {"0 stops", 0, 1, {1, 1, 1}, {0, 5, 5}, {true, true, true}, -1, 0, 1, 1},
+      {"nothing touched", 0, 1, {1, 1, 1}, {5, 5, 5}, {false, false, false}, -1, 0, 0, 3},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    object(0x0D18);
+    field(0x30) = c.timer;
+    field(0x0E) = c.onscreen;
+    for (uint16_t a = 0x1318; a < 0x1518; a++) ram(a) = 0;
+    for (int i = 0; i < 3; i++) {
+      const uint16_t r = (uint16_t)(0x1318 + 0x40 * i);
+      ram(r) = c.use[i];
+      ram(r + 1) = 0x22;
+      set_ram_word(r + 2, 0x3333);
+      set_ram_word(r + 0x0E, 0x4444);
+      set_ram_word(r + 0x2C, 0x5555);
+      ram(r + 0x28) = c.rule[i];
+    }
+    stub(0x04CC5C, 3, [&c](CpuState *cpu) {
+      const int i = (cpu->X - 0x1318) / 0x40;
+      cpu->c = i < 3 && c.touch[i];
+    });
+    g_cpu.X = 0x77;
+    EXPECT_EQ(jsl(bank_04_CC0E_M1X1), 0u);
+    EXPECT_EQ(calls_to(0x04CC5C).size(), c.tests);
+    for (int i = 0; i < 3; i++) {
+      const uint16_t r = (uint16_t)(0x1318 + 0x40 * i);
+      EXPECT_EQ(ram_word(r + 0x0E), i == c.released ? 0 : 0x4444) << i;
+      EXPECT_EQ(ram_word(r + 0x2C), i == c.released ? 0 : 0x5555) << i;
+    }
+    EXPECT_EQ(g_cpu.A & 0xFF, c.a);
+    EXPECT_EQ(g_cpu.z, c.a ? 0 : 1);
+    EXPECT_EQ(g_cpu.n, c.n);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
   }
 }
 

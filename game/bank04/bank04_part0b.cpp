@@ -375,6 +375,42 @@ L_DBA3:  // 04:DBA3
   RTL(0x04DBA5);
 }
 
+// ---- Stage, task and fixed-record helpers ----
+
+// $1FD2 = $10 + 2 x the number of set bits of $1FD4.
+uint32_t body_04_DBA6_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:DBA6
+  BLOCK(0xDBA6, 16);
+  PHP();
+  SEP(0x30);
+  STZ8(ABS, 0x0000);
+  LDA8(ABS, 0x1FD4);
+  LDX8(IMM, 0x08);
+L_DBB1:  // 04:DBB1
+  BLOCK(0xDBB1, 4);
+  ROL_A8();
+  BCC(L_DBB7);
+  // 04:DBB4
+  BLOCK(0xDBB4, 6);
+  INC8(ABS, 0x0000);
+L_DBB7:  // 04:DBB7
+  BLOCK(0xDBB7, 4);
+  DEX8();
+  BNE(L_DBB1);
+  // 04:DBBA
+  BLOCK(0xDBBA, 24);
+  LDA8(ABS, 0x0000);
+  ASL_A8();
+  CLC();
+  ADC8(IMM, 0x10);
+  STA8(ABS, 0x1FD2);
+  PLP();
+  RTL(0x04DBC5);
+}
+
+// ---- Player motion steps, continued ----
+
 // Upward step of 32/256 pixel of the player when it may move and no ceiling bit is set;
 // carry clear when applied.
 uint32_t body_04_DBC6_M1X1(CpuState *cpu) {
@@ -421,40 +457,6 @@ L_DBFE:  // 04:DBFE
   RTL(0x04DC00);
 }
 
-// ---- Stage, task and fixed-record helpers ----
-
-// $1FD2 = $10 + 2 x the number of set bits of $1FD4.
-uint32_t body_04_DBA6_M1X1(CpuState *cpu) {
-  RECOMP_PROLOGUE();
-  // 04:DBA6
-  BLOCK(0xDBA6, 16);
-  PHP();
-  SEP(0x30);
-  STZ8(ABS, 0x0000);
-  LDA8(ABS, 0x1FD4);
-  LDX8(IMM, 0x08);
-L_DBB1:  // 04:DBB1
-  BLOCK(0xDBB1, 4);
-  ROL_A8();
-  BCC(L_DBB7);
-  // 04:DBB4
-  BLOCK(0xDBB4, 6);
-  INC8(ABS, 0x0000);
-L_DBB7:  // 04:DBB7
-  BLOCK(0xDBB7, 4);
-  DEX8();
-  BNE(L_DBB1);
-  // 04:DBBA
-  BLOCK(0xDBBA, 24);
-  LDA8(ABS, 0x0000);
-  ASL_A8();
-  CLC();
-  ADC8(IMM, 0x10);
-  STA8(ABS, 0x1FD2);
-  PLP();
-  RTL(0x04DBC5);
-}
-
 // May the player be moved: Z set when it has no hit points or its action forbids it.
 uint32_t body_04_DC23_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
@@ -487,6 +489,8 @@ L_DC3F:  // 04:DC3F
   BLOCK(0xDC3F, 6);
   RTS(0x04DC3F);
 }
+
+// ---- Stage, task and fixed-record helpers, continued ----
 
 // Stage task with colours: the task of slot 1 with the table byte for $1FAE, the window
 // word and the colour list $0156; carry set when nothing was started.

@@ -1,8 +1,8 @@
-// Translated routines of $04:D000-$04:D7FF, the middle of the shared object library: the
-// two groups of player requests, the direction to the player, the same-type record lists,
-// the object-list clearing with the player reset, the camera shake starts, the weighted
-// random creation of list-1518 records with its outcome entries and the effect spawners.
-// Routines whose block addresses are not known run without a yield inside.
+// Translated routines of $04:D000-$04:D7FF, the middle of the shared object library: an
+// entry of the player damage, the two groups of player requests, the direction to the player, the same-type record
+// lists, the object-list clearing with the player reset, the camera shake starts, the weighted random creation of
+// list-1518 records with its outcome entries and the effect spawners. Routines whose block addresses are not known run
+// without a yield inside.
 #include "game/bank04_part0a.h"
 
 #include "runtime/recomp_calls.h"
@@ -10,6 +10,17 @@
 // Jump tables choose by X / 2; indexed reads with 8-bit index registers pay the page-crossing
 // cycle; block moves test the deadline before every byte.
 using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYields>;
+
+// ---- Player damage ----
+
+// Contact damage entry for callers with 16-bit index registers: the contact damage of the
+// object at D, in the interpreter or its translation.
+uint32_t body_04_D062_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D062
+  BLOCK(0xD062, 3);
+  JMP_AT(0x04D062, 0xCD6A);
+}
 
 // ---- Player requests, first group ----
 

@@ -104,6 +104,16 @@ TEST_F(Bank04Part0ATest, WeightedRandomCreation) {
   }
 }
 
+TEST_F(Bank04Part0ATest, DamageEntryJumpsToTheContactDamage) {
+  stub(0x04CD6A, 3);
+  widths(1, 0);
+  g_cpu.X = 0x1234;
+  EXPECT_EQ(jsl(bank_04_D062_M1X0), 0u);
+  ASSERT_EQ(calls_to(0x04CD6A).size(), 1u);
+  EXPECT_EQ(calls_to(0x04CD6A)[0].x, 0x1234);
+  EXPECT_EQ(calls_to(0x04CD6A)[0].x_flag, 0);
+}
+
 TEST_F(Bank04Part0ATest, RequestsHitCountersAndHoldOff) {
   for (uint8_t flags : {0x00, 0x90}) {
     SCOPED_TRACE(flags);

@@ -194,8 +194,12 @@ TEST_F(Bank04ProbeTest, HeadCheck) {
     EXPECT_EQ(points.size(), c.probes);
     EXPECT_EQ(g_cpu.c, c.blocked ? 1 : 0);
     EXPECT_EQ(points[0], std::make_pair((int8_t)2, (int8_t)(-10 - 12 - 2)));
-    if (c.probes > 1) EXPECT_EQ(points[1].first, 8);
-    if (c.probes > 2) EXPECT_EQ(points[2].first, -4);
+    if (c.probes > 1) {
+      EXPECT_EQ(points[1].first, 8);
+    }
+    if (c.probes > 2) {
+      EXPECT_EQ(points[2].first, -4);
+    }
     EXPECT_EQ(g_cpu.x, 1);
     EXPECT_EQ(g_cpu.X, 0x00);
   }
@@ -226,7 +230,9 @@ TEST_F(Bank04ProbeTest, FrontCheck) {
     EXPECT_EQ(g_cpu.c, c.blocked ? 1 : 0);
     const int8_t x = c.attr & 0x40 ? 2 + 7 : 2 - 7;
     EXPECT_EQ(points[0], std::make_pair(x, (int8_t)(-10 + 12 - 3)));
-    if (c.probes > 1) EXPECT_EQ(points[1], std::make_pair(x, (int8_t)(-10 - 12 + 3)));
+    if (c.probes > 1) {
+      EXPECT_EQ(points[1], std::make_pair(x, (int8_t)(-10 - 12 + 3)));
+    }
   }
 }
 
@@ -260,13 +266,21 @@ TEST_F(Bank04ProbeTest, SideChecks) {
     EXPECT_EQ(jsl(bank_04_CA52_M1X1), 0u);
     ASSERT_EQ(points.size(), c.probes);
     EXPECT_EQ(g_cpu.c, c.blocked ? 1 : 0);
-    if (c.blocked) EXPECT_EQ(g_cpu.v, c.v ? 1 : 0);
+    if (c.blocked) {
+      EXPECT_EQ(g_cpu.v, c.v ? 1 : 0);
+    }
     EXPECT_EQ(g_cpu.Y, c.want_y);
     EXPECT_EQ(field(0x81), c.counter);
     EXPECT_EQ(points[0], std::make_pair((int8_t)(2 + 6 + 8), (int8_t)(-10 + 12 - 3)));
-    if (c.probes > 1 && c.probes != 4) EXPECT_EQ(points[1], std::make_pair((int8_t)(2 + 6 + 8), (int8_t)(-10)));
-    if (c.probes == 6) EXPECT_EQ(points[3], std::make_pair((int8_t)(2 - 6 - 8), (int8_t)(-10 + 12 - 3)));
-    if (c.probes > 5) EXPECT_EQ(points[5], std::make_pair((int8_t)(2 - 6 - 8), (int8_t)(-10 - 12)));
+    if (c.probes > 1 && c.probes != 4) {
+      EXPECT_EQ(points[1], std::make_pair((int8_t)(2 + 6 + 8), (int8_t)(-10)));
+    }
+    if (c.probes == 6) {
+      EXPECT_EQ(points[3], std::make_pair((int8_t)(2 - 6 - 8), (int8_t)(-10 + 12 - 3)));
+    }
+    if (c.probes > 5) {
+      EXPECT_EQ(points[5], std::make_pair((int8_t)(2 - 6 - 8), (int8_t)(-10 - 12)));
+    }
     EXPECT_EQ(g_cpu.x, 1);
   }
 }

@@ -89,7 +89,9 @@ TEST_F(Bank04Part0ATest, WeightedRandomCreation) {
     EXPECT_EQ(g_cpu.x, 1);
     if (c.type == 0) {
       EXPECT_EQ(ram(0x1518), c.full ? 1 : 0);
-      if (!c.full) EXPECT_EQ(calls_to(0x02D83F).size(), 0u);
+      if (!c.full) {
+        EXPECT_EQ(calls_to(0x02D83F).size(), 0u);
+      }
       continue;
     }
     EXPECT_EQ(ram(0x1518), 1);
@@ -594,7 +596,9 @@ TEST_F(Bank04SpawnTest, PeriodicEffect) {
     widths(0, 1);
     EXPECT_EQ(jsl(bank_04_D6FB_M0X1), 0u);
     EXPECT_EQ(calls_to(0x018000).size(), c.sounds);
-    if (c.sounds) EXPECT_EQ(calls_to(0x018000)[0].a & 0xFF, 0x32);
+    if (c.sounds) {
+      EXPECT_EQ(calls_to(0x018000)[0].a & 0xFF, 0x32);
+    }
     EXPECT_EQ(calls_to(0x04BE35).size(), c.randoms);
     EXPECT_EQ(ram(0x1818), c.spawned ? 1 : 0);
     if (c.spawned) {

@@ -1,0 +1,298 @@
+// Translated routines of $04:B800-$04:BFFF, the first part of the shared object library:
+// the player's sound request by state, the bridges to the motion steps of bank 02, the
+// sub-state and speed setters of the player, and the pseudo-random number generator.
+#include "game/bank04_part07.h"
+
+#include "game/bank01_part00.h"
+#include "game/bank02_part0a.h"
+#include "game/bank02_part0b.h"
+#include "runtime/recomp_calls.h"
+
+// Jump tables choose by X / 2; indexed reads with 8-bit index registers pay the page-cross
+// cycle; no block moves.
+using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle>;
+
+// ---- Player sound request by state ----------------------------------------------------------
+
+// Fixed code 4 in state 2 and 5 in states 6 and 8 while +$33 is 0; otherwise the code
+// table at $B3C4 by +$33 (one further in state 4). Codes with bit 7 set request nothing.
+uint32_t body_04_B829_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B829
+  BLOCK(0xB829, 12);
+  PHX16();
+  SEP(0x10);
+  LDA8(DP, 0x33);
+  BNE(L_B846);
+  // 04:B830
+  BLOCK(0xB830, 7);
+  LDA8(DP, 0x59);
+  CMP8(IMM, 0x02);
+  BEQ(L_B842);
+  // 04:B836
+  BLOCK(0xB836, 4);
+  CMP8(IMM, 0x06);
+  BEQ(L_B83E);
+  // 04:B83A
+  BLOCK(0xB83A, 4);
+  CMP8(IMM, 0x08);
+  BNE(L_B846);
+L_B83E:  // 04:B83E
+  BLOCK(0xB83E, 5);
+  LDA8(IMM, 0x05);
+  BRA(L_B858);
+L_B842:  // 04:B842
+  BLOCK(0xB842, 5);
+  LDA8(IMM, 0x04);
+  BRA(L_B858);
+L_B846:  // 04:B846
+  BLOCK(0xB846, 9);
+  LDA8(IMM, 0x00);
+  LDX8(DP, 0x59);
+  CPX8(IMM, 0x04);
+  BNE(L_B84F);
+  // 04:B84E
+  BLOCK(0xB84E, 2);
+  INC_A8();
+L_B84F:  // 04:B84F
+  BLOCK(0xB84F, 13);
+  CLC();
+  ADC8(DP, 0x33);
+  TAX8();
+  LDA8(ABSX, 0xB3C4);
+  BMI(L_B85C);
+L_B858:  // 04:B858
+  BLOCK(0xB858, 8);
+  JSL(0x04B858, 0x01802B, kRoutine01802B);
+L_B85C:  // 04:B85C
+  BLOCK(0xB85C, 14);
+  REP(0x10);
+  PLX16();
+  RTS(0x04B85F);
+}
+
+// ---- Bridges to the motion steps of bank 02 -------------------------------------------------
+
+// X position += X speed.
+uint32_t body_04_B862_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B862
+  BLOCK(0xB862, 8);
+  JSL(0x04B862, 0x02D7F3, kRoutine02D7F3);
+  // 04:B866
+  BLOCK(0xB866, 6);
+  RTS(0x04B866);
+}
+
+// Y position -= Y speed.
+uint32_t body_04_B867_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B867
+  BLOCK(0xB867, 8);
+  JSL(0x04B867, 0x02D812, kRoutine02D812);
+  // 04:B86B
+  BLOCK(0xB86B, 6);
+  RTS(0x04B86B);
+}
+
+// Speeds less their decrements, then both position steps.
+uint32_t body_04_B86C_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B86C
+  BLOCK(0xB86C, 8);
+  JSL(0x04B86C, 0x02D6F8, kRoutine02D6F8);
+  // 04:B870
+  BLOCK(0xB870, 6);
+  RTS(0x04B870);
+}
+
+// Both position steps.
+uint32_t body_04_B871_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B871
+  BLOCK(0xB871, 8);
+  JSL(0x04B871, 0x02D78E, kRoutine02D78E);
+  // 04:B875
+  BLOCK(0xB875, 6);
+  RTS(0x04B875);
+}
+
+// ---- Horizontal adjust words of the player --------------------------------------------------
+
+// +$A7 eight steps of 1/256 pixel toward zero, never past it.
+uint32_t body_04_B876_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B876
+  BLOCK(0xB876, 9);
+  REP(0x21);
+  LDA16(DP, 0xA7);
+  BEQ(L_B88F);
+  // 04:B87C
+  BLOCK(0xB87C, 2);
+  BMI(L_B885);
+  // 04:B87E
+  BLOCK(0xB87E, 5);
+  ADC16(IMM, 0xFFF8);
+  BPL(L_B88D);
+  // 04:B883
+  BLOCK(0xB883, 3);
+  BRA(L_B88A);
+L_B885:  // 04:B885
+  BLOCK(0xB885, 5);
+  ADC16(IMM, 0x0008);
+  BMI(L_B88D);
+L_B88A:  // 04:B88A
+  BLOCK(0xB88A, 3);
+  LDA16(IMM, 0x0000);
+L_B88D:  // 04:B88D
+  BLOCK(0xB88D, 4);
+  STA16(DP, 0xA7);
+L_B88F:  // 04:B88F
+  BLOCK(0xB88F, 9);
+  SEP(0x20);
+  RTS(0x04B891);
+}
+
+// X position (+$04-+$06) += sign-extended +$A7.
+uint32_t body_04_B892_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B892
+  BLOCK(0xB892, 14);
+  REP(0x21);
+  STZ16(ABS, 0x0000);
+  LDA16(DP, 0xA7);
+  BPL(L_B89E);
+  // 04:B89B
+  BLOCK(0xB89B, 8);
+  DEC16(ABS, 0x0000);
+L_B89E:  // 04:B89E
+  BLOCK(0xB89E, 27);
+  ADC16(DP, 0x04);
+  STA16(DP, 0x04);
+  SEP(0x20);
+  LDA8(DP, 0x06);
+  ADC8(ABS, 0x0000);
+  STA8(DP, 0x06);
+  RTS(0x04B8AB);
+}
+
+// +$B4 toward zero by about 16, or to zero at once when the player moved its way.
+uint32_t body_04_B8AC_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B8AC
+  BLOCK(0xB8AC, 24);
+  REP(0x20);
+  SEC();
+  LDA16(DP, 0x05);
+  SBC16(DP, 0x22);
+  STA16(ABS, 0x0000);
+  LDA16(DP, 0xB4);
+  BEQ(L_B8DB);
+  // 04:B8BA
+  BLOCK(0xB8BA, 2);
+  BMI(L_B8CC);
+  // 04:B8BC
+  BLOCK(0xB8BC, 7);
+  LDA16(ABS, 0x0000);
+  BEQ(L_B8C3);
+  // 04:B8C1
+  BLOCK(0xB8C1, 2);
+  BPL(L_B8D6);
+L_B8C3:  // 04:B8C3
+  BLOCK(0xB8C3, 9);
+  LDA16(DP, 0xB4);
+  ADC16(IMM, 0xFFF0);
+  BPL(L_B8D9);
+  // 04:B8CA
+  BLOCK(0xB8CA, 3);
+  BRA(L_B8D6);
+L_B8CC:  // 04:B8CC
+  BLOCK(0xB8CC, 7);
+  BIT16(ABS, 0x0000);
+  BMI(L_B8D6);
+  // 04:B8D1
+  BLOCK(0xB8D1, 5);
+  ADC16(IMM, 0x0010);
+  BMI(L_B8D9);
+L_B8D6:  // 04:B8D6
+  BLOCK(0xB8D6, 3);
+  LDA16(IMM, 0x0000);
+L_B8D9:  // 04:B8D9
+  BLOCK(0xB8D9, 4);
+  STA16(DP, 0xB4);
+L_B8DB:  // 04:B8DB
+  BLOCK(0xB8DB, 9);
+  SEP(0x20);
+  RTS(0x04B8DD);
+}
+
+// X position (+$04-+$06) += sign-extended +$B4.
+uint32_t body_04_B8DE_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B8DE
+  BLOCK(0xB8DE, 25);
+  REP(0x21);
+  LDA16(DP, 0xB4);
+  ADC16(DP, 0x04);
+  STA16(DP, 0x04);
+  SEP(0x20);
+  LDA8(IMM, 0x00);
+  BIT8(DP, 0xB5);
+  BPL(L_B8EF);
+  // 04:B8EE
+  BLOCK(0xB8EE, 2);
+  DEC_A8();
+L_B8EF:  // 04:B8EF
+  BLOCK(0xB8EF, 12);
+  ADC8(DP, 0x06);
+  STA8(DP, 0x06);
+  RTS(0x04B8F3);
+}
+
+// ---- Player sub-state and speed ------------------------------------------------------------
+
+// Sub-state +$02 = A, step +$03 = 0.
+uint32_t body_04_B900_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B900
+  BLOCK(0xB900, 12);
+  STA8(DP, 0x02);
+  STZ8(DP, 0x03);
+  RTS(0x04B904);
+}
+
+// Speed word +$5C = $0178.
+uint32_t body_04_B905_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B905
+  BLOCK(0xB905, 19);
+  REP(0x20);
+  LDA16(IMM, 0x0178);
+  STA16(DP, 0x5C);
+  SEP(0x20);
+  RTS(0x04B90E);
+}
+
+// ---- Pseudo-random numbers -----------------------------------------------------------------
+
+// Seed high byte = high byte of 3 x seed, low byte = that plus the old low byte; the new
+// low byte is the result. Caller's flags and widths kept.
+uint32_t body_04_BE35_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:BE35
+  BLOCK(0xBE35, 50);
+  PHP();
+  REP(0x20);
+  LDA16(ABS, 0x09D6);
+  ASL_A16();
+  CLC();
+  ADC16(ABS, 0x09D6);
+  SEP(0x20);
+  XBA();
+  STA8(ABS, 0x09D7);
+  CLC();
+  ADC8(ABS, 0x09D6);
+  STA8(ABS, 0x09D6);
+  PLP();
+  RTL(0x04BE4E);
+}

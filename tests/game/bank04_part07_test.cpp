@@ -1,0 +1,221 @@
+// Tests of the translated routines of $04:B800-$04:BFFF: the player's sound request by
+// state, the motion bridges, the sub-state and speed setters and the random numbers.
+#include "game/bank04_part07.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/game/bank04_part07_08_fixture.h"
+
+namespace {
+
+class Bank04Part07Test : public krvtest::Bank04Part0708Test {
+ public:
+  void SetUp() override {
+    krvtest::Bank04Part0708Test::SetUp();
+    g_cpu.DB = 0x7E;  // the sound code table read through the data bank lies in work RAM here
+    for (int i = 0; i < 0x140; ++i) ram((uint16_t)(0xB3C4 + i)) = (uint8_t)(0x20 + i);
+  }
+  void widths(int m, int x) {
+    g_cpu.m = (uint8_t)m;
+    g_cpu.x = (uint8_t)x;
+    cpu_mirrors_to_p(&g_cpu);
+  }
+};
+
+TEST_F(Bank04Part07Test, SoundRequestByState) {
+  struct Case {
+    uint8_t row, state;
+    int code;  // -1: no request
+  };
+  const Case cases[] = {
+      {0x00, 0x02, 0x04}, {0x00, 0x06, 0x05}, {0x00, 0x08, 0x05}, {0x00, 0x04, 0x21}, {0x00, 0x03, 0x20},
+      {0x03, 0x02, 0x23}, {0x03, 0x04, 0x24}, {0xFF, 0x04, 0x20}, {0x60, 0x00, -1},   {0x00, 0x00, 0x20},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << int(c.row) << " state " << int(c.state));
+    SetUp();
+    ram(0xB3C4 + 0x60) = 0x80;
+    ram(0x09D3) = 0x00;
+    ram(0x09A2) = 0xEE;
+    ram(0x09A3) = 0xEE;
+    field(0x33) = c.row;
+    field(0x59) = c.state;
+    widths(1, 0);
+    g_cpu.X = 0x1234;
+    g_cpu.Y = 0x5678;
+    EXPECT_EQ(jsr(bank_04_B829_M1X0), 0u);
+    // The request ring: one {code, 0} entry, or none.
+    EXPECT_EQ(ram(0x09D3), c.code >= 0 ? 2 : 0);
+    EXPECT_EQ(ram(0x09A2), c.code >= 0 ? c.code : 0xEE);
+    EXPECT_EQ(ram(0x09A3), c.code >= 0 ? 0 : 0xEE);
+    EXPECT_EQ(g_cpu.X, 0x1234);
+    EXPECT_EQ(g_cpu.Y, 0x0078);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 0);
+  }
+}
+
+TEST_F(Bank04Part07Test, SoundTableIndexPastThePagePaysACycle) {
+  uint64_t cycles[2];
+  for (int i = 0; i < 2; ++i) {
+    SetUp();
+    field(0x33) = (uint8_t)(0x3B + i);
+    field(0x59) = 0;
+    widths(1, 0);
+    uint64_t before = g_cpu.cpu_cycles;
+    EXPECT_EQ(jsr(bank_04_B829_M1X0), 0u);
+    cycles[i] = g_cpu.cpu_cycles - before;
+  }
+  EXPECT_EQ(cycles[1], cycles[0] + 1);
+}
+
+TEST_F(Bank04Part07Test, AdjustWordDecay) {
+  const uint16_t cases[][2] = {{0x0005, 0x0000}, {0x0100, 0x00F8}, {0xFFFD, 0x0000}, {0xFF00, 0xFF08},
+                               {0x0008, 0x0000}, {0x0000, 0x0000}, {0xFFF8, 0x0000}, {0xFFF7, 0xFFFF}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c[0]);
+    SetUp();
+    set_field_word(0xA7, c[0]);
+    widths(1, 0);
+    EXPECT_EQ(jsr(bank_04_B876_M1X0), 0u);
+    EXPECT_EQ(field_word(0xA7), c[1]);
+    EXPECT_EQ(g_cpu.m, 1);
+  }
+}
+
+TEST_F(Bank04Part07Test, AdjustWordsMoveThePlayer) {
+  struct Case {
+    RecompEntryFn fn;
+    int field;
+    uint16_t adjust, pixel;
+    uint8_t fraction;
+    uint16_t want_pixel;
+    uint8_t want_fraction;
+  };
+  const Case cases[] = {
+      {bank_04_B892_M1X0, 0xA7, 0xFF80, 0x0100, 0x00, 0x00FF, 0x80},
+      {bank_04_B892_M1X0, 0xA7, 0x0180, 0x01FF, 0x90, 0x0201, 0x10},
+      {bank_04_B8DE_M1X0, 0xB4, 0xFF80, 0x0100, 0x00, 0x00FF, 0x80},
+      {bank_04_B8DE_M1X0, 0xB4, 0x0180, 0x01FF, 0x90, 0x0201, 0x10},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.field << " " << c.adjust);
+    SetUp();
+    set_field_word(c.field, c.adjust);
+    field(0x04) = c.fraction;
+    set_field_word(0x05, c.pixel);
+    widths(1, 0);
+    EXPECT_EQ(jsr(c.fn), 0u);
+    EXPECT_EQ(field_word(0x05), c.want_pixel);
+    EXPECT_EQ(field(0x04), c.want_fraction);
+    if (c.field == 0xA7) EXPECT_EQ(ram_word(0x0000), (c.adjust & 0x8000) ? 0xFFFF : 0x0000);
+  }
+}
+
+TEST_F(Bank04Part07Test, SecondAdjustWordDecayByMovement) {
+  struct Case {
+    uint16_t adjust;
+    int moved;
+    uint16_t want;
+  };
+  const Case cases[] = {{0x0100, 1, 0x0000},  {0x0100, 0, 0x00F1}, {0x0100, -1, 0x00F0},
+                        {0xFF00, -1, 0x0000}, {0xFF00, 0, 0xFF11}, {0xFF00, 1, 0xFF11},
+                        {0x0000, 5, 0x0000},  {0x0008, 0, 0x0000}, {0xFFF0, 0, 0x0000}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.adjust << " moved " << std::dec << c.moved);
+    SetUp();
+    set_field_word(0xB4, c.adjust);
+    set_field_word(0x22, 0x0200);
+    set_field_word(0x05, (uint16_t)(0x0200 + c.moved));
+    widths(1, 1);
+    EXPECT_EQ(jsr(bank_04_B8AC_M1X1), 0u);
+    EXPECT_EQ(field_word(0xB4), c.want);
+    EXPECT_EQ(ram_word(0x0000), (uint16_t)c.moved);
+    EXPECT_EQ(g_cpu.m, 1);
+  }
+}
+
+TEST_F(Bank04Part07Test, SubStateAndSpeedSetters) {
+  field(0x02) = 0x40;
+  field(0x03) = 0x07;
+  widths(1, 1);
+  g_cpu.A = 0xAB06;
+  EXPECT_EQ(jsr(bank_04_B900_M1X1), 0u);
+  EXPECT_EQ(field(0x02), 0x06);
+  EXPECT_EQ(field(0x03), 0x00);
+  EXPECT_EQ(g_cpu.A, 0xAB06);
+
+  EXPECT_EQ(jsr(bank_04_B905_M1X1), 0u);
+  EXPECT_EQ(field_word(0x5C), 0x0178);
+  EXPECT_EQ(g_cpu.A, 0x0178);
+  EXPECT_EQ(g_cpu.m, 1);
+  EXPECT_EQ(g_cpu.n, 0);
+  EXPECT_EQ(g_cpu.z, 0);
+}
+
+TEST_F(Bank04Part07Test, BothMotionStepsThroughTheBridge) {
+  for (int i = 4; i <= 9; ++i) field(i) = 0;
+  set_field_word(0x1A, 0x0180);
+  set_field_word(0x1C, 0xFF00);
+  widths(1, 1);
+  g_cpu.c = 1;
+  g_cpu.z = 1;
+  EXPECT_EQ(jsr(bank_04_B871_M1X1), 0u);
+  EXPECT_EQ(field(0x04), 0x80);
+  EXPECT_EQ(field_word(0x05), 0x0001);
+  EXPECT_EQ(field(0x07), 0x00);
+  EXPECT_EQ(field_word(0x08), 0x0001);
+  EXPECT_EQ(ram(0x0000), 0xFF);
+  EXPECT_EQ(g_cpu.PB, 0x04);
+  EXPECT_EQ(g_cpu.c, 1);
+  EXPECT_EQ(g_cpu.z, 1);
+}
+
+TEST_F(Bank04Part07Test, RandomSequences) {
+  struct Case {
+    uint16_t seed;
+    std::vector<uint8_t> bytes;
+    std::vector<uint16_t> seeds;
+    uint8_t first_b;
+  };
+  const Case cases[] = {
+      {0x0000, {0x00, 0x00}, {0x0000, 0x0000}, 0x00},
+      {0x0001, {0x01, 0x01}, {0x0001, 0x0001}, 0x03},
+      {0x1234, {0x6A, 0x0D, 0xF6, 0xB3, 0xEC}, {0x366A, 0xA30D, 0xE9F6, 0xBDB3, 0x39EC}, 0x9C},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "seed " << c.seed);
+    SetUp();
+    set_ram_word(0x09D6, c.seed);
+    for (size_t i = 0; i < c.bytes.size(); ++i) {
+      widths(1, 1);
+      g_cpu.n = g_cpu.z = g_cpu.c = g_cpu.v = 0;
+      g_cpu.X = 0x12;
+      g_cpu.Y = 0x34;
+      EXPECT_EQ(jsl(bank_04_BE35_M1X1), 0u);
+      EXPECT_EQ(g_cpu.A & 0xFF, c.bytes[i]);
+      if (i == 0) EXPECT_EQ(g_cpu.A >> 8, c.first_b);
+      EXPECT_EQ(ram_word(0x09D6), c.seeds[i]);
+      EXPECT_EQ(g_cpu.m, 1);
+      EXPECT_EQ(g_cpu.x, 1);
+      EXPECT_EQ(g_cpu.n | g_cpu.z | g_cpu.c | g_cpu.v, 0);
+      EXPECT_EQ(g_cpu.X, 0x12);
+      EXPECT_EQ(g_cpu.Y, 0x34);
+    }
+  }
+}
+
+TEST_F(Bank04Part07Test, RandomWithSixteenBitAccumulator) {
+  set_ram_word(0x09D6, 0x1234);
+  widths(0, 0);
+  g_cpu.z = 1;
+  EXPECT_EQ(jsl(bank_04_BE35_M0X0), 0u);
+  EXPECT_EQ(g_cpu.A, 0x9C6A);
+  EXPECT_EQ(g_cpu.m, 0);
+  EXPECT_EQ(g_cpu.x, 0);
+  EXPECT_EQ(g_cpu.z, 1);
+}
+
+}  // namespace

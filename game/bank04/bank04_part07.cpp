@@ -296,3 +296,282 @@ uint32_t body_04_BE35_M1X1(CpuState *cpu) {
   PLP();
   RTL(0x04BE4E);
 }
+
+// ---- Terrain probe, block reader and writer -------------------------------------------------
+
+// Long entry of the terrain probe.
+uint32_t body_04_BE4F_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:BE4F
+  BLOCK(0xBE4F, 6);
+  JSR(0x04BE4F, 0xBE53, kRoutine04BE53);
+  // 04:BE52
+  BLOCK(0xBE52, 6);
+  RTL(0x04BE52);
+}
+
+static uint32_t tail_04_BE69(CpuState *cpu, const RecompFrame &rf_, bool own_block, bool wide_index);
+
+// Probe at the record's position plus its signed offsets (+$29, +$2A): A = the block
+// attribute (high byte 0), Y = the block word; X, D and P kept. The pushes of X follow
+// the caller's index width.
+static uint32_t probe_BE53(CpuState *cpu, const RecompFrame &rf_, bool wide_index) {
+  // 04:BE53
+  BLOCK(0xBE53, wide_index ? 29 : 28);
+  PHD();
+  if (wide_index) {
+    PHX16();
+  } else {
+    PHX8();
+  }
+  PHP();
+  REP(0x30);
+  TDC();
+  TAX16();
+  LDA16(IMM, 0x0000);
+  TCD();
+  SEP(0x20);
+  return tail_04_BE69(cpu, rf_, true, wide_index);
+}
+uint32_t body_04_BE53_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  return probe_BE53(cpu, rf_, true);
+}
+uint32_t body_04_BE53_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  return probe_BE53(cpu, rf_, false);
+}
+
+// Probe entry of the terrain collision: X = the record, D = 0 already.
+uint32_t body_04_BE62_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:BE62
+  BLOCK(0xBE62, 26);
+  PHD();
+  PHX16();
+  PHP();
+  SEP(0x20);
+  REP(0x10);
+  return tail_04_BE69(cpu, rf_, false, true);
+}
+
+// The probe proper from $BE69 (8-bit A, 16-bit X/Y, D = 0, X = the record). The entry at
+// $BE62 runs its first instructions in its own first block.
+static uint32_t tail_04_BE69(CpuState *cpu, const RecompFrame &rf_, bool own_block, bool wide_index) {
+  if (own_block) {
+    // 04:BE69
+    BLOCK(0xBE69, 9);
+  }
+  STZ8(DP, 0x01);
+  LDA8(DPX, 0x29);
+  BPL(L_BE71);
+  // 04:BE6F
+  BLOCK(0xBE6F, 5);
+  DEC8(DP, 0x01);
+L_BE71:  // 04:BE71
+  BLOCK(0xBE71, 28);
+  CLC();
+  ADC8(DPX, 0x05);
+  STA8(DP, 0x00);
+  LDA8(DPX, 0x06);
+  ADC8(DP, 0x01);
+  STA8(DP, 0x01);
+  STZ8(DP, 0x03);
+  LDA8(DPX, 0x2A);
+  BPL(L_BE84);
+  // 04:BE82
+  BLOCK(0xBE82, 5);
+  DEC8(DP, 0x03);
+L_BE84:  // 04:BE84
+  BLOCK(0xBE84, 56);
+  CLC();
+  ADC8(DPX, 0x08);
+  STA8(DP, 0x02);
+  AND8(IMM, 0xF0);
+  STA8(DP, 0x0A);
+  LDA8(DPX, 0x09);
+  ADC8(DP, 0x03);
+  STA8(DP, 0x03);
+  STA8(DP, 0x0B);
+  LDA8(DP, 0x00);
+  AND8(IMM, 0x0F);
+  INC_A8();
+  STA8(DP, 0x0C);
+  LDA8(DP, 0x02);
+  AND8(IMM, 0x0F);
+  INC_A8();
+  STA8(DP, 0x0E);
+  REP(0x20);
+  JSR(0x04BEA5, 0xBF2F, kRoutine04BF2F);
+  // 04:BEA8
+  BLOCK(0xBEA8, wide_index ? 56 : 55);
+  LDA16(LONGX, 0x7E2800);
+  TAY16();
+  LDA16(ABS, 0x09C2);
+  STA16(DP, 0x10);
+  LDA16(ABS, 0x09C4);
+  STA16(DP, 0x12);
+  LDA16(DPINDLY, 0x10);
+  AND16(IMM, 0x00FF);
+  PLP();
+  if (cpu->x) {
+    PLX8();
+  } else {
+    PLX16();
+  }
+  PLD();
+  RTS(0x04BEBF);
+}
+
+// Long entry of the block writer.
+uint32_t body_04_BEC0_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:BEC0
+  BLOCK(0xBEC0, 6);
+  JSR(0x04BEC0, 0xBEC4, kRoutine04BEC4);
+  // 04:BEC3
+  BLOCK(0xBEC3, 6);
+  RTL(0x04BEC3);
+}
+
+// Block word $08 stored into the first layer's cell at the point $00/$02; P and D kept.
+uint32_t body_04_BEC4_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:BEC4
+  BLOCK(0xBEC4, 21);
+  PHP();
+  PHD();
+  REP(0x30);
+  LDA16(IMM, 0x0000);
+  TCD();
+  JSR(0x04BECC, 0xBF2F, kRoutine04BF2F);
+  // 04:BECF
+  BLOCK(0xBECF, 25);
+  LDA16(DP, 0x08);
+  STA16(LONGX, 0x7E2800);
+  PLD();
+  PLP();
+  RTS(0x04BED7);
+}
+
+// Long entry of the block reader.
+uint32_t body_04_BEF3_M0X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:BEF3
+  BLOCK(0xBEF3, 6);
+  JSR(0x04BEF3, 0xBEF7, kRoutine04BEF7);
+  // 04:BEF6
+  BLOCK(0xBEF6, 6);
+  RTL(0x04BEF6);
+}
+
+// A = the first layer's block word at the point $00/$02; P and D kept.
+uint32_t body_04_BEF7_M0X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:BEF7
+  BLOCK(0xBEF7, 21);
+  PHP();
+  PHD();
+  REP(0x30);
+  LDA16(IMM, 0x0000);
+  TCD();
+  JSR(0x04BEFF, 0xBF2F, kRoutine04BF2F);
+  // 04:BF02
+  BLOCK(0xBF02, 21);
+  LDA16(LONGX, 0x7E2800);
+  PLD();
+  PLP();
+  RTS(0x04BF08);
+}
+
+// Long entry of the first layer's map index.
+uint32_t body_04_BF1B_M0X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:BF1B
+  BLOCK(0xBF1B, 6);
+  JSR(0x04BF1B, 0xBF2F, kRoutine04BF2F);
+  // 04:BF1E
+  BLOCK(0xBF1E, 6);
+  RTL(0x04BF1E);
+}
+
+// Long entry of the second layer's map index.
+uint32_t body_04_BF1F_M0X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:BF1F
+  BLOCK(0xBF1F, 6);
+  JSR(0x04BF1F, 0xBF23, kRoutine04BF23);
+  // 04:BF22
+  BLOCK(0xBF22, 6);
+  RTL(0x04BF22);
+}
+
+static uint32_t tail_04_BF39(CpuState *cpu, const RecompFrame &rf_, bool own_block);
+
+// Map index of the point $00/$02 in the second layer (screen table $7E:EC00).
+uint32_t body_04_BF23_M0X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:BF23
+  BLOCK(0xBF23, 17);
+  LDA16(IMM, 0xEC00);
+  STA16(DP, 0x10);
+  LDA16(IMM, 0x007E);
+  STA16(DP, 0x12);
+  return tail_04_BF39(cpu, rf_, true);
+}
+
+// Map index of the point $00/$02 in the first layer (screen table $7E:E800): X = A = the
+// index, Y = the page number; one block.
+uint32_t body_04_BF2F_M0X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:BF2F
+  BLOCK(0xBF2F, 119);
+  LDA16(IMM, 0xE800);
+  STA16(DP, 0x10);
+  LDA16(IMM, 0x007E);
+  STA16(DP, 0x12);
+  return tail_04_BF39(cpu, rf_, false);
+}
+
+// Cell offset in the page, screen column and row, the page from the screen table, and the
+// map index from them. Part of $BF2F's single block; a block of its own after $BF23.
+static uint32_t tail_04_BF39(CpuState *cpu, const RecompFrame &rf_, bool own_block) {
+  if (own_block) {
+    // 04:BF39
+    BLOCK(0xBF39, 105);
+  }
+  LDA16(DP, 0x02);
+  AND16(IMM, 0x00F0);
+  ASL_A16();
+  STA16(DP, 0x04);
+  LDA16(DP, 0x00);
+  AND16(IMM, 0x00F0);
+  LSR_A16();
+  LSR_A16();
+  LSR_A16();
+  CLC();
+  ADC16(DP, 0x04);
+  STA16(DP, 0x06);
+  LDA16(DP, 0x00);
+  AND16(IMM, 0x1F00);
+  XBA();
+  STA16(DP, 0x04);
+  LDA16(DP, 0x02);
+  AND16(IMM, 0x1F00);
+  LSR_A16();
+  LSR_A16();
+  LSR_A16();
+  CLC();
+  ADC16(DP, 0x04);
+  TAY16();
+  LDA16(DPINDLY, 0x10);
+  AND16(IMM, 0x00FF);
+  TAY16();
+  XBA();
+  ASL_A16();
+  AND16(IMM, 0xFE00);
+  CLC();
+  ADC16(DP, 0x06);
+  TAX16();
+  RTS(0x04BF71);
+}

@@ -219,3 +219,139 @@ TEST_F(Bank04Part07Test, RandomWithSixteenBitAccumulator) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stage for the terrain probe: attribute table at $7F:8000, DB = $7E.
+class Bank04Part07TerrainTest : public Bank04Part07Test {
+ public:
+  void SetUp() override {
+    Bank04Part07Test::SetUp();
+    set_ram_word(0x09C2, 0x8000);
+    set_ram_word(0x09C4, 0x007F);
+  }
+  void screen(uint32_t table, int row, int col, uint8_t page) { ram(table + row * 32 + col) = page; }
+  void block(uint32_t index, uint16_t word) { set_ram_word(0x2800 + index, word); }
+  void attribute(uint16_t word, uint8_t attr) {
+    ram(0x18000 + word) = attr;
+    ram(0x18000 + word + 1) = 0x99;
+  }
+};
+
+TEST_F(Bank04Part07TerrainTest, ProbeAtTheRecordsOffsetPoint) {
+  struct Case {
+    const char *name;
+    uint16_t x, y;
+    uint8_t dx, dy;
+    int row, col;
+    uint32_t index;
+    uint8_t c, e;
+  };
+  const Case cases[] = {
+      {"offset -2 and +16", 0x0100, 0x0234, 0xFE, 0x10, 2, 0, 0x0A9E, 0x0F, 0x05},
+      {"offset -128", 0x0180, 0x0230, 0x80, 0x00, 2, 1, 0x0A60, 0x01, 0x01},
+      {"left of the stage", 0x0004, 0x2030, 0xF4, 0x00, 0, 31, 0x0A7E, 0x09, 0x01},
+  };
+  for (const Case &c : cases) {
+    for (int variant = 0; variant < 3; ++variant) {
+      SCOPED_TRACE(testing::Message() << c.name << " variant " << variant);
+      SetUp();
+      field(0x29) = c.dx;
+      field(0x2A) = c.dy;
+      set_field_word(0x05, c.x);
+      set_field_word(0x08, c.y);
+      screen(0xE800, c.row, c.col, 0x85);
+      block(c.index, 0x0123);
+      attribute(0x0123, 0x47);
+      set_ram_word(0x0008, 0xA5A5);
+      ram(0x000D) = ram(0x000F) = 0x5A;
+      const uint16_t record = g_cpu.D;
+      uint32_t r;
+      if (variant == 2) {
+        widths(1, 0);
+        g_cpu.X = record;
+        g_cpu.D = 0;
+        r = jsr(bank_04_BE62_M1X0);
+      } else {
+        widths(variant, 1);
+        g_cpu.X = 0x44;
+        r = jsl(variant == 0 ? bank_04_BE4F_M0X1 : bank_04_BE4F_M1X1);
+      }
+      EXPECT_EQ(r, 0u);
+      EXPECT_EQ(g_cpu.A, 0x0047);
+      EXPECT_EQ(g_cpu.Y, variant == 2 ? 0x0123 : 0x0023);
+      EXPECT_EQ(g_cpu.X, variant == 2 ? record : 0x44);
+      EXPECT_EQ(g_cpu.D, variant == 2 ? 0 : record);
+      EXPECT_EQ(g_cpu.z, variant == 2 ? 1 : 0);
+      EXPECT_EQ(ram_word(0x0000), (uint16_t)(c.x + (int8_t)c.dx));
+      EXPECT_EQ(ram_word(0x0002), (uint16_t)(c.y + (int8_t)c.dy));
+      EXPECT_EQ(ram_word(0x000A), (uint16_t)((c.y + (int8_t)c.dy) & 0xFFF0));
+      EXPECT_EQ(ram(0x000C), c.c);
+      EXPECT_EQ(ram(0x000E), c.e);
+      EXPECT_EQ(ram_word(0x0008), 0xA5A5);
+      EXPECT_EQ(ram(0x000D), 0x5A);
+      EXPECT_EQ(ram(0x000F), 0x5A);
+    }
+  }
+}
+
+TEST_F(Bank04Part07TerrainTest, MapIndexOfBothLayers) {
+  struct Case {
+    RecompEntryFn fn;
+    uint32_t table;
+    uint16_t x, y;
+    uint8_t page;
+    uint16_t index;
+  };
+  const Case cases[] = {
+      {bank_04_BF1B_M0X0, 0xE800, 0x0000, 0x0000, 0x6C, 0xD800},
+      {bank_04_BF1B_M0X0, 0xE800, 0x1FFF, 0x1FFF, 0xFF, 0xFFFE},
+      {bank_04_BF1B_M0X0, 0xE800, 0x0345, 0x0567, 0x85, 0x0AC8},
+      {bank_04_BF1F_M0X0, 0xEC00, 0x0345, 0x0567, 0x05, 0x0AC8},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.x << "," << c.y << " page " << int(c.page));
+    SetUp();
+    g_cpu.D = 0;
+    set_ram_word(0x0000, c.x);
+    set_ram_word(0x0002, c.y);
+    screen(c.table, (c.y >> 8) & 0x1F, (c.x >> 8) & 0x1F, c.page);
+    widths(0, 0);
+    EXPECT_EQ(jsl(c.fn), 0u);
+    EXPECT_EQ(g_cpu.X, c.index);
+    EXPECT_EQ(g_cpu.A, c.index);
+    EXPECT_EQ(g_cpu.Y, c.page);
+    EXPECT_EQ(ram_word(0x0004), (c.x >> 8) & 0x1F);
+    EXPECT_EQ(ram_word(0x0010), c.table);
+  }
+}
+
+TEST_F(Bank04Part07TerrainTest, WriterAndReaderOfTheFirstLayer) {
+  g_cpu.D = 0x0D00;
+  set_ram_word(0x0000, 0x1FF8);
+  set_ram_word(0x0002, 0x0010);
+  screen(0xE800, 0, 31, 0x6C);
+  block(0xD83E - 2, 0x1111);
+  block(0xD83E + 2, 0x2222);
+  set_ram_word(0x0008, 0xBEEF);
+  widths(1, 1);
+  g_cpu.c = 1;
+  EXPECT_EQ(jsl(bank_04_BEC0_M1X1), 0u);
+  EXPECT_EQ(ram_word(0x1003E), 0xBEEF);  // $7E:2800 + $D83E = $7F:003E
+  EXPECT_EQ(ram_word(0x1003C), 0x1111);
+  EXPECT_EQ(ram_word(0x10040), 0x2222);
+  EXPECT_EQ(g_cpu.A, 0xBEEF);
+  EXPECT_EQ(g_cpu.X, 0x3E);
+  EXPECT_EQ(g_cpu.D, 0x0D00);
+  EXPECT_EQ(g_cpu.m, 1);
+  EXPECT_EQ(g_cpu.c, 1);
+
+  set_ram_word(0x0008, 0);
+  widths(0, 1);
+  EXPECT_EQ(jsl(bank_04_BEF3_M0X1), 0u);
+  EXPECT_EQ(g_cpu.A, 0xBEEF);
+  EXPECT_EQ(g_cpu.Y, 0x6C);
+  EXPECT_EQ(g_cpu.D, 0x0D00);
+}
+
+}  // namespace

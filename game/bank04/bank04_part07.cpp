@@ -249,6 +249,41 @@ L_B8EF:  // 04:B8EF
   RTS(0x04B8F3);
 }
 
+// ---- Animation streams ----------------------------------------------------------------------
+
+// Start from the player's code: +$AD = the variant in A, then the start.
+uint32_t body_04_B8F4_M0X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B8F4
+  BLOCK(0xB8F4, 12);
+  STA16(DP, 0xAD);
+  JSL(0x04B8F6, 0x04B967, kRoutine04B967);
+  // 04:B8FA
+  BLOCK(0xB8FA, 6);
+  RTS(0x04B8FA);
+}
+uint32_t body_04_B8F4_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B8F4
+  BLOCK(0xB8F4, 11);
+  STA8(DP, 0xAD);
+  JSL(0x04B8F6, 0x04B967, kRoutine04B967);
+  // 04:B8FA
+  BLOCK(0xB8FA, 6);
+  RTS(0x04B8FA);
+}
+
+// Advance from the player's code.
+uint32_t body_04_B8FB_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B8FB
+  BLOCK(0xB8FB, 8);
+  JSL(0x04B8FB, 0x04B94A, kRoutine04B94A);
+  // 04:B8FF
+  BLOCK(0xB8FF, 6);
+  RTS(0x04B8FF);
+}
+
 // ---- Player sub-state and speed ------------------------------------------------------------
 
 // Sub-state +$02 = A, step +$03 = 0.
@@ -271,6 +306,106 @@ uint32_t body_04_B905_M1X1(CpuState *cpu) {
   STA16(DP, 0x5C);
   SEP(0x20);
   RTS(0x04B90E);
+}
+
+static uint32_t tail_04_B998(CpuState *cpu, const RecompFrame &rf_, bool own_block);
+static uint32_t tail_04_B9AF(CpuState *cpu, const RecompFrame &rf_, bool own_block);
+
+// Advance: the timer runs down; when it runs out the following entry is loaded, through
+// its jump word when the frame code has bit 7 set. P and DB kept.
+uint32_t body_04_B94A_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B94A
+  BLOCK(0xB94A, 16);
+  PHP();
+  PHB();
+  SEP(0x30);
+  DEC8(DP, 0x13);
+  if (!cpu->z) {
+    recomp_charge_extra(cpu);
+    return tail_04_B9AF(cpu, rf_, true);
+  }
+  // 04:B952
+  BLOCK(0xB952, 24);
+  LDA8(IMM, 0x3F);
+  PHA8();
+  PLB();
+  REP(0x21);
+  LDA16(DP, 0x14);
+  ADC16(IMM, 0x0003);
+  LDY8(DP, 0x0F);
+  if (!cpu->n) {
+    recomp_charge_extra(cpu);
+    return tail_04_B998(cpu, rf_, true);
+  }
+  // 04:B961
+  BLOCK(0xB961, 13);
+  STA16(DP, 0x14);
+  ADC16(DPIND, 0x14);
+  return tail_04_B998(cpu, rf_, true);
+}
+
+// Start: stream k (low byte of A) of animation +$16, its first entry loaded; one block.
+uint32_t body_04_B967_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B967
+  BLOCK(0xB967, 144);
+  PHP();
+  PHB();
+  REP(0x30);
+  STA16(ABS, 0x000E);
+  LDA16(DP, 0x16);
+  AND16(IMM, 0x00FF);
+  STA16(ABS, 0x000C);
+  ASL_A16();
+  CLC();
+  ADC16(ABS, 0x000C);
+  TAX16();
+  LDA16(LONGX, 0x3F8000);
+  STA16(DP, 0x14);
+  SEP(0x20);
+  LDA8(LONGX, 0x3F8002);
+  PHA8();
+  PLB();
+  REP(0x20);
+  LDA16(ABS, 0x000E);
+  AND16(IMM, 0x00FF);
+  ASL_A16();
+  TAY16();
+  LDA16(DPINDY, 0x14);
+  ADC16(DP, 0x14);
+  return tail_04_B998(cpu, rf_, false);
+}
+
+// Entry load at position A: timer, frame code, frame index with the pending bit.
+static uint32_t tail_04_B998(CpuState *cpu, const RecompFrame &rf_, bool own_block) {
+  if (own_block) {
+    // 04:B998
+    BLOCK(0xB998, 42);
+  }
+  STA16(DP, 0x14);
+  SEP(0x30);
+  LDA8(DPIND, 0x14);
+  STA8(DP, 0x13);
+  LDY8(IMM, 0x01);
+  LDA8(DPINDY, 0x14);
+  STA8(DP, 0x0F);
+  INY8();
+  LDA8(DPINDY, 0x14);
+  STA8(DP, 0x17);
+  LDA8(IMM, 0x80);
+  TSB8(DP, 0x17);
+  return tail_04_B9AF(cpu, rf_, own_block);
+}
+
+static uint32_t tail_04_B9AF(CpuState *cpu, const RecompFrame &rf_, bool own_block) {
+  if (own_block) {
+    // 04:B9AF
+    BLOCK(0xB9AF, 14);
+  }
+  PLB();
+  PLP();
+  RTL(0x04B9B1);
 }
 
 // ---- Pseudo-random numbers -----------------------------------------------------------------

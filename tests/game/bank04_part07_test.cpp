@@ -355,3 +355,102 @@ TEST_F(Bank04Part07TerrainTest, WriterAndReaderOfTheFirstLayer) {
 }
 
 }  // namespace
+
+namespace {
+
+// Animation 2's stream table at $3F:9000 (the 512 KB image repeats from $10:8000, so bank
+// $3F reads the bytes put at $0F), stream 6 at $3F:9100: a one-step entry, then a two-step
+// entry that loops to itself through the jump word $FFFD.
+class Bank04Part07AnimationTest : public Bank04Part07Test {
+ public:
+  void SetUp() override {
+    Bank04Part07Test::SetUp();
+    set_rom(0x0F8006, {0x00, 0x90, 0x3F});
+    set_rom(0x0F900C, {0x00, 0x01});
+    set_rom(0x0F9100, {0x01, 0x05, 0x03, 0x02, 0x85, 0x44, 0xFD, 0xFF});
+    field(0x16) = 0x02;
+    field(0x17) = 0x00;
+  }
+};
+
+TEST_F(Bank04Part07AnimationTest, StartAndAdvanceThroughTheLoop) {
+  widths(1, 0);
+  g_cpu.A = 0x1206;
+  g_cpu.DB = 0x7E;
+  g_cpu.c = 1;
+  EXPECT_EQ(jsl(bank_04_B967_M1X0), 0u);
+  EXPECT_EQ(field_word(0x14), 0x9100);
+  EXPECT_EQ(field(0x13), 0x01);
+  EXPECT_EQ(field(0x0F), 0x05);
+  EXPECT_EQ(field(0x17), 0x83);
+  EXPECT_EQ(ram_word(0x000C), 0x0002);
+  EXPECT_EQ(ram_word(0x000E), 0x1206);
+  EXPECT_EQ(g_cpu.A, 0x9180);
+  EXPECT_EQ(g_cpu.X, 0x0006);
+  EXPECT_EQ(g_cpu.Y, 0x0002);
+  EXPECT_EQ(g_cpu.DB, 0x7E);
+  EXPECT_EQ(g_cpu.m, 1);
+  EXPECT_EQ(g_cpu.x, 0);
+  EXPECT_EQ(g_cpu.c, 1);
+
+  struct Step {
+    uint8_t timer, code, flags;
+    uint16_t position;
+  };
+  const Step steps[] = {{2, 0x85, 0xC4, 0x9103}, {1, 0x85, 0x44, 0x9103}, {2, 0x85, 0xC4, 0x9103}};
+  for (const Step &st : steps) {
+    SCOPED_TRACE(testing::Message() << "timer " << int(st.timer));
+    bool loads = st.timer == 2;
+    field(0x17) &= 0x7F;
+    g_cpu.A = 0x5555;
+    g_cpu.X = 0x1234;
+    g_cpu.Y = 0x5678;
+    widths(1, 0);
+    EXPECT_EQ(jsl(bank_04_B94A_M1X0), 0u);
+    EXPECT_EQ(field(0x13), st.timer);
+    EXPECT_EQ(field(0x0F), st.code);
+    EXPECT_EQ(field(0x17), st.flags);
+    EXPECT_EQ(field_word(0x14), st.position);
+    EXPECT_EQ(g_cpu.A, loads ? 0x9180 : 0x5555);
+    EXPECT_EQ(g_cpu.X, 0x0034);
+    EXPECT_EQ(g_cpu.Y, loads ? 0x0002 : 0x0078);
+    EXPECT_EQ(g_cpu.DB, 0x7E);
+    EXPECT_EQ(g_cpu.x, 0);
+  }
+}
+
+TEST_F(Bank04Part07AnimationTest, PlayerEntriesStoreTheVariant) {
+  set_field_word(0xAD, 0xEEEE);
+  widths(1, 1);
+  g_cpu.A = 0x3406;
+  EXPECT_EQ(jsr(bank_04_B8F4_M1X0), 0u);
+  EXPECT_EQ(field_word(0xAD), 0xEE06);
+  EXPECT_EQ(field_word(0x14), 0x9100);
+
+  widths(0, 0);
+  g_cpu.A = 0x0006;
+  EXPECT_EQ(jsr(bank_04_B8F4_M0X0), 0u);
+  EXPECT_EQ(field_word(0xAD), 0x0006);
+  EXPECT_EQ(field(0x13), 0x01);
+
+  widths(1, 1);
+  EXPECT_EQ(jsr(bank_04_B8FB_M1X0), 0u);
+  EXPECT_EQ(field_word(0x14), 0x9103);
+  EXPECT_EQ(field(0x17), 0xC4);
+}
+
+TEST_F(Bank04Part07AnimationTest, CyclesOfStartAndAdvance) {
+  widths(1, 1);
+  g_cpu.A = 0x0006;
+  uint64_t before = g_cpu.cpu_cycles;
+  EXPECT_EQ(jsl(bank_04_B967_M1X1), 0u);
+  EXPECT_EQ(g_cpu.cpu_cycles - before, 144u + 12u);  // D = $09D8: one more per direct-page operand
+  const uint64_t want[] = {97 + 11, 31 + 1, 109 + 13};
+  for (uint64_t w : want) {
+    before = g_cpu.cpu_cycles;
+    EXPECT_EQ(jsl(bank_04_B94A_M1X1), 0u);
+    EXPECT_EQ(g_cpu.cpu_cycles - before, w);
+  }
+}
+
+}  // namespace

@@ -408,6 +408,140 @@ static uint32_t tail_04_B9AF(CpuState *cpu, const RecompFrame &rf_, bool own_blo
   RTL(0x04B9B1);
 }
 
+// ---- Frame graphics queue -------------------------------------------------------------------
+
+static uint32_t tail_04_BCAB(CpuState *cpu, const RecompFrame &rf_, bool own_block);
+
+// As $BCA2 with every destination $1000 further on.
+uint32_t body_04_BC95_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:BC95
+  BLOCK(0xBC95, 19);
+  PHP();
+  SEP(0x30);
+  STZ8(ABS, 0x0006);
+  LDA8(IMM, 0x10);
+  STA8(ABS, 0x0007);
+  return tail_04_BCAB(cpu, rf_, true);
+}
+
+// A pending frame (+$17 bit 7) queues one transfer entry per piece of its piece list at
+// $0500 + $A4 and adds the pieces' sizes to the tally $1F38. P kept; DB = $06 after a
+// queued frame.
+uint32_t body_04_BCA2_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:BCA2
+  BLOCK(0xBCA2, 19);
+  PHP();
+  SEP(0x30);
+  STZ8(ABS, 0x0006);
+  STZ8(ABS, 0x0007);
+  return tail_04_BCAB(cpu, rf_, false);
+}
+
+static uint32_t tail_04_BCAB(CpuState *cpu, const RecompFrame &rf_, bool own_block) {
+  if (own_block) {
+    // 04:BCAB
+    BLOCK(0xBCAB, 5);
+  }
+  LDA8(DP, 0x17);
+  BPL(L_BC93);
+  // 04:BCAF
+  BLOCK(0xBCAF, 85);
+  AND8(IMM, 0x7F);
+  STA8(DP, 0x17);
+  PEA(0x0605);
+  PLB();
+  REP(0x30);
+  LDA16(DP, 0x10);
+  AND16(IMM, 0x00FF);
+  ASL_A16();
+  TAX16();
+  LDA16(LONGX, 0x7F8000);
+  STA16(ABS, 0x0000);
+  LDA16(DP, 0x17);
+  AND16(IMM, 0x00FF);
+  ASL_A16();
+  TAY16();
+  LDA16(DPINDY, 0x31);
+  CLC();
+  ADC16(DP, 0x31);
+  TAX16();
+  LDA16(ABS, 0x00A4);
+  AND16(IMM, 0x00FF);
+  TAY16();
+  SEP(0x20);
+  LDA8(ABSX, 0x0000);
+  BEQ(L_BD4C);
+L_BCE2:  // 04:BCE2
+  BLOCK(0xBCE2, 3);
+  SEP(0x20);
+  // 04:BCE4
+  BLOCK(0xBCE4, 111);
+  LDA8(IMM, 0x80);
+  STA8(ABSY, 0x0500);
+  LDA8(ABSX, 0x0000);
+  LSR_A8();
+  CLC();
+  ADC8(ABS, 0x1F38);
+  STA8(ABS, 0x1F38);
+  LDA8(ABSX, 0x0003);
+  STA8(ABSY, 0x0507);
+  REP(0x21);
+  LDA16(ABSX, 0x0000);
+  AND16(IMM, 0x00FF);
+  ASL_A16();
+  ASL_A16();
+  ASL_A16();
+  ASL_A16();
+  STA16(ABSY, 0x0503);
+  LDA16(ABSX, 0x0001);
+  CLC();
+  ADC16(ABS, 0x0000);
+  STA16(ABSY, 0x0505);
+  LDA16(DP, 0x17);
+  AND16(IMM, 0xFF00);
+  LSR_A16();
+  LSR_A16();
+  LSR_A16();
+  LSR_A16();
+  ORA16(ABS, 0x0006);
+  STA16(ABS, 0x0002);
+  LDA16(ABSX, 0x0004);
+  BMI(L_BD3A);
+  // 04:BD27
+  BLOCK(0xBD27, 30);
+  CLC();
+  ADC16(ABS, 0x0002);
+  STA16(ABSY, 0x0501);
+  TYA16();
+  ADC16(IMM, 0x0008);
+  TAY16();
+  TXA16();
+  ADC16(IMM, 0x0006);
+  TAX16();
+  BRA(L_BCE2);
+L_BD3A:  // 04:BD3A
+  BLOCK(0xBD3A, 27);
+  AND16(IMM, 0x7FFF);
+  CLC();
+  ADC16(ABS, 0x0002);
+  STA16(ABSY, 0x0501);
+  SEP(0x20);
+  TYA8();
+  ADC8(IMM, 0x08);
+  STA8(ABS, 0x00A4);
+L_BD4C:  // 04:BD4C
+  BLOCK(0xBD4C, 14);
+  PLB();
+  PLP();
+  RTL(0x04BD4E);
+L_BC93:  // 04:BC93
+  BLOCK(0xBC93, 10);
+  PLP();
+  RTL(0x04BC94);
+}
+
 // ---- Pseudo-random numbers -----------------------------------------------------------------
 
 // Seed high byte = high byte of 3 x seed, low byte = that plus the old low byte; the new

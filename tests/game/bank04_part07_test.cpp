@@ -454,3 +454,82 @@ TEST_F(Bank04Part07AnimationTest, CyclesOfStartAndAdvance) {
 }
 
 }  // namespace
+
+namespace {
+
+// Frame table at $05:9000 (frame 3's piece list at $05:9020), graphic 5's base word $0100.
+class Bank04Part07FrameQueueTest : public Bank04Part07Test {
+ public:
+  void SetUp() override {
+    Bank04Part07Test::SetUp();
+    set_rom(0x059006, {0x20, 0x00});
+    set_ram_word(0x1800A, 0x0100);
+    field(0x10) = 0x05;
+    field(0x17) = 0x83;
+    field(0x18) = 0x20;
+    set_field_word(0x31, 0x9000);
+    ram(0x00A4) = 0x10;
+    ram(0x1F38) = 0xFF;
+    g_cpu.DB = 0x7E;
+  }
+  std::vector<uint8_t> entry(int k) {
+    std::vector<uint8_t> out;
+    for (int i = 0; i < 8; ++i) out.push_back(ram(0x0510 + 8 * k + i));
+    return out;
+  }
+};
+
+TEST_F(Bank04Part07FrameQueueTest, PiecesBecomeTransferEntries) {
+  set_rom(0x059020, {0x04, 0x34, 0x12, 0x0C, 0x10, 0x00,  //
+                     0x01, 0x00, 0xFF, 0x0D, 0x00, 0x01,  //
+                     0x00, 0x00, 0x00, 0x0E, 0x20, 0x80});
+  widths(0, 1);
+  g_cpu.c = 1;
+  EXPECT_EQ(jsl(bank_04_BCA2_M1X1), 0u);
+  EXPECT_EQ(field(0x17), 0x03);
+  EXPECT_EQ(entry(0), (std::vector<uint8_t>{0x80, 0x10, 0x02, 0x40, 0x00, 0x34, 0x13, 0x0C}));
+  EXPECT_EQ(entry(1), (std::vector<uint8_t>{0x80, 0x00, 0x03, 0x10, 0x00, 0x00, 0x00, 0x0D}));
+  EXPECT_EQ(entry(2), (std::vector<uint8_t>{0x80, 0x20, 0x02, 0x00, 0x00, 0x00, 0x01, 0x0E}));
+  EXPECT_EQ(ram(0x00A4), 0x10 + 24);
+  EXPECT_EQ(ram(0x1F38), 0x01);  // $FF + 2 + 0 + 0, wrapped
+  EXPECT_EQ(ram_word(0x0000), 0x0100);
+  EXPECT_EQ(ram_word(0x0002), 0x0200);
+  EXPECT_EQ(g_cpu.DB, 0x06);
+  EXPECT_EQ(g_cpu.m, 0);
+  EXPECT_EQ(g_cpu.x, 1);
+  EXPECT_EQ(g_cpu.c, 1);
+}
+
+TEST_F(Bank04Part07FrameQueueTest, SecondEntryAddsTheOffsetAndEmptyFramesQueueNothing) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint8_t flags, n;
+    uint8_t want_a4;
+    uint16_t want_destination;
+  };
+  const Case cases[] = {
+      {"offset $1000", bank_04_BC95_M1X1, 0x83, 0x04, 0x18, 0x1210},
+      {"first piece empty", bank_04_BCA2_M1X1, 0x83, 0x00, 0x10, 0x0000},
+      {"nothing pending", bank_04_BC95_M1X1, 0x03, 0x04, 0x10, 0x0000},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    set_rom(0x059020, {c.n, 0x34, 0x12, 0x0C, 0x10, 0x80});
+    field(0x17) = c.flags;
+    set_ram_word(0x0000, 0xAAAA);
+    set_ram_word(0x0002, 0xBBBB);
+    widths(1, 1);
+    EXPECT_EQ(jsl(c.fn), 0u);
+    EXPECT_EQ(field(0x17), 0x03);
+    EXPECT_EQ(ram(0x00A4), c.want_a4);
+    EXPECT_EQ(ram(0x1F38), c.want_a4 == 0x10 ? 0xFF : 0x01);
+    EXPECT_EQ(ram_word(0x0511), c.want_destination);
+    EXPECT_EQ(ram_word(0x0000), c.flags & 0x80 ? 0x0100 : 0xAAAA);
+    EXPECT_EQ(ram_word(0x0002), c.want_a4 == 0x10 ? 0xBBBB : 0x1200);
+    EXPECT_EQ(g_cpu.DB, c.flags & 0x80 ? 0x06 : 0x7E);
+  }
+}
+
+}  // namespace

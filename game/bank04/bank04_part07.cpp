@@ -408,6 +408,128 @@ static uint32_t tail_04_B9AF(CpuState *cpu, const RecompFrame &rf_, bool own_blo
   RTL(0x04B9B1);
 }
 
+// ---- Colour streams -------------------------------------------------------------------------
+
+static uint32_t tail_04_BC58(CpuState *cpu, const RecompFrame &rf_, bool own_block);
+
+// Step: unless held by $1F2C, the timer +$13 runs down; when it runs out the next entry
+// (or the one a jump entry names) is loaded and its colours copied. P kept.
+uint32_t body_04_BC02_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:BC02
+  BLOCK(0xBC02, 12);
+  PHP();
+  SEP(0x30);
+  LDA8(ABS, 0x1F2C);
+  BNE(L_BC00);
+  // 04:BC0A
+  BLOCK(0xBC0A, 7);
+  DEC8(DP, 0x13);
+  BNE(L_BC00);
+  // 04:BC0E
+  BLOCK(0xBC0E, 34);
+  PEA(0x0605);
+  PLB();
+  REP(0x21);
+  LDA16(DP, 0x14);
+  ADC16(IMM, 0x0003);
+  STA16(DP, 0x14);
+  LDA16(DPIND, 0x14);
+  AND16(IMM, 0x00FF);
+  if (!cpu->z) {
+    recomp_charge_extra(cpu);
+    return tail_04_BC58(cpu, rf_, true);
+  }
+  // 04:BC22
+  BLOCK(0xBC22, 26);
+  INC16(DP, 0x14);
+  LDA16(DP, 0x14);
+  CLC();
+  ADC16(DPIND, 0x14);
+  STA16(DP, 0x14);
+  return tail_04_BC58(cpu, rf_, true);
+L_BC00:  // 04:BC00
+  BLOCK(0xBC00, 10);
+  PLP();
+  RTL(0x04BC01);
+}
+
+// Start: stream A of the table at $05:8000; its colour offset +$0F and count +$18, then
+// the first entry loaded and copied.
+uint32_t body_04_BC2D_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:BC2D
+  BLOCK(0xBC2D, 146);
+  PHP();
+  PEA(0x0605);
+  PLB();
+  REP(0x30);
+  AND16(IMM, 0x00FF);
+  ASL_A16();
+  TAX16();
+  LDA16(ABSX, 0x8000);
+  STA16(DP, 0x14);
+  SEP(0x20);
+  LDA8(DPIND, 0x14);
+  STA8(DP, 0x0F);
+  REP(0x20);
+  LDA16(DP, 0x14);
+  INC_A16();
+  STA16(DP, 0x14);
+  SEP(0x20);
+  LDA8(DPIND, 0x14);
+  STA8(DP, 0x18);
+  REP(0x20);
+  LDA16(DP, 0x14);
+  INC_A16();
+  STA16(DP, 0x14);
+  return tail_04_BC58(cpu, rf_, false);
+}
+
+// Load of the entry at +$14: its timer, then its colours from bank $0C into the colour
+// buffer at $0300 + +$0F, and the upload flag $A1 raised.
+static uint32_t tail_04_BC58(CpuState *cpu, const RecompFrame &rf_, bool own_block) {
+  if (own_block) {
+    // 04:BC58
+    BLOCK(0xBC58, 66);
+  }
+  SEP(0x30);
+  LDA8(DPIND, 0x14);
+  STA8(DP, 0x13);
+  REP(0x20);
+  LDY8(IMM, 0x01);
+  LDA16(DPINDY, 0x14);
+  STA16(ABS, 0x0010);
+  LDA16(IMM, 0x000C);
+  STA16(ABS, 0x0012);
+  LDA16(DP, 0x18);
+  AND16(IMM, 0x00FF);
+  STA16(ABS, 0x0002);
+  LDX8(DP, 0x0F);
+  LDY8(IMM, 0x00);
+  PHD();
+  PEA(0x0000);
+  PLD();
+L_BC7E:  // 04:BC7E
+  BLOCK(0xBC7E, 31);
+  LDA16(DPINDLY, 0x10);
+  STA16(ABSX, 0x0300);
+  INX8();
+  INX8();
+  INY8();
+  INY8();
+  DEC16(ABS, 0x0002);
+  BNE(L_BC7E);
+  // 04:BC8C
+  BLOCK(0xBC8C, 28);
+  PLD();
+  SEP(0x20);
+  INC8(ABS, 0x00A1);
+  PLB();
+  PLP();
+  RTL(0x04BC94);
+}
+
 // ---- Frame graphics queue -------------------------------------------------------------------
 
 static uint32_t tail_04_BCAB(CpuState *cpu, const RecompFrame &rf_, bool own_block);

@@ -533,3 +533,67 @@ TEST_F(Bank04Part07FrameQueueTest, SecondEntryAddsTheOffsetAndEmptyFramesQueueNo
 }
 
 }  // namespace
+
+namespace {
+
+// Colour stream 3: offset $20, two colours; entries {2, $A000}, {1, $A010}, then a jump
+// entry back to the first.
+class Bank04Part07ColourTest : public Bank04Part07Test {
+ public:
+  void SetUp() override {
+    Bank04Part07Test::SetUp();
+    set_rom(0x058006, {0x00, 0x90});
+    set_rom(0x059000, {0x20, 0x02, 0x02, 0x00, 0xA0, 0x01, 0x10, 0xA0, 0x00, 0xF9, 0xFF});
+    set_rom(0x0CA000, {0x11, 0x11, 0x22, 0x22});
+    set_rom(0x0CA010, {0x33, 0x33, 0x44, 0x44});
+    ram(0x1F2C) = 0;
+    ram(0x00A1) = 0;
+    g_cpu.DB = 0x7E;
+  }
+  void expect_colours(uint16_t first, uint16_t second) {
+    EXPECT_EQ(ram_word(0x0320), first);
+    EXPECT_EQ(ram_word(0x0322), second);
+    EXPECT_EQ(ram_word(0x0324), 0x0000);
+  }
+};
+
+TEST_F(Bank04Part07ColourTest, StartStepAndJump) {
+  widths(1, 1);
+  g_cpu.A = 0xFF03;
+  g_cpu.c = 1;
+  EXPECT_EQ(jsl(bank_04_BC2D_M1X1), 0u);
+  EXPECT_EQ(field(0x0F), 0x20);
+  EXPECT_EQ(field(0x18), 0x02);
+  EXPECT_EQ(field_word(0x14), 0x9002);
+  EXPECT_EQ(field(0x13), 0x02);
+  expect_colours(0x1111, 0x2222);
+  EXPECT_EQ(ram(0x00A1), 1);
+  EXPECT_EQ(g_cpu.DB, 0x06);
+  EXPECT_EQ(g_cpu.D, 0x09D8);
+  EXPECT_EQ(g_cpu.c, 1);
+
+  struct Step {
+    uint8_t timer;
+    uint16_t position, first, second;
+    uint8_t uploads;
+  };
+  const Step steps[] = {{1, 0x9002, 0x1111, 0x2222, 1}, {1, 0x9005, 0x3333, 0x4444, 2}, {2, 0x9002, 0x1111, 0x2222, 3}};
+  for (const Step &st : steps) {
+    SCOPED_TRACE(testing::Message() << "uploads " << int(st.uploads));
+    g_cpu.DB = 0x7E;
+    widths(1, 1);
+    EXPECT_EQ(jsl(bank_04_BC02_M1X1), 0u);
+    EXPECT_EQ(field(0x13), st.timer);
+    EXPECT_EQ(field_word(0x14), st.position);
+    expect_colours(st.first, st.second);
+    EXPECT_EQ(ram(0x00A1), st.uploads);
+    EXPECT_EQ(g_cpu.DB, st.uploads == 1 ? 0x7E : 0x06);
+    EXPECT_EQ(g_cpu.D, 0x09D8);
+  }
+  ram(0x1F2C) = 1;
+  EXPECT_EQ(jsl(bank_04_BC02_M1X1), 0u);
+  EXPECT_EQ(field(0x13), 2);
+  EXPECT_EQ(ram(0x00A1), 3);
+}
+
+}  // namespace

@@ -966,3 +966,221 @@ static uint32_t tail_04_BF39(CpuState *cpu, const RecompFrame &rf_, bool own_blo
   TAX16();
   RTS(0x04BF71);
 }
+
+// ---- Solid objects --------------------------------------------------------------------------
+
+static uint32_t tail_04_BFD0(CpuState *cpu, const RecompFrame &rf_, bool own_block);
+
+// Solid-object test against the fixed slot $0CC8, with the second box of its collision
+// set (the pointer raised by 5 for the overlap test).
+uint32_t body_04_BF72_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:BF72 (the block also holds a two-cycle instruction without effect)
+  BLOCK(0xBF72, 17);
+  PHP();
+  SEP(0x20);
+  REP(0x10);
+  LDA8(ABS, 0x0CC8);
+  BEQ(L_BFAC);
+  // 04:BF7E
+  BLOCK(0xBF7E, 8);
+  LDA8(ABS, 0x0CEF);
+  AND8(IMM, 0x7F);
+  BEQ(L_BFAC);
+  // 04:BF85
+  BLOCK(0xBF85, 32);
+  REP(0x20);
+  LDX16(IMM, 0x0CC8);
+  LDA16(ABS, 0x0CE8);
+  CLC();
+  ADC16(IMM, 0x0005);
+  STA16(ABS, 0x0CE8);
+  SEP(0x20);
+  JSL_AT(0x04BF96, 0x04CC5C);
+  // 04:BF9A
+  BLOCK(0xBF9A, 2);
+  BCC(L_BFA0);
+  // 04:BF9C
+  BLOCK(0xBF9C, 8);
+  JSL(0x04BF9C, 0x04BFCF, kRoutine04BFCF);
+L_BFA0:  // 04:BFA0
+  BLOCK(0xBFA0, 22);
+  REP(0x20);
+  LDA16(ABS, 0x0CE8);
+  SEC();
+  SBC16(IMM, 0x0005);
+  STA16(ABS, 0x0CE8);
+  PLP();
+  goto L_BFAD;
+L_BFAC:  // 04:BFAC
+  BLOCK(0xBFAC, 4);
+  PLP();
+L_BFAD:  // 04:BFAD
+  BLOCK(0xBFAD, 6);
+  RTL(0x04BFAD);
+}
+
+// Solid-object test of the record at D against the player; an overlap pushes the player
+// out. Skipped while slot $0CC8 holds off solids, the player is taken over or has no hit
+// points left.
+uint32_t body_04_BFAE_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:BFAE
+  BLOCK(0xBFAE, 15);
+  PHP();
+  SEP(0x20);
+  REP(0x10);
+  BIT8(ABS, 0x0CD3);
+  BVS(L_BFCD);
+  // 04:BFB8
+  BLOCK(0xBFB8, 6);
+  LDA8(ABS, 0x0A3C);
+  BNE(L_BFCD);
+  // 04:BFBD
+  BLOCK(0xBFBD, 8);
+  LDA8(ABS, 0x09FF);
+  AND8(IMM, 0x7F);
+  BEQ(L_BFCD);
+  // 04:BFC4
+  BLOCK(0xBFC4, 11);
+  LDX16(IMM, 0x09D8);
+  JSL_AT(0x04BFC7, 0x04CC5C);
+  // 04:BFCB
+  BLOCK(0xBFCB, 2);
+  if (cpu->c) {
+    recomp_charge_extra(cpu);
+    return tail_04_BFD0(cpu, rf_, true);
+  }
+L_BFCD:  // 04:BFCD
+  BLOCK(0xBFCD, 10);
+  PLP();
+  RTL(0x04BFCE);
+}
+
+// Push-out step: X = the pushed record, D = the solid object, $0000-$0007 from the overlap
+// test.
+uint32_t body_04_BFCF_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:BFCF
+  BLOCK(0xBFCF, 42);
+  PHP();
+  return tail_04_BFD0(cpu, rf_, false);
+}
+
+// Sideways by up to 6 pixels when the Y overlap is 8 or more, else up by up to 2 (a
+// landing: rider bit, the player's adjust words cleared) or down by up to 3 (with the
+// crush); the push direction ORed into the pushed record's +$2C.
+static uint32_t tail_04_BFD0(CpuState *cpu, const RecompFrame &rf_, bool own_block) {
+  if (own_block) {
+    // 04:BFD0
+    BLOCK(0xBFD0, 39);
+  }
+  REP(0x20);
+  STX16(ABS, 0x0010);
+  TXY16();
+  LDA16(ABSY, 0x0005);
+  SEC();
+  SBC16(ABSY, 0x0022);
+  STA16(ABS, 0x0008);
+  LDA16(ABS, 0x0006);
+  CMP16(IMM, 0x0008);
+  BCC(L_C016);
+  // 04:BFE8
+  BLOCK(0xBFE8, 13);
+  LDX16(IMM, 0x0002);
+  LDA16(ABS, 0x0004);
+  CMP16(IMM, 0x0008);
+  BCC(L_BFF6);
+  // 04:BFF3
+  BLOCK(0xBFF3, 3);
+  LDA16(IMM, 0x0007);
+L_BFF6:  // 04:BFF6
+  BLOCK(0xBFF6, 9);
+  DEC_A16();
+  BIT16(ABS, 0x0000);
+  BPL(L_C003);
+  // 04:BFFC
+  BLOCK(0xBFFC, 8);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+  LDX16(IMM, 0x0001);
+L_C003:  // 04:C003
+  BLOCK(0xC003, 36);
+  LDY16(ABS, 0x0010);
+  CLC();
+  ADC16(ABSY, 0x0005);
+  STA16(ABSY, 0x0005);
+  TXA16();
+  ORA16(ABSY, 0x002C);
+  STA16(ABSY, 0x002C);
+  BRA(L_C07D);
+L_C016:  // 04:C016
+  BLOCK(0xC016, 10);
+  LDX16(IMM, 0x0008);
+  LDA16(ABS, 0x0002);
+  BPL(L_C046);
+  // 04:C01E
+  BLOCK(0xC01E, 20);
+  LDA16(IMM, 0x0001);
+  TSB16(DP, 0x2C);
+  LDA16(ABS, 0x0010);
+  CMP16(IMM, 0x09D8);
+  BNE(L_C031);
+  // 04:C02B
+  BLOCK(0xC02B, 10);
+  STZ16(ABS, 0x0A7F);
+  STZ16(ABS, 0x0A8C);
+L_C031:  // 04:C031
+  BLOCK(0xC031, 13);
+  LDX16(IMM, 0x0004);
+  LDA16(ABS, 0x0006);
+  CMP16(IMM, 0x0004);
+  BCC(L_C03F);
+  // 04:C03C
+  BLOCK(0xC03C, 3);
+  LDA16(IMM, 0x0003);
+L_C03F:  // 04:C03F
+  BLOCK(0xC03F, 10);
+  DEC_A16();
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+  BRA(L_C06C);
+L_C046:  // 04:C046
+  BLOCK(0xC046, 8);
+  SEP(0x20);
+  LDA8(DP, 0x2C);
+  BMI(L_C05F);
+  // 04:C04C
+  BLOCK(0xC04C, 14);
+  LDY16(ABS, 0x0010);
+  LDA8(ABSY, 0x002B);
+  AND8(IMM, 0x04);
+  BEQ(L_C05F);
+  // 04:C056
+  BLOCK(0xC056, 14);
+  LDA8(IMM, 0x7F);
+  STA8(ABS, 0x09FE);
+  JSL_AT(0x04C05B, 0x04D06F);
+L_C05F:  // 04:C05F
+  BLOCK(0xC05F, 13);
+  REP(0x20);
+  LDA16(ABS, 0x0006);
+  CMP16(IMM, 0x0004);
+  BCC(L_C06C);
+  // 04:C069
+  BLOCK(0xC069, 3);
+  LDA16(IMM, 0x0003);
+L_C06C:  // 04:C06C
+  BLOCK(0xC06C, 33);
+  LDY16(ABS, 0x0010);
+  CLC();
+  ADC16(ABSY, 0x0008);
+  STA16(ABSY, 0x0008);
+  TXA16();
+  ORA16(ABSY, 0x002C);
+  STA16(ABSY, 0x002C);
+L_C07D:  // 04:C07D
+  BLOCK(0xC07D, 10);
+  PLP();
+  RTL(0x04C07E);
+}

@@ -597,3 +597,158 @@ TEST_F(Bank04Part07ColourTest, StartStepAndJump) {
 }
 
 }  // namespace
+
+namespace {
+
+// A solid object at $1000 and the player at $09D8 (X $0200, Y $0100); the overlap test
+// and the player request with damage are stand-ins.
+class Bank04Part07SolidTest : public Bank04Part07Test {
+ public:
+  struct Overlap {
+    uint16_t push_x, push_y, overlap_x, overlap_y;
+  };
+  void SetUp() override {
+    Bank04Part07Test::SetUp();
+    g_cpu.DB = 0x00;
+    object(0x1000);
+    set_player_word(0x05, 0x0200);
+    set_player_word(0x08, 0x0100);
+    set_player_word(0x22, 0x01FD);
+    set_player_word(0x2C, 0x0000);
+    ram(0x09D8 + 0x2B) = 0;
+    ram(0x09FF) = 0x05;
+    set_ram_word(0x0A7F, 0x1234);
+    set_ram_word(0x0A8C, 0x5678);
+    stub(0x04D06F, 3);
+  }
+  void set_player_word(int offset, uint16_t v) { set_ram_word((uint16_t)(0x09D8 + offset), v); }
+  uint16_t player_word(int offset) { return ram_word((uint16_t)(0x09D8 + offset)); }
+  void overlap(const Overlap &o) {
+    set_ram_word(0x0000, o.push_x);
+    set_ram_word(0x0002, o.push_y);
+    set_ram_word(0x0004, o.overlap_x);
+    set_ram_word(0x0006, o.overlap_y);
+  }
+};
+
+TEST_F(Bank04Part07SolidTest, PushOutStep) {
+  struct Case {
+    const char *name;
+    Overlap o;
+    uint8_t solid_2c, player_2b;
+    int dx, dy;
+    uint8_t contact;
+    bool landed, crushed;
+  };
+  const Case cases[] = {
+      {"sideways by nothing", {0x0001, 0x0000, 1, 8}, 0, 0, 0, 0, 0x02, false, false},
+      {"object to the left", {0x000C, 0x0000, 12, 9}, 0, 0, 6, 0, 0x02, false, false},
+      {"object to the right", {0xFFF4, 0x0000, 12, 9}, 0, 0, -6, 0, 0x01, false, false},
+      {"landing", {0x0000, 0xFFFF, 5, 1}, 0, 0, 0, 0, 0x04, true, false},
+      {"lifted by 2", {0x0000, 0xFFFB, 5, 5}, 0, 0, 0, -2, 0x04, true, false},
+      {"pushed down 2", {0x0000, 0x0002, 5, 2}, 0, 0, 0, 2, 0x08, false, false},
+      {"pushed down 3", {0x0000, 0x0006, 5, 6}, 0, 0, 0, 3, 0x08, false, false},
+      {"crushed", {0x0000, 0x0002, 5, 2}, 0x00, 0x04, 0, 2, 0x08, false, true},
+      {"no-crush object", {0x0000, 0x0002, 5, 2}, 0x80, 0x04, 0, 2, 0x08, false, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    overlap(c.o);
+    field(0x2C) = c.solid_2c;
+    field(0x2D) = 0x11;
+    ram(0x09D8 + 0x2B) = c.player_2b;
+    set_player_word(0x2C, 0x2240);
+    widths(1, 0);
+    g_cpu.X = 0x09D8;
+    g_cpu.c = 1;
+    EXPECT_EQ(jsl(bank_04_BFCF_M1X0), 0u);
+    EXPECT_EQ(player_word(0x05), (uint16_t)(0x0200 + c.dx));
+    EXPECT_EQ(player_word(0x08), (uint16_t)(0x0100 + c.dy));
+    EXPECT_EQ(player_word(0x2C), 0x2240 | c.contact);
+    EXPECT_EQ(field(0x2C), c.solid_2c | (c.landed ? 1 : 0));
+    EXPECT_EQ(field(0x2D), 0x11);
+    EXPECT_EQ(ram_word(0x0A7F), c.landed ? 0 : 0x1234);
+    EXPECT_EQ(ram_word(0x0A8C), c.landed ? 0 : 0x5678);
+    EXPECT_EQ(calls_to(0x04D06F).size(), c.crushed ? 1u : 0u);
+    if (c.crushed) EXPECT_EQ(ram(0x09FE), 0x7F);
+    EXPECT_EQ(ram_word(0x0008), 3);
+    EXPECT_EQ(ram_word(0x0010), 0x09D8);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 0);
+    EXPECT_EQ(g_cpu.c, 1);
+  }
+}
+
+TEST_F(Bank04Part07SolidTest, SolidObjectTestGates) {
+  struct Case {
+    const char *name;
+    uint8_t cd3, a3c, hp;
+    bool overlap, tested, pushed;
+  };
+  const Case cases[] = {
+      {"runs", 0x00, 0x00, 0x81, true, true, true},
+      {"no overlap", 0x00, 0x00, 0x81, false, true, false},
+      {"held off", 0x40, 0x00, 0x81, true, false, false},
+      {"taken over", 0x00, 0x80, 0x81, true, false, false},
+      {"no hit points", 0x00, 0x00, 0x80, true, false, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    const bool hit = c.overlap;
+    stub(0x04CC5C, 3, [hit](CpuState *cpu) {
+      cpu->wram[0x0000] = 0x04;
+      cpu->wram[0x0001] = 0x00;
+      cpu->wram[0x0006] = 0x09;
+      cpu->wram[0x0007] = 0x00;
+      cpu->wram[0x0004] = 0x03;
+      cpu->wram[0x0005] = 0x00;
+      cpu->c = hit;
+    });
+    ram(0x0CD3) = c.cd3;
+    ram(0x0A3C) = c.a3c;
+    ram(0x09FF) = c.hp;
+    widths(0, 1);
+    g_cpu.c = 0;
+    g_cpu.z = 1;
+    EXPECT_EQ(jsl(bank_04_BFAE_M1X1), 0u);
+    EXPECT_EQ(calls_to(0x04CC5C).size(), c.tested ? 1u : 0u);
+    if (c.tested) EXPECT_EQ(calls_to(0x04CC5C)[0].x, 0x09D8);
+    EXPECT_EQ(player_word(0x05), c.pushed ? 0x0202 : 0x0200);
+    EXPECT_EQ(g_cpu.m, 0);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_EQ(g_cpu.c, 0);
+    EXPECT_EQ(g_cpu.z, 1);
+  }
+}
+
+TEST_F(Bank04Part07SolidTest, SlotTestRestoresTheCollisionSetPointer) {
+  for (int in_use = 0; in_use < 2; ++in_use) {
+    SCOPED_TRACE(in_use);
+    SetUp();
+    stub(0x04CC5C, 3, [](CpuState *cpu) {
+      EXPECT_EQ(cpu->wram[0x0CE8] | cpu->wram[0x0CE9] << 8, 0x8105);
+      cpu->wram[0x0000] = 0x0C;
+      cpu->wram[0x0001] = 0x00;
+      cpu->wram[0x0006] = 0x09;
+      cpu->wram[0x0007] = 0x00;
+      cpu->wram[0x0004] = 0x03;
+      cpu->wram[0x0005] = 0x00;
+      cpu->c = 1;
+    });
+    ram(0x0CC8) = (uint8_t)in_use;
+    ram(0x0CEF) = 0x01;
+    set_ram_word(0x0CE8, 0x8100);
+    set_ram_word(0x0CC8 + 0x05, 0x0300);
+    set_ram_word(0x0CC8 + 0x22, 0x0300);
+    widths(1, 1);
+    EXPECT_EQ(jsl(bank_04_BF72_M1X1), 0u);
+    EXPECT_EQ(ram_word(0x0CE8), 0x8100);
+    EXPECT_EQ(calls_to(0x04CC5C).size(), (size_t)in_use);
+    EXPECT_EQ(ram_word(0x0CC8 + 0x05), in_use ? 0x0302 : 0x0300);
+    EXPECT_EQ(ram(0x0CC8 + 0x2C), in_use ? 0x02 : 0x00);
+  }
+}
+
+}  // namespace

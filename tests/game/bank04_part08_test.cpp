@@ -1,0 +1,91 @@
+// Tests of the translated routines of $04:C000-$04:C7FF: the carry-along of the player and
+// of the fixed slot's record by a moving object.
+#include "game/bank04_part08.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/game/bank04_part07_08_fixture.h"
+
+namespace {
+
+class Bank04Part08Test : public krvtest::Bank04Part0708Test {
+ public:
+  void SetUp() override {
+    krvtest::Bank04Part0708Test::SetUp();
+    g_cpu.DB = 0x00;
+    object(0x1000);
+  }
+  void widths(int m, int x) {
+    g_cpu.m = (uint8_t)m;
+    g_cpu.x = (uint8_t)x;
+    cpu_mirrors_to_p(&g_cpu);
+  }
+};
+
+TEST_F(Bank04Part08Test, CarryAlongByTheObjectsMovement) {
+  struct Case {
+    const char *name;
+    uint16_t x, prev_x, y, prev_y, carried_x, carried_y, want_x, want_y;
+  };
+  const Case cases[] = {
+      {"right 3, up 2", 0x0123, 0x0120, 0x0080, 0x0082, 0x0200, 0x0100, 0x0203, 0x00FE},
+      {"no movement", 0x0123, 0x0123, 0x0080, 0x0080, 0x0200, 0x0100, 0x0200, 0x0100},
+      {"left past zero", 0x0100, 0x0105, 0x0080, 0x0080, 0x0002, 0x0100, 0xFFFD, 0x0100},
+  };
+  struct Entry {
+    RecompEntryFn fn;
+    uint16_t x_word;
+    int m, x;
+  };
+  const Entry entries[] = {
+      {bank_04_C07F_M1X1, 0x09DD, 1, 1}, {bank_04_C07F_M0X0, 0x09DD, 0, 0}, {bank_04_C09E_M1X1, 0x0CCD, 1, 1}};
+  for (const Entry &e : entries) {
+    for (const Case &c : cases) {
+      SCOPED_TRACE(testing::Message() << c.name << " at " << std::hex << e.x_word << " m" << e.m);
+      SetUp();
+      set_field_word(0x05, c.x);
+      set_field_word(0x22, c.prev_x);
+      set_field_word(0x08, c.y);
+      set_field_word(0x24, c.prev_y);
+      set_ram_word(e.x_word, c.carried_x);
+      set_ram_word(e.x_word + 3, c.carried_y);
+      ram(e.x_word - 1) = 0x77;
+      ram(e.x_word + 2) = 0x88;
+      widths(e.m, e.x);
+      g_cpu.X = 0x12;
+      g_cpu.Y = 0x34;
+      g_cpu.c = 1;
+      EXPECT_EQ(jsl(e.fn), 0u);
+      EXPECT_EQ(ram_word(e.x_word), c.want_x);
+      EXPECT_EQ(ram_word(e.x_word + 3), c.want_y);
+      EXPECT_EQ(ram(e.x_word - 1), 0x77);
+      EXPECT_EQ(ram(e.x_word + 2), 0x88);
+      EXPECT_EQ(g_cpu.A, c.want_y);
+      EXPECT_EQ(g_cpu.X, 0x12);
+      EXPECT_EQ(g_cpu.Y, 0x34);
+      EXPECT_EQ(g_cpu.m, e.m);
+      EXPECT_EQ(g_cpu.c, 1);
+      EXPECT_EQ(g_cpu.D, 0x1000);
+    }
+  }
+}
+
+TEST_F(Bank04Part08Test, SlotCarryRunsTheSlotsTerrainCollision) {
+  stub(0x04C0F7, 3, [](CpuState *cpu) { cpu->X = cpu->D; });
+  set_field_word(0x05, 0x0010);
+  set_field_word(0x22, 0x0008);
+  set_ram_word(0x0CCD, 0x0100);
+  widths(1, 1);
+  g_cpu.c = 1;
+  EXPECT_EQ(jsl(bank_04_C0BD_M1X1), 0u);
+  EXPECT_EQ(ram_word(0x0CCD), 0x0108);
+  ASSERT_EQ(calls_to(0x04C0F7).size(), 1u);
+  EXPECT_EQ(calls_to(0x04C0F7)[0].d, 0x0CC8);
+  EXPECT_EQ(calls_to(0x04C0F7)[0].m, 0);
+  EXPECT_EQ(calls_to(0x04C0F7)[0].x_flag, 1);
+  EXPECT_EQ(g_cpu.D, 0x1000);
+  EXPECT_EQ(g_cpu.m, 1);
+  EXPECT_EQ(g_cpu.c, 1);
+}
+
+}  // namespace

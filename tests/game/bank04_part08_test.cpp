@@ -1,5 +1,6 @@
 // Tests of the translated routines of $04:C000-$04:C7FF: the carry-along of the player and
-// of the fixed slot's record by a moving object.
+// of the fixed slot's record by a moving object, the terrain collision driver, the position
+// restore and the no-contact handler.
 #include "game/bank04_part08.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,77 @@ TEST_F(Bank04Part08Test, SlotCarryRunsTheSlotsTerrainCollision) {
   EXPECT_EQ(g_cpu.D, 0x1000);
   EXPECT_EQ(g_cpu.m, 1);
   EXPECT_EQ(g_cpu.c, 1);
+}
+
+TEST_F(Bank04Part08Test, DriverClearsTheResultAndRunsBothPasses) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint16_t set;
+    bool runs;
+    uint8_t flag;
+  };
+  const Case cases[] = {
+      {"collision", bank_04_C0F7_M1X1, 0x8000, true, 0},
+      {"no collision set", bank_04_C0F7_M1X1, 0x0000, false, 0x55},
+      {"probe only", bank_04_C0E6_M1X1, 0x0000, true, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub(0x04C1E5, 2);
+    stub(0x04C126, 2);
+    set_field_word(0x20, c.set);
+    field(0x2B) = 0x0F;
+    field(0x2C) = 0x81;
+    set_ram_word(0x0014, 0x0055);
+    widths(1, 1);
+    g_cpu.c = 1;
+    EXPECT_EQ(jsl(c.fn), 0u);
+    EXPECT_EQ(field(0x2B), c.runs ? 0x00 : 0x0F);
+    EXPECT_EQ(field(0x2C), 0x81);
+    EXPECT_EQ(ram_word(0x0014), c.flag);
+    const auto side = calls_to(0x04C1E5), vertical = calls_to(0x04C126);
+    ASSERT_EQ(side.size(), c.runs ? 1u : 0u);
+    ASSERT_EQ(vertical.size(), c.runs ? 1u : 0u);
+    if (c.runs) {
+      EXPECT_EQ(side[0].x, 0x1000);
+      EXPECT_EQ(side[0].d, 0x0000);
+      EXPECT_EQ(side[0].m, 0);
+      EXPECT_EQ(side[0].x_flag, 0);
+    }
+    EXPECT_EQ(g_cpu.D, 0x1000);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_EQ(g_cpu.c, 1);
+  }
+}
+
+TEST_F(Bank04Part08Test, PositionRestoreAndNoContact) {
+  for (uint8_t flag : {0, 1}) {
+    SCOPED_TRACE(int(flag));
+    SetUp();
+    g_cpu.D = 0;
+    ram(0x0014) = flag;
+    set_ram_word(0x0010, 0x0345);
+    set_ram_word(0x0012, 0x0000);
+    set_ram_word(0x1005, 0x0111);
+    set_ram_word(0x1008, 0x0222);
+    widths(1, 0);
+    g_cpu.X = 0x1000;
+    EXPECT_EQ(jsr(bank_04_C241_M1X0), 0u);
+    EXPECT_EQ(ram_word(0x1005), flag ? 0x0345 : 0x0111);
+    EXPECT_EQ(ram_word(0x1008), flag ? 0x0000 : 0x0222);
+    EXPECT_EQ(g_cpu.A & 0xFF, flag);
+    EXPECT_EQ(g_cpu.z, 1);
+  }
+  widths(1, 0);
+  g_cpu.A = 0x1234;
+  g_cpu.n = 1;
+  EXPECT_EQ(jsr(bank_04_C716_M1X0), 0u);
+  EXPECT_EQ(g_cpu.A, 0x1200);
+  EXPECT_EQ(g_cpu.z, 1);
+  EXPECT_EQ(g_cpu.n, 0);
 }
 
 }  // namespace

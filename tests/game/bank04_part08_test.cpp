@@ -1,6 +1,6 @@
 // Tests of the translated routines of $04:C000-$04:C7FF: the carry-along of the player and
 // of the fixed slot's record by a moving object, the terrain collision driver, the position
-// restore and the no-contact handler.
+// restore, the no-contact handler and the quarter slopes.
 #include "game/bank04_part08.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +158,68 @@ TEST_F(Bank04Part08Test, PositionRestoreAndNoContact) {
   EXPECT_EQ(g_cpu.A, 0x1200);
   EXPECT_EQ(g_cpu.z, 1);
   EXPECT_EQ(g_cpu.n, 0);
+}
+
+TEST_F(Bank04Part08Test, QuarterSlopes) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint8_t look, column, row, attribute, player;
+    uint16_t adjust;
+    bool contact;
+    uint16_t want_y, want_x, want_adjust;
+    bool side_pass;
+  };
+  const Case cases[] = {
+      {"rising 5, below the surface", bank_04_C719_M1X0, 0x84, 8, 15, 0x05, 0, 0x0100, true, 0x00FD, 0x0200, 0x0100,
+       false},
+      {"rising 5, on the surface row", bank_04_C719_M1X0, 0x84, 8, 14, 0x05, 0, 0x0100, false, 0x0050, 0x0200, 0x0100,
+       false},
+      {"not the primary probe", bank_04_C725_M1X0, 0x04, 16, 16, 0x08, 0, 0x0100, false, 0x0050, 0x0200, 0x0100, false},
+      {"rising 8, column 15", bank_04_C725_M1X0, 0x84, 16, 1, 0x08, 0, 0x0100, true, 0x00EF, 0x0200, 0x0100, false},
+      {"rising slide", bank_04_C721_M1X0, 0x84, 1, 16, 0x87, 1, 0x0100, true, 0x00F7, 0x0200, 0xFD00, false},
+      {"rising slide limit", bank_04_C71D_M1X0, 0x84, 1, 16, 0x86, 1, 0xFE00, true, 0x00FB, 0x0200, 0xFC00, false},
+      {"rising no slide", bank_04_C71D_M1X0, 0x84, 1, 16, 0x06, 1, 0xFE00, true, 0x00FB, 0x0200, 0x0000, false},
+      {"rising push", bank_04_C719_M1X0, 0x84, 8, 16, 0x45, 0, 0x0100, true, 0x00FD, 0x01FF, 0x0100, true},
+      {"falling 12, column 15", bank_04_C799_M1X0, 0x84, 16, 5, 0x0C, 0, 0x0100, true, 0x00F3, 0x0200, 0x0100, false},
+      {"falling 9 above", bank_04_C78D_M1X0, 0x84, 16, 16, 0x09, 0, 0x0100, false, 0x0050, 0x0200, 0x0100, false},
+      {"falling slide limit", bank_04_C791_M1X0, 0x84, 1, 16, 0x8A, 1, 0x0100, true, 0x00F7, 0x0200, 0x0400, false},
+      {"falling slide", bank_04_C795_M1X0, 0x84, 1, 16, 0x8B, 1, 0xF000, true, 0x00F3, 0x0200, 0xF400, false},
+      {"falling push", bank_04_C795_M1X0, 0x84, 1, 16, 0x4B, 0, 0x0100, true, 0x00F3, 0x0201, 0x0100, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub(0x04C1E5, 2);
+    g_cpu.D = 0;
+    g_cpu.DB = 0x7E;
+    set_ram_word(0x002C, 0x1000);
+    ram(0x0008) = c.look;
+    set_ram_word(0x000A, 0x0100);
+    ram(0x000C) = c.column;
+    ram(0x000E) = c.row;
+    set_ram_word(0x0002, 0x0010);
+    ram(0x0018) = c.attribute;
+    ram(0x1F2E) = c.player;
+    ram(0x1F2F) = 0xFF;
+    set_ram_word(0x1008, 0x0050);
+    ram(0x1004) = 0x80;
+    set_ram_word(0x1005, 0x0200);
+    set_ram_word(0x10A7, c.adjust);
+    set_ram_word(0x10B4, 0x3333);
+    widths(1, 0);
+    g_cpu.A = 0xAB77;
+    EXPECT_EQ(jsr(c.fn), 0u);
+    EXPECT_EQ(g_cpu.A & 0xFF, c.contact ? 1 : 0);
+    EXPECT_EQ(g_cpu.z, c.contact ? 0 : 1);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(ram_word(0x1008), c.want_y);
+    EXPECT_EQ(ram_word(0x1005), c.want_x);
+    EXPECT_EQ(ram(0x1004), 0x80);
+    EXPECT_EQ(ram_word(0x10A7), c.want_adjust);
+    EXPECT_EQ(ram_word(0x10B4), c.player && c.contact ? 0x0000 : 0x3333);
+    EXPECT_EQ(calls_to(0x04C1E5).size(), c.side_pass ? 1u : 0u);
+  }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Translated routines of $04:C000-$04:C7FF, the shared object library's terrain side: the
 // carry-along of the player and of the fixed slot's record by a moving object, the terrain
-// collision driver with its probe-only entry, the position restore, the no-contact handler
-// and the quarter slopes. The passes, reactions and the other block handlers run in the
-// interpreter.
+// collision driver with its probe-only entry and side pass, the position restore, the
+// no-contact handler and the quarter slopes. The vertical pass, the reactions, the
+// dispatchers and the other block handlers run in the interpreter.
 #include "game/bank04_part08.h"
 
 #include "runtime/recomp_calls.h"
@@ -142,6 +142,80 @@ static uint32_t tail_04_C114(CpuState *cpu, const RecompFrame &rf_) {
   PLD();
   PLP();
   RTL(0x04C116);
+}
+
+// Side pass: when the record moved sideways, its three side points (the box's leading edge
+// at the centre row, then below and above it) probed until one makes contact.
+uint32_t body_04_C1E5_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:C1E5
+  BLOCK(0xC1E5, 24);
+  REP(0x30);
+  LDA16(DPX, 0x05);
+  SEC();
+  SBC16(DPX, 0x22);
+  STA16(DP, 0x00);
+  SEP(0x20);
+  BEQ(L_C23E);
+  // 04:C1F2
+  BLOCK(0xC1F2, 16);
+  LDY16(DPX, 0x20);
+  LDA8(ABSY, 0x0005);
+  BIT8(DPX, 0x11);
+  BVC(L_C1FE);
+  // 04:C1FB
+  BLOCK(0xC1FB, 4);
+  EOR8(IMM, 0xFF);
+  INC_A8();
+L_C1FE:  // 04:C1FE
+  BLOCK(0xC1FE, 5);
+  BIT8(DP, 0x00);
+  BPL(L_C208);
+  // 04:C202
+  BLOCK(0xC202, 10);
+  SEC();
+  SBC8(ABSY, 0x0007);
+  BRA(L_C20C);
+L_C208:  // 04:C208
+  BLOCK(0xC208, 7);
+  CLC();
+  ADC8(ABSY, 0x0007);
+L_C20C:  // 04:C20C
+  BLOCK(0xC20C, 19);
+  STA8(DPX, 0x29);
+  LDA8(ABSY, 0x0006);
+  STA8(DPX, 0x2A);
+  JSR_AT(0x04C213, 0xC24E);
+  // 04:C216
+  BLOCK(0xC216, 2);
+  BNE(L_C23E);
+  // 04:C218
+  BLOCK(0xC218, 34);
+  LDY16(DPX, 0x20);
+  LDA8(ABSY, 0x0006);
+  SEC();
+  SBC8(ABSY, 0x0008);
+  CLC();
+  ADC8(ABSY, 0x0009);
+  STA8(DPX, 0x2A);
+  JSR_AT(0x04C227, 0xC24E);
+  // 04:C22A
+  BLOCK(0xC22A, 2);
+  BNE(L_C23E);
+  // 04:C22C
+  BLOCK(0xC22C, 34);
+  LDY16(DPX, 0x20);
+  LDA8(ABSY, 0x0006);
+  CLC();
+  ADC8(ABSY, 0x0008);
+  SEC();
+  SBC8(ABSY, 0x0009);
+  STA8(DPX, 0x2A);
+  JSR_AT(0x04C23B, 0xC24E);
+L_C23E:  // 04:C23E
+  BLOCK(0xC23E, 9);
+  REP(0x30);
+  RTS(0x04C240);
 }
 
 // Position restore after a reaction in probe-only mode: +$05/+$08 = $10/$12.

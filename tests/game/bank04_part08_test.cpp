@@ -1,9 +1,12 @@
 // Tests of the translated routines of $04:C000-$04:C7FF: the carry-along of the player and
 // of the fixed slot's record by a moving object, the terrain collision driver, the position
-// restore, the no-contact handler and the quarter slopes.
+// restore, the no-contact handler, the side pass and the quarter slopes.
 #include "game/bank04_part08.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 #include "tests/game/bank04_part07_08_fixture.h"
 
@@ -219,6 +222,54 @@ TEST_F(Bank04Part08Test, QuarterSlopes) {
     EXPECT_EQ(ram_word(0x10A7), c.want_adjust);
     EXPECT_EQ(ram_word(0x10B4), c.player && c.contact ? 0x0000 : 0x3333);
     EXPECT_EQ(calls_to(0x04C1E5).size(), c.side_pass ? 1u : 0u);
+  }
+}
+
+TEST_F(Bank04Part08Test, SidePassProbesUntilContact) {
+  struct Case {
+    const char *name;
+    uint16_t x, prev_x;
+    uint8_t mirror;
+    int contact_at;  // 1-3, or 0 for none
+    std::vector<std::pair<uint8_t, uint8_t>> points;
+  };
+  const Case cases[] = {
+      {"right, contact at the second point", 0x0105, 0x0100, 0x00, 2, {{0x0C, 0xF8}, {0x0C, 0xF4}}},
+      {"left mirrored, no contact", 0x00FF, 0x0100, 0x40, 0, {{0xF4, 0xF8}, {0xF4, 0xF4}, {0xF4, 0xFC}}},
+      {"+$80 counts as left", 0x0180, 0x0100, 0x00, 1, {{0xFC, 0xF8}}},
+      {"no movement", 0x0100, 0x0100, 0x00, 0, {}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    std::vector<std::pair<uint8_t, uint8_t>> seen;
+    const int contact_at = c.contact_at;
+    stub(0x04C24E, 2, [&seen, contact_at](CpuState *cpu) {
+      seen.emplace_back(cpu->wram[0x1029], cpu->wram[0x102A]);
+      const bool hit = (int)seen.size() == contact_at;
+      cpu->A = (cpu->A & 0xFF00) | (hit ? 1 : 0);
+      cpu->z = !hit;
+      cpu->Y = 0x4444;
+    });
+    g_cpu.D = 0;
+    g_cpu.DB = 0x7E;
+    set_ram_word(0x1005, c.x);
+    set_ram_word(0x1022, c.prev_x);
+    ram(0x1011) = c.mirror;
+    set_ram_word(0x1020, 0x8000);
+    ram(0x8005) = 0x04;
+    ram(0x8006) = 0xF8;
+    ram(0x8007) = 0x08;
+    ram(0x8008) = 0x06;
+    ram(0x8009) = 0x02;
+    widths(1, 0);
+    g_cpu.X = 0x1000;
+    EXPECT_EQ(jsr(bank_04_C1E5_M1X0), 0u);
+    EXPECT_EQ(seen, c.points);
+    EXPECT_EQ(g_cpu.z, c.contact_at ? 0 : 1);
+    EXPECT_EQ(g_cpu.A & 0xFF, c.contact_at ? 1 : 0);
+    EXPECT_EQ(g_cpu.m, 0);
+    EXPECT_EQ(g_cpu.x, 0);
   }
 }
 

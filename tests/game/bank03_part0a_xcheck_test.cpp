@@ -168,4 +168,44 @@ TEST_F(Bank03Part0aXcheckTest, DefeatPhasesStartAndCountTheSequence) {
   EXPECT_EQ(count(0x04D1CA), 1u);
 }
 
+// Type $2F state 2: the contact history +$2C shifts once, takes bit 7 for the player tests
+// while on screen, shifts again and takes bit 7 for the slot-0CC8 test; then the sub-state
+// (here $16, which frees the slot-0CC8 record).
+TEST_F(Bank03Part0aXcheckTest, TypeTwoFStateTwoShiftsTheContactHistory) {
+  struct Case {
+    const char *name;
+    uint8_t on_screen, history;
+    bool slot_contact;
+    uint8_t want_history;
+    size_t want_player_tests;
+  } cases[] = {
+      {"off screen", 0x00, 0x05, true, 0x94, 0},
+      {"on screen", 0x81, 0x05, true, 0x94, 1},
+      {"no slot contact", 0x81, 0x40, false, 0x00, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    field(0x01) = 0x02;
+    field(0x02) = 0x16;
+    field(0x0E) = c.on_screen;
+    field(0x2C) = c.history;
+    ram(0x0CC8) = 1;
+    std::vector<uint8_t> seen;
+    effects[0x04BFAE] = [&](CpuState *) { seen.push_back(field(0x2C)); };
+    effects[0x04BF72] = [&](CpuState *) {
+      seen.push_back(field(0x2C));
+      if (!c.slot_contact) field(0x2C) &= 0x7F;
+    };
+    EXPECT_EQ(handler(bank_03_D6B3_M1X1), 0u);
+    EXPECT_EQ(field(0x2C), c.want_history);
+    EXPECT_EQ(count(0x04BFAE), c.want_player_tests);
+    EXPECT_EQ(count(0x04CA30), c.want_player_tests);
+    ASSERT_EQ(count(0x04BF72), 1u);
+    for (uint8_t v : seen) EXPECT_EQ(v & 0x80, 0x80);  // each test finds its bit set
+    EXPECT_EQ(ram(0x0CC8), 0);
+    EXPECT_EQ(field(0x02), 0x18);
+  }
+}
+
 }  // namespace

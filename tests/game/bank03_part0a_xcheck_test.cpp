@@ -208,4 +208,33 @@ TEST_F(Bank03Part0aXcheckTest, TypeTwoFStateTwoShiftsTheContactHistory) {
   }
 }
 
+// State 6: while bit 7 of +$33 is clear the timer +$30 counts and the sub-state stays; the
+// frame it reaches 0 runs the interaction and sets sub-state 8 (the chooser); the combat
+// frame follows in both.
+TEST_F(Bank03Part0aXcheckTest, StateSixRunsTheInteractionAtTheTimersEnd) {
+  struct Case {
+    const char *name;
+    uint8_t timer;
+    uint8_t want_timer, want_sub;
+  } cases[] = {
+      {"timer counts", 0x02, 0x01, 0x00}, {"timer ends", 0x01, 0x00, 0x08},  // the interaction then sets its own timer
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    field(0x01) = 0x06;
+    field(0x02) = 0x00;
+    field(0x03) = 0x02;
+    field(0x0F) = 0x00;  // the dash waits for its wind-up
+    field(0x33) = 0x01;
+    field(0x30) = c.timer;
+    field(0x27) = 0x20;
+    effects[0x04CB74] = [](CpuState *cpu) { result8(cpu, 0); };
+    EXPECT_EQ(handler(bank_03_D03D_M1X1), 0u);
+    if (c.want_sub == 0x00) EXPECT_EQ(field(0x30), c.want_timer);
+    EXPECT_EQ(field(0x02), c.want_sub);
+    EXPECT_EQ(count(0x04CB31), 1u);
+  }
+}
+
 }  // namespace

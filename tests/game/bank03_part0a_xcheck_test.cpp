@@ -237,4 +237,34 @@ TEST_F(Bank03Part0aXcheckTest, StateSixRunsTheInteractionAtTheTimersEnd) {
   }
 }
 
+// Throw step 0: faces the player, +$35 = 2 when bit 7 of the player's Y low byte is clear
+// (else 0), step 2 and animation 2.
+TEST_F(Bank03Part0aXcheckTest, ThrowAimNotesThePlayersHeightAndFacesIt) {
+  struct Case {
+    uint8_t player_y;
+    uint16_t player_x;
+    uint8_t want_aim, want_facing;
+  } cases[] = {
+      {0x7F, 0x0200, 0x02, 0x40},
+      {0x80, 0x0200, 0x00, 0x40},
+      {0x00, 0x0080, 0x02, 0x00},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "player Y " << int(c.player_y) << " X " << c.player_x);
+    SetUp();
+    field(0x02) = 0x04;
+    field(0x03) = 0x00;
+    field(0x35) = 0x55;
+    field(0x11) = 0x40;
+    set_field_word(0x05, 0x0100);
+    set_ram_word(0x09DD, c.player_x);
+    ram(0x09E0) = c.player_y;
+    EXPECT_EQ(near_call(bank_03_D439_M1X1), 0u);
+    EXPECT_EQ(field(0x03), 0x02);
+    EXPECT_EQ(field(0x35), c.want_aim);
+    EXPECT_EQ(field(0x11) & 0x40, c.want_facing);
+    EXPECT_EQ(animations(), std::vector<uint8_t>{0x02});
+  }
+}
+
 }  // namespace

@@ -209,15 +209,18 @@ TEST_F(Bank03Part0aXcheckTest, TypeTwoFStateTwoShiftsTheContactHistory) {
 }
 
 // State 6: while bit 7 of +$33 is clear the timer +$30 counts and the sub-state stays; the
-// frame it reaches 0 runs the interaction and sets sub-state 8 (the chooser); the combat
-// frame follows in both.
+// frame it reaches 0, or any frame with bit 7 set, runs the interaction and sets sub-state
+// 8 (the chooser); the combat frame follows in every case. (The interaction then sets its
+// own timer, so +$30 is checked only while it counts.)
 TEST_F(Bank03Part0aXcheckTest, StateSixRunsTheInteractionAtTheTimersEnd) {
   struct Case {
     const char *name;
-    uint8_t timer;
+    uint8_t interaction, timer;
     uint8_t want_timer, want_sub;
   } cases[] = {
-      {"timer counts", 0x02, 0x01, 0x00}, {"timer ends", 0x01, 0x00, 0x08},  // the interaction then sets its own timer
+      {"timer counts", 0x01, 0x02, 0x01, 0x00},
+      {"timer ends", 0x01, 0x01, 0x00, 0x08},
+      {"bit 7 of +$33", 0x81, 0x05, 0x05, 0x08},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -226,7 +229,7 @@ TEST_F(Bank03Part0aXcheckTest, StateSixRunsTheInteractionAtTheTimersEnd) {
     field(0x02) = 0x00;
     field(0x03) = 0x02;
     field(0x0F) = 0x00;  // the dash waits for its wind-up
-    field(0x33) = 0x01;
+    field(0x33) = c.interaction;
     field(0x30) = c.timer;
     field(0x27) = 0x20;
     effects[0x04CB74] = [](CpuState *cpu) { result8(cpu, 0); };

@@ -1,0 +1,523 @@
+// Translated routines of $04:A800-$04:AFFF, the player object's fourth part (D = the player
+// record $09D8): the stage-event check with its far entry.
+#include "game/bank04_part05.h"
+
+#include "game/bank04_part04.h"
+#include "game/bank04_part06.h"
+#include "runtime/recomp_calls.h"
+
+// Jump tables choose by X / 2; indexed reads with 8-bit index registers pay the page-cross
+// cycle; no block moves.
+using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle>;
+
+static const RecompRoutine *const kTableA8D2[] = {&kRoutine04A8D6, &kRoutine04A8ED};
+
+// The state setters of $04:A79A, $04:A7A1 and $04:A7BC, reached only by the jumps of the
+// repeat detector and the trigger: the state set through $04:B900 with 8-bit registers.
+static uint32_t tail_04_A79A(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:A79A
+  BLOCK(0xA79A, 8);
+  LDA8(IMM, 0x14);
+  SEP(0x30);
+  JMP_AT(0x04A79E, 0xB900);
+}
+
+static uint32_t tail_04_A7A1(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:A7A1
+  BLOCK(0xA7A1, 8);
+  SEP(0x30);
+  LDA8(IMM, 0x54);
+  JMP_AT(0x04A7A5, 0xB900);
+}
+
+static uint32_t tail_04_A7BC(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:A7BC
+  BLOCK(0xA7BC, 8);
+  SEP(0x30);
+  LDA8(IMM, 0x68);
+  JMP_AT(0x04A7C0, 0xB900);
+}
+
+// ---- Stage event ----
+
+// Far entry of the stage-event check: bit 4 of $1F5F set, the counters $1F45, $1F4F and the
+// player's +$7D counted up, the check run on the player record, the caller's D restored.
+uint32_t body_04_A805_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:A805
+  BLOCK(0xA805, 45);
+  LDA8(IMM, 0x10);
+  TSB8(ABS, 0x1F5F);
+  PHD();
+  PEA(0x09D8);
+  PLD();
+  INC8(ABS, 0x1F45);
+  INC8(ABS, 0x1F4F);
+  INC8(DP, 0x7D);
+  JSR(0x04A817, 0xA81C, kRoutine04A81C);
+  // 04:A81A
+  BLOCK(0xA81A, 11);
+  PLD();
+  RTL(0x04A81B);
+}
+
+// A stage event starts (state $78) when bit 0 of $1FD1 is set, bit 1 of $1FE1 clear and
+// $04:DC40 answers with the carry clear; otherwise the counters are cleared (kept for
+// $1FAE = $0B with $1F18 = 3) and the player returns to its base state.
+uint32_t body_04_A81C_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:A81C
+  BLOCK(0xA81C, 11);
+  SEP(0x30);
+  LDA8(ABS, 0x1FD1);
+  BIT8(IMM, 0x01);
+  BEQ(L_A83C);
+  // 04:A825
+  BLOCK(0xA825, 8);
+  LDA8(ABS, 0x1FE1);
+  BIT8(IMM, 0x02);
+  BNE(L_A83C);
+  // 04:A82C
+  BLOCK(0xA82C, 8);
+  JSL_AT(0x04A82C, 0x04DC40);
+  // 04:A830
+  BLOCK(0xA830, 2);
+  BCS(L_A83C);
+  // 04:A832
+  BLOCK(0xA832, 13);
+  LDA8(IMM, 0x02);
+  TSB8(ABS, 0x1FE1);
+  LDA8(IMM, 0x78);
+  JMP_AT(0x04A839, 0xB900);
+L_A83C:  // 04:A83C
+  BLOCK(0xA83C, 8);
+  LDA8(ABS, 0x1FAE);
+  CMP8(IMM, 0x0B);
+  BNE(L_A84A);
+  // 04:A843
+  BLOCK(0xA843, 8);
+  LDA8(ABS, 0x1F18);
+  CMP8(IMM, 0x03);
+  BEQ(L_A852);
+L_A84A:  // 04:A84A
+  BLOCK(0xA84A, 11);
+  STZ8(ABS, 0x1F45);
+  STZ8(ABS, 0x1F4F);
+  STZ8(DP, 0x7D);
+L_A852:  // 04:A852
+  BLOCK(0xA852, 3);
+  JMP(0x04A852, 0xA6EA, kRoutine04A6EA);
+}
+
+// ---- State setter $5C ----
+
+// State $5C with 8-bit registers.
+uint32_t body_04_A881_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:A881
+  BLOCK(0xA881, 8);
+  LDA8(IMM, 0x5C);
+  SEP(0x30);
+  JMP_AT(0x04A885, 0xB900);
+}
+
+// ---- Repeat detector ----
+
+// Nothing while $1F36 is set; otherwise the phase +$54 picks the case.
+uint32_t body_04_A8C8_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:A8C8
+  BLOCK(0xA8C8, 6);
+  LDA8(ABS, 0x1F36);
+  BNE(L_A85C);
+  // 04:A8CD
+  BLOCK(0xA8CD, 9);
+  LDX8(DP, 0x54);
+  JMP_TABLE(0x04A8CF, 0xA8D2, kTableA8D2);
+L_A85C:  // 04:A85C
+  BLOCK(0xA85C, 6);
+  RTS(0x04A85C);
+}
+
+// Phase 0: any of bits 0, 1, 3 of +$3B opens a window of 12 frames, remembering $08 when
+// bit 3 came alone, else bits 0-1.
+uint32_t body_04_A8D6_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:A8D6
+  BLOCK(0xA8D6, 7);
+  LDA8(DP, 0x3B);
+  AND8(IMM, 0x0B);
+  BEQ(L_A8EC);
+  // 04:A8DC
+  BLOCK(0xA8DC, 4);
+  CMP8(IMM, 0x08);
+  BEQ(L_A8E2);
+  // 04:A8E0
+  BLOCK(0xA8E0, 2);
+  AND8(IMM, 0x03);
+L_A8E2:  // 04:A8E2
+  BLOCK(0xA8E2, 13);
+  STA8(DP, 0x53);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x54);
+  LDA8(IMM, 0x0C);
+  STA8(DP, 0x51);
+L_A8EC:  // 04:A8EC
+  BLOCK(0xA8EC, 6);
+  RTS(0x04A8EC);
+}
+
+// Phase 2: a remembered bit again goes to state $14, $54 or $68 when the clearance tests
+// allow; otherwise the window counts down and closes at 0.
+uint32_t body_04_A8ED_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:A8ED
+  BLOCK(0xA8ED, 8);
+  LDA8(DP, 0x53);
+  BIT8(DP, 0x3B);
+  BEQ(L_A938);
+  // 04:A8F3
+  BLOCK(0xA8F3, 7);
+  LDA8(DP, 0x02);
+  CMP8(IMM, 0x02);
+  BEQ(L_A8FD);
+  // 04:A8F9
+  BLOCK(0xA8F9, 4);
+  CMP8(IMM, 0x08);
+  BNE(L_A90B);
+L_A8FD:  // 04:A8FD
+  BLOCK(0xA8FD, 5);
+  LDA8(DP, 0x2C);
+  BMI(L_A907);
+  // 04:A901
+  BLOCK(0xA901, 8);
+  JSL_AT(0x04A901, 0x04CA52);
+  // 04:A905
+  BLOCK(0xA905, 2);
+  BCC(L_A90B);
+L_A907:  // 04:A907
+  BLOCK(0xA907, 5);
+  LDA8(IMM, 0x0A);
+  STA8(DP, 0x56);
+L_A90B:  // 04:A90B
+  BLOCK(0xA90B, 6);
+  JSR(0x04A90B, 0xA93F, kRoutine04A93F);
+  // 04:A90E
+  BLOCK(0xA90E, 2);
+  BNE(L_A920);
+  // 04:A910
+  BLOCK(0xA910, 7);
+  LDA8(DP, 0x53);
+  AND8(IMM, 0x03);
+  BEQ(L_A938);
+  // 04:A916
+  BLOCK(0xA916, 6);
+  JSR(0x04A916, 0xA62A, kRoutine04A62A);
+  // 04:A919
+  BLOCK(0xA919, 10);
+  LDA8(IMM, 0x40);
+  TRB8(DP, 0x7E);
+  return tail_04_A79A(cpu, rf_);
+L_A920:  // 04:A920
+  BLOCK(0xA920, 6);
+  JSR(0x04A920, 0xA95B, kRoutine04A95B);
+  // 04:A923
+  BLOCK(0xA923, 2);
+  BNE(L_A938);
+  // 04:A925
+  BLOCK(0xA925, 6);
+  JSR(0x04A925, 0xA62A, kRoutine04A62A);
+  // 04:A928
+  BLOCK(0xA928, 14);
+  LDA8(IMM, 0x40);
+  TRB8(DP, 0x7E);
+  LDA8(DP, 0x53);
+  BIT8(IMM, 0x08);
+  BNE(L_A935);
+  // 04:A932
+  BLOCK(0xA932, 3);
+  return tail_04_A7A1(cpu, rf_);
+L_A935:  // 04:A935
+  BLOCK(0xA935, 3);
+  return tail_04_A7BC(cpu, rf_);
+L_A938:  // 04:A938
+  BLOCK(0xA938, 7);
+  DEC8(DP, 0x51);
+  BNE(L_A93E);
+  // 04:A93C
+  BLOCK(0xA93C, 3);
+  STZ8(DP, 0x54);
+L_A93E:  // 04:A93E
+  BLOCK(0xA93E, 6);
+  RTS(0x04A93E);
+}
+
+// ---- Clearance tests and trigger ----
+
+// First test: states 0, 2, 4 and $0A with the box probe clear give A = 0 (Z set); else A = 1.
+uint32_t body_04_A93F_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:A93F
+  BLOCK(0xA93F, 5);
+  LDA8(DP, 0x02);
+  BEQ(L_A952);
+  // 04:A943
+  BLOCK(0xA943, 4);
+  CMP8(IMM, 0x02);
+  BEQ(L_A952);
+  // 04:A947
+  BLOCK(0xA947, 4);
+  CMP8(IMM, 0x04);
+  BEQ(L_A952);
+  // 04:A94B
+  BLOCK(0xA94B, 4);
+  CMP8(IMM, 0x0A);
+  BEQ(L_A952);
+L_A94F:  // 04:A94F
+  BLOCK(0xA94F, 8);
+  LDA8(IMM, 0x01);
+  RTS(0x04A951);
+L_A952:  // 04:A952
+  BLOCK(0xA952, 8);
+  JSL_AT(0x04A952, 0x04C9E3);
+  // 04:A956
+  BLOCK(0xA956, 2);
+  BCS(L_A94F);
+  // 04:A958
+  BLOCK(0xA958, 8);
+  LDA8(IMM, 0x00);
+  RTS(0x04A95A);
+}
+
+// Second test: no appearance set, bit 3 of $1FD1, states 6 and 8; at speed $0375 only with
+// bit 7 of $1FD7 and the one-shot bit 0 of +$C2 (consumed); then the box probe decides.
+uint32_t body_04_A95B_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:A95B
+  BLOCK(0xA95B, 5);
+  LDA8(DP, 0xB6);
+  BNE(L_A970);
+  // 04:A95F
+  BLOCK(0xA95F, 8);
+  LDA8(ABS, 0x1FD1);
+  BIT8(IMM, 0x08);
+  BEQ(L_A970);
+  // 04:A966
+  BLOCK(0xA966, 7);
+  LDA8(DP, 0x02);
+  CMP8(IMM, 0x06);
+  BEQ(L_A973);
+  // 04:A96C
+  BLOCK(0xA96C, 4);
+  CMP8(IMM, 0x08);
+  BEQ(L_A973);
+L_A970:  // 04:A970
+  BLOCK(0xA970, 8);
+  LDA8(IMM, 0x01);
+  RTS(0x04A972);
+L_A973:  // 04:A973
+  BLOCK(0xA973, 15);
+  REP(0x20);
+  LDA16(DP, 0x5C);
+  CMP16(IMM, 0x0375);
+  SEP(0x20);
+  BNE(L_A98B);
+  // 04:A97E
+  BLOCK(0xA97E, 8);
+  LDA8(ABS, 0x1FD7);
+  BIT8(IMM, 0x80);
+  BEQ(L_A970);
+  // 04:A985
+  BLOCK(0xA985, 9);
+  LDA8(IMM, 0x01);
+  TRB8(DP, 0xC2);
+  BEQ(L_A970);
+L_A98B:  // 04:A98B
+  BLOCK(0xA98B, 8);
+  JSL_AT(0x04A98B, 0x04C9E3);
+  // 04:A98F
+  BLOCK(0xA98F, 2);
+  BCS(L_A970);
+  // 04:A991
+  BLOCK(0xA991, 8);
+  LDA8(IMM, 0x00);
+  RTS(0x04A993);
+}
+
+// Trigger on bit 7 of +$3A: the countdown +$56 in states 2, 8, $10, $12, then state $14,
+// $54 or $68 (bit 3 of +$37) as the clearance tests allow, with bit 6 of +$7E set.
+uint32_t body_04_A994_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:A994
+  BLOCK(0xA994, 6);
+  LDA8(ABS, 0x1F36);
+  BNE(L_A993);
+  // 04:A999
+  BLOCK(0xA999, 7);
+  LDA8(DP, 0x3A);
+  BIT8(IMM, 0x80);
+  BEQ(L_A993);
+  // 04:A99F
+  BLOCK(0xA99F, 7);
+  LDA8(DP, 0x02);
+  CMP8(IMM, 0x02);
+  BEQ(L_A9B1);
+  // 04:A9A5
+  BLOCK(0xA9A5, 4);
+  CMP8(IMM, 0x08);
+  BEQ(L_A9B1);
+  // 04:A9A9
+  BLOCK(0xA9A9, 4);
+  CMP8(IMM, 0x10);
+  BEQ(L_A9B1);
+  // 04:A9AD
+  BLOCK(0xA9AD, 4);
+  CMP8(IMM, 0x12);
+  BNE(L_A9BF);
+L_A9B1:  // 04:A9B1
+  BLOCK(0xA9B1, 5);
+  LDA8(DP, 0x2C);
+  BMI(L_A9BB);
+  // 04:A9B5
+  BLOCK(0xA9B5, 8);
+  JSL_AT(0x04A9B5, 0x04CA52);
+  // 04:A9B9
+  BLOCK(0xA9B9, 2);
+  BCC(L_A9BF);
+L_A9BB:  // 04:A9BB
+  BLOCK(0xA9BB, 5);
+  LDA8(IMM, 0x0A);
+  STA8(DP, 0x56);
+L_A9BF:  // 04:A9BF
+  BLOCK(0xA9BF, 6);
+  JSR(0x04A9BF, 0xA93F, kRoutine04A93F);
+  // 04:A9C2
+  BLOCK(0xA9C2, 2);
+  BNE(L_A9CB);
+  // 04:A9C4
+  BLOCK(0xA9C4, 10);
+  LDA8(IMM, 0x40);
+  TSB8(DP, 0x7E);
+  return tail_04_A79A(cpu, rf_);
+L_A9CB:  // 04:A9CB
+  BLOCK(0xA9CB, 6);
+  JSR(0x04A9CB, 0xA95B, kRoutine04A95B);
+  // 04:A9CE
+  BLOCK(0xA9CE, 2);
+  BNE(L_A993);
+  // 04:A9D0
+  BLOCK(0xA9D0, 14);
+  LDA8(IMM, 0x40);
+  TSB8(DP, 0x7E);
+  LDA8(DP, 0x37);
+  BIT8(IMM, 0x08);
+  BNE(L_A9DD);
+  // 04:A9DA
+  BLOCK(0xA9DA, 3);
+  return tail_04_A7A1(cpu, rf_);
+L_A9DD:  // 04:A9DD
+  BLOCK(0xA9DD, 3);
+  return tail_04_A7BC(cpu, rf_);
+L_A993:  // 04:A993
+  BLOCK(0xA993, 6);
+  RTS(0x04A993);
+}
+
+// ---- Idle refill ----
+
+// In state 0 with no input bits, no appearance set and bit 4 of $1FD7: after 308 frames,
+// then every 180, one hit point (below the limit) or one active counter byte below $8E,
+// with request $16 and a spawn.
+uint32_t body_04_A9E0_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:A9E0
+  BLOCK(0xA9E0, 5);
+  LDA8(DP, 0xB6);
+  BNE(L_A9F5);
+  // 04:A9E4
+  BLOCK(0xA9E4, 8);
+  LDA8(ABS, 0x1FD7);
+  BIT8(IMM, 0x10);
+  BEQ(L_A9F5);
+  // 04:A9EB
+  BLOCK(0xA9EB, 8);
+  LDA8(DP, 0x36);
+  ORA8(DP, 0x37);
+  BNE(L_A9F5);
+  // 04:A9F1
+  BLOCK(0xA9F1, 5);
+  LDA8(DP, 0x02);
+  BEQ(L_A9FC);
+L_A9F5:  // 04:A9F5
+  BLOCK(0xA9F5, 15);
+  STZ8(DP, 0xC1);
+  STZ8(DP, 0xBF);
+  STZ8(DP, 0xC0);
+  RTS(0x04A9FB);
+L_A9FC:  // 04:A9FC
+  BLOCK(0xA9FC, 5);
+  LDA8(DP, 0xC1);
+  BNE(L_AA09);
+  // 04:AA00
+  BLOCK(0xAA00, 15);
+  INC8(DP, 0xC1);
+  REP(0x20);
+  LDA16(IMM, 0x0134);
+  STA16(DP, 0xBF);
+L_AA09:  // 04:AA09
+  BLOCK(0xAA09, 3);
+  REP(0x20);
+  // 04:AA0B
+  BLOCK(0xAA0B, 9);
+  DEC16(DP, 0xBF);
+  BNE(L_AA43);
+  // 04:AA0F
+  BLOCK(0xAA0F, 21);
+  LDA16(IMM, 0x00B4);
+  STA16(DP, 0xBF);
+  SEP(0x20);
+  LDA8(DP, 0x27);
+  AND8(IMM, 0x7F);
+  CMP8(ABS, 0x1FD2);
+  BPL(L_AA23);
+  // 04:AA1F
+  BLOCK(0xAA1F, 8);
+  INC8(DP, 0x27);
+  BRA(L_AA3A);
+L_AA23:  // 04:AA23
+  BLOCK(0xAA23, 2);
+  LDX8(IMM, 0x00);
+L_AA25:  // 04:AA25
+  BLOCK(0xAA25, 6);
+  LDA8(ABSX, 0x1FB7);
+  BPL(L_AA33);
+  // 04:AA2A
+  BLOCK(0xAA2A, 4);
+  CMP8(IMM, 0x8E);
+  BCS(L_AA33);
+  // 04:AA2E
+  BLOCK(0xAA2E, 10);
+  INC8(ABSX, 0x1FB7);
+  BRA(L_AA3A);
+L_AA33:  // 04:AA33
+  BLOCK(0xAA33, 6);
+  INX8();
+  CPX8(IMM, 0x04);
+  BCC(L_AA25);
+  // 04:AA38
+  BLOCK(0xAA38, 3);
+  BRA(L_AA43);
+L_AA3A:  // 04:AA3A
+  BLOCK(0xAA3A, 10);
+  LDA8(IMM, 0x16);
+  JSL_AT(0x04AA3C, 0x01802B);
+  // 04:AA40
+  BLOCK(0xAA40, 6);
+  JSR(0x04AA40, 0xB6A7, kRoutine04B6A7);
+L_AA43:  // 04:AA43
+  BLOCK(0xAA43, 3);
+  SEP(0x20);
+  // 04:AA45
+  BLOCK(0xAA45, 6);
+  RTS(0x04AA45);
+}

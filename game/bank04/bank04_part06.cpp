@@ -1,0 +1,289 @@
+// Translated routines of $04:B000-$04:B7FF, the player object's fourth part (D = the player
+// record $09D8 where a routine uses the direct page): the low hit-point latch, the colour
+// brighten pass with its far entry and the player colour set with its far entry.
+#include "game/bank04_part06.h"
+
+#include "runtime/recomp_calls.h"
+
+// Jump tables choose by X / 2; indexed reads with 8-bit index registers pay the page-cross
+// cycle; no block moves.
+using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle>;
+
+// ---- Low hit-point latch ----
+
+// Latch +$73 = $25 while the hit points are at most a quarter of the limit; released
+// (cleared) above it, the step reset in state 0 or in state $18 with +$6A zero.
+uint32_t body_04_B104_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B104
+  BLOCK(0xB104, 13);
+  LDA8(ABS, 0x1FD2);
+  LSR_A8();
+  LSR_A8();
+  CMP8(DP, 0x27);
+  BCC(L_B112);
+  // 04:B10D
+  BLOCK(0xB10D, 11);
+  LDA8(IMM, 0x25);
+  STA8(DP, 0x73);
+  RTS(0x04B111);
+L_B112:  // 04:B112
+  BLOCK(0xB112, 5);
+  LDA8(DP, 0x73);
+  BEQ(L_B126);
+  // 04:B116
+  BLOCK(0xB116, 5);
+  LDA8(DP, 0x02);
+  BEQ(L_B122);
+  // 04:B11A
+  BLOCK(0xB11A, 4);
+  CMP8(IMM, 0x18);
+  BNE(L_B124);
+  // 04:B11E
+  BLOCK(0xB11E, 5);
+  LDA8(DP, 0x6A);
+  BNE(L_B124);
+L_B122:  // 04:B122
+  BLOCK(0xB122, 3);
+  STZ8(DP, 0x03);
+L_B124:  // 04:B124
+  BLOCK(0xB124, 3);
+  STZ8(DP, 0x73);
+L_B126:  // 04:B126
+  BLOCK(0xB126, 6);
+  RTS(0x04B126);
+}
+
+// ---- Colour brighten ----
+
+// Far entry of the brighten pass.
+uint32_t body_04_B4BC_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B4BC
+  BLOCK(0xB4BC, 6);
+  JSR(0x04B4BC, 0xB4C0, kRoutine04B4C0);
+  // 04:B4BF
+  BLOCK(0xB4BF, 6);
+  RTL(0x04B4BF);
+}
+
+// Every colour of the buffer $0300-$04FF one step brighter (each 5-bit component up by one,
+// 31 kept), last to first; then $00A1 counted up.
+uint32_t body_04_B4C0_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B4C0
+  BLOCK(0xB4C0, 6);
+  REP(0x30);
+  LDX16(IMM, 0x01FE);
+L_B4C5:  // 04:B4C5
+  BLOCK(0xB4C5, 23);
+  LDA16(ABSX, 0x0300);
+  STA16(ABS, 0x0000);
+  STZ16(ABS, 0x0002);
+  AND16(IMM, 0x001F);
+  CMP16(IMM, 0x001F);
+  BEQ(L_B4D7);
+  // 04:B4D6
+  BLOCK(0xB4D6, 2);
+  INC_A16();
+L_B4D7:  // 04:B4D7
+  BLOCK(0xB4D7, 18);
+  STA16(ABS, 0x0002);
+  LDA16(ABS, 0x0000);
+  AND16(IMM, 0x03E0);
+  CMP16(IMM, 0x03E0);
+  BEQ(L_B4E9);
+  // 04:B4E5
+  BLOCK(0xB4E5, 5);
+  CLC();
+  ADC16(IMM, 0x0020);
+L_B4E9:  // 04:B4E9
+  BLOCK(0xB4E9, 21);
+  TSB16(ABS, 0x0002);
+  LDA16(ABS, 0x0000);
+  AND16(IMM, 0x7C00);
+  CMP16(IMM, 0x7C00);
+  BEQ(L_B4FB);
+  // 04:B4F7
+  BLOCK(0xB4F7, 5);
+  CLC();
+  ADC16(IMM, 0x0400);
+L_B4FB:  // 04:B4FB
+  BLOCK(0xB4FB, 25);
+  TSB16(ABS, 0x0002);
+  LDA16(ABS, 0x0002);
+  STA16(ABSX, 0x0300);
+  DEX16();
+  DEX16();
+  BPL(L_B4C5);
+  // 04:B508
+  BLOCK(0xB508, 15);
+  SEP(0x30);
+  INC8(ABS, 0x00A1);
+  RTS(0x04B50D);
+}
+
+// ---- Player X step and collision sets ----
+
+// X position +$04/+$05/+$06 plus the signed speed +$79 and the incoming carry.
+uint32_t body_04_B540_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B540
+  BLOCK(0xB540, 14);
+  REP(0x20);
+  STZ16(ABS, 0x0000);
+  LDA16(DP, 0x79);
+  BPL(L_B54C);
+  // 04:B549
+  BLOCK(0xB549, 8);
+  DEC16(ABS, 0x0000);
+L_B54C:  // 04:B54C
+  BLOCK(0xB54C, 27);
+  ADC16(DP, 0x04);
+  STA16(DP, 0x04);
+  SEP(0x20);
+  LDA8(DP, 0x06);
+  ADC8(ABS, 0x0000);
+  STA8(DP, 0x06);
+  RTS(0x04B559);
+}
+
+// Collision set +$20: $B404 without an appearance set, else $B40E.
+uint32_t body_04_B645_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B645
+  BLOCK(0xB645, 8);
+  REP(0x20);
+  LDY8(DP, 0xB6);
+  BEQ(L_B650);
+  // 04:B64B
+  BLOCK(0xB64B, 6);
+  LDA16(IMM, 0xB40E);
+  BRA(L_B653);
+L_B650:  // 04:B650
+  BLOCK(0xB650, 3);
+  LDA16(IMM, 0xB404);
+L_B653:  // 04:B653
+  BLOCK(0xB653, 13);
+  STA16(DP, 0x20);
+  SEP(0x20);
+  RTS(0x04B657);
+}
+
+// Collision set +$20: $B418 without an appearance set, else $B422.
+uint32_t body_04_B658_M0X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B658
+  BLOCK(0xB658, 8);
+  REP(0x20);
+  LDY8(DP, 0xB6);
+  BEQ(L_B663);
+  // 04:B65E
+  BLOCK(0xB65E, 6);
+  LDA16(IMM, 0xB422);
+  BRA(L_B666);
+L_B663:  // 04:B663
+  BLOCK(0xB663, 3);
+  LDA16(IMM, 0xB418);
+L_B666:  // 04:B666
+  BLOCK(0xB666, 13);
+  STA16(DP, 0x20);
+  SEP(0x20);
+  RTS(0x04B66A);
+}
+
+// ---- Spawn of the refill ----
+
+// A record of type $07, sub-type $01 ($0000) in object list 0B48, when one is free.
+uint32_t body_04_B6A7_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B6A7
+  BLOCK(0xB6A7, 14);
+  LDA8(IMM, 0x01);
+  STA8(ABS, 0x0000);
+  JSL_AT(0x04B6AC, 0x02D873);
+  // 04:B6B0
+  BLOCK(0xB6B0, 2);
+  BNE(L_B6C0);
+  // 04:B6B2
+  BLOCK(0xB6B2, 23);
+  DEC8(ABSX, 0x0000);
+  LDA8(IMM, 0x07);
+  STA8(ABSX, 0x000A);
+  LDA8(ABS, 0x0000);
+  STA8(ABSX, 0x000B);
+L_B6C0:  // 04:B6C0
+  BLOCK(0xB6C0, 9);
+  SEP(0x10);
+  RTS(0x04B6C2);
+}
+
+// ---- Player colour set ----
+
+// Far entry of the colour set: the caller's status kept around it.
+uint32_t body_04_B6D0_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B6D0
+  BLOCK(0xB6D0, 9);
+  PHP();
+  JSR(0x04B6D1, 0xB6D6, kRoutine04B6D6);
+  // 04:B6D4
+  BLOCK(0xB6D4, 10);
+  PLP();
+  RTL(0x04B6D5);
+}
+
+// The player's colour lists through the loader $01:805B: $00D0 when +$B6 is set, else
+// $0100 + (+$33) and, for selections 0 and $12 with $1FD7 at $F0 or above, $01B8 too.
+uint32_t body_04_B6D6_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B6D6
+  BLOCK(0xB6D6, 20);
+  SEP(0x20);
+  REP(0x10);
+  LDA8(ABS, 0x0A0B);
+  STA8(ABS, 0x0004);
+  LDA8(ABS, 0x0A8E);
+  BEQ(L_B6EE);
+  // 04:B6E5
+  BLOCK(0xB6E5, 11);
+  LDY16(IMM, 0x00D0);
+  JSL_AT(0x04B6E8, 0x01805B);
+  // 04:B6EC
+  BLOCK(0xB6EC, 3);
+  BRA(L_B71A);
+L_B6EE:  // 04:B6EE
+  BLOCK(0xB6EE, 26);
+  REP(0x20);
+  LDA16(ABS, 0x0004);
+  AND16(IMM, 0x00FF);
+  CLC();
+  ADC16(IMM, 0x0100);
+  TAY16();
+  JSL_AT(0x04B6FB, 0x01805B);
+  // 04:B6FF
+  BLOCK(0xB6FF, 9);
+  SEP(0x20);
+  LDA8(ABS, 0x0004);
+  BEQ(L_B70A);
+  // 04:B706
+  BLOCK(0xB706, 4);
+  CMP8(IMM, 0x12);
+  BNE(L_B71A);
+L_B70A:  // 04:B70A
+  BLOCK(0xB70A, 10);
+  LDA8(ABS, 0x1FD7);
+  AND8(IMM, 0xF0);
+  CMP8(IMM, 0xF0);
+  BNE(L_B71A);
+  // 04:B713
+  BLOCK(0xB713, 11);
+  LDY16(IMM, 0x01B8);
+  JSL_AT(0x04B716, 0x01805B);
+L_B71A:  // 04:B71A
+  BLOCK(0xB71A, 19);
+  SEP(0x30);
+  STZ8(ABS, 0x00A1);
+  INC8(ABS, 0x00A2);
+  RTS(0x04B722);
+}

@@ -1,0 +1,340 @@
+// Tests of the translated routines of $04:A800-$04:AFFF: the stage-event check and its far
+// entry, the state setter $5C, the repeat detector, the clearance tests, the trigger and the
+// idle refill.
+#include "game/bank04_part05.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/game/bank04_part05_06_fixture.h"
+
+namespace {
+
+class Bank04Part05Test : public krvtest::Bank04Part0506Test {
+ public:
+  void SetUp() override {
+    krvtest::Bank04Part0506Test::SetUp();
+    g_cpu.DB = 0x7E;
+    stub_state_change();
+  }
+};
+
+TEST_F(Bank04Part05Test, StageEventCheck) {
+  struct Case {
+    const char *name;
+    uint8_t b1fd1, b1fe1, b1fae, b1f18;
+    int dc40;  // -1: not expected to be called; else the carry it answers
+    uint8_t want_state, want_1fe1;
+    bool cleared;
+  };
+  const Case cases[] = {
+      {"no event bit", 0x00, 0x00, 0x05, 0, -1, 0x00, 0x00, true},
+      {"already started", 0x01, 0x02, 0x05, 0, -1, 0x00, 0x02, true},
+      {"started", 0x01, 0x00, 0x05, 0, 0, 0x78, 0x02, false},
+      {"refused, $0B/3 keeps", 0x01, 0x00, 0x0B, 3, 1, 0x00, 0x00, false},
+      {"refused, $0B/2 clears", 0x01, 0x00, 0x0B, 2, 1, 0x00, 0x00, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub_carry(0x04DC40, c.dc40 == 1);
+    ram(0x1FD1) = c.b1fd1;
+    ram(0x1FE1) = c.b1fe1;
+    ram(0x1FAE) = c.b1fae;
+    ram(0x1F18) = c.b1f18;
+    ram(0x1F45) = ram(0x1F4F) = 4;
+    field(0x7D) = 4;
+    field(0x02) = 0x30;
+    field(0x03) = 2;
+    field(0x55) = field(0x2F) = 9;
+    EXPECT_EQ(jsr(bank_04_A81C_M1X1), 0u);
+    EXPECT_EQ(calls_to(0x04DC40).size(), c.dc40 < 0 ? 0u : 1u);
+    EXPECT_EQ(field(0x02), c.want_state);
+    EXPECT_EQ(field(0x03), 0);
+    EXPECT_EQ(ram(0x1FE1), c.want_1fe1);
+    uint8_t cnt = c.cleared ? 0 : 4;
+    EXPECT_EQ(ram(0x1F45), cnt);
+    EXPECT_EQ(ram(0x1F4F), cnt);
+    EXPECT_EQ(field(0x7D), cnt);
+    EXPECT_EQ(field(0x55), c.want_state == 0x78 ? 9 : 0);
+  }
+}
+
+TEST_F(Bank04Part05Test, StageEventFarEntry) {
+  for (bool started : {false, true}) {
+    SCOPED_TRACE(started ? "started" : "cleared");
+    SetUp();
+    stub_carry(0x04DC40, false);
+    ram(0x1FD1) = started ? 0x01 : 0x00;
+    ram(0x1FAE) = 0x05;
+    ram(0x1F45) = 4;
+    ram(0x0A55) = 4;
+    g_cpu.D = 0x1D38;
+    ram(0x1D38 + 0x7D) = 0x33;
+    EXPECT_EQ(jsl(bank_04_A805_M1X1), 0u);
+    EXPECT_EQ(g_cpu.D, 0x1D38);
+    EXPECT_EQ(ram(0x1D38 + 0x7D), 0x33);
+    EXPECT_EQ(ram(0x1F5F) & 0x10, 0x10);
+    EXPECT_EQ(ram(0x1F45), started ? 5 : 0);
+    EXPECT_EQ(ram(0x0A55), started ? 5 : 0);
+    EXPECT_EQ(ram(0x09DA), started ? 0x78 : 0x00);
+  }
+}
+
+TEST_F(Bank04Part05Test, StateSetterFiveC) {
+  for (bool wide : {false, true}) {
+    SCOPED_TRACE(wide ? "16-bit index" : "8-bit index");
+    SetUp();
+    if (wide) cpu_unpack_p(&g_cpu, (uint8_t)(cpu_pack_p(&g_cpu) & ~0x10));
+    g_cpu.X = wide ? 0x1234 : 0x0034;
+    g_cpu.c = 1;
+    EXPECT_EQ(jsr(wide ? bank_04_A881_M1X0 : bank_04_A881_M1X1), 0u);
+    EXPECT_EQ(field(0x02), 0x5C);
+    EXPECT_EQ(g_cpu.X, 0x0034);
+    EXPECT_EQ(g_cpu.A & 0xFF, 0x5C);
+    EXPECT_TRUE(g_cpu.c);
+    EXPECT_EQ(g_cpu.x, 1);
+  }
+}
+
+TEST_F(Bank04Part05Test, RepeatDetectorOpensTheWindow) {
+  struct Case {
+    uint8_t bits, want53, want54;
+  };
+  const Case cases[] = {{0x04, 0x00, 0}, {0x08, 0x08, 2}, {0x09, 0x01, 2},
+                        {0x0A, 0x02, 2}, {0x0B, 0x03, 2}, {0x03, 0x03, 2}};
+  for (const Case &c : cases) {
+    for (uint8_t phase : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << int(c.bits) << " phase " << int(phase));
+      SetUp();
+      field(0x3B) = c.bits;
+      field(0x54) = phase;
+      EXPECT_EQ(jsr(bank_04_A8C8_M1X1), 0u);
+      EXPECT_EQ(field(0x53), c.want53);
+      EXPECT_EQ(field(0x54), c.want54 ? c.want54 : phase);
+      EXPECT_EQ(field(0x51), c.want54 ? 0x0C : 0);
+    }
+  }
+}
+
+TEST_F(Bank04Part05Test, RepeatDetectorStopsWhileHeld) {
+  ram(0x1F36) = 1;
+  field(0x3B) = 0x0B;
+  EXPECT_EQ(jsr(bank_04_A8C8_M1X1), 0u);
+  EXPECT_EQ(field(0x54), 0);
+  EXPECT_EQ(field(0x53), 0);
+}
+
+TEST_F(Bank04Part05Test, RepeatDetectorSecondPhase) {
+  struct Case {
+    const char *name;
+    uint8_t state, remembered, bits, b2c;
+    bool c9e3, ca52;  // the carries the probes answer
+    uint8_t want_state, want51, want56;
+    size_t ca52_calls;
+    bool changed;
+  };
+  // +$B6 = 0, bit 3 of $1FD1 set, speed +$5C not $0375; phase 2 with +$51 = 5.
+  const Case cases[] = {
+      {"no common bit", 0x02, 0x01, 0x02, 0, false, false, 0x02, 4, 0, 0, 0},
+      {"state $14", 0x02, 0x01, 0x01, 0, false, true, 0x14, 5, 0x0A, 1, 1},
+      {"remembered $08, first clear", 0x02, 0x08, 0x08, 0, false, false, 0x02, 4, 0, 1, 0},
+      {"both tests refuse", 0x08, 0x01, 0x01, 0x80, true, false, 0x08, 4, 0x0A, 0, 0},
+      {"other state", 0x05, 0x01, 0x01, 0x80, false, true, 0x05, 4, 0, 0, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub_carry(0x04C9E3, c.c9e3);
+    stub_carry(0x04CA52, c.ca52);
+    ram(0x1FD1) = 0x08;
+    field(0x02) = c.state;
+    field(0x53) = c.remembered;
+    field(0x3B) = c.bits;
+    field(0x2C) = c.b2c;
+    field(0x54) = 2;
+    field(0x51) = 5;
+    field(0x7E) = 0xFF;
+    EXPECT_EQ(jsr(bank_04_A8C8_M1X1), 0u);
+    EXPECT_EQ(field(0x02), c.want_state);
+    EXPECT_EQ(field(0x51), c.want51);
+    EXPECT_EQ(field(0x54), 2);
+    EXPECT_EQ(field(0x56), c.want56);
+    EXPECT_EQ(calls_to(0x04CA52).size(), c.ca52_calls);
+    EXPECT_EQ(field(0x7E), c.changed ? 0xBF : 0xFF);
+  }
+}
+
+TEST_F(Bank04Part05Test, RepeatDetectorSecondTestPicksTheState) {
+  // State 8 is refused by the first test; the second one is clear.
+  for (uint8_t remembered : {0x01, 0x08}) {
+    SCOPED_TRACE(int(remembered));
+    SetUp();
+    stub_carry(0x04C9E3, false);
+    stub_carry(0x04CA52, false);
+    ram(0x1FD1) = 0x08;
+    field(0x02) = 0x08;
+    field(0x53) = remembered;
+    field(0x3B) = remembered;
+    field(0x54) = 2;
+    field(0x51) = 5;
+    field(0x7E) = 0x40;
+    EXPECT_EQ(jsr(bank_04_A8C8_M1X1), 0u);
+    EXPECT_EQ(field(0x02), remembered == 0x08 ? 0x68 : 0x54);
+    EXPECT_EQ(field(0x51), 5);
+    EXPECT_EQ(field(0x54), 2);
+    EXPECT_EQ(field(0x7E), 0x00);
+  }
+}
+
+TEST_F(Bank04Part05Test, WindowClosesAfterTwelveFrames) {
+  field(0x3B) = 0x01;
+  ASSERT_EQ(jsr(bank_04_A8C8_M1X1), 0u);
+  field(0x3B) = 0;
+  for (int i = 0; i < 12; i++) {
+    EXPECT_EQ(field(0x54), 2);
+    ASSERT_EQ(jsr(bank_04_A8C8_M1X1), 0u);
+  }
+  EXPECT_EQ(field(0x51), 0);
+  EXPECT_EQ(field(0x54), 0);
+}
+
+TEST_F(Bank04Part05Test, ClearanceTests) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint8_t state, b6, b1fd1, b1fd7, c2;
+    uint16_t speed;
+    bool probe;
+    uint8_t want_a, want_c2;
+    size_t probe_calls;
+  };
+  const Case cases[] = {
+      {"first, state 0 clear", bank_04_A93F_M1X1, 0x00, 0, 0, 0, 0, 0, false, 0, 0, 1},
+      {"first, state $0A probe set", bank_04_A93F_M1X1, 0x0A, 0, 0, 0, 0, 0, true, 1, 0, 1},
+      {"first, state 6", bank_04_A93F_M1X1, 0x06, 0, 0, 0, 0, 0, false, 1, 0, 0},
+      {"second, appearance", bank_04_A95B_M1X1, 0x06, 1, 0x08, 0x80, 1, 0x0375, false, 1, 1, 0},
+      {"second, no bit 3", bank_04_A95B_M1X1, 0x06, 0, 0x00, 0x80, 1, 0x0375, false, 1, 1, 0},
+      {"second, state 2", bank_04_A95B_M1X1, 0x02, 0, 0x08, 0x80, 1, 0x0375, false, 1, 1, 0},
+      {"second, $0375 allowed", bank_04_A95B_M1X1, 0x06, 0, 0x08, 0x80, 1, 0x0375, false, 0, 0, 1},
+      {"second, $0375 used up", bank_04_A95B_M1X1, 0x08, 0, 0x08, 0x80, 0, 0x0375, false, 1, 0, 0},
+      {"second, $0375 no bit 7", bank_04_A95B_M1X1, 0x08, 0, 0x08, 0x00, 1, 0x0375, false, 1, 1, 0},
+      {"second, other speed", bank_04_A95B_M1X1, 0x08, 0, 0x08, 0x00, 1, 0x0376, false, 0, 1, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub_carry(0x04C9E3, c.probe);
+    field(0x02) = c.state;
+    field(0xB6) = c.b6;
+    ram(0x1FD1) = c.b1fd1;
+    ram(0x1FD7) = c.b1fd7;
+    field(0xC2) = c.c2;
+    set_field_word(0x5C, c.speed);
+    EXPECT_EQ(jsr(c.fn), 0u);
+    EXPECT_EQ(g_cpu.A & 0xFF, c.want_a);
+    EXPECT_EQ(g_cpu.z, c.want_a == 0);
+    EXPECT_EQ(field(0xC2), c.want_c2);
+    EXPECT_EQ(calls_to(0x04C9E3).size(), c.probe_calls);
+  }
+}
+
+TEST_F(Bank04Part05Test, Trigger) {
+  struct Case {
+    const char *name;
+    uint8_t b1f36, b3a, state, b2c, b37;
+    bool ca52;
+    uint8_t want_state, want56, want7e;
+    size_t ca52_calls;
+  };
+  // The box probe is clear; +$B6 = 0 and bit 3 of $1FD1 set.
+  const Case cases[] = {
+      {"held", 1, 0x80, 0x02, 0, 0, true, 0x02, 0, 0x00, 0},
+      {"no bit 7", 0, 0x7F, 0x02, 0, 0, true, 0x02, 0, 0x00, 0},
+      {"state 4", 0, 0x80, 0x04, 0, 0, true, 0x14, 0, 0x40, 0},
+      {"state 2 probe", 0, 0x80, 0x02, 0, 0, true, 0x14, 0x0A, 0x40, 1},
+      {"state $12, +$2C", 0, 0x80, 0x12, 0x80, 0, false, 0x12, 0x0A, 0x00, 0},
+      {"state 8 to $54", 0, 0x80, 0x08, 0, 0x00, false, 0x54, 0, 0x40, 1},
+      {"state 8 to $68", 0, 0x80, 0x08, 0, 0x08, false, 0x68, 0, 0x40, 1},
+      {"both refuse", 0, 0x80, 0x10, 0, 0, true, 0x10, 0x0A, 0x00, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub_carry(0x04C9E3, false);
+    stub_carry(0x04CA52, c.ca52);
+    ram(0x1F36) = c.b1f36;
+    ram(0x1FD1) = 0x08;
+    field(0x3A) = c.b3a;
+    field(0x02) = c.state;
+    field(0x2C) = c.b2c;
+    field(0x37) = c.b37;
+    EXPECT_EQ(jsr(bank_04_A994_M1X1), 0u);
+    EXPECT_EQ(field(0x02), c.want_state);
+    EXPECT_EQ(field(0x56), c.want56);
+    EXPECT_EQ(field(0x7E), c.want7e);
+    EXPECT_EQ(calls_to(0x04CA52).size(), c.ca52_calls);
+  }
+}
+
+TEST_F(Bank04Part05Test, IdleRefillSteps) {
+  struct Case {
+    const char *name;
+    uint8_t hp, limit;
+    uint8_t counters[4];
+    uint8_t want_hp;
+    uint8_t want_counters[4];
+    bool queued;
+  };
+  const Case cases[] = {
+      {"hit point", 0x05, 0x10, {0, 0, 0, 0}, 0x06, {0, 0, 0, 0}, true},
+      {"bit 7 carried", 0x85, 0x10, {0, 0, 0, 0}, 0x86, {0, 0, 0, 0}, true},
+      {"counter byte", 0x10, 0x10, {0x00, 0x8E, 0x83, 0x80}, 0x10, {0x00, 0x8E, 0x84, 0x80}, true},
+      {"nothing to raise", 0x10, 0x10, {0x00, 0x8E, 0x7F, 0xFF}, 0x10, {0x00, 0x8E, 0x7F, 0xFF}, false},
+      {"signed difference", 0x10, 0x90, {0, 0, 0, 0}, 0x11, {0, 0, 0, 0}, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub(0x01802B, 3);
+    stub(0x02D873, 3, krvtest::free_slot_finder(0x0B48, 12, 32, true));
+    ram(0x1FD7) = 0x10;
+    ram(0x1FD2) = c.limit;
+    field(0x27) = c.hp;
+    for (int i = 0; i < 4; i++) ram(0x1FB7 + i) = c.counters[i];
+    field(0xC1) = 1;
+    set_field_word(0xBF, 1);
+    EXPECT_EQ(jsr(bank_04_A9E0_M1X1), 0u);
+    EXPECT_EQ(field_word(0xBF), 0x00B4);
+    EXPECT_EQ(field(0x27), c.want_hp);
+    for (int i = 0; i < 4; i++) EXPECT_EQ(ram(0x1FB7 + i), c.want_counters[i]) << i;
+    EXPECT_EQ(calls_to(0x01802B).size(), c.queued ? 1u : 0u);
+    if (c.queued) EXPECT_EQ(calls_to(0x01802B)[0].a & 0xFF, 0x16);
+    EXPECT_EQ(ram(0x0B48 + 0x0A), c.queued ? 0x07 : 0x00);
+    EXPECT_EQ(g_cpu.m, 1);
+  }
+}
+
+TEST_F(Bank04Part05Test, IdleRefillTiming) {
+  stub(0x01802B, 3);
+  stub(0x02D873, 3, krvtest::free_slot_finder(0x0B48, 12, 32, true));
+  ram(0x1FD7) = 0x10;
+  ram(0x1FD2) = 0x40;
+  field(0x27) = 0;
+  std::vector<int> steps;
+  for (int frame = 1; frame <= 700; frame++) {
+    if (frame == 100) field(0x36) = 1;  // one failing frame restarts the wait
+    ASSERT_EQ(jsr(bank_04_A9E0_M1X1), 0u);
+    if (frame == 1) EXPECT_EQ(field_word(0xBF), 307);
+    if (frame == 100) {
+      EXPECT_EQ(field(0xC1), 0);
+      EXPECT_EQ(field_word(0xBF), 0);
+      field(0x36) = 0;
+    }
+    if (calls_to(0x01802B).size() > steps.size()) steps.push_back(frame);
+  }
+  EXPECT_EQ(steps, (std::vector<int>{100 + 308, 100 + 488}));
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+// Tests of the translated routines of $04:B000-$04:B7FF: the low hit-point latch, the colour
+// brighten pass, the X step, the collision sets, the refill spawn and the colour set.
+#include "game/bank04_part06.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/game/bank04_part05_06_fixture.h"
+
+namespace {
+
+class Bank04Part06Test : public krvtest::Bank04Part0506Test {};
+
+TEST_F(Bank04Part06Test, LowHitPointLatch) {
+  struct Case {
+    const char *name;
+    uint8_t limit, hp, latch, state, b6a;
+    uint8_t want_latch, want_step;
+  };
+  const Case cases[] = {
+      {"at the quarter", 0x28, 0x0A, 0x00, 0x05, 0, 0x25, 7},
+      {"above, released", 0x27, 0x0A, 0x00, 0x05, 0, 0x00, 7},
+      {"release in state 0", 0x10, 0x20, 0x25, 0x00, 0, 0x00, 0},
+      {"release in state $18", 0x10, 0x20, 0x25, 0x18, 0, 0x00, 0},
+      {"release in state $18, +$6A set", 0x10, 0x20, 0x25, 0x18, 1, 0x00, 7},
+      {"release in state 5", 0x10, 0x20, 0x25, 0x05, 0, 0x00, 7},
+      {"no hit points", 0x00, 0x00, 0x00, 0x05, 0, 0x25, 7},
+      {"bit 7 counts", 0xFF, 0x40, 0x00, 0x05, 0, 0x00, 7},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    ram(0x1FD2) = c.limit;
+    field(0x27) = c.hp;
+    field(0x73) = c.latch;
+    field(0x02) = c.state;
+    field(0x03) = 7;
+    field(0x6A) = c.b6a;
+    EXPECT_EQ(jsr(bank_04_B104_M1X1), 0u);
+    EXPECT_EQ(field(0x73), c.want_latch);
+    EXPECT_EQ(field(0x03), c.want_step);
+  }
+}
+
+TEST_F(Bank04Part06Test, BrightenPass) {
+  struct Case {
+    uint16_t in, out;
+  };
+  const Case cases[] = {{0x7FFF, 0x7FFF}, {0x0000, 0x0421}, {0x001F, 0x043F},
+                        {0x7C00, 0x7C21}, {0x8000, 0x0421}, {0xFFFF, 0x7FFF}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.in);
+    SetUp();
+    g_cpu.DB = 0x7E;
+    set_ram_word(0x0300, c.in);
+    set_ram_word(0x04FE, c.in);
+    ram(0x00A1) = 0xFF;
+    EXPECT_EQ(jsl(bank_04_B4BC_M1X1), 0u);
+    EXPECT_EQ(ram_word(0x0300), c.out);
+    EXPECT_EQ(ram_word(0x04FE), c.out);
+    EXPECT_EQ(ram_word(0x0000), c.in);
+    EXPECT_EQ(ram_word(0x0002), c.out);
+    EXPECT_EQ(ram(0x00A1), 0x00);
+    EXPECT_EQ(g_cpu.X, 0x00FE);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
+  }
+}
+
+TEST_F(Bank04Part06Test, ThirtyOnePassesGiveWhite) {
+  g_cpu.DB = 0x7E;
+  for (int i = 0; i < 0x200; i += 2) set_ram_word(0x0300 + i, (uint16_t)(i * 0x3B));
+  for (int n = 0; n < 31; n++) ASSERT_EQ(jsr(bank_04_B4C0_M1X1), 0u);
+  for (int i = 0; i < 0x200; i += 2) ASSERT_EQ(ram_word(0x0300 + i), 0x7FFF) << i;
+}
+
+TEST_F(Bank04Part06Test, XStep) {
+  struct Case {
+    const char *name;
+    uint16_t speed;
+    uint8_t hi, mid, lo;
+    bool carry;
+    uint8_t want_hi, want_mid, want_lo;
+    uint16_t sign;
+  };
+  const Case cases[] = {
+      {"forward", 0x0180, 0x00, 0x12, 0x80, false, 0x00, 0x14, 0x00, 0x0000},
+      {"back one pixel", 0xFF00, 0x01, 0x00, 0x00, false, 0x00, 0xFF, 0x00, 0xFFFF},
+      {"carry in", 0x0000, 0x00, 0x00, 0x10, true, 0x00, 0x00, 0x11, 0x0000},
+      {"standing", 0x0000, 0x03, 0x04, 0x05, false, 0x03, 0x04, 0x05, 0x0000},
+  };
+  for (const Case &c : cases) {
+    for (RecompEntryFn fn : {bank_04_B540_M1X1, bank_04_B540_M0X1}) {
+      SCOPED_TRACE(c.name);
+      SetUp();
+      g_cpu.DB = 0x7E;
+      if (fn == bank_04_B540_M0X1) cpu_unpack_p(&g_cpu, (uint8_t)(cpu_pack_p(&g_cpu) & ~0x20));
+      set_field_word(0x79, c.speed);
+      field(0x06) = c.hi;
+      field(0x05) = c.mid;
+      field(0x04) = c.lo;
+      g_cpu.c = c.carry;
+      EXPECT_EQ(jsr(fn), 0u);
+      EXPECT_EQ(field(0x06), c.want_hi);
+      EXPECT_EQ(field(0x05), c.want_mid);
+      EXPECT_EQ(field(0x04), c.want_lo);
+      EXPECT_EQ(ram_word(0x0000), c.sign);
+      EXPECT_EQ(g_cpu.A & 0xFF, c.want_hi);
+      EXPECT_EQ(g_cpu.m, 1);
+    }
+  }
+}
+
+TEST_F(Bank04Part06Test, CollisionSets) {
+  struct Case {
+    RecompEntryFn fn;
+    bool a16;
+    uint8_t b6;
+    uint16_t want;
+  };
+  const Case cases[] = {
+      {bank_04_B645_M1X1, false, 0x00, 0xB404}, {bank_04_B645_M1X1, false, 0x01, 0xB40E},
+      {bank_04_B645_M0X1, true, 0xFF, 0xB40E},  {bank_04_B658_M0X1, true, 0x00, 0xB418},
+      {bank_04_B658_M0X1, true, 0x02, 0xB422},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.want << "/" << int(c.b6));
+    SetUp();
+    if (c.a16) cpu_unpack_p(&g_cpu, (uint8_t)(cpu_pack_p(&g_cpu) & ~0x20));
+    field(0xB6) = c.b6;
+    EXPECT_EQ(jsr(c.fn), 0u);
+    EXPECT_EQ(field_word(0x20), c.want);
+    EXPECT_EQ(g_cpu.Y & 0xFF, c.b6);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_TRUE(g_cpu.n);
+    EXPECT_FALSE(g_cpu.z);
+  }
+}
+
+TEST_F(Bank04Part06Test, RefillSpawn) {
+  for (bool full : {false, true}) {
+    SCOPED_TRACE(full ? "list full" : "free record");
+    SetUp();
+    g_cpu.DB = 0x7E;
+    if (full)
+      for (int i = 0; i < 12; i++) ram(0x0B48 + i * 32) = 1;
+    stub(0x02D873, 3, krvtest::free_slot_finder(0x0B48, 12, 32, true));
+    EXPECT_EQ(jsr(bank_04_B6A7_M1X1), 0u);
+    EXPECT_EQ(ram(0x0000), 0x01);
+    EXPECT_EQ(ram(0x0B48), full ? 0x01 : 0xFF);
+    EXPECT_EQ(ram(0x0B48 + 0x0A), full ? 0x00 : 0x07);
+    EXPECT_EQ(ram(0x0B48 + 0x0B), full ? 0x00 : 0x01);
+    EXPECT_EQ(g_cpu.x, 1);
+  }
+}
+
+TEST_F(Bank04Part06Test, ColourSetLists) {
+  struct Case {
+    const char *name;
+    uint8_t b6, sel, b1fd7;
+    std::vector<uint16_t> lists;
+  };
+  const Case cases[] = {
+      {"appearance set", 0x03, 0x12, 0xFF, {0x00D0}},
+      {"selection $12 with the extra", 0x00, 0x12, 0xF4, {0x0112, 0x01B8}},
+      {"selection $12 without", 0x00, 0x12, 0xE0, {0x0112}},
+      {"selection 0 with the extra", 0x00, 0x00, 0xF0, {0x0100, 0x01B8}},
+      {"selection $0A", 0x00, 0x0A, 0xFF, {0x010A}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    g_cpu.DB = 0x7E;
+    stub(0x01805B, 3, [](CpuState *cpu) { cpu->wram[0x00A1] = 1; });
+    ram(0x0A8E) = c.b6;
+    ram(0x0A0B) = c.sel;
+    ram(0x1FD7) = c.b1fd7;
+    ram(0x00A2) = 0xFF;
+    EXPECT_EQ(jsr(bank_04_B6D6_M1X1), 0u);
+    std::vector<uint16_t> got;
+    for (const krvtest::StubCall &call : calls_to(0x01805B)) got.push_back(call.y);
+    EXPECT_EQ(got, c.lists);
+    EXPECT_EQ(ram(0x0004), c.sel);
+    EXPECT_EQ(ram(0x00A1), 0);
+    EXPECT_EQ(ram(0x00A2), 0);
+    EXPECT_TRUE(g_cpu.z);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
+  }
+}
+
+TEST_F(Bank04Part06Test, ColourSetFarEntryKeepsTheCallersStatus) {
+  for (bool wide : {false, true}) {
+    SCOPED_TRACE(wide ? "16-bit" : "8-bit");
+    SetUp();
+    g_cpu.DB = 0x7E;
+    stub(0x01805B, 3);
+    ram(0x0A0B) = 0x04;
+    uint8_t p = wide ? 0x03 : 0x33;  // carry and zero set
+    cpu_unpack_p(&g_cpu, p);
+    EXPECT_EQ(jsl(wide ? bank_04_B6D0_M0X0 : bank_04_B6D0_M1X1), 0u);
+    EXPECT_EQ(cpu_pack_p(&g_cpu), p);
+    ASSERT_EQ(calls_to(0x01805B).size(), 1u);
+    EXPECT_EQ(calls_to(0x01805B)[0].y, 0x0104);
+  }
+}
+
+}  // namespace

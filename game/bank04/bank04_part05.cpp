@@ -11,6 +11,8 @@
 using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle>;
 
 static const RecompRoutine *const kTableA8D2[] = {&kRoutine04A8D6, &kRoutine04A8ED};
+static const RecompRoutine *const kTableAA54[] = {&kRoutine04AA5C, &kRoutine04AABF, &kRoutine04AB3D, &kRoutine04AB4A};
+static uint32_t tail_04_AA92(CpuState *cpu, const RecompFrame &rf_);
 
 // The state setters of $04:A79A, $04:A7A1 and $04:A7BC, reached only by the jumps of the
 // repeat detector and the trigger: the state set through $04:B900 with 8-bit registers.
@@ -109,7 +111,17 @@ L_A852:  // 04:A852
   JMP(0x04A852, 0xA6EA, kRoutine04A6EA);
 }
 
-// ---- State setter $5C ----
+// ---- State setters ----
+
+// State $4A.
+uint32_t body_04_A873_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:A873
+  BLOCK(0xA873, 8);
+  SEP(0x30);
+  LDA8(IMM, 0x4A);
+  JMP_AT(0x04A877, 0xB900);
+}
 
 // State $5C with 8-bit registers.
 uint32_t body_04_A881_M1X1(CpuState *cpu) {
@@ -119,6 +131,26 @@ uint32_t body_04_A881_M1X1(CpuState *cpu) {
   LDA8(IMM, 0x5C);
   SEP(0x30);
   JMP_AT(0x04A885, 0xB900);
+}
+
+// State $4E.
+uint32_t body_04_A888_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:A888
+  BLOCK(0xA888, 8);
+  SEP(0x30);
+  LDA8(IMM, 0x4E);
+  JMP_AT(0x04A88C, 0xB900);
+}
+
+// State $2A.
+uint32_t body_04_A8BA_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:A8BA
+  BLOCK(0xA8BA, 8);
+  SEP(0x30);
+  LDA8(IMM, 0x2A);
+  JMP_AT(0x04A8BE, 0xB900);
 }
 
 // ---- Repeat detector ----
@@ -520,4 +552,441 @@ L_AA43:  // 04:AA43
   // 04:AA45
   BLOCK(0xAA45, 6);
   RTS(0x04AA45);
+}
+
+// ---- Mode machine ----
+
+// Start sequence of the mode: bits $02, $04 (a spawn when it was clear) and $80 of +$AC,
+// +$57 cleared, +$5A = +$5B = 4, +$82 = 8 or 4 by bit 7 of $1FB2, request $02.
+static uint32_t tail_04_AA92(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:AA92
+  BLOCK(0xAA92, 16);
+  LDA8(IMM, 0x02);
+  TSB8(DP, 0xAC);
+  LDA8(IMM, 0x04);
+  TSB8(DP, 0xAC);
+  BNE(L_AA9F);
+  // 04:AA9C
+  BLOCK(0xAA9C, 6);
+  JSR(0x04AA9C, 0xB6A2, kRoutine04B6A2);
+L_AA9F:  // 04:AA9F
+  BLOCK(0xAA9F, 24);
+  LDA8(IMM, 0x80);
+  TSB8(DP, 0xAC);
+  STZ8(DP, 0x57);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x5B);
+  STA8(DP, 0x5A);
+  BIT8(ABS, 0x1FB2);
+  BPL(L_AAB4);
+  // 04:AAB0
+  BLOCK(0xAAB0, 5);
+  LDA8(IMM, 0x08);
+  BRA(L_AAB6);
+L_AAB4:  // 04:AAB4
+  BLOCK(0xAAB4, 2);
+  LDA8(IMM, 0x04);
+L_AAB6:  // 04:AAB6
+  BLOCK(0xAAB6, 13);
+  STA8(DP, 0x82);
+  LDA8(IMM, 0x02);
+  JSL_AT(0x04AABA, 0x01802B);
+  // 04:AABE
+  BLOCK(0xAABE, 6);
+  RTS(0x04AABE);
+}
+
+// Mode 0 forced while the low six bits of $1FCC are zero; the mode +$BE picks the case.
+uint32_t body_04_AA46_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:AA46
+  BLOCK(0xAA46, 8);
+  LDA8(ABS, 0x1FCC);
+  AND8(IMM, 0x3F);
+  BNE(L_AA4F);
+  // 04:AA4D
+  BLOCK(0xAA4D, 3);
+  STZ8(DP, 0xBE);
+L_AA4F:  // 04:AA4F
+  BLOCK(0xAA4F, 9);
+  LDX8(DP, 0xBE);
+  JMP_TABLE(0x04AA51, 0xAA54, kTableAA54);
+}
+
+// Mode 0: with selection $12 (not in state $2C), code $5C starts the mode; any other code
+// stops it, clearing the effect bytes and reloading the colours when bit $04 of +$AC was set.
+uint32_t body_04_AA5C_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:AA5C
+  BLOCK(0xAA5C, 7);
+  LDA8(DP, 0x02);
+  CMP8(IMM, 0x2C);
+  BEQ(L_AABE);
+  // 04:AA62
+  BLOCK(0xAA62, 7);
+  LDA8(DP, 0x33);
+  CMP8(IMM, 0x12);
+  BNE(L_AABE);
+  // 04:AA68
+  BLOCK(0xAA68, 10);
+  LDA8(ABS, 0x1FCC);
+  AND8(IMM, 0x7F);
+  CMP8(IMM, 0x5C);
+  BEQ(L_AA8E);
+  // 04:AA71
+  BLOCK(0xAA71, 23);
+  LDA8(IMM, 0x20);
+  TSB8(DP, 0xAC);
+  LDA8(IMM, 0x80);
+  TRB8(DP, 0xAC);
+  LDA8(IMM, 0x04);
+  TRB8(DP, 0xAC);
+  BEQ(L_AABE);
+  // 04:AA7F
+  BLOCK(0xAA7F, 21);
+  STZ8(DP, 0x8E);
+  STZ8(DP, 0x8F);
+  STZ8(DP, 0xB7);
+  STZ8(DP, 0x5B);
+  STZ8(DP, 0x5A);
+  STZ8(DP, 0x82);
+  JMP(0x04AA8B, 0xB6D6, kRoutine04B6D6);
+L_AA8E:  // 04:AA8E
+  BLOCK(0xAA8E, 5);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0xBE);
+  return tail_04_AA92(cpu, rf_);
+L_AABE:  // 04:AABE
+  BLOCK(0xAABE, 6);
+  RTS(0x04AABE);
+}
+
+// Mode 2: with bit 6 of +$37 the activity bytes are set; states $10/$12 get their effect
+// bytes and request $05, set A goes to state $4A, set B to $4E; those three make mode 4.
+uint32_t body_04_AABF_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:AABF
+  BLOCK(0xAABF, 5);
+  LDA8(DP, 0x6E);
+  BNE(L_AB3C);
+  // 04:AAC3
+  BLOCK(0xAAC3, 5);
+  LDA8(DP, 0xA3);
+  BMI(L_AB3C);
+  // 04:AAC7
+  BLOCK(0xAAC7, 7);
+  LDA8(DP, 0x02);
+  CMP8(IMM, 0x0E);
+  BEQ(L_AB3C);
+  // 04:AACD
+  BLOCK(0xAACD, 4);
+  CMP8(IMM, 0x4A);
+  BEQ(L_AB3C);
+  // 04:AAD1
+  BLOCK(0xAAD1, 4);
+  CMP8(IMM, 0x4E);
+  BEQ(L_AB3C);
+  // 04:AAD5
+  BLOCK(0xAAD5, 4);
+  CMP8(IMM, 0x4C);
+  BEQ(L_AB3C);
+  // 04:AAD9
+  BLOCK(0xAAD9, 4);
+  CMP8(IMM, 0x50);
+  BEQ(L_AB3C);
+  // 04:AADD
+  BLOCK(0xAADD, 4);
+  CMP8(IMM, 0x5C);
+  BEQ(L_AB3C);
+  // 04:AAE1
+  BLOCK(0xAAE1, 4);
+  CMP8(IMM, 0x5E);
+  BEQ(L_AB3C);
+  // 04:AAE5
+  BLOCK(0xAAE5, 5);
+  LDX8(DP, 0x7D);
+  BEQ(L_AAEF);
+  // 04:AAE9
+  BLOCK(0xAAE9, 10);
+  LDA8(IMM, 0x20);
+  TSB8(DP, 0xAC);
+  BRA(L_AB3C);
+L_AAEF:  // 04:AAEF
+  BLOCK(0xAAEF, 7);
+  LDA8(DP, 0x37);
+  BIT8(IMM, 0x40);
+  BEQ(L_AB3C);
+  // 04:AAF5
+  BLOCK(0xAAF5, 21);
+  LDA8(IMM, 0x01);
+  TSB8(DP, 0xAC);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x8E);
+  STA8(DP, 0x8F);
+  BIT8(ABS, 0x1FB2);
+  BPL(L_AB08);
+  // 04:AB04
+  BLOCK(0xAB04, 6);
+  STA8(DP, 0xB7);
+  BRA(L_AB0A);
+L_AB08:  // 04:AB08
+  BLOCK(0xAB08, 3);
+  STZ8(DP, 0xB7);
+L_AB0A:  // 04:AB0A
+  BLOCK(0xAB0A, 6);
+  JSR(0x04AB0A, 0xADEB, kRoutine04ADEB);
+  // 04:AB0D
+  BLOCK(0xAB0D, 2);
+  BNE(L_AB2E);
+  // 04:AB0F
+  BLOCK(0xAB0F, 2);
+  BVC(L_AB27);
+  // 04:AB11
+  BLOCK(0xAB11, 30);
+  LDA8(IMM, 0x08);
+  TSB8(DP, 0xAC);
+  LDA8(IMM, 0x06);
+  STA8(DP, 0x59);
+  LDA8(IMM, 0x08);
+  STA8(DP, 0xA9);
+  STZ8(DP, 0x8E);
+  LDA8(IMM, 0x05);
+  JSL_AT(0x04AB21, 0x01802B);
+  // 04:AB25
+  BLOCK(0xAB25, 3);
+  BRA(L_AB38);
+L_AB27:  // 04:AB27
+  BLOCK(0xAB27, 9);
+  STZ8(DP, 0x90);
+  JSR(0x04AB29, 0xA873, kRoutine04A873);
+  // 04:AB2C
+  BLOCK(0xAB2C, 3);
+  BRA(L_AB38);
+L_AB2E:  // 04:AB2E
+  BLOCK(0xAB2E, 6);
+  JSR(0x04AB2E, 0xAE1F, kRoutine04AE1F);
+  // 04:AB31
+  BLOCK(0xAB31, 2);
+  BNE(L_AB3C);
+  // 04:AB33
+  BLOCK(0xAB33, 9);
+  STZ8(DP, 0x90);
+  JSR(0x04AB35, 0xA888, kRoutine04A888);
+L_AB38:  // 04:AB38
+  BLOCK(0xAB38, 5);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0xBE);
+L_AB3C:  // 04:AB3C
+  BLOCK(0xAB3C, 6);
+  RTS(0x04AB3C);
+}
+
+// Mode 4: back to mode 2 once +$8E, +$8F and +$B7 are all zero.
+uint32_t body_04_AB3D_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:AB3D
+  BLOCK(0xAB3D, 11);
+  LDA8(DP, 0x8E);
+  ORA8(DP, 0x8F);
+  ORA8(DP, 0xB7);
+  BNE(L_AB49);
+  // 04:AB45
+  BLOCK(0xAB45, 5);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0xBE);
+L_AB49:  // 04:AB49
+  BLOCK(0xAB49, 6);
+  RTS(0x04AB49);
+}
+
+// Mode 6 (not in state $22): the start sequence again, into mode 2 with +$8E set, else 4.
+uint32_t body_04_AB4A_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:AB4A
+  BLOCK(0xAB4A, 7);
+  LDA8(DP, 0x02);
+  CMP8(IMM, 0x22);
+  BNE(L_AB51);
+  // 04:AB50
+  BLOCK(0xAB50, 6);
+  RTS(0x04AB50);
+L_AB51:  // 04:AB51
+  BLOCK(0xAB51, 5);
+  LDA8(DP, 0x8E);
+  BEQ(L_AB59);
+  // 04:AB55
+  BLOCK(0xAB55, 5);
+  LDA8(IMM, 0x02);
+  BRA(L_AB5B);
+L_AB59:  // 04:AB59
+  BLOCK(0xAB59, 2);
+  LDA8(IMM, 0x04);
+L_AB5B:  // 04:AB5B
+  BLOCK(0xAB5B, 6);
+  STA8(DP, 0xBE);
+  return tail_04_AA92(cpu, rf_);
+}
+
+// ---- Guarded colour reload ----
+
+// Colours reloaded (+$5A, +$5B cleared first) unless bit 7 of +$AC or +$B7 is set; X and P kept.
+uint32_t body_04_AD88_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:AD88
+  BLOCK(0xAD88, 12);
+  PHX16();
+  PHP();
+  LDA8(DP, 0xAC);
+  BMI(L_AD99);
+  // 04:AD8E
+  BLOCK(0xAD8E, 5);
+  LDA8(DP, 0xB7);
+  BNE(L_AD99);
+  // 04:AD92
+  BLOCK(0xAD92, 12);
+  STZ8(DP, 0x5B);
+  STZ8(DP, 0x5A);
+  JSR(0x04AD96, 0xB6D6, kRoutine04B6D6);
+L_AD99:  // 04:AD99
+  BLOCK(0xAD99, 4);
+  PLP();
+  // 04:AD9A
+  BLOCK(0xAD9A, 11);
+  PLX16();
+  RTS(0x04AD9B);
+}
+
+// Colours reloaded (+$5A, +$5B cleared first) unless bit 7 of +$AC is set; X and P kept.
+uint32_t body_04_AD9C_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:AD9C
+  BLOCK(0xAD9C, 12);
+  PHX16();
+  PHP();
+  LDA8(DP, 0xAC);
+  BMI(L_ADA9);
+  // 04:ADA2
+  BLOCK(0xADA2, 12);
+  STZ8(DP, 0x5B);
+  STZ8(DP, 0x5A);
+  JSR(0x04ADA6, 0xB6D6, kRoutine04B6D6);
+L_ADA9:  // 04:ADA9
+  BLOCK(0xADA9, 15);
+  PLP();
+  PLX16();
+  RTS(0x04ADAB);
+}
+
+uint32_t body_04_AD9C_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:AD9C
+  BLOCK(0xAD9C, 11);
+  PHX8();
+  PHP();
+  LDA8(DP, 0xAC);
+  BMI(L_ADA9);
+  // 04:ADA2
+  BLOCK(0xADA2, 12);
+  STZ8(DP, 0x5B);
+  STZ8(DP, 0x5A);
+  JSR(0x04ADA6, 0xB6D6, kRoutine04B6D6);
+L_ADA9:  // 04:ADA9
+  BLOCK(0xADA9, 14);
+  PLP();
+  PLX8();
+  RTS(0x04ADAB);
+}
+
+// ---- State set tests ----
+
+// Z set for set A ($00 $02 $04 $0A $10 $12 $14 $68 $6A $20 $54 $56), V set for $10/$12.
+uint32_t body_04_ADEB_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:ADEB
+  BLOCK(0xADEB, 5);
+  LDA8(DP, 0x02);
+  BEQ(L_AE19);
+  // 04:ADEF
+  BLOCK(0xADEF, 4);
+  CMP8(IMM, 0x02);
+  BEQ(L_AE19);
+  // 04:ADF3
+  BLOCK(0xADF3, 4);
+  CMP8(IMM, 0x04);
+  BEQ(L_AE19);
+  // 04:ADF7
+  BLOCK(0xADF7, 4);
+  CMP8(IMM, 0x0A);
+  BEQ(L_AE19);
+  // 04:ADFB
+  BLOCK(0xADFB, 4);
+  CMP8(IMM, 0x10);
+  BEQ(L_AE1C);
+  // 04:ADFF
+  BLOCK(0xADFF, 4);
+  CMP8(IMM, 0x12);
+  BEQ(L_AE1C);
+  // 04:AE03
+  BLOCK(0xAE03, 4);
+  CMP8(IMM, 0x14);
+  BEQ(L_AE19);
+  // 04:AE07
+  BLOCK(0xAE07, 4);
+  CMP8(IMM, 0x68);
+  BEQ(L_AE19);
+  // 04:AE0B
+  BLOCK(0xAE0B, 4);
+  CMP8(IMM, 0x6A);
+  BEQ(L_AE19);
+  // 04:AE0F
+  BLOCK(0xAE0F, 4);
+  CMP8(IMM, 0x20);
+  BEQ(L_AE19);
+  // 04:AE13
+  BLOCK(0xAE13, 4);
+  CMP8(IMM, 0x54);
+  BEQ(L_AE19);
+  // 04:AE17
+  BLOCK(0xAE17, 2);
+  CMP8(IMM, 0x56);
+L_AE19:  // 04:AE19
+  BLOCK(0xAE19, 9);
+  REP(0x40);
+  RTS(0x04AE1B);
+L_AE1C:  // 04:AE1C
+  BLOCK(0xAE1C, 9);
+  SEP(0x40);
+  RTS(0x04AE1E);
+}
+
+// Z set for set B ($06 $08 $24 $26 $28 $2A).
+uint32_t body_04_AE1F_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:AE1F
+  BLOCK(0xAE1F, 7);
+  LDA8(DP, 0x02);
+  CMP8(IMM, 0x06);
+  BEQ(L_AE37);
+  // 04:AE25
+  BLOCK(0xAE25, 4);
+  CMP8(IMM, 0x08);
+  BEQ(L_AE37);
+  // 04:AE29
+  BLOCK(0xAE29, 4);
+  CMP8(IMM, 0x24);
+  BEQ(L_AE37);
+  // 04:AE2D
+  BLOCK(0xAE2D, 4);
+  CMP8(IMM, 0x26);
+  BEQ(L_AE37);
+  // 04:AE31
+  BLOCK(0xAE31, 4);
+  CMP8(IMM, 0x28);
+  BEQ(L_AE37);
+  // 04:AE35
+  BLOCK(0xAE35, 2);
+  CMP8(IMM, 0x2A);
+L_AE37:  // 04:AE37
+  BLOCK(0xAE37, 6);
+  RTS(0x04AE37);
 }

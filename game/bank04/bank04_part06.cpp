@@ -192,16 +192,11 @@ L_B666:  // 04:B666
   RTS(0x04B66A);
 }
 
-// ---- Spawn of the refill ----
+// ---- Spawns of type-7 records ----
 
-// A record of type $07, sub-type $01 ($0000) in object list 0B48, when one is free.
-uint32_t body_04_B6A7_M1X1(CpuState *cpu) {
-  RECOMP_PROLOGUE();
-  // 04:B6A7
-  BLOCK(0xB6A7, 14);
-  LDA8(IMM, 0x01);
-  STA8(ABS, 0x0000);
-  JSL_AT(0x04B6AC, 0x02D873);
+// The record found in object list 0B48 (Z set, X = the record) gets +$00 = $FF, type $07 and
+// the sub-type of $0000; 8-bit index registers after.
+static uint32_t tail_04_B6B0(CpuState *cpu, const RecompFrame &rf_) {
   // 04:B6B0
   BLOCK(0xB6B0, 2);
   BNE(L_B6C0);
@@ -216,6 +211,30 @@ L_B6C0:  // 04:B6C0
   BLOCK(0xB6C0, 9);
   SEP(0x10);
   RTS(0x04B6C2);
+}
+
+// A record of type $07, sub-type $00, in object list 0B48 when one is free.
+uint32_t body_04_B6A2_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B6A2
+  BLOCK(0xB6A2, 7);
+  STZ8(ABS, 0x0000);
+  BRA(L_B6AC);
+L_B6AC:  // 04:B6AC
+  BLOCK(0xB6AC, 8);
+  JSL_AT(0x04B6AC, 0x02D873);
+  return tail_04_B6B0(cpu, rf_);
+}
+
+// A record of type $07, sub-type $01, in object list 0B48 when one is free.
+uint32_t body_04_B6A7_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B6A7
+  BLOCK(0xB6A7, 14);
+  LDA8(IMM, 0x01);
+  STA8(ABS, 0x0000);
+  JSL_AT(0x04B6AC, 0x02D873);
+  return tail_04_B6B0(cpu, rf_);
 }
 
 // ---- Player colour set ----

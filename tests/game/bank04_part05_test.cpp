@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "tests/game/bank04_part05_06_fixture.h"
@@ -335,6 +337,217 @@ TEST_F(Bank04Part05Test, IdleRefillTiming) {
     if (calls_to(0x01802B).size() > steps.size()) steps.push_back(frame);
   }
   EXPECT_EQ(steps, (std::vector<int>{100 + 308, 100 + 488}));
+}
+
+TEST_F(Bank04Part05Test, ModeZeroStartAndStop) {
+  struct Case {
+    const char *name;
+    uint8_t code, state, sel, ac, mode;
+    uint8_t want_mode, want_ac;
+    bool started, spawned, cleared;
+  };
+  const Case cases[] = {
+      {"code $40 forces mode 0, stop", 0x40, 0x00, 0x12, 0x84, 4, 0, 0x20, false, false, true},
+      {"stop with bit $04 clear", 0x41, 0x00, 0x12, 0x80, 0, 0, 0x20, false, false, false},
+      {"start with $DC", 0xDC, 0x00, 0x12, 0x00, 0, 2, 0x86, true, true, false},
+      {"start, bit $04 already set", 0x5C, 0x00, 0x12, 0x04, 0, 2, 0x86, true, false, false},
+      {"state $2C", 0x5C, 0x2C, 0x12, 0x00, 0, 0, 0x00, false, false, false},
+      {"selection not $12", 0x5C, 0x00, 0x10, 0x00, 0, 0, 0x00, false, false, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub(0x01802B, 3);
+    stub(0x01805B, 3);
+    stub(0x02D873, 3, krvtest::free_slot_finder(0x0B48, 12, 32, true));
+    ram(0x1FCC) = c.code;
+    ram(0x1FB2) = 0x80;
+    field(0x02) = c.state;
+    field(0x33) = c.sel;
+    field(0xAC) = c.ac;
+    field(0xBE) = c.mode;
+    field(0x57) = 9;
+    for (int f : {0x8E, 0x8F, 0xB7, 0x5A, 0x5B, 0x82}) field(f) = 3;
+    EXPECT_EQ(jsr(bank_04_AA46_M1X1), 0u);
+    EXPECT_EQ(field(0xBE), c.want_mode);
+    EXPECT_EQ(field(0xAC), c.want_ac);
+    EXPECT_EQ(calls_to(0x01802B).size(), c.started ? 1u : 0u);
+    EXPECT_EQ(ram(0x0B48 + 0x0A), c.spawned ? 0x07 : 0x00);
+    EXPECT_EQ(calls_to(0x01805B).empty(), !c.cleared);
+    EXPECT_EQ(field(0x8E), c.cleared ? 0 : 3);
+    if (c.started) {
+      EXPECT_EQ(calls_to(0x01802B)[0].a & 0xFF, 0x02);
+      EXPECT_EQ(field(0x57), 0);
+      EXPECT_EQ(field(0x5A), 4);
+      EXPECT_EQ(field(0x5B), 4);
+      EXPECT_EQ(field(0x82), 8);
+    }
+  }
+}
+
+TEST_F(Bank04Part05Test, ModesFourAndSix) {
+  struct Case {
+    const char *name;
+    uint8_t mode, state, b8e, b8f, bb7;
+    uint8_t want_mode;
+    bool started;
+  };
+  const Case cases[] = {
+      {"mode 4 waits", 4, 0x00, 0, 0, 1, 4, false},  {"mode 4 to 2", 4, 0x00, 0, 0, 0, 2, false},
+      {"mode 6 in $22", 6, 0x22, 1, 0, 0, 6, false}, {"mode 6 to 2", 6, 0x00, 1, 0, 0, 2, true},
+      {"mode 6 to 4", 6, 0x00, 0, 0, 0, 4, true},    {"odd 5 runs mode 4", 5, 0x00, 0, 0, 0, 2, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub(0x01802B, 3);
+    stub(0x02D873, 3, krvtest::free_slot_finder(0x0B48, 12, 32, true));
+    ram(0x1FCC) = 0x01;
+    field(0xBE) = c.mode;
+    field(0x02) = c.state;
+    field(0x8E) = c.b8e;
+    field(0x8F) = c.b8f;
+    field(0xB7) = c.bb7;
+    field(0xAC) = 0x04;
+    EXPECT_EQ(jsr(bank_04_AA46_M1X1), 0u);
+    EXPECT_EQ(field(0xBE), c.want_mode);
+    EXPECT_EQ(calls_to(0x01802B).size(), c.started ? 1u : 0u);
+    EXPECT_EQ(field(0xAC), c.started ? 0x86 : 0x04);
+  }
+}
+
+TEST_F(Bank04Part05Test, ModeTwo) {
+  struct Case {
+    const char *name;
+    uint8_t state, b6e, a3, b7d, b37, b1fb2;
+    uint8_t want_mode, want_state, want_ac, want8e, wantb7;
+    size_t sounds;
+  };
+  const Case cases[] = {
+      {"held by +$6E", 0x00, 1, 0, 0, 0x40, 0x80, 2, 0x00, 0x00, 9, 9, 0},
+      {"request pending", 0x00, 0, 0x80, 0, 0x40, 0x80, 2, 0x00, 0x00, 9, 9, 0},
+      {"blocked state $4E", 0x4E, 0, 0, 0, 0x40, 0x80, 2, 0x4E, 0x00, 9, 9, 0},
+      {"+$7D set", 0x00, 0, 0, 1, 0x40, 0x80, 2, 0x00, 0x20, 9, 9, 0},
+      {"no hold bit", 0x00, 0, 0, 0, 0x00, 0x80, 2, 0x00, 0x00, 9, 9, 0},
+      {"state 0 to $4A", 0x00, 0, 0, 0, 0x40, 0x80, 4, 0x4A, 0x01, 2, 2, 0},
+      {"state $12", 0x12, 0, 0, 0, 0x40, 0x00, 4, 0x12, 0x09, 0, 0, 1},
+      {"state $2A to $4E", 0x2A, 0, 0, 0, 0x40, 0x00, 4, 0x4E, 0x01, 2, 0, 0},
+      {"other state", 0x30, 0, 0, 0, 0x40, 0x80, 2, 0x30, 0x01, 2, 2, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub(0x01802B, 3);
+    ram(0x1FCC) = 0x01;
+    ram(0x1FB2) = c.b1fb2;
+    field(0xBE) = 2;
+    field(0x02) = c.state;
+    field(0x6E) = c.b6e;
+    field(0xA3) = c.a3;
+    field(0x7D) = c.b7d;
+    field(0x37) = c.b37;
+    field(0x8E) = field(0x8F) = field(0xB7) = field(0x90) = 9;
+    EXPECT_EQ(jsr(bank_04_AA46_M1X1), 0u);
+    EXPECT_EQ(field(0xBE), c.want_mode);
+    EXPECT_EQ(field(0x02), c.want_state);
+    EXPECT_EQ(field(0xAC), c.want_ac);
+    EXPECT_EQ(field(0x8E), c.want8e);
+    EXPECT_EQ(field(0xB7), c.wantb7);
+    EXPECT_EQ(calls_to(0x01802B).size(), c.sounds);
+    if (c.sounds) {
+      EXPECT_EQ(calls_to(0x01802B)[0].a & 0xFF, 0x05);
+      EXPECT_EQ(field(0x59), 6);
+      EXPECT_EQ(field(0xA9), 8);
+    }
+    if (c.want_state != c.state) EXPECT_EQ(field(0x90), 0);
+  }
+}
+
+TEST_F(Bank04Part05Test, StateSetsAnswerInTheFlags) {
+  const uint8_t set_a[] = {0x00, 0x02, 0x04, 0x0A, 0x10, 0x12, 0x14, 0x68, 0x6A, 0x20, 0x54, 0x56};
+  const uint8_t set_b[] = {0x06, 0x08, 0x24, 0x26, 0x28, 0x2A};
+  for (int v = 0; v < 256; v++) {
+    for (bool carry_in : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "state " << v << " carry " << carry_in);
+      SetUp();
+      field(0x02) = (uint8_t)v;
+      bool in_a = std::find(std::begin(set_a), std::end(set_a), v) != std::end(set_a);
+      bool in_b = std::find(std::begin(set_b), std::end(set_b), v) != std::end(set_b);
+      g_cpu.c = carry_in;
+      g_cpu.v = 1;
+      ASSERT_EQ(jsr(bank_04_ADEB_M1X1), 0u);
+      EXPECT_EQ(g_cpu.z, in_a);
+      EXPECT_EQ(g_cpu.v, v == 0x10 || v == 0x12);
+      EXPECT_EQ(g_cpu.A & 0xFF, v);
+      EXPECT_EQ(g_cpu.c, v == 0 ? carry_in : (in_a || v >= 0x56));
+      g_cpu.c = carry_in;
+      g_cpu.v = 1;
+      ASSERT_EQ(jsr(bank_04_AE1F_M1X1), 0u);
+      EXPECT_EQ(g_cpu.z, in_b);
+      EXPECT_TRUE(g_cpu.v);
+      EXPECT_EQ(g_cpu.c, in_b || v >= 0x2A);
+      EXPECT_EQ(g_cpu.n, !in_b && (((v - 0x2A) & 0x80) != 0));
+    }
+  }
+}
+
+TEST_F(Bank04Part05Test, GuardedColourReload) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    bool x16;
+    uint8_t ac, b7;
+    bool reload;
+  };
+  const Case cases[] = {
+      {"AD88 bit 7", bank_04_AD88_M1X0, true, 0x80, 0, false},
+      {"AD88 +$B7", bank_04_AD88_M1X0, true, 0x7F, 1, false},
+      {"AD88 reload", bank_04_AD88_M1X0, true, 0x00, 0, true},
+      {"AD9C bit 7", bank_04_AD9C_M1X1, false, 0x80, 0, false},
+      {"AD9C +$B7 not read", bank_04_AD9C_M1X1, false, 0x7F, 1, true},
+      {"AD9C 16-bit X", bank_04_AD9C_M1X0, true, 0x7F, 1, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub(0x01805B, 3, [](CpuState *cpu) { cpu->c = 0; });
+    if (c.x16) cpu_unpack_p(&g_cpu, (uint8_t)(cpu_pack_p(&g_cpu) & ~0x10));
+    g_cpu.X = c.x16 ? 0x0D18 : 0x0018;
+    g_cpu.c = 1;
+    uint8_t p = cpu_pack_p(&g_cpu);
+    uint16_t s = g_cpu.S;
+    field(0xAC) = c.ac;
+    field(0xB7) = c.b7;
+    field(0x5A) = field(0x5B) = 5;
+    EXPECT_EQ(jsr(c.fn), 0u);
+    EXPECT_EQ(g_cpu.X, c.x16 ? 0x0D18 : 0x0018);
+    EXPECT_EQ(cpu_pack_p(&g_cpu), p);
+    EXPECT_EQ(g_cpu.S, s);
+    EXPECT_EQ(calls_to(0x01805B).empty(), !c.reload);
+    EXPECT_EQ(field(0x5A), c.reload ? 0 : 5);
+    EXPECT_EQ(field(0x5B), c.reload ? 0 : 5);
+    if (c.ac == 0x80) EXPECT_EQ(g_cpu.A & 0xFF, 0x80);
+  }
+}
+
+TEST_F(Bank04Part05Test, StateSettersKeepTheCarry) {
+  struct Case {
+    RecompEntryFn fn;
+    uint8_t state;
+  };
+  const Case cases[] = {{bank_04_A873_M1X1, 0x4A}, {bank_04_A888_M1X1, 0x4E}, {bank_04_A8BA_M1X1, 0x2A}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(int(c.state));
+    SetUp();
+    g_cpu.c = 1;
+    field(0x03) = 5;
+    EXPECT_EQ(jsr(c.fn), 0u);
+    EXPECT_EQ(field(0x02), c.state);
+    EXPECT_EQ(field(0x03), 0);
+    EXPECT_EQ(g_cpu.A & 0xFF, c.state);
+    EXPECT_TRUE(g_cpu.c);
+    EXPECT_FALSE(g_cpu.z);
+  }
 }
 
 }  // namespace

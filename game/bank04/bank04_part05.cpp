@@ -12,6 +12,8 @@ using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle>;
 
 static const RecompRoutine *const kTableA8D2[] = {&kRoutine04A8D6, &kRoutine04A8ED};
 static const RecompRoutine *const kTableAA54[] = {&kRoutine04AA5C, &kRoutine04AABF, &kRoutine04AB3D, &kRoutine04AB4A};
+static const RecompRoutine *const kTableABB5[] = {&kRoutine04ABC3, &kRoutine04ABD6, &kRoutine04AC10, &kRoutine04AC46,
+                                                  &kRoutine04ACB8, &kRoutine04AD28, &kRoutine04AD6F};
 static uint32_t tail_04_AA92(CpuState *cpu, const RecompFrame &rf_);
 
 // The state setters of $04:A79A, $04:A7A1 and $04:A7BC, reached only by the jumps of the
@@ -827,6 +829,368 @@ L_AB5B:  // 04:AB5B
   return tail_04_AA92(cpu, rf_);
 }
 
+// ---- Hold-stage machine ----
+
+// The three per-frame routines, then the decision chain: a cancel (+$58, +$5B, +$5A cleared;
+// request $03 when bit 6 of +$87 was set) or the dispatch on the hold stage +$58.
+uint32_t body_04_AB61_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:AB61
+  BLOCK(0xAB61, 6);
+  JSR(0x04AB61, 0xAE38, kRoutine04AE38);
+  // 04:AB64
+  BLOCK(0xAB64, 6);
+  JSR(0x04AB64, 0xAEBD, kRoutine04AEBD);
+  // 04:AB67
+  BLOCK(0xAB67, 6);
+  JSR(0x04AB67, 0xAF13, kRoutine04AF13);
+  // 04:AB6A
+  BLOCK(0xAB6A, 5);
+  LDA8(DP, 0x7D);
+  BNE(L_AB60);
+  // 04:AB6E
+  BLOCK(0xAB6E, 5);
+  LDA8(DP, 0xB6);
+  BNE(L_AB82);
+  // 04:AB72
+  BLOCK(0xAB72, 6);
+  LDA8(ABS, 0x1FB2);
+  BMI(L_AB82);
+  // 04:AB77
+  BLOCK(0xAB77, 8);
+  LDA8(ABS, 0x1FD1);
+  BIT8(IMM, 0x02);
+  BNE(L_AB82);
+  // 04:AB7E
+  BLOCK(0xAB7E, 5);
+  LDA8(DP, 0x33);
+  BNE(L_AB8B);
+L_AB82:  // 04:AB82
+  BLOCK(0xAB82, 5);
+  LDA8(DP, 0x7C);
+  BNE(L_AB8B);
+  // 04:AB86
+  BLOCK(0xAB86, 6);
+  LDA8(ABS, 0x1F36);
+  BEQ(L_ABA0);
+L_AB8B:  // 04:AB8B
+  BLOCK(0xAB8B, 5);
+  BIT8(DP, 0x87);
+  BVC(L_AB99);
+  // 04:AB8F
+  BLOCK(0xAB8F, 17);
+  LDA8(IMM, 0x40);
+  TRB8(DP, 0x87);
+  LDA8(IMM, 0x03);
+  JSL_AT(0x04AB95, 0x01802B);
+L_AB99:  // 04:AB99
+  BLOCK(0xAB99, 15);
+  STZ8(DP, 0x58);
+  STZ8(DP, 0x5B);
+  STZ8(DP, 0x5A);
+  RTS(0x04AB9F);
+L_ABA0:  // 04:ABA0
+  BLOCK(0xABA0, 7);
+  LDA8(DP, 0x33);
+  CMP8(IMM, 0x12);
+  BEQ(L_AB60);
+  // 04:ABA6
+  BLOCK(0xABA6, 7);
+  LDA8(DP, 0xA3);
+  CMP8(IMM, 0x8E);
+  BEQ(L_AB60);
+  // 04:ABAC
+  BLOCK(0xABAC, 5);
+  LDA8(DP, 0x6E);
+  BNE(L_AB60);
+  // 04:ABB0
+  BLOCK(0xABB0, 9);
+  LDX8(DP, 0x58);
+  JMP_TABLE(0x04ABB2, 0xABB5, kTableABB5);
+L_AB60:  // 04:AB60
+  BLOCK(0xAB60, 6);
+  RTS(0x04AB60);
+}
+
+// Stage 0: the hold bit with +$8F and +$B7 zero arms stage 2; the hold counter cleared.
+uint32_t body_04_ABC3_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:ABC3
+  BLOCK(0xABC3, 7);
+  LDA8(IMM, 0x40);
+  BIT8(DP, 0x37);
+  BEQ(L_ABD3);
+  // 04:ABC9
+  BLOCK(0xABC9, 8);
+  LDA8(DP, 0x8F);
+  ORA8(DP, 0xB7);
+  BNE(L_ABD3);
+  // 04:ABCF
+  BLOCK(0xABCF, 5);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x58);
+L_ABD3:  // 04:ABD3
+  BLOCK(0xABD3, 9);
+  STZ8(DP, 0x57);
+  RTS(0x04ABD5);
+}
+
+// Stage 2: 20 held frames move to stage 4 with the flash set up (when +$8F and +$B7 are
+// zero) and, unless bit 0 of +$87, request $02, bit 0 of +$A5 and a type-1 spawn.
+uint32_t body_04_ABD6_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:ABD6
+  BLOCK(0xABD6, 7);
+  LDA8(DP, 0x37);
+  BIT8(IMM, 0x40);
+  BNE(L_ABDF);
+  // 04:ABDC
+  BLOCK(0xABDC, 9);
+  STZ8(DP, 0x58);
+  RTS(0x04ABDE);
+L_ABDF:  // 04:ABDF
+  BLOCK(0xABDF, 19);
+  LDA8(IMM, 0x20);
+  TSB8(DP, 0xAC);
+  INC8(DP, 0x57);
+  LDA8(DP, 0x57);
+  CMP8(IMM, 0x14);
+  BCC(L_AC0F);
+  // 04:ABEB
+  BLOCK(0xABEB, 8);
+  LDA8(DP, 0x8F);
+  ORA8(DP, 0xB7);
+  BNE(L_ABF9);
+  // 04:ABF1
+  BLOCK(0xABF1, 11);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x5B);
+  STA8(DP, 0x5A);
+  STZ8(DP, 0x82);
+L_ABF9:  // 04:ABF9
+  BLOCK(0xABF9, 12);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x58);
+  LDA8(DP, 0x87);
+  LSR_A8();
+  BCS(L_AC0F);
+  // 04:AC02
+  BLOCK(0xAC02, 10);
+  LDA8(IMM, 0x02);
+  JSL_AT(0x04AC04, 0x01802B);
+  // 04:AC08
+  BLOCK(0xAC08, 10);
+  LDA8(IMM, 0x01);
+  TSB8(DP, 0xA5);
+  JMP_LOCAL(L_B691);
+L_AC0F:  // 04:AC0F
+  BLOCK(0xAC0F, 6);
+  RTS(0x04AC0F);
+L_B691:  // 04:B691
+  BLOCK(0xB691, 8);
+  JSL_AT(0x04B691, 0x02D873);
+  // 04:B695
+  BLOCK(0xB695, 2);
+  BNE(L_B69F);
+  // 04:B697
+  BLOCK(0xB697, 14);
+  DEC8(ABSX, 0x0000);
+  LDA8(IMM, 0x01);
+  STA8(ABSX, 0x000A);
+L_B69F:  // 04:B69F
+  BLOCK(0xB69F, 9);
+  SEP(0x10);
+  RTS(0x04B6A1);
+}
+
+// Stage 4: held, $50 frames move to stage 6 (flash 2/2); released, the hold effects end and
+// release code 2 is stored unless the state test matches; back to stage 0.
+uint32_t body_04_AC10_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:AC10
+  BLOCK(0xAC10, 7);
+  LDA8(DP, 0x37);
+  BIT8(IMM, 0x40);
+  BNE(L_AC2F);
+  // 04:AC16
+  BLOCK(0xAC16, 6);
+  JSR(0x04AC16, 0xAD76, kRoutine04AD76);
+  // 04:AC19
+  BLOCK(0xAC19, 5);
+  LDA8(DP, 0x8F);
+  BNE(L_AC21);
+  // 04:AC1D
+  BLOCK(0xAC1D, 6);
+  STZ8(DP, 0x5B);
+  STZ8(DP, 0x5A);
+L_AC21:  // 04:AC21
+  BLOCK(0xAC21, 6);
+  JSR(0x04AC21, 0xADCA, kRoutine04ADCA);
+  // 04:AC24
+  BLOCK(0xAC24, 2);
+  BEQ(L_AC2C);
+  // 04:AC26
+  BLOCK(0xAC26, 8);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x59);
+  STZ8(DP, 0xA9);
+L_AC2C:  // 04:AC2C
+  BLOCK(0xAC2C, 9);
+  STZ8(DP, 0x58);
+  RTS(0x04AC2E);
+L_AC2F:  // 04:AC2F
+  BLOCK(0xAC2F, 19);
+  LDA8(IMM, 0x20);
+  TSB8(DP, 0xAC);
+  INC8(DP, 0x57);
+  LDA8(DP, 0x57);
+  CMP8(IMM, 0x50);
+  BCC(L_AC45);
+  // 04:AC3B
+  BLOCK(0xAC3B, 13);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x5B);
+  STA8(DP, 0x5A);
+  LDA8(IMM, 0x06);
+  STA8(DP, 0x58);
+L_AC45:  // 04:AC45
+  BLOCK(0xAC45, 6);
+  RTS(0x04AC45);
+}
+
+// Stage 6: held, $8C frames move to stage 8 when +$B6 or bit 1 of $1FD1 allows; released,
+// release code 8, then stage 12 (flash 1/1, +$82 = 8, +$B7 = 1) or stage 0.
+uint32_t body_04_AC46_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:AC46
+  BLOCK(0xAC46, 7);
+  LDA8(DP, 0x37);
+  BIT8(IMM, 0x40);
+  BNE(L_AC8A);
+  // 04:AC4C
+  BLOCK(0xAC4C, 6);
+  JSR(0x04AC4C, 0xAD76, kRoutine04AD76);
+  // 04:AC4F
+  BLOCK(0xAC4F, 5);
+  LDA8(DP, 0x8F);
+  BNE(L_AC57);
+  // 04:AC53
+  BLOCK(0xAC53, 6);
+  STZ8(DP, 0x5B);
+  STZ8(DP, 0x5A);
+L_AC57:  // 04:AC57
+  BLOCK(0xAC57, 6);
+  JSR(0x04AC57, 0xADCA, kRoutine04ADCA);
+  // 04:AC5A
+  BLOCK(0xAC5A, 2);
+  BEQ(L_AC87);
+  // 04:AC5C
+  BLOCK(0xAC5C, 13);
+  LDA8(IMM, 0x08);
+  STA8(DP, 0x59);
+  STZ8(DP, 0xA9);
+  LDX8(DP, 0xB6);
+  BNE(L_AC87);
+  // 04:AC66
+  BLOCK(0xAC66, 5);
+  LDA8(DP, 0x33);
+  BNE(L_AC87);
+  // 04:AC6A
+  BLOCK(0xAC6A, 6);
+  LDA8(ABS, 0x1FB2);
+  BPL(L_AC87);
+  // 04:AC6F
+  BLOCK(0xAC6F, 8);
+  LDA8(ABS, 0x1FD1);
+  BIT8(IMM, 0x02);
+  BNE(L_AC87);
+  // 04:AC76
+  BLOCK(0xAC76, 27);
+  LDA8(IMM, 0x01);
+  STA8(DP, 0xB7);
+  STA8(DP, 0x5B);
+  STA8(DP, 0x5A);
+  LDA8(IMM, 0x08);
+  STA8(DP, 0x82);
+  LDA8(IMM, 0x0C);
+  STA8(DP, 0x58);
+  RTS(0x04AC86);
+L_AC87:  // 04:AC87
+  BLOCK(0xAC87, 9);
+  STZ8(DP, 0x58);
+  RTS(0x04AC89);
+L_AC8A:  // 04:AC8A
+  BLOCK(0xAC8A, 19);
+  LDA8(IMM, 0x20);
+  TSB8(DP, 0xAC);
+  INC8(DP, 0x57);
+  LDA8(DP, 0x57);
+  CMP8(IMM, 0x8C);
+  BCC(L_ACB7);
+  // 04:AC96
+  BLOCK(0xAC96, 5);
+  LDA8(DP, 0xB6);
+  BNE(L_ACA1);
+  // 04:AC9A
+  BLOCK(0xAC9A, 8);
+  LDA8(ABS, 0x1FD1);
+  BIT8(IMM, 0x02);
+  BEQ(L_ACB7);
+L_ACA1:  // 04:ACA1
+  BLOCK(0xACA1, 29);
+  LDA8(IMM, 0x08);
+  STA8(DP, 0x58);
+  LDA8(IMM, 0x01);
+  STA8(DP, 0x5B);
+  STA8(DP, 0x5A);
+  LDA8(IMM, 0x0C);
+  STA8(DP, 0x82);
+  LDA8(IMM, 0x01);
+  STA8(DP, 0x8E);
+  STA8(DP, 0x8F);
+  STZ8(DP, 0xB7);
+L_ACB7:  // 04:ACB7
+  BLOCK(0xACB7, 6);
+  RTS(0x04ACB7);
+}
+
+// Stage 12: back to stage 0 once +$B7 is zero.
+uint32_t body_04_AD6F_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:AD6F
+  BLOCK(0xAD6F, 5);
+  LDA8(DP, 0xB7);
+  BNE(L_AD75);
+  // 04:AD73
+  BLOCK(0xAD73, 3);
+  STZ8(DP, 0x58);
+L_AD75:  // 04:AD75
+  BLOCK(0xAD75, 6);
+  RTS(0x04AD75);
+}
+
+// End of the hold effects (not while bit 7 of +$AC is set): bit 6 of +$87 cleared, request
+// $03, the colours reloaded.
+uint32_t body_04_AD76_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:AD76
+  BLOCK(0xAD76, 5);
+  LDA8(DP, 0xAC);
+  BPL(L_AD7B);
+  // 04:AD7A
+  BLOCK(0xAD7A, 6);
+  RTS(0x04AD7A);
+L_AD7B:  // 04:AD7B
+  BLOCK(0xAD7B, 17);
+  LDA8(IMM, 0x40);
+  TRB8(DP, 0x87);
+  LDA8(IMM, 0x03);
+  JSL_AT(0x04AD81, 0x01802B);
+  // 04:AD85
+  BLOCK(0xAD85, 3);
+  JMP(0x04AD85, 0xB6D6, kRoutine04B6D6);
+}
+
 // ---- Guarded colour reload ----
 
 // Colours reloaded (+$5A, +$5B cleared first) unless bit 7 of +$AC or +$B7 is set; X and P kept.
@@ -895,6 +1259,81 @@ L_ADA9:  // 04:ADA9
   PLP();
   PLX8();
   RTS(0x04ADAB);
+}
+
+// ---- State tests ----
+
+// Release of stages 8 and 10 (with +$33 set): flash fields and counters cleared, release
+// code 4 unless the state test matches, stage 0; A = 1. With +$33 zero: A = 0, Z set.
+uint32_t body_04_ADAC_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:ADAC
+  BLOCK(0xADAC, 5);
+  LDA8(DP, 0x33);
+  BEQ(L_ADC9);
+  // 04:ADB0
+  BLOCK(0xADB0, 18);
+  STZ8(DP, 0x5B);
+  STZ8(DP, 0x5A);
+  STZ8(DP, 0x8F);
+  STZ8(DP, 0xB7);
+  JSR(0x04ADB8, 0xADCA, kRoutine04ADCA);
+  // 04:ADBB
+  BLOCK(0xADBB, 2);
+  BEQ(L_ADC3);
+  // 04:ADBD
+  BLOCK(0xADBD, 8);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x59);
+  STZ8(DP, 0xA9);
+L_ADC3:  // 04:ADC3
+  BLOCK(0xADC3, 8);
+  STZ8(DP, 0x8E);
+  STZ8(DP, 0x58);
+  LDA8(IMM, 0x01);
+L_ADC9:  // 04:ADC9
+  BLOCK(0xADC9, 6);
+  RTS(0x04ADC9);
+}
+
+// Z set for the states $0E $16 $18 $1C $22 $2E $36 $42.
+uint32_t body_04_ADCA_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:ADCA
+  BLOCK(0xADCA, 7);
+  LDA8(DP, 0x02);
+  CMP8(IMM, 0x0E);
+  BEQ(L_ADEA);
+  // 04:ADD0
+  BLOCK(0xADD0, 4);
+  CMP8(IMM, 0x16);
+  BEQ(L_ADEA);
+  // 04:ADD4
+  BLOCK(0xADD4, 4);
+  CMP8(IMM, 0x18);
+  BEQ(L_ADEA);
+  // 04:ADD8
+  BLOCK(0xADD8, 4);
+  CMP8(IMM, 0x1C);
+  BEQ(L_ADEA);
+  // 04:ADDC
+  BLOCK(0xADDC, 4);
+  CMP8(IMM, 0x22);
+  BEQ(L_ADEA);
+  // 04:ADE0
+  BLOCK(0xADE0, 4);
+  CMP8(IMM, 0x2E);
+  BEQ(L_ADEA);
+  // 04:ADE4
+  BLOCK(0xADE4, 4);
+  CMP8(IMM, 0x36);
+  BEQ(L_ADEA);
+  // 04:ADE8
+  BLOCK(0xADE8, 2);
+  CMP8(IMM, 0x42);
+L_ADEA:  // 04:ADEA
+  BLOCK(0xADEA, 6);
+  RTS(0x04ADEA);
 }
 
 // ---- State set tests ----

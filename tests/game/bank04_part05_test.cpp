@@ -550,4 +550,146 @@ TEST_F(Bank04Part05Test, StateSettersKeepTheCarry) {
   }
 }
 
+TEST_F(Bank04Part05Test, HoldStagesZeroTwelveAndTwo) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint8_t stage, b37, b57, b8f, bb7, b87;
+    uint8_t want_stage, want57, want5a, wanta5;
+    bool sound, spawn;
+  };
+  const Case cases[] = {
+      {"0 arms", bank_04_ABC3_M1X1, 0, 0x40, 7, 0, 0, 0, 2, 0, 9, 0, false, false},
+      {"0 with +$B7", bank_04_ABC3_M1X1, 0, 0x40, 7, 0, 1, 0, 0, 0, 9, 0, false, false},
+      {"12 waits", bank_04_AD6F_M1X1, 12, 0, 7, 0, 1, 0, 12, 7, 9, 0, false, false},
+      {"12 ends", bank_04_AD6F_M1X1, 12, 0, 7, 0, 0, 0, 0, 7, 9, 0, false, false},
+      {"2 released", bank_04_ABD6_M1X1, 2, 0x00, 7, 0, 0, 0, 0, 7, 9, 0, false, false},
+      {"2 counting", bank_04_ABD6_M1X1, 2, 0x40, 0x12, 0, 0, 0, 2, 0x13, 9, 0, false, false},
+      {"2 wraps", bank_04_ABD6_M1X1, 2, 0x40, 0xFF, 0, 0, 0, 2, 0x00, 9, 0, false, false},
+      {"2 threshold", bank_04_ABD6_M1X1, 2, 0x40, 0x13, 0, 0, 0, 4, 0x14, 4, 1, true, true},
+      {"2 threshold, +$8F", bank_04_ABD6_M1X1, 2, 0x40, 0x13, 1, 0, 0, 4, 0x14, 9, 1, true, true},
+      {"2 threshold, +$87 bit 0", bank_04_ABD6_M1X1, 2, 0x40, 0x13, 0, 0, 1, 4, 0x14, 4, 0, false, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub(0x01802B, 3);
+    stub(0x02D873, 3, krvtest::free_slot_finder(0x0B48, 12, 32, true));
+    field(0x58) = c.stage;
+    field(0x37) = c.b37;
+    field(0x57) = c.b57;
+    field(0x8F) = c.b8f;
+    field(0xB7) = c.bb7;
+    field(0x87) = c.b87;
+    field(0x5A) = field(0x5B) = 9;
+    EXPECT_EQ(jsr(c.fn), 0u);
+    EXPECT_EQ(field(0x58), c.want_stage);
+    EXPECT_EQ(field(0x57), c.want57);
+    EXPECT_EQ(field(0x5A), c.want5a);
+    EXPECT_EQ(field(0xA5), c.wanta5);
+    EXPECT_EQ(calls_to(0x01802B).size(), c.sound ? 1u : 0u);
+    EXPECT_EQ(ram(0x0B48 + 0x0A), c.spawn ? 0x01 : 0x00);
+    EXPECT_EQ(g_cpu.x, 1);
+  }
+}
+
+TEST_F(Bank04Part05Test, HoldStagesFourAndSix) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint8_t b37, b57, b8f, state, b6, b33, b1fb2, b1fd1;
+    uint8_t want_stage, want59, want5a, want82, wantb7;
+    bool released;
+  };
+  const Case cases[] = {
+      {"4 release kept", bank_04_AC10_M1X1, 0, 0, 1, 0x16, 0, 0, 0, 0, 0, 9, 9, 9, 9, true},
+      {"4 release", bank_04_AC10_M1X1, 0, 0, 0, 0x10, 0, 0, 0, 0, 0, 2, 0, 9, 9, true},
+      {"4 threshold", bank_04_AC10_M1X1, 0x40, 0x4F, 1, 0x10, 0, 0, 0, 0, 6, 9, 2, 9, 9, false},
+      {"4 counting", bank_04_AC10_M1X1, 0x40, 0x40, 1, 0x10, 0, 0, 0, 0, 4, 9, 9, 9, 9, false},
+      {"6 into 12", bank_04_AC46_M1X1, 0, 0, 0, 0x10, 0, 0, 0x80, 0, 12, 8, 1, 8, 1, true},
+      {"6 +$33 blocks 12", bank_04_AC46_M1X1, 0, 0, 0, 0x10, 0, 1, 0x80, 0, 0, 8, 0, 9, 9, true},
+      {"6 bit 1 blocks 12", bank_04_AC46_M1X1, 0, 0, 0, 0x10, 0, 0, 0x80, 0x02, 0, 8, 0, 9, 9, true},
+      {"6 listed state", bank_04_AC46_M1X1, 0, 0, 0, 0x42, 0, 0, 0x80, 0, 0, 9, 0, 9, 9, true},
+      {"6 held, no advance", bank_04_AC46_M1X1, 0x40, 0x8B, 0, 0x10, 0, 0, 0, 0, 6, 9, 9, 9, 9, false},
+      {"6 threshold", bank_04_AC46_M1X1, 0x40, 0x8B, 0, 0x10, 1, 0, 0, 0, 8, 9, 1, 0x0C, 0, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub(0x01802B, 3);
+    stub(0x01805B, 3);
+    field(0x58) = c.fn == bank_04_AC10_M1X1 ? 4 : 6;
+    field(0x37) = c.b37;
+    field(0x57) = c.b57;
+    field(0x8F) = c.b8f;
+    field(0x02) = c.state;
+    field(0xB6) = c.b6;
+    field(0x33) = c.b33;
+    ram(0x1FB2) = c.b1fb2;
+    ram(0x1FD1) = c.b1fd1;
+    field(0x59) = field(0x5A) = field(0x5B) = field(0x82) = field(0xB7) = field(0xA9) = 9;
+    EXPECT_EQ(jsr(c.fn), 0u);
+    EXPECT_EQ(field(0x58), c.want_stage);
+    EXPECT_EQ(field(0x59), c.want59);
+    EXPECT_EQ(field(0xA9), c.want59 == 9 ? 9 : 0);
+    EXPECT_EQ(field(0x5A), c.want5a);
+    EXPECT_EQ(field(0x5B), c.want5a);
+    EXPECT_EQ(field(0x82), c.want82);
+    EXPECT_EQ(field(0xB7), c.wantb7);
+    EXPECT_EQ(calls_to(0x01802B).size(), c.released ? 1u : 0u);
+    EXPECT_EQ(field(0xAC), c.released ? 0x00 : 0x20);
+  }
+}
+
+TEST_F(Bank04Part05Test, ListedStatesAndRelease) {
+  const uint8_t listed[] = {0x0E, 0x16, 0x18, 0x1C, 0x22, 0x2E, 0x36, 0x42};
+  for (int v = 0; v < 256; v++) {
+    SCOPED_TRACE(v);
+    SetUp();
+    field(0x02) = (uint8_t)v;
+    ASSERT_EQ(jsr(bank_04_ADCA_M1X1), 0u);
+    EXPECT_EQ(g_cpu.z, std::find(std::begin(listed), std::end(listed), v) != std::end(listed));
+  }
+  struct Case {
+    uint8_t b33, state;
+    uint8_t want_a, want59, want58;
+  };
+  const Case cases[] = {{0, 0x10, 0, 9, 9}, {1, 0x0E, 1, 9, 0}, {1, 0x10, 1, 4, 0}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "release " << int(c.b33) << "/" << int(c.state));
+    SetUp();
+    field(0x33) = c.b33;
+    field(0x02) = c.state;
+    for (int f : {0x5A, 0x5B, 0x8E, 0x8F, 0xB7, 0x58, 0x59, 0xA9}) field(f) = 9;
+    EXPECT_EQ(jsr(bank_04_ADAC_M1X1), 0u);
+    EXPECT_EQ(g_cpu.A & 0xFF, c.want_a);
+    EXPECT_EQ(g_cpu.z, c.want_a == 0);
+    EXPECT_EQ(field(0x59), c.want59);
+    EXPECT_EQ(field(0x58), c.want58);
+    uint8_t cleared = c.b33 ? 0 : 9;
+    for (int f : {0x5A, 0x5B, 0x8E, 0x8F, 0xB7}) EXPECT_EQ(field(f), cleared) << f;
+  }
+}
+
+TEST_F(Bank04Part05Test, EndOfHoldEffects) {
+  struct Case {
+    uint8_t ac, b87, want87;
+    bool runs;
+  };
+  const Case cases[] = {{0x80, 0xC1, 0xC1, false}, {0x7F, 0xC1, 0x81, true}, {0x00, 0x00, 0x00, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(int(c.ac));
+    SetUp();
+    stub(0x01802B, 3);
+    stub(0x01805B, 3);
+    field(0xAC) = c.ac;
+    field(0x87) = c.b87;
+    EXPECT_EQ(jsr(bank_04_AD76_M1X1), 0u);
+    EXPECT_EQ(field(0x87), c.want87);
+    EXPECT_EQ(calls_to(0x01802B).size(), c.runs ? 1u : 0u);
+    EXPECT_EQ(calls_to(0x01805B).empty(), !c.runs);
+    if (c.runs) EXPECT_EQ(calls_to(0x01802B)[0].a & 0xFF, 0x03);
+  }
+}
+
 }  // namespace

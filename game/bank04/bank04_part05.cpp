@@ -10,6 +10,8 @@
 // cycle; no block moves.
 using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle>;
 
+#include "game/bank04/bank04_player_tails.h"
+
 static const RecompRoutine *const kTableA8D2[] = {&kRoutine04A8D6, &kRoutine04A8ED};
 static const RecompRoutine *const kTableAA54[] = {&kRoutine04AA5C, &kRoutine04AABF, &kRoutine04AB3D, &kRoutine04AB4A};
 static const RecompRoutine *const kTableABB5[] = {&kRoutine04ABC3, &kRoutine04ABD6, &kRoutine04AC10, &kRoutine04AC46,
@@ -1154,6 +1156,196 @@ L_ACB7:  // 04:ACB7
   RTS(0x04ACB7);
 }
 
+// Stage 8: held, $C8 frames move to stage 10 (+$8E = +$8F = 2; +$B7 and +$82 by +$B6, +$33
+// and $1FB2); released, the hold effects end and the state class decides.
+uint32_t body_04_ACB8_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:ACB8
+  BLOCK(0xACB8, 7);
+  LDA8(DP, 0x37);
+  BIT8(IMM, 0x40);
+  BNE(L_ACF8);
+  // 04:ACBE
+  BLOCK(0xACBE, 6);
+  JSR(0x04ACBE, 0xAD76, kRoutine04AD76);
+  // 04:ACC1
+  BLOCK(0xACC1, 6);
+  JSR(0x04ACC1, 0xADAC, kRoutine04ADAC);
+  // 04:ACC4
+  BLOCK(0xACC4, 2);
+  BNE(L_AD27);
+  // 04:ACC6
+  BLOCK(0xACC6, 6);
+  JSR(0x04ACC6, 0xADEB, kRoutine04ADEB);
+  // 04:ACC9
+  BLOCK(0xACC9, 2);
+  BNE(L_ACE9);
+  // 04:ACCB
+  BLOCK(0xACCB, 2);
+  BVC(L_ACE4);
+  // 04:ACCD
+  BLOCK(0xACCD, 5);
+  LDA8(DP, 0xB6);
+  BNE(L_ACD7);
+  // 04:ACD1
+  BLOCK(0xACD1, 8);
+  LDA8(IMM, 0x06);
+  STA8(DP, 0x59);
+  BRA(L_ACDE);
+L_ACD7:  // 04:ACD7
+  BLOCK(0xACD7, 10);
+  LDX8(DP, 0x8F);
+  LDA8(ABSX, 0xB332);
+  STA8(DP, 0x59);
+L_ACDE:  // 04:ACDE
+  BLOCK(0xACDE, 8);
+  LDA8(IMM, 0x08);
+  STA8(DP, 0xA9);
+  BRA(L_ACF3);
+L_ACE4:  // 04:ACE4
+  BLOCK(0xACE4, 6);
+  JSR(0x04ACE4, 0xA873, kRoutine04A873);
+  // 04:ACE7
+  BLOCK(0xACE7, 3);
+  BRA(L_ACF5);
+L_ACE9:  // 04:ACE9
+  BLOCK(0xACE9, 6);
+  JSR(0x04ACE9, 0xAE1F, kRoutine04AE1F);
+  // 04:ACEC
+  BLOCK(0xACEC, 2);
+  BNE(L_ACF3);
+  // 04:ACEE
+  BLOCK(0xACEE, 6);
+  JSR(0x04ACEE, 0xA888, kRoutine04A888);
+  // 04:ACF1
+  BLOCK(0xACF1, 3);
+  BRA(L_ACF5);
+L_ACF3:  // 04:ACF3
+  BLOCK(0xACF3, 3);
+  STZ8(DP, 0x8E);
+L_ACF5:  // 04:ACF5
+  BLOCK(0xACF5, 9);
+  STZ8(DP, 0x58);
+  RTS(0x04ACF7);
+L_ACF8:  // 04:ACF8
+  BLOCK(0xACF8, 19);
+  LDA8(IMM, 0x20);
+  TSB8(DP, 0xAC);
+  INC8(DP, 0x57);
+  LDA8(DP, 0x57);
+  CMP8(IMM, 0xC8);
+  BCC(L_AD27);
+  // 04:AD04
+  BLOCK(0xAD04, 18);
+  LDA8(IMM, 0x0A);
+  STA8(DP, 0x58);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x8E);
+  STA8(DP, 0x8F);
+  LDA8(DP, 0xB6);
+  BNE(L_AD1B);
+  // 04:AD12
+  BLOCK(0xAD12, 5);
+  LDA8(DP, 0x33);
+  BNE(L_AD27);
+  // 04:AD16
+  BLOCK(0xAD16, 6);
+  LDA8(ABS, 0x1FB2);
+  BPL(L_AD23);
+L_AD1B:  // 04:AD1B
+  BLOCK(0xAD1B, 11);
+  STA8(DP, 0xB7);
+  LDA8(IMM, 0x08);
+  STA8(DP, 0x82);
+  BRA(L_AD27);
+L_AD23:  // 04:AD23
+  BLOCK(0xAD23, 5);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x82);
+L_AD27:  // 04:AD27
+  BLOCK(0xAD27, 6);
+  RTS(0x04AD27);
+}
+
+// Stage 10: the counter pinned at $C9; released, the hold effects end, the state class
+// decides and the stage becomes 12 with +$B7 set, else 0.
+uint32_t body_04_AD28_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:AD28
+  BLOCK(0xAD28, 12);
+  LDA8(IMM, 0xC9);
+  STA8(DP, 0x57);
+  LDA8(DP, 0x37);
+  BIT8(IMM, 0x40);
+  BEQ(L_AD38);
+  // 04:AD32
+  BLOCK(0xAD32, 10);
+  LDA8(IMM, 0x20);
+  TSB8(DP, 0xAC);
+  BRA(L_AD6E);
+L_AD38:  // 04:AD38
+  BLOCK(0xAD38, 6);
+  JSR(0x04AD38, 0xAD76, kRoutine04AD76);
+  // 04:AD3B
+  BLOCK(0xAD3B, 6);
+  JSR(0x04AD3B, 0xADAC, kRoutine04ADAC);
+  // 04:AD3E
+  BLOCK(0xAD3E, 2);
+  BNE(L_AD6E);
+  // 04:AD40
+  BLOCK(0xAD40, 6);
+  JSR(0x04AD40, 0xADEB, kRoutine04ADEB);
+  // 04:AD43
+  BLOCK(0xAD43, 2);
+  BNE(L_AD56);
+  // 04:AD45
+  BLOCK(0xAD45, 2);
+  BVC(L_AD51);
+  // 04:AD47
+  BLOCK(0xAD47, 13);
+  LDA8(IMM, 0x06);
+  STA8(DP, 0x59);
+  LDA8(IMM, 0x08);
+  STA8(DP, 0xA9);
+  BRA(L_AD60);
+L_AD51:  // 04:AD51
+  BLOCK(0xAD51, 6);
+  JSR(0x04AD51, 0xA873, kRoutine04A873);
+  // 04:AD54
+  BLOCK(0xAD54, 3);
+  BRA(L_AD62);
+L_AD56:  // 04:AD56
+  BLOCK(0xAD56, 6);
+  JSR(0x04AD56, 0xAE1F, kRoutine04AE1F);
+  // 04:AD59
+  BLOCK(0xAD59, 2);
+  BNE(L_AD60);
+  // 04:AD5B
+  BLOCK(0xAD5B, 6);
+  JSR(0x04AD5B, 0xA888, kRoutine04A888);
+  // 04:AD5E
+  BLOCK(0xAD5E, 3);
+  BRA(L_AD62);
+L_AD60:  // 04:AD60
+  BLOCK(0xAD60, 3);
+  STZ8(DP, 0x8E);
+L_AD62:  // 04:AD62
+  BLOCK(0xAD62, 5);
+  LDA8(DP, 0xB7);
+  BNE(L_AD6A);
+  // 04:AD66
+  BLOCK(0xAD66, 6);
+  STZ8(DP, 0x58);
+  BRA(L_AD6E);
+L_AD6A:  // 04:AD6A
+  BLOCK(0xAD6A, 5);
+  LDA8(IMM, 0x0C);
+  STA8(DP, 0x58);
+L_AD6E:  // 04:AD6E
+  BLOCK(0xAD6E, 6);
+  RTS(0x04AD6E);
+}
+
 // Stage 12: back to stage 0 once +$B7 is zero.
 uint32_t body_04_AD6F_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
@@ -1189,6 +1381,296 @@ L_AD7B:  // 04:AD7B
   // 04:AD85
   BLOCK(0xAD85, 3);
   JMP(0x04AD85, 0xB6D6, kRoutine04B6D6);
+}
+
+// ---- Per-frame checks and the colour flasher ----
+
+// Trigger check: with its chain of conditions, states $10/$12 get a release code and a spawn
+// ($04:A407 or $04:A32F), request $05 and the guarded reload; set A goes to state $4C, set B
+// to $50.
+uint32_t body_04_AE38_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:AE38
+  BLOCK(0xAE38, 5);
+  LDA8(DP, 0xB6);
+  BNE(L_AE43);
+  // 04:AE3C
+  BLOCK(0xAE3C, 8);
+  LDA8(ABS, 0x1FD1);
+  BIT8(IMM, 0x02);
+  BEQ(L_AEBC);
+L_AE43:  // 04:AE43
+  BLOCK(0xAE43, 5);
+  LDA8(DP, 0x6E);
+  BNE(L_AEBC);
+  // 04:AE47
+  BLOCK(0xAE47, 7);
+  LDA8(IMM, 0x40);
+  BIT8(DP, 0x3B);
+  BEQ(L_AEBC);
+  // 04:AE4D
+  BLOCK(0xAE4D, 5);
+  LDA8(DP, 0x8F);
+  BEQ(L_AEBC);
+  // 04:AE51
+  BLOCK(0xAE51, 5);
+  LDA8(DP, 0x33);
+  BEQ(L_AE59);
+  // 04:AE55
+  BLOCK(0xAE55, 4);
+  CMP8(IMM, 0x12);
+  BNE(L_AEBC);
+L_AE59:  // 04:AE59
+  BLOCK(0xAE59, 8);
+  LDA8(DP, 0x8E);
+  ORA8(DP, 0x59);
+  BNE(L_AEBC);
+  // 04:AE5F
+  BLOCK(0xAE5F, 6);
+  JSR(0x04AE5F, 0xADEB, kRoutine04ADEB);
+  // 04:AE62
+  BLOCK(0xAE62, 2);
+  BNE(L_AEB2);
+  // 04:AE64
+  BLOCK(0xAE64, 2);
+  BVC(L_AEAD);
+  // 04:AE66
+  BLOCK(0xAE66, 5);
+  LDA8(DP, 0xB6);
+  BNE(L_AE71);
+  // 04:AE6A
+  BLOCK(0xAE6A, 10);
+  LDX8(DP, 0x8F);
+  LDA8(ABSX, 0xB332);
+  BRA(L_AE73);
+L_AE71:  // 04:AE71
+  BLOCK(0xAE71, 2);
+  LDA8(IMM, 0x08);
+L_AE73:  // 04:AE73
+  BLOCK(0xAE73, 21);
+  STA8(DP, 0x59);
+  STZ8(DP, 0xA9);
+  STZ8(DP, 0x8F);
+  LDA8(IMM, 0x05);
+  STA8(DP, 0x67);
+  LDA8(DP, 0x02);
+  CMP8(IMM, 0x12);
+  BEQ(L_AE8E);
+  // 04:AE83
+  BLOCK(0xAE83, 15);
+  LDA8(IMM, 0x08);
+  TSB8(DP, 0xAC);
+  LDA8(IMM, 0x22);
+  JSR(0x04AE89, 0xA407, kRoutine04A407);
+  // 04:AE8C
+  BLOCK(0xAE8C, 3);
+  BRA(L_AE97);
+L_AE8E:  // 04:AE8E
+  BLOCK(0xAE8E, 15);
+  LDA8(IMM, 0x08);
+  TSB8(DP, 0xAC);
+  LDA8(IMM, 0x1F);
+  JSR(0x04AE94, 0xA32F, kRoutine04A32F);
+L_AE97:  // 04:AE97
+  BLOCK(0xAE97, 31);
+  LDA8(IMM, 0x20);
+  TSB8(DP, 0xAC);
+  LDA8(DP, 0x33);
+  LSR_A8();
+  TAX8();
+  LDA8(ABSX, 0xB380);
+  STA8(DP, 0x67);
+  LDA8(IMM, 0x05);
+  JSL_AT(0x04AEA6, 0x01802B);
+  // 04:AEAA
+  BLOCK(0xAEAA, 3);
+  JMP(0x04AEAA, 0xAD88, kRoutine04AD88);
+L_AEAD:  // 04:AEAD
+  BLOCK(0xAEAD, 6);
+  STZ8(DP, 0x90);
+  return tail_04_A87A(cpu, rf_);
+L_AEB2:  // 04:AEB2
+  BLOCK(0xAEB2, 6);
+  JSR(0x04AEB2, 0xAE1F, kRoutine04AE1F);
+  // 04:AEB5
+  BLOCK(0xAEB5, 2);
+  BNE(L_AEBC);
+  // 04:AEB7
+  BLOCK(0xAEB7, 6);
+  STZ8(DP, 0x90);
+  return tail_04_A88F(cpu, rf_);
+L_AEBC:  // 04:AEBC
+  BLOCK(0xAEBC, 6);
+  RTS(0x04AEBC);
+}
+
+// End check: with its chain of conditions, +$7D or +$AA only set bit 5 of +$AC; otherwise
+// +$B7 cleared, the guarded reload, and states $10/$12 get release code $20, set A state $5C,
+// set B state $5E.
+uint32_t body_04_AEBD_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:AEBD
+  BLOCK(0xAEBD, 5);
+  LDA8(DP, 0xB6);
+  BNE(L_AEC6);
+  // 04:AEC1
+  BLOCK(0xAEC1, 6);
+  LDA8(ABS, 0x1FB2);
+  BPL(L_AF12);
+L_AEC6:  // 04:AEC6
+  BLOCK(0xAEC6, 7);
+  LDA8(DP, 0xAC);
+  BIT8(IMM, 0x20);
+  BNE(L_AF12);
+  // 04:AECC
+  BLOCK(0xAECC, 8);
+  LDA8(DP, 0x8F);
+  ORA8(DP, 0x59);
+  BNE(L_AF12);
+  // 04:AED2
+  BLOCK(0xAED2, 5);
+  LDA8(DP, 0x6E);
+  BNE(L_AF12);
+  // 04:AED6
+  BLOCK(0xAED6, 7);
+  LDA8(IMM, 0x40);
+  BIT8(DP, 0x3B);
+  BEQ(L_AF12);
+  // 04:AEDC
+  BLOCK(0xAEDC, 5);
+  LDA8(DP, 0xB7);
+  BEQ(L_AF12);
+  // 04:AEE0
+  BLOCK(0xAEE0, 5);
+  LDA8(DP, 0x33);
+  BEQ(L_AEE8);
+  // 04:AEE4
+  BLOCK(0xAEE4, 4);
+  CMP8(IMM, 0x12);
+  BNE(L_AF12);
+L_AEE8:  // 04:AEE8
+  BLOCK(0xAEE8, 8);
+  LDA8(DP, 0x7D);
+  ORA8(DP, 0xAA);
+  BEQ(L_AEF4);
+  // 04:AEEE
+  BLOCK(0xAEEE, 10);
+  LDA8(IMM, 0x20);
+  TSB8(DP, 0xAC);
+  BRA(L_AF12);
+L_AEF4:  // 04:AEF4
+  BLOCK(0xAEF4, 9);
+  STZ8(DP, 0xB7);
+  JSR(0x04AEF6, 0xAD9C, kRoutine04AD9C);
+  // 04:AEF9
+  BLOCK(0xAEF9, 6);
+  JSR(0x04AEF9, 0xADEB, kRoutine04ADEB);
+  // 04:AEFC
+  BLOCK(0xAEFC, 2);
+  BNE(L_AF0A);
+  // 04:AEFE
+  BLOCK(0xAEFE, 2);
+  BVC(L_AF07);
+  // 04:AF00
+  BLOCK(0xAF00, 14);
+  LDA8(IMM, 0x20);
+  STA8(DP, 0x59);
+  STZ8(DP, 0xA9);
+  RTS(0x04AF06);
+L_AF07:  // 04:AF07
+  BLOCK(0xAF07, 3);
+  JMP(0x04AF07, 0xA881, kRoutine04A881);
+L_AF0A:  // 04:AF0A
+  BLOCK(0xAF0A, 6);
+  JSR(0x04AF0A, 0xAE1F, kRoutine04AE1F);
+  // 04:AF0D
+  BLOCK(0xAF0D, 2);
+  BNE(L_AF12);
+  // 04:AF0F
+  BLOCK(0xAF0F, 3);
+  JMP_LOCAL(L_A896);
+L_AF12:  // 04:AF12
+  BLOCK(0xAF12, 6);
+  RTS(0x04AF12);
+L_A896:  // 04:A896
+  BLOCK(0xA896, 8);
+  SEP(0x30);
+  LDA8(IMM, 0x5E);
+  JMP_AT(0x04A89A, 0xB900);
+}
+
+// Colour flasher: while +$5B is set, every time +$5A runs out it is reloaded with 2, the
+// flash list of $B3B4 + (+$82) is loaded (0: the player's own set) and bit 1 of +$82 flips;
+// in flash mode 1, request $07 every 16th frame while +$8F or +$B7 holds and hit points remain.
+uint32_t body_04_AF13_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:AF13
+  BLOCK(0xAF13, 5);
+  LDA8(DP, 0x5B);
+  BEQ(L_AF42);
+  // 04:AF17
+  BLOCK(0xAF17, 7);
+  DEC8(DP, 0x5A);
+  BNE(L_AF42);
+  // 04:AF1B
+  BLOCK(0xAF1B, 18);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x5A);
+  LDX8(DP, 0x82);
+  REP(0x30);
+  LDY16(ABSX, 0xB3B4);
+  BEQ(L_AF37);
+  // 04:AF28
+  BLOCK(0xAF28, 11);
+  LDX16(IMM, 0x0010);
+  JSL_AT(0x04AF2B, 0x01804A);
+  // 04:AF2F
+  BLOCK(0xAF2F, 16);
+  STZ16(ABS, 0x00A1);
+  INC16(ABS, 0x00A2);
+  BRA(L_AF3A);
+L_AF37:  // 04:AF37
+  BLOCK(0xAF37, 6);
+  JSR(0x04AF37, 0xB6D6, kRoutine04B6D6);
+L_AF3A:  // 04:AF3A
+  BLOCK(0xAF3A, 3);
+  SEP(0x30);
+  // 04:AF3C
+  BLOCK(0xAF3C, 8);
+  LDA8(DP, 0x82);
+  EOR8(IMM, 0x02);
+  STA8(DP, 0x82);
+L_AF42:  // 04:AF42
+  BLOCK(0xAF42, 7);
+  LDA8(DP, 0x5B);
+  CMP8(IMM, 0x01);
+  BNE(L_AF66);
+  // 04:AF48
+  BLOCK(0xAF48, 5);
+  LDA8(DP, 0x8E);
+  BNE(L_AF66);
+  // 04:AF4C
+  BLOCK(0xAF4C, 8);
+  LDA8(DP, 0x8F);
+  ORA8(DP, 0xB7);
+  BEQ(L_AF66);
+  // 04:AF52
+  BLOCK(0xAF52, 8);
+  LDA8(ABS, 0x09FF);
+  AND8(IMM, 0x7F);
+  BEQ(L_AF66);
+  // 04:AF59
+  BLOCK(0xAF59, 8);
+  LDA8(ABS, 0x09CC);
+  AND8(IMM, 0x0F);
+  BNE(L_AF66);
+  // 04:AF60
+  BLOCK(0xAF60, 10);
+  LDA8(IMM, 0x07);
+  JSL_AT(0x04AF62, 0x01802B);
+L_AF66:  // 04:AF66
+  BLOCK(0xAF66, 6);
+  RTS(0x04AF66);
 }
 
 // ---- Guarded colour reload ----

@@ -312,7 +312,9 @@ TEST_F(Bank04Part05Test, IdleRefillSteps) {
     EXPECT_EQ(field(0x27), c.want_hp);
     for (int i = 0; i < 4; i++) EXPECT_EQ(ram(0x1FB7 + i), c.want_counters[i]) << i;
     EXPECT_EQ(calls_to(0x01802B).size(), c.queued ? 1u : 0u);
-    if (c.queued) EXPECT_EQ(calls_to(0x01802B)[0].a & 0xFF, 0x16);
+    if (c.queued) {
+      EXPECT_EQ(calls_to(0x01802B)[0].a & 0xFF, 0x16);
+    }
     EXPECT_EQ(ram(0x0B48 + 0x0A), c.queued ? 0x07 : 0x00);
     EXPECT_EQ(g_cpu.m, 1);
   }
@@ -328,7 +330,9 @@ TEST_F(Bank04Part05Test, IdleRefillTiming) {
   for (int frame = 1; frame <= 700; frame++) {
     if (frame == 100) field(0x36) = 1;  // one failing frame restarts the wait
     ASSERT_EQ(jsr(bank_04_A9E0_M1X1), 0u);
-    if (frame == 1) EXPECT_EQ(field_word(0xBF), 307);
+    if (frame == 1) {
+      EXPECT_EQ(field_word(0xBF), 307);
+    }
     if (frame == 100) {
       EXPECT_EQ(field(0xC1), 0);
       EXPECT_EQ(field_word(0xBF), 0);
@@ -459,7 +463,9 @@ TEST_F(Bank04Part05Test, ModeTwo) {
       EXPECT_EQ(field(0x59), 6);
       EXPECT_EQ(field(0xA9), 8);
     }
-    if (c.want_state != c.state) EXPECT_EQ(field(0x90), 0);
+    if (c.want_state != c.state) {
+      EXPECT_EQ(field(0x90), 0);
+    }
   }
 }
 
@@ -526,7 +532,9 @@ TEST_F(Bank04Part05Test, GuardedColourReload) {
     EXPECT_EQ(calls_to(0x01805B).empty(), !c.reload);
     EXPECT_EQ(field(0x5A), c.reload ? 0 : 5);
     EXPECT_EQ(field(0x5B), c.reload ? 0 : 5);
-    if (c.ac == 0x80) EXPECT_EQ(g_cpu.A & 0xFF, 0x80);
+    if (c.ac == 0x80) {
+      EXPECT_EQ(g_cpu.A & 0xFF, 0x80);
+    }
   }
 }
 
@@ -688,7 +696,227 @@ TEST_F(Bank04Part05Test, EndOfHoldEffects) {
     EXPECT_EQ(field(0x87), c.want87);
     EXPECT_EQ(calls_to(0x01802B).size(), c.runs ? 1u : 0u);
     EXPECT_EQ(calls_to(0x01805B).empty(), !c.runs);
-    if (c.runs) EXPECT_EQ(calls_to(0x01802B)[0].a & 0xFF, 0x03);
+    if (c.runs) {
+      EXPECT_EQ(calls_to(0x01802B)[0].a & 0xFF, 0x03);
+    }
+  }
+}
+
+TEST_F(Bank04Part05Test, ColourFlasher) {
+  struct Case {
+    const char *name;
+    uint8_t b5b, b5a, b82;
+    uint16_t entry;
+    uint8_t want5a, want82;
+    bool own_set, list;
+  };
+  const Case cases[] = {
+      {"off", 0, 1, 0, 0x0006, 1, 0, false, false},      {"counting", 4, 3, 0, 0x0006, 2, 0, false, false},
+      {"wraps", 4, 0, 0, 0x0006, 0xFF, 0, false, false}, {"list", 4, 1, 0, 0x0006, 2, 2, false, true},
+      {"own set", 4, 1, 2, 0x0000, 2, 0, true, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub(0x01804A, 3, [](CpuState *cpu) { cpu->wram[0x00A1] = 1; });
+    stub(0x01805B, 3);
+    stub(0x01802B, 3);
+    set_ram_word(0xB3B4 + c.b82, c.entry);
+    field(0x5B) = c.b5b;
+    field(0x5A) = c.b5a;
+    field(0x82) = c.b82;
+    ram(0x00A2) = 0;
+    ram(0x00A3) = 0x77;
+    EXPECT_EQ(jsr(bank_04_AF13_M1X1), 0u);
+    EXPECT_EQ(field(0x5A), c.want5a);
+    EXPECT_EQ(field(0x82), c.want82);
+    EXPECT_EQ(calls_to(0x01805B).size(), c.own_set ? 1u : 0u);
+    ASSERT_EQ(calls_to(0x01804A).size(), c.list ? 1u : 0u);
+    if (c.list) {
+      EXPECT_EQ(calls_to(0x01804A)[0].y, c.entry);
+      EXPECT_EQ(calls_to(0x01804A)[0].x, 0x0010);
+      EXPECT_EQ(ram(0x00A1), 0);
+      EXPECT_EQ(ram(0x00A2), 1);
+      EXPECT_EQ(ram(0x00A3), 0x77);
+    }
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
+  }
+}
+
+TEST_F(Bank04Part05Test, FlasherRequest) {
+  struct Case {
+    uint8_t b5b, b8e, b8f, bb7, hp, frame;
+    bool queued;
+  };
+  const Case cases[] = {{1, 0, 0, 2, 0x05, 0x30, true},  {1, 0, 0, 2, 0x05, 0x31, false},
+                        {1, 0, 0, 2, 0x80, 0x30, false}, {2, 0, 0, 2, 0x05, 0x30, false},
+                        {1, 1, 0, 2, 0x05, 0x30, false}, {1, 0, 0, 0, 0x05, 0x30, false},
+                        {1, 0, 3, 0, 0x05, 0x30, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.b5b) << " " << int(c.hp) << " " << int(c.frame));
+    SetUp();
+    stub(0x01802B, 3);
+    field(0x5B) = c.b5b;
+    field(0x5A) = 5;
+    field(0x8E) = c.b8e;
+    field(0x8F) = c.b8f;
+    field(0xB7) = c.bb7;
+    field(0x27) = c.hp;
+    ram(0x09CC) = c.frame;
+    EXPECT_EQ(jsr(bank_04_AF13_M1X1), 0u);
+    ASSERT_EQ(calls_to(0x01802B).size(), c.queued ? 1u : 0u);
+    if (c.queued) {
+      EXPECT_EQ(calls_to(0x01802B)[0].a & 0xFF, 0x07);
+    }
+  }
+}
+
+TEST_F(Bank04Part05Test, HoldStagesEightAndTen) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint8_t b37, b57, b33, state, b6, b8f, bb7, b1fb2;
+    uint8_t want_stage, want_state, want59, wanta9, want8e, wantb7, want82, want57;
+  };
+  const Case cases[] = {
+      {"8 counting", bank_04_ACB8_M1X1, 0x40, 0x10, 0, 0x10, 0, 9, 9, 0, 8, 0x10, 9, 9, 9, 9, 9, 0x11},
+      {"8 threshold +$B6", bank_04_ACB8_M1X1, 0x40, 0xC7, 2, 0x10, 3, 9, 9, 0, 10, 0x10, 9, 9, 2, 3, 8, 0xC8},
+      {"8 threshold $1FB2", bank_04_ACB8_M1X1, 0x40, 0xC7, 0, 0x10, 0, 9, 9, 0x85, 10, 0x10, 9, 9, 2, 0x85, 8, 0xC8},
+      {"8 threshold plain", bank_04_ACB8_M1X1, 0x40, 0xC7, 0, 0x10, 0, 9, 9, 0x05, 10, 0x10, 9, 9, 2, 9, 4, 0xC8},
+      {"8 threshold +$33", bank_04_ACB8_M1X1, 0x40, 0xC7, 2, 0x10, 0, 9, 9, 0x85, 10, 0x10, 9, 9, 2, 9, 9, 0xC8},
+      {"8 release $10", bank_04_ACB8_M1X1, 0, 0x10, 0, 0x10, 0, 9, 9, 0, 0, 0x10, 6, 8, 0, 9, 9, 0x10},
+      {"8 release $00", bank_04_ACB8_M1X1, 0, 0x10, 0, 0x00, 0, 9, 9, 0, 0, 0x4A, 9, 9, 9, 9, 9, 0x10},
+      {"8 release $06", bank_04_ACB8_M1X1, 0, 0x10, 0, 0x06, 0, 9, 9, 0, 0, 0x4E, 9, 9, 9, 9, 9, 0x10},
+      {"8 release $30", bank_04_ACB8_M1X1, 0, 0x10, 0, 0x30, 0, 9, 9, 0, 0, 0x30, 9, 9, 0, 9, 9, 0x10},
+      {"8 release +$33", bank_04_ACB8_M1X1, 0, 0x10, 1, 0x30, 0, 9, 9, 0, 0, 0x30, 4, 0, 0, 0, 9, 0x10},
+      {"10 held", bank_04_AD28_M1X1, 0x40, 0x10, 0, 0x10, 0, 9, 9, 0, 10, 0x10, 9, 9, 9, 9, 9, 0xC9},
+      {"10 release $12 to 12", bank_04_AD28_M1X1, 0, 0x10, 0, 0x12, 0, 9, 2, 0, 12, 0x12, 6, 8, 0, 2, 9, 0xC9},
+      {"10 release $12 to 0", bank_04_AD28_M1X1, 0, 0x10, 0, 0x12, 0, 9, 0, 0, 0, 0x12, 6, 8, 0, 0, 9, 0xC9},
+      {"10 release $00", bank_04_AD28_M1X1, 0, 0x10, 0, 0x00, 0, 9, 9, 0, 12, 0x4A, 9, 9, 9, 9, 9, 0xC9},
+      {"10 release +$33", bank_04_AD28_M1X1, 0, 0x10, 1, 0x30, 0, 9, 9, 0, 0, 0x30, 4, 0, 0, 0, 9, 0xC9},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub(0x01802B, 3);
+    stub(0x01805B, 3);
+    field(0x58) = c.fn == bank_04_ACB8_M1X1 ? 8 : 10;
+    field(0x37) = c.b37;
+    field(0x57) = c.b57;
+    field(0x33) = c.b33;
+    field(0x02) = c.state;
+    field(0xB6) = c.b6;
+    field(0x8F) = c.b8f;
+    field(0xB7) = c.bb7;
+    ram(0x1FB2) = c.b1fb2;
+    field(0x59) = field(0xA9) = field(0x8E) = field(0x82) = 9;
+    EXPECT_EQ(jsr(c.fn), 0u);
+    EXPECT_EQ(field(0x58), c.want_stage);
+    EXPECT_EQ(field(0x02), c.want_state);
+    EXPECT_EQ(field(0x59), c.want59);
+    EXPECT_EQ(field(0xA9), c.wanta9);
+    EXPECT_EQ(field(0x8E), c.want8e);
+    EXPECT_EQ(field(0xB7), c.wantb7);
+    EXPECT_EQ(field(0x82), c.want82);
+    EXPECT_EQ(field(0x57), c.want57);
+  }
+}
+
+TEST_F(Bank04Part05Test, TriggerAndEndChecks) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint8_t b6, b1fd1, b1fb2, state, b8f, bb7, b7d, b33, ac;
+    uint8_t want_state, want_ac, want59, wantb7;
+    bool reload;
+  };
+  // +$6E = 0, bit 6 of +$3B set, +$8E = +$59 = 0 throughout.
+  const Case cases[] = {
+      {"trigger, no gate", bank_04_AE38_M1X1, 0, 0xFD, 0, 0x00, 1, 0, 0, 0, 0, 0x00, 0, 0, 0, false},
+      {"trigger to $4C", bank_04_AE38_M1X1, 0, 0x02, 0, 0x00, 1, 0, 0, 0, 0, 0x4C, 0, 0, 0, false},
+      {"trigger to $50", bank_04_AE38_M1X1, 1, 0, 0, 0x06, 1, 0, 0, 0x12, 0, 0x50, 0, 0, 0, false},
+      {"trigger, +$33 = 5", bank_04_AE38_M1X1, 1, 0, 0, 0x00, 1, 0, 0, 5, 0, 0x00, 0, 0, 0, false},
+      {"trigger, +$8F = 0", bank_04_AE38_M1X1, 1, 0, 0, 0x00, 0, 0, 0, 0, 0, 0x00, 0, 0, 0, false},
+      {"trigger, other", bank_04_AE38_M1X1, 1, 0, 0, 0x30, 1, 0, 0, 0, 0, 0x30, 0, 0, 0, false},
+      {"end, no gate", bank_04_AEBD_M1X1, 0, 0, 0x7F, 0x00, 0, 1, 0, 0, 0, 0x00, 0, 0, 1, false},
+      {"end, bit 5", bank_04_AEBD_M1X1, 1, 0, 0, 0x00, 0, 1, 0, 0, 0x20, 0x00, 0x20, 0, 1, false},
+      {"end, +$7D", bank_04_AEBD_M1X1, 1, 0, 0, 0x00, 0, 1, 1, 0, 0, 0x00, 0x20, 0, 1, false},
+      {"end $12", bank_04_AEBD_M1X1, 1, 0, 0, 0x12, 0, 1, 0, 0, 0, 0x12, 0, 0x20, 0, true},
+      {"end to $5C", bank_04_AEBD_M1X1, 0, 0, 0x80, 0x00, 0, 1, 0, 0x12, 0, 0x5C, 0, 0, 0, true},
+      {"end to $5E", bank_04_AEBD_M1X1, 1, 0, 0, 0x08, 0, 1, 0, 0, 0, 0x5E, 0, 0, 0, true},
+      {"end, other", bank_04_AEBD_M1X1, 1, 0, 0, 0x30, 0, 1, 0, 0, 0, 0x30, 0, 0, 0, true},
+      {"end, +$33 = 1", bank_04_AEBD_M1X1, 1, 0, 0, 0x00, 0, 1, 0, 1, 0, 0x00, 0, 0, 1, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub(0x01805B, 3);
+    field(0xB6) = c.b6;
+    ram(0x1FD1) = c.b1fd1;
+    ram(0x1FB2) = c.b1fb2;
+    field(0x02) = c.state;
+    field(0x8F) = c.b8f;
+    field(0xB7) = c.bb7;
+    field(0x7D) = c.b7d;
+    field(0x33) = c.b33;
+    field(0xAC) = c.ac;
+    field(0x3B) = 0x40;
+    field(0x90) = 9;
+    field(0x5A) = 5;
+    EXPECT_EQ(jsr(c.fn), 0u);
+    EXPECT_EQ(field(0x02), c.want_state);
+    EXPECT_EQ(field(0xAC), c.want_ac);
+    EXPECT_EQ(field(0x59), c.want59);
+    EXPECT_EQ(field(0xB7), c.wantb7);
+    EXPECT_EQ(calls_to(0x01805B).empty(), !c.reload);
+    EXPECT_EQ(field(0x5A), c.reload ? 0 : 5);
+    if (c.want_state == 0x4C || c.want_state == 0x50) {
+      EXPECT_EQ(field(0x90), 0);
+    }
+  }
+}
+
+TEST_F(Bank04Part05Test, HoldDispatcher) {
+  struct Case {
+    const char *name;
+    uint8_t b7d, b6, b33, b7c, b1f36, b87, a3, stage;
+    uint8_t want_stage, want87;
+    size_t sounds;
+  };
+  // Stage 0 arms with the hold bit set; +$8F = +$B7 = 0.
+  const Case cases[] = {
+      {"+$7D holds", 1, 0, 0, 1, 1, 0x41, 0, 0, 0, 0x41, 0},
+      {"dispatch", 0, 1, 1, 0, 0, 0x41, 0, 0, 2, 0x41, 0},
+      {"selection $12 holds", 0, 1, 0x12, 0, 0, 0x41, 0, 0, 0, 0x41, 0},
+      {"request $8E holds", 0, 1, 1, 0, 0, 0x41, 0x8E, 0, 0, 0x41, 0},
+      {"cancel by +$33", 0, 0, 1, 0, 0, 0x41, 0, 4, 0, 0x01, 1},
+      {"cancel by +$7C", 0, 1, 1, 1, 0, 0x01, 0, 4, 0, 0x01, 0},
+      {"cancel by $1F36", 0, 1, 0, 0, 1, 0x41, 0, 4, 0, 0x01, 1},
+      {"odd stage 1", 0, 1, 0, 0, 0, 0, 0, 1, 2, 0, 0},
+      {"odd stage 13", 0, 1, 0, 0, 0, 0, 0, 13, 0, 0, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub(0x01802B, 3);
+    ram(0x1FB2) = 0x7F;
+    ram(0x1FD1) = 0xFD;
+    field(0x7D) = c.b7d;
+    field(0xB6) = c.b6;
+    field(0x33) = c.b33;
+    field(0x7C) = c.b7c;
+    ram(0x1F36) = c.b1f36;
+    field(0x87) = c.b87;
+    field(0xA3) = c.a3;
+    field(0x58) = c.stage;
+    field(0x37) = 0x40;
+    field(0x3B) = 0;
+    field(0xAC) = 0x20;
+    EXPECT_EQ(jsr(bank_04_AB61_M1X1), 0u);
+    EXPECT_EQ(field(0x58), c.want_stage);
+    EXPECT_EQ(field(0x87), c.want87);
+    EXPECT_EQ(calls_to(0x01802B).size(), c.sounds);
   }
 }
 

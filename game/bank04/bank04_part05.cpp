@@ -1673,6 +1673,142 @@ L_AF66:  // 04:AF66
   RTS(0x04AF66);
 }
 
+// ---- Speed setters ----
+
+// X speed (negated unless the facing bit 14 of +$68 is set), Y speed and +$1E from the
+// speed-table entry at offset X.
+static uint32_t tail_04_AF7F(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:AF7F
+  BLOCK(0xAF7F, 29);
+  STA16(DP, 0x1A);
+  LDA16(ABSX, 0xB274);
+  STA16(DP, 0x1C);
+  SEP(0x20);
+  LDA8(ABSX, 0xB276);
+  STA8(DP, 0x1E);
+  RTS(0x04AF8D);
+}
+
+// Speeds from the speed-table entry of the state (offset 3 x +$02).
+uint32_t body_04_AF67_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:AF67
+  BLOCK(0xAF67, 31);
+  LDA8(DP, 0x02);
+  STA8(ABS, 0x0000);
+  ASL_A8();
+  CLC();
+  ADC8(ABS, 0x0000);
+  TAX8();
+  REP(0x20);
+  LDA16(ABSX, 0xB272);
+  BIT16(DP, 0x68);
+  BVS(L_AF7F);
+  // 04:AF7B
+  BLOCK(0xAF7B, 5);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+L_AF7F:
+  return tail_04_AF7F(cpu, rf_);
+}
+
+uint32_t body_04_AF67_M0X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:AF67
+  BLOCK(0xAF67, 34);
+  LDA16(DP, 0x02);
+  STA16(ABS, 0x0000);
+  ASL_A16();
+  CLC();
+  ADC16(ABS, 0x0000);
+  TAX8();
+  REP(0x20);
+  LDA16(ABSX, 0xB272);
+  BIT16(DP, 0x68);
+  BVS(L_AF7F);
+  // 04:AF7B
+  BLOCK(0xAF7B, 5);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+L_AF7F:
+  return tail_04_AF7F(cpu, rf_);
+}
+
+// Speeds from the speed-table entry at offset X.
+uint32_t body_04_AF72_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:AF72
+  BLOCK(0xAF72, 14);
+  REP(0x20);
+  LDA16(ABSX, 0xB272);
+  BIT16(DP, 0x68);
+  BVS(L_AF7F);
+  // 04:AF7B
+  BLOCK(0xAF7B, 5);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+L_AF7F:
+  return tail_04_AF7F(cpu, rf_);
+}
+
+// X speed from the table at $B326 by the speed class of $04:CAFB.
+uint32_t body_04_AF8E_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:AF8E
+  BLOCK(0xAF8E, 8);
+  JSL_AT(0x04AF8E, 0x04CAFB);
+  // 04:AF92
+  BLOCK(0xAF92, 18);
+  ASL_A8();
+  TAX8();
+  REP(0x20);
+  LDA16(ABSX, 0xB326);
+  BIT16(DP, 0x68);
+  BVS(L_AFA1);
+  // 04:AF9D
+  BLOCK(0xAF9D, 5);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+L_AFA1:  // 04:AFA1
+  BLOCK(0xAFA1, 13);
+  STA16(DP, 0x1A);
+  SEP(0x20);
+  RTS(0x04AFA5);
+}
+
+// Turn by the direction bits of +$37; when turned, X speed from +$5C. The caller's status
+// comes back.
+uint32_t body_04_AFA6_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:AFA6
+  BLOCK(0xAFA6, 12);
+  PHP();
+  SEP(0x30);
+  JSR(0x04AFA9, 0xA62A, kRoutine04A62A);
+  // 04:AFAC
+  BLOCK(0xAFAC, 2);
+  BEQ(L_AFBC);
+  // 04:AFAE
+  BLOCK(0xAFAE, 13);
+  REP(0x20);
+  LDA16(DP, 0x5C);
+  BIT16(DP, 0x68);
+  BVS(L_AFBA);
+  // 04:AFB6
+  BLOCK(0xAFB6, 5);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+L_AFBA:  // 04:AFBA
+  BLOCK(0xAFBA, 4);
+  STA16(DP, 0x1A);
+L_AFBC:  // 04:AFBC
+  BLOCK(0xAFBC, 4);
+  PLP();
+  // 04:AFBD
+  BLOCK(0xAFBD, 6);
+  RTS(0x04AFBD);
+}
+
 // ---- Guarded colour reload ----
 
 // Colours reloaded (+$5A, +$5B cleared first) unless bit 7 of +$AC or +$B7 is set; X and P kept.

@@ -3,11 +3,120 @@
 // brighten pass with its far entry and the player colour set with its far entry.
 #include "game/bank04_part06.h"
 
+#include "game/bank04_part05.h"
 #include "runtime/recomp_calls.h"
 
 // Jump tables choose by X / 2; indexed reads with 8-bit index registers pay the page-cross
 // cycle; no block moves.
 using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle>;
+
+// ---- Leaving selection $12 and the flash set-up ----
+
+// Far entry of $04:B0A5 on the player record; the caller's D restored.
+uint32_t body_04_B097_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B097
+  BLOCK(0xB097, 21);
+  REP(0x20);
+  PHD();
+  LDA16(IMM, 0x09D8);
+  TCD();
+  SEP(0x30);
+  JSR(0x04B0A0, 0xB0A5, kRoutine04B0A5);
+  // 04:B0A3
+  BLOCK(0xB0A3, 11);
+  PLD();
+  RTL(0x04B0A4);
+}
+
+// Leaving selection $12: mode 0, bits 7, 2, 1 of +$AC cleared, the counters and the hold and
+// flash fields cleared, the hold effects ended.
+uint32_t body_04_B0A5_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B0A5
+  BLOCK(0xB0A5, 7);
+  LDA8(DP, 0x33);
+  CMP8(IMM, 0x12);
+  BNE(L_B0C4);
+  // 04:B0AB
+  BLOCK(0xB0AB, 31);
+  STZ8(DP, 0xBE);
+  LDA8(IMM, 0x86);
+  TRB8(DP, 0xAC);
+  STZ8(DP, 0x8E);
+  STZ8(DP, 0x8F);
+  STZ8(DP, 0xB7);
+  STZ8(DP, 0x58);
+  STZ8(DP, 0x5B);
+  STZ8(DP, 0x5A);
+  STZ8(DP, 0x57);
+  // 04:B0BF
+  BLOCK(0xB0BF, 6);
+  JSR(0x04B0BF, 0xAD76, kRoutine04AD76);
+  // 04:B0C2
+  BLOCK(0xB0C2, 3);
+  BRA(L_B0C4);
+L_B0C4:  // 04:B0C4
+  BLOCK(0xB0C4, 6);
+  RTS(0x04B0C4);
+}
+
+// Flash fields of the new selection: $12 clears them; other non-zero selections +$82 = $0C,
+// +$B7 = 0; selection 0 caps +$57 at $C9 and then picks +$82 (and +$B7) by $1FB2 and $1FD1.
+uint32_t body_04_B0C5_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B0C5
+  BLOCK(0xB0C5, 5);
+  LDA8(DP, 0x33);
+  BEQ(L_B0D5);
+  // 04:B0C9
+  BLOCK(0xB0C9, 4);
+  CMP8(IMM, 0x12);
+  BEQ(L_B0FB);
+  // 04:B0CD
+  BLOCK(0xB0CD, 11);
+  STZ8(DP, 0xB7);
+  LDA8(IMM, 0x0C);
+  STA8(DP, 0x82);
+  BRA(L_B103);
+L_B0D5:  // 04:B0D5
+  BLOCK(0xB0D5, 7);
+  LDA8(DP, 0x57);
+  CMP8(IMM, 0xC9);
+  BCC(L_B103);
+  // 04:B0DB
+  BLOCK(0xB0DB, 11);
+  LDA8(IMM, 0xC9);
+  STA8(DP, 0x57);
+  LDA8(ABS, 0x1FB2);
+  BMI(L_B0F1);
+  // 04:B0E4
+  BLOCK(0xB0E4, 8);
+  LDA8(ABS, 0x1FD1);
+  BIT8(IMM, 0x02);
+  BEQ(L_B103);
+  // 04:B0EB
+  BLOCK(0xB0EB, 8);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x82);
+  BRA(L_B103);
+L_B0F1:  // 04:B0F1
+  BLOCK(0xB0F1, 13);
+  LDA8(IMM, 0x08);
+  STA8(DP, 0x82);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0xB7);
+  BRA(L_B103);
+L_B0FB:  // 04:B0FB
+  BLOCK(0xB0FB, 12);
+  STZ8(DP, 0x58);
+  STZ8(DP, 0x5B);
+  STZ8(DP, 0x5A);
+  STZ8(DP, 0x82);
+L_B103:  // 04:B103
+  BLOCK(0xB103, 6);
+  RTS(0x04B103);
+}
 
 // ---- Low hit-point latch ----
 

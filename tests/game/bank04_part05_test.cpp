@@ -920,4 +920,91 @@ TEST_F(Bank04Part05Test, HoldDispatcher) {
   }
 }
 
+TEST_F(Bank04Part05Test, SpeedFromTheStateTable) {
+  struct Case {
+    const char *name;
+    bool a16;
+    uint8_t state, step, facing;
+    uint8_t want_x;
+    uint16_t want1a;
+  };
+  const Case cases[] = {
+      {"state $0C facing", false, 0x0C, 7, 0x40, 0x24, 0x0180},
+      {"state $0C back", false, 0x0C, 7, 0x00, 0x24, 0xFE80},
+      {"state $0C, 16-bit A", true, 0x0C, 7, 0xBF, 0x24, 0xFE80},
+      {"state $56 wraps", false, 0x56, 0, 0x40, 0x02, 0x1111},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    set_ram_word(0xB272 + 0x24, 0x0180);
+    set_ram_word(0xB274 + 0x24, 0x0420);
+    ram(0xB276 + 0x24) = 0x33;
+    set_ram_word(0xB272 + 0x02, 0x1111);
+    set_ram_word(0xB274 + 0x02, 0x2222);
+    ram(0xB276 + 0x02) = 0x44;
+    if (c.a16) {
+      cpu_unpack_p(&g_cpu, (uint8_t)(cpu_pack_p(&g_cpu) & ~0x20));
+    }
+    field(0x02) = c.state;
+    field(0x03) = c.step;
+    field(0x69) = c.facing;
+    EXPECT_EQ(jsr(c.a16 ? bank_04_AF67_M0X1 : bank_04_AF67_M1X1), 0u);
+    EXPECT_EQ(g_cpu.X, c.want_x);
+    EXPECT_EQ(field_word(0x1A), c.want1a);
+    EXPECT_EQ(field_word(0x1C), c.want_x == 0x24 ? 0x0420 : 0x2222);
+    EXPECT_EQ(field(0x1E), c.want_x == 0x24 ? 0x33 : 0x44);
+    EXPECT_EQ(ram(0x0000), c.state);
+    if (c.a16) {
+      EXPECT_EQ(ram(0x0001), c.step);
+    }
+    EXPECT_EQ(g_cpu.m, 1);
+  }
+}
+
+TEST_F(Bank04Part05Test, SpeedFromOffsetAndClass) {
+  set_ram_word(0xB272 + 0xAE, 0x8000);
+  set_ram_word(0xB274 + 0xAE, 0x0001);
+  ram(0xB276 + 0xAE) = 0x09;
+  field(0x69) = 0x00;
+  g_cpu.X = 0xAE;
+  EXPECT_EQ(jsr(bank_04_AF72_M1X1), 0u);
+  EXPECT_EQ(field_word(0x1A), 0x8000);
+  EXPECT_EQ(g_cpu.X, 0xAE);
+  EXPECT_EQ(g_cpu.A & 0xFF, 0x09);
+
+  SetUp();
+  stub(0x04CAFB, 3, [](CpuState *cpu) { cpu->A = (uint16_t)((cpu->A & 0xFF00) | 5); });
+  set_ram_word(0xB330, 0x0240);
+  field(0x69) = 0x00;
+  EXPECT_EQ(jsr(bank_04_AF8E_M1X1), 0u);
+  EXPECT_EQ(g_cpu.X, 0x0A);
+  EXPECT_EQ(field_word(0x1A), 0xFDC0);
+  EXPECT_EQ(g_cpu.m, 1);
+}
+
+TEST_F(Bank04Part05Test, TurnAndSpeed) {
+  struct Case {
+    bool a16;
+    uint8_t b37;
+    uint16_t want1a;
+  };
+  const Case cases[] = {{false, 0x00, 0x1234}, {false, 0x03, 0xFE80}, {false, 0x01, 0x0180}, {true, 0x01, 0x0180}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.b37) << (c.a16 ? " 16-bit" : ""));
+    SetUp();
+    if (c.a16) {
+      cpu_unpack_p(&g_cpu, (uint8_t)(cpu_pack_p(&g_cpu) & ~0x20));
+    }
+    g_cpu.c = 1;
+    uint8_t p = cpu_pack_p(&g_cpu);
+    field(0x37) = c.b37;
+    set_field_word(0x5C, 0x0180);
+    set_field_word(0x1A, 0x1234);
+    EXPECT_EQ(jsr(c.a16 ? bank_04_AFA6_M0X1 : bank_04_AFA6_M1X1), 0u);
+    EXPECT_EQ(field_word(0x1A), c.want1a);
+    EXPECT_EQ(cpu_pack_p(&g_cpu), p);
+  }
+}
+
 }  // namespace

@@ -206,4 +206,63 @@ TEST_F(Bank04Part06Test, ColourSetFarEntryKeepsTheCallersStatus) {
   }
 }
 
+TEST_F(Bank04Part06Test, LeavingSelectionTwelve) {
+  for (uint8_t sel : {0x12, 0x10, 0x00}) {
+    SCOPED_TRACE(int(sel));
+    SetUp();
+    g_cpu.DB = 0x7E;
+    stub(0x01802B, 3);
+    stub(0x01805B, 3);
+    field(0x33) = sel;
+    field(0xAC) = 0xFF;
+    field(0x87) = 0x40;
+    for (int f : {0xBE, 0x8E, 0x8F, 0xB7, 0x58, 0x5B, 0x5A, 0x57}) field(f) = 9;
+    g_cpu.D = 0x0000;
+    ram(0x0033) = sel;
+    EXPECT_EQ(jsl(bank_04_B097_M1X1), 0u);
+    EXPECT_EQ(g_cpu.D, 0x0000);
+    g_cpu.D = 0x09D8;
+    bool acts = sel == 0x12;
+    EXPECT_EQ(field(0xAC), acts ? 0x79 : 0xFF);
+    EXPECT_EQ(field(0x87), acts ? 0x00 : 0x40);
+    for (int f : {0xBE, 0x8E, 0x8F, 0xB7, 0x58, 0x5B, 0x5A, 0x57}) {
+      EXPECT_EQ(field(f), acts ? 0 : 9) << f;
+    }
+    EXPECT_EQ(calls_to(0x01802B).size(), acts ? 1u : 0u);
+    EXPECT_EQ(calls_to(0x01805B).size(), acts ? 1u : 0u);
+  }
+}
+
+TEST_F(Bank04Part06Test, FlashSetUpOfTheNewSelection) {
+  struct Case {
+    const char *name;
+    uint8_t sel, b57, b1fb2, b1fd1;
+    uint8_t want57, want82, wantb7, want58;
+  };
+  const Case cases[] = {
+      {"0 below the cap", 0, 0xC8, 0x80, 0x02, 0xC8, 9, 9, 9},
+      {"0 capped, $1FB2 wins", 0, 0xFF, 0x80, 0x02, 0xC9, 8, 2, 9},
+      {"0 capped, $1FD1", 0, 0xC9, 0x7F, 0x02, 0xC9, 4, 9, 9},
+      {"0 capped, no flags", 0, 0xC9, 0x7F, 0xFD, 0xC9, 9, 9, 9},
+      {"4", 4, 0x10, 0, 0, 0x10, 0x0C, 0, 9},
+      {"$12", 0x12, 0x10, 0, 0, 0x10, 0, 9, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    g_cpu.DB = 0x7E;
+    field(0x33) = c.sel;
+    field(0x57) = c.b57;
+    ram(0x1FB2) = c.b1fb2;
+    ram(0x1FD1) = c.b1fd1;
+    field(0x82) = field(0xB7) = field(0x58) = field(0x5A) = field(0x5B) = 9;
+    EXPECT_EQ(jsr(bank_04_B0C5_M1X1), 0u);
+    EXPECT_EQ(field(0x57), c.want57);
+    EXPECT_EQ(field(0x82), c.want82);
+    EXPECT_EQ(field(0xB7), c.wantb7);
+    EXPECT_EQ(field(0x58), c.want58);
+    EXPECT_EQ(field(0x5A), c.want58);
+  }
+}
+
 }  // namespace

@@ -1809,6 +1809,198 @@ L_AFBC:  // 04:AFBC
   RTS(0x04AFBD);
 }
 
+// ---- Selection change ----
+
+// Steps the selection +$33 down (bit 5 of +$3A) or up (bit 4) to the next one whose table
+// byte at $1FBA has bit 6 set, or back to 0; then the transfer entries, +$67, the selection's
+// colour list and the player's colour set.
+uint32_t body_04_AFBF_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:AFBF
+  BLOCK(0xAFBF, 5);
+  LDA8(DP, 0xAB);
+  BEQ(L_AFC6);
+  // 04:AFC3
+  BLOCK(0xAFC3, 11);
+  DEC8(DP, 0xAB);
+  RTS(0x04AFC5);
+L_AFC6:  // 04:AFC6
+  BLOCK(0xAFC6, 5);
+  LDA8(DP, 0xB6);
+  BNE(L_AFBE);
+  // 04:AFCA
+  BLOCK(0xAFCA, 6);
+  LDA8(ABS, 0x1F36);
+  BNE(L_AFBE);
+  // 04:AFCF
+  BLOCK(0xAFCF, 5);
+  LDA8(DP, 0x6E);
+  BNE(L_AFBE);
+  // 04:AFD3
+  BLOCK(0xAFD3, 5);
+  LDA8(DP, 0x35);
+  BNE(L_AFBE);
+  // 04:AFD7
+  BLOCK(0xAFD7, 5);
+  LDA8(DP, 0xAA);
+  BNE(L_AFBE);
+  // 04:AFDB
+  BLOCK(0xAFDB, 7);
+  LDA8(DP, 0x7E);
+  LSR_A8();
+  BCS(L_AFBE);
+  // 04:AFE0
+  BLOCK(0xAFE0, 6);
+  LDA8(ABS, 0x1F45);
+  BNE(L_AFBE);
+  // 04:AFE5
+  BLOCK(0xAFE5, 7);
+  LDA8(DP, 0x02);
+  CMP8(IMM, 0x18);
+  BEQ(L_AFBE);
+  // 04:AFEB
+  BLOCK(0xAFEB, 4);
+  CMP8(IMM, 0x42);
+  BEQ(L_AFBE);
+  // 04:AFEF
+  BLOCK(0xAFEF, 7);
+  LDA8(DP, 0x3A);
+  BIT8(IMM, 0x30);
+  BEQ(L_AFFD);
+  // 04:AFF5
+  BLOCK(0xAFF5, 9);
+  LDA8(DP, 0x36);
+  AND8(IMM, 0x30);
+  CMP8(IMM, 0x30);
+  BEQ(L_B021);
+L_AFFD:  // 04:AFFD
+  BLOCK(0xAFFD, 7);
+  LDA8(DP, 0x3A);
+  BIT8(IMM, 0x20);
+  BEQ(L_B02D);
+  // 04:B003
+  BLOCK(0xB003, 6);
+  JSR(0x04B003, 0xB0A5, kRoutine04B0A5);
+L_B006:  // 04:B006
+  BLOCK(0xB006, 5);
+  LDA8(DP, 0x33);
+  BEQ(L_B01B);
+  // 04:B00A
+  BLOCK(0xB00A, 4);
+  CMP8(IMM, 0x02);
+  BEQ(L_B021);
+  // 04:B00E
+  BLOCK(0xB00E, 10);
+  DEC8(DP, 0x33);
+  DEC8(DP, 0x33);
+L_B012:  // 04:B012
+  BLOCK(0xB012, 9);
+  LDX8(DP, 0x33);
+  BIT8(ABSX, 0x1FBA);
+  BVS(L_B045);
+  // 04:B019
+  BLOCK(0xB019, 3);
+  BRA(L_B006);
+L_B01B:  // 04:B01B
+  BLOCK(0xB01B, 8);
+  LDA8(IMM, 0x14);
+  STA8(DP, 0x33);
+  BRA(L_B012);
+L_B021:  // 04:B021
+  BLOCK(0xB021, 6);
+  JSR(0x04B021, 0xB0A5, kRoutine04B0A5);
+  // 04:B024
+  BLOCK(0xB024, 12);
+  STZ8(DP, 0x33);
+  LDA8(IMM, 0x04);
+  STA8(ABS, 0x1F23);
+  BRA(L_B06E);
+L_B02D:  // 04:B02D
+  BLOCK(0xB02D, 4);
+  BIT8(IMM, 0x10);
+  BEQ(L_B096);
+  // 04:B031
+  BLOCK(0xB031, 6);
+  JSR(0x04B031, 0xB0A5, kRoutine04B0A5);
+L_B034:  // 04:B034
+  BLOCK(0xB034, 7);
+  LDA8(DP, 0x33);
+  CMP8(IMM, 0x14);
+  BEQ(L_B021);
+  // 04:B03A
+  BLOCK(0xB03A, 19);
+  INC8(DP, 0x33);
+  INC8(DP, 0x33);
+  LDX8(DP, 0x33);
+  BIT8(ABSX, 0x1FBA);
+  BVC(L_B034);
+L_B045:  // 04:B045
+  BLOCK(0xB045, 10);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x11);
+  LDA8(DP, 0x8E);
+  BNE(L_B058);
+  // 04:B04D
+  BLOCK(0xB04D, 6);
+  JSR(0x04B04D, 0xAD76, kRoutine04AD76);
+  // 04:B050
+  BLOCK(0xB050, 12);
+  STZ8(DP, 0x5B);
+  STZ8(DP, 0x5A);
+  STZ8(DP, 0x8F);
+  STZ8(DP, 0xB7);
+L_B058:  // 04:B058
+  BLOCK(0xB058, 21);
+  STZ8(ABS, 0x1F23);
+  LDA8(DP, 0x33);
+  CLC();
+  ADC8(IMM, 0x3E);
+  TAY8();
+  JSL_AT(0x04B061, 0x00872F);
+  // 04:B065
+  BLOCK(0xB065, 12);
+  LDA8(ABS, 0x1F38);
+  CLC();
+  ADC8(IMM, 0x20);
+  STA8(ABS, 0x1F38);
+L_B06E:  // 04:B06E
+  BLOCK(0xB06E, 6);
+  JSR(0x04B06E, 0xB0C5, kRoutine04B0C5);
+  // 04:B071
+  BLOCK(0xB071, 14);
+  LDA8(DP, 0x33);
+  LSR_A8();
+  TAX8();
+  LDA8(ABSX, 0xB380);
+  STA8(DP, 0x67);
+  // 04:B07A
+  BLOCK(0xB07A, 19);
+  LDX8(IMM, 0x30);
+  LDA8(DP, 0x33);
+  CLC();
+  ADC8(IMM, 0x40);
+  TAY8();
+  JSL_AT(0x04B082, 0x01804A);
+  // 04:B086
+  BLOCK(0xB086, 3);
+  REP(0x31);
+  // 04:B088
+  BLOCK(0xB088, 6);
+  JSR(0x04B088, 0xB6D6, kRoutine04B6D6);
+  // 04:B08B
+  BLOCK(0xB08B, 11);
+  SEP(0x30);
+  STZ8(ABS, 0x00A1);
+  INC8(ABS, 0x00A2);
+  STZ8(ABS, 0x1F64);
+L_B096:  // 04:B096
+  BLOCK(0xB096, 6);
+  RTS(0x04B096);
+L_AFBE:  // 04:AFBE
+  BLOCK(0xAFBE, 6);
+  RTS(0x04AFBE);
+}
+
 // ---- Guarded colour reload ----
 
 // Colours reloaded (+$5A, +$5B cleared first) unless bit 7 of +$AC or +$B7 is set; X and P kept.

@@ -1007,4 +1007,83 @@ TEST_F(Bank04Part05Test, TurnAndSpeed) {
   }
 }
 
+TEST_F(Bank04Part05Test, SelectionChange) {
+  struct Case {
+    const char *name;
+    uint8_t b3a, b36, sel, table_sel;  // table_sel: the one selection with bit 6 set (0: none)
+    uint8_t b8e;
+    uint8_t want_sel, want11, want1f23;
+    size_t transfers;
+    bool hold_ended;
+  };
+  const Case cases[] = {
+      {"both bits to 0", 0x30, 0x30, 6, 0x08, 0, 0, 9, 4, 0, false},
+      {"bit 5 wins", 0x30, 0x10, 6, 0x04, 0, 4, 2, 0, 1, true},
+      {"up to 6", 0x10, 0x00, 4, 0x06, 0, 6, 2, 0, 1, true},
+      {"down from 0, none", 0x20, 0x00, 0, 0, 0, 0, 9, 4, 0, false},
+      {"down from 0 to $14", 0x20, 0x00, 0, 0x14, 0, 0x14, 2, 0, 1, true},
+      {"up from $14", 0x10, 0x00, 0x14, 0x06, 0, 0, 9, 4, 0, false},
+      {"step with +$8E", 0x10, 0x00, 4, 0x06, 1, 6, 2, 0, 1, false},
+      {"no step bits", 0x00, 0x30, 4, 0x06, 0, 4, 9, 9, 0, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub(0x01802B, 3);
+    stub(0x01805B, 3);
+    stub(0x01804A, 3, [](CpuState *cpu) { cpu->wram[0x00A1] = 1; });
+    stub(0x00872F, 3);
+    for (int i = 0; i <= 0x14; i++) ram(0x1FBA + i) = (c.table_sel && i == c.table_sel) ? 0x40 : 0x00;
+    for (int i = 0; i <= 10; i++) ram(0xB380 + i) = (uint8_t)(0xA0 + i);
+    field(0x3A) = c.b3a;
+    field(0x36) = c.b36;
+    field(0x33) = c.sel;
+    field(0x8E) = c.b8e;
+    field(0x11) = 9;
+    field(0x5A) = 7;
+    ram(0x1F23) = 9;
+    ram(0x1F38) = 0x10;
+    ram(0x1F64) = 5;
+    EXPECT_EQ(jsr(bank_04_AFBF_M1X1), 0u);
+    EXPECT_EQ(field(0x33), c.want_sel);
+    EXPECT_EQ(field(0x11), c.want11);
+    EXPECT_EQ(ram(0x1F23), c.want1f23);
+    ASSERT_EQ(calls_to(0x00872F).size(), c.transfers);
+    if (c.transfers) {
+      EXPECT_EQ(calls_to(0x00872F)[0].y & 0xFF, c.want_sel + 0x3E);
+    }
+    EXPECT_EQ(ram(0x1F38), c.transfers ? 0x30 : 0x10);
+    EXPECT_EQ(field(0x5A), c.hold_ended ? 0 : 7);
+    bool changed = c.b3a != 0;
+    ASSERT_EQ(calls_to(0x01804A).size(), changed ? 1u : 0u);
+    if (changed) {
+      EXPECT_EQ(calls_to(0x01804A)[0].y & 0xFF, c.want_sel + 0x40);
+      EXPECT_EQ(calls_to(0x01804A)[0].x & 0xFF, 0x30);
+      EXPECT_EQ(field(0x67), 0xA0 + c.want_sel / 2);
+      EXPECT_EQ(ram(0x00A1), 0);
+      EXPECT_EQ(ram(0x1F64), 0);
+    }
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
+  }
+}
+
+TEST_F(Bank04Part05Test, SelectionChangeGates) {
+  for (int gate = 0; gate < 4; gate++) {
+    SCOPED_TRACE(gate);
+    SetUp();
+    stub(0x00872F, 3);
+    field(0x3A) = 0x10;
+    field(0x33) = 4;
+    ram(0x1FC0) = 0x40;
+    if (gate == 0) field(0xAB) = 3;
+    if (gate == 1) field(0x02) = 0x42;
+    if (gate == 2) field(0x7E) = 0x01;
+    if (gate == 3) ram(0x1F45) = 1;
+    EXPECT_EQ(jsr(bank_04_AFBF_M1X1), 0u);
+    EXPECT_EQ(field(0x33), 4);
+    EXPECT_EQ(field(0xAB), gate == 0 ? 2 : 0);
+  }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // brighten pass with its far entry and the player colour set with its far entry.
 #include "game/bank04_part06.h"
 
+#include "game/bank04_part04.h"
 #include "game/bank04_part05.h"
 #include "runtime/recomp_calls.h"
 
@@ -414,4 +415,205 @@ L_B71A:  // 04:B71A
   STZ8(ABS, 0x00A1);
   INC8(ABS, 0x00A2);
   RTS(0x04B722);
+}
+
+// ---- Spawns of selections 4 and $10 ----
+
+// Closing steps of both spawns and of their cancel: counters, hold stage and flash fields
+// cleared, the colours reloaded.
+static uint32_t tail_04_B7B6(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:B7B6
+  BLOCK(0xB7B6, 18);
+  STZ8(DP, 0x8E);
+  STZ8(DP, 0x8F);
+  STZ8(DP, 0xB7);
+  STZ8(DP, 0x58);
+  STZ8(DP, 0x5B);
+  STZ8(DP, 0x5A);
+  // 04:B7C2
+  BLOCK(0xB7C2, 3);
+  JMP(0x04B7C2, 0xB6D6, kRoutine04B6D6);
+}
+
+// Selection 4 in a hold with flash mode 1: up to four type-$11 records (sub-types 0-3) in
+// the main list's second part, request $03, then the closing steps.
+uint32_t body_04_B753_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B753
+  BLOCK(0xB753, 8);
+  LDA8(ABS, 0x09DA);
+  CMP8(IMM, 0x2C);
+  BEQ(L_B7B5);
+  // 04:B75A
+  BLOCK(0xB75A, 7);
+  LDA8(DP, 0x33);
+  CMP8(IMM, 0x04);
+  BNE(L_B7B5);
+  // 04:B760
+  BLOCK(0xB760, 5);
+  LDA8(DP, 0x58);
+  BEQ(L_B7B5);
+  // 04:B764
+  BLOCK(0xB764, 7);
+  LDA8(DP, 0x5B);
+  CMP8(IMM, 0x01);
+  BNE(L_B7B5);
+  // 04:B76A
+  BLOCK(0xB76A, 5);
+  BIT8(DP, 0x37);
+  BNE(L_B773);
+  // 04:B76E
+  BLOCK(0xB76E, 6);
+  LDA8(ABS, 0x1F71);
+  BNE(L_B7B6);
+L_B773:  // 04:B773
+  BLOCK(0xB773, 5);
+  LDA8(DP, 0x89);
+  BEQ(L_B77D);
+  // 04:B777
+  BLOCK(0xB777, 8);
+  JSL_AT(0x04B777, 0x01B163);
+  // 04:B77B
+  BLOCK(0xB77B, 2);
+  BEQ(L_B7B5);
+L_B77D:  // 04:B77D
+  BLOCK(0xB77D, 5);
+  LDA8(DP, 0x89);
+  BNE(L_B7B5);
+  // 04:B781
+  BLOCK(0xB781, 8);
+  LDA8(ABS, 0x1FBE);
+  AND8(IMM, 0x3F);
+  BEQ(L_B7B5);
+  // 04:B788
+  BLOCK(0xB788, 6);
+  REP(0x10);
+  LDY16(IMM, 0x0000);
+L_B78D:  // 04:B78D
+  BLOCK(0xB78D, 8);
+  JSL_AT(0x04B78D, 0x02D8C4);
+  // 04:B791
+  BLOCK(0xB791, 2);
+  BNE(L_B7AB);
+  // 04:B793
+  BLOCK(0xB793, 43);
+  INC8(DP, 0x35);
+  INC8(DP, 0x89);
+  INC8(DP, 0x7D);
+  INC8(ABSX, 0x0000);
+  LDA8(IMM, 0x11);
+  STA8(ABSX, 0x000A);
+  TYA8();
+  STA8(ABSX, 0x000B);
+  INY16();
+  CPY16(IMM, 0x0004);
+  BMI(L_B78D);
+L_B7AB:  // 04:B7AB
+  BLOCK(0xB7AB, 13);
+  SEP(0x10);
+  LDA8(IMM, 0x03);
+  JSL_AT(0x04B7AF, 0x01802B);
+  // 04:B7B3
+  BLOCK(0xB7B3, 3);
+  BRA(L_B7B6);
+L_B7B5:  // 04:B7B5
+  BLOCK(0xB7B5, 6);
+  RTS(0x04B7B5);
+L_B7B6:
+  return tail_04_B7B6(cpu, rf_);
+}
+
+// Selection $10 in a hold with flash mode 1: state 8 from $68/$6A, one type-$17 record,
+// $04:A7D0, then the closing steps.
+uint32_t body_04_B7C5_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B7C5
+  BLOCK(0xB7C5, 7);
+  LDA8(DP, 0x02);
+  CMP8(IMM, 0x2C);
+  BEQ(L_B828);
+  // 04:B7CB
+  BLOCK(0xB7CB, 7);
+  LDA8(DP, 0x33);
+  CMP8(IMM, 0x10);
+  BNE(L_B828);
+  // 04:B7D1
+  BLOCK(0xB7D1, 5);
+  LDA8(DP, 0x35);
+  BNE(L_B828);
+  // 04:B7D5
+  BLOCK(0xB7D5, 5);
+  LDA8(DP, 0x58);
+  BEQ(L_B828);
+  // 04:B7D9
+  BLOCK(0xB7D9, 7);
+  LDA8(DP, 0x5B);
+  CMP8(IMM, 0x01);
+  BNE(L_B828);
+  // 04:B7DF
+  BLOCK(0xB7DF, 5);
+  BIT8(DP, 0x37);
+  BNE(L_B7E8);
+  // 04:B7E3
+  BLOCK(0xB7E3, 6);
+  LDA8(ABS, 0x1F71);
+  BNE(L_B7B6);
+L_B7E8:  // 04:B7E8
+  BLOCK(0xB7E8, 5);
+  LDA8(DP, 0xC4);
+  BEQ(L_B7F2);
+  // 04:B7EC
+  BLOCK(0xB7EC, 8);
+  JSL_AT(0x04B7EC, 0x01B163);
+  // 04:B7F0
+  BLOCK(0xB7F0, 2);
+  BEQ(L_B828);
+L_B7F2:  // 04:B7F2
+  BLOCK(0xB7F2, 5);
+  LDA8(DP, 0xC4);
+  BNE(L_B828);
+  // 04:B7F6
+  BLOCK(0xB7F6, 8);
+  LDA8(ABS, 0x1FCA);
+  AND8(IMM, 0x3F);
+  BEQ(L_B828);
+  // 04:B7FD
+  BLOCK(0xB7FD, 7);
+  LDA8(DP, 0x02);
+  CMP8(IMM, 0x68);
+  BEQ(L_B807);
+  // 04:B803
+  BLOCK(0xB803, 4);
+  CMP8(IMM, 0x6A);
+  BNE(L_B80A);
+L_B807:  // 04:B807
+  BLOCK(0xB807, 6);
+  JSR(0x04B807, 0xA75B, kRoutine04A75B);
+L_B80A:  // 04:B80A
+  BLOCK(0xB80A, 11);
+  REP(0x10);
+  JSL_AT(0x04B80C, 0x02D8C4);
+  // 04:B810
+  BLOCK(0xB810, 2);
+  BNE(L_B821);
+  // 04:B812
+  BLOCK(0xB812, 29);
+  INC8(DP, 0x35);
+  INC8(DP, 0xC4);
+  INC8(ABSX, 0x0000);
+  LDA8(IMM, 0x17);
+  STA8(ABSX, 0x000A);
+  STZ8(ABSX, 0x000B);
+L_B821:  // 04:B821
+  BLOCK(0xB821, 9);
+  SEP(0x10);
+  JSR(0x04B823, 0xA7D0, kRoutine04A7D0);
+  // 04:B826
+  BLOCK(0xB826, 3);
+  BRA(L_B7B6);
+L_B828:  // 04:B828
+  BLOCK(0xB828, 6);
+  RTS(0x04B828);
+L_B7B6:
+  return tail_04_B7B6(cpu, rf_);
 }

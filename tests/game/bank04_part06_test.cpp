@@ -265,4 +265,99 @@ TEST_F(Bank04Part06Test, FlashSetUpOfTheNewSelection) {
   }
 }
 
+TEST_F(Bank04Part06Test, SpawnsOfSelectionFour) {
+  struct Case {
+    const char *name;
+    uint8_t b37, b1f71, b89, b1fbe;
+    int free_records;
+    size_t spawned;
+    bool closed, sound;
+  };
+  const Case cases[] = {
+      {"four", 0x01, 0, 0, 0xC5, 9, 4, true, true},
+      {"two free", 0x01, 0, 0, 0xC5, 2, 2, true, true},
+      {"none free", 0x01, 0, 0, 0xC5, 0, 0, true, true},
+      {"cancel", 0x00, 1, 0, 0xC5, 9, 0, true, false},
+      {"bit clear, $1F71 zero", 0x00, 0, 0, 0xC5, 9, 4, true, true},
+      {"no table bits", 0x01, 0, 0, 0x40, 9, 0, false, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    g_cpu.DB = 0x7E;
+    stub(0x01802B, 3);
+    stub(0x01805B, 3);
+    stub(0x02D8C4, 3, krvtest::free_slot_finder(0x10D8, 9, 64, true));
+    for (int i = c.free_records; i < 9; i++) ram(0x10D8 + i * 64) = 0x80;
+    field(0x33) = 4;
+    field(0x58) = 2;
+    field(0x5B) = 1;
+    field(0x37) = c.b37;
+    ram(0x1F71) = c.b1f71;
+    field(0x89) = c.b89;
+    ram(0x1FBE) = c.b1fbe;
+    for (int f : {0x8E, 0x8F, 0xB7, 0x5A}) field(f) = 9;
+    EXPECT_EQ(jsr(bank_04_B753_M1X1), 0u);
+    for (size_t i = 0; i < c.spawned; i++) {
+      EXPECT_EQ(ram(0x10D8 + i * 64), 1) << i;
+      EXPECT_EQ(ram(0x10D8 + i * 64 + 0x0A), 0x11) << i;
+      EXPECT_EQ(ram(0x10D8 + i * 64 + 0x0B), i) << i;
+    }
+    EXPECT_EQ(field(0x35), c.spawned);
+    EXPECT_EQ(field(0x89), c.spawned);
+    EXPECT_EQ(field(0x7D), c.spawned);
+    EXPECT_EQ(calls_to(0x01802B).size(), c.sound ? 1u : 0u);
+    EXPECT_EQ(field(0x58), c.closed ? 0 : 2);
+    EXPECT_EQ(field(0x8E), c.closed ? 0 : 9);
+    EXPECT_EQ(calls_to(0x01805B).size(), c.closed ? 1u : 0u);
+    EXPECT_EQ(g_cpu.x, 1);
+  }
+}
+
+TEST_F(Bank04Part06Test, SpawnOfSelectionSixteen) {
+  struct Case {
+    const char *name;
+    uint8_t state, b35, bc4;
+    bool free_record;
+    uint8_t want_state;
+    bool spawned, closed;
+  };
+  const Case cases[] = {
+      {"state $6A", 0x6A, 0, 0, true, 0x08, true, true},
+      {"state 2, none free", 0x02, 0, 0, false, 0x02, false, true},
+      {"+$35 set", 0x02, 1, 0, true, 0x02, false, false},
+      {"state $2C", 0x2C, 0, 0, true, 0x2C, false, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    g_cpu.DB = 0x7E;
+    stub(0x01802B, 3);
+    stub(0x01805B, 3);
+    stub(0x04B900, 2, [](CpuState *cpu) {
+      cpu->wram[0x09DA] = (uint8_t)cpu->A;
+      cpu->wram[0x09DB] = 0;
+    });
+    stub(0x02D8C4, 3, krvtest::free_slot_finder(0x10D8, 9, 64, true));
+    if (!c.free_record) {
+      for (int i = 0; i < 9; i++) ram(0x10D8 + i * 64) = 0x80;
+    }
+    field(0x02) = c.state;
+    field(0x33) = 0x10;
+    field(0x35) = c.b35;
+    field(0xC4) = c.bc4;
+    field(0x58) = 4;
+    field(0x5B) = 1;
+    field(0x37) = 0x01;
+    ram(0x1FCA) = 0x01;
+    EXPECT_EQ(jsr(bank_04_B7C5_M1X1), 0u);
+    EXPECT_EQ(field(0x02), c.want_state);
+    EXPECT_EQ(ram(0x10D8 + 0x0A), c.spawned ? 0x17 : 0x00);
+    EXPECT_EQ(field(0xC4), c.spawned ? 1 : c.bc4);
+    EXPECT_EQ(field(0x58), c.closed ? 0 : 4);
+    EXPECT_EQ(calls_to(0x01805B).size(), c.closed ? 1u : 0u);
+    EXPECT_EQ(g_cpu.x, 1);
+  }
+}
+
 }  // namespace

@@ -1613,7 +1613,7 @@ uint32_t body_04_AF13_M1X1(CpuState *cpu) {
   DEC8(DP, 0x5A);
   BNE(L_AF42);
   // 04:AF1B
-  BLOCK(0xAF1B, 18);
+  BLOCK(0xAF1B, 19);
   LDA8(IMM, 0x02);
   STA8(DP, 0x5A);
   LDX8(DP, 0x82);

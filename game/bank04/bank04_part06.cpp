@@ -186,7 +186,7 @@ uint32_t body_04_B4C0_M1X1(CpuState *cpu) {
   REP(0x30);
   LDX16(IMM, 0x01FE);
 L_B4C5:  // 04:B4C5
-  BLOCK(0xB4C5, 23);
+  BLOCK(0xB4C5, 24);
   LDA16(ABSX, 0x0300);
   STA16(ABS, 0x0000);
   STZ16(ABS, 0x0002);
@@ -345,6 +345,148 @@ uint32_t body_04_B6A7_M1X1(CpuState *cpu) {
   STA8(ABS, 0x0000);
   JSL_AT(0x04B6AC, 0x02D873);
   return tail_04_B6B0(cpu, rf_);
+}
+
+// ---- Terrain probes ----
+
+// Probe at the collision-box edge on the side of bit 6 of +$4F; the code compared with $3C.
+uint32_t body_04_B513_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B513
+  BLOCK(0xB513, 22);
+  REP(0x11);
+  SEP(0x20);
+  LDX16(DP, 0x20);
+  LDA8(ABSX, 0x0007);
+  ADC8(IMM, 0x08);
+  BIT8(DP, 0x4F);
+  BVS(L_B525);
+  // 04:B522
+  BLOCK(0xB522, 4);
+  EOR8(IMM, 0xFF);
+  INC_A8();
+L_B525:  // 04:B525
+  BLOCK(0xB525, 38);
+  CLC();
+  ADC8(ABSX, 0x0005);
+  STA8(DP, 0x29);
+  LDA8(ABSX, 0x0006);
+  CLC();
+  ADC8(ABSX, 0x0008);
+  SEC();
+  SBC8(ABSX, 0x0009);
+  STA8(DP, 0x2A);
+  JSR(0x04B538, 0xB5AD, kRoutine04B5AD);
+  // 04:B53B
+  BLOCK(0xB53B, 11);
+  SEP(0x10);
+  CMP8(IMM, 0x3C);
+  RTS(0x04B53F);
+}
+
+// Collision of the player record with the terrain (unless +$64), then 16 pixels down while
+// Y + 16 is above the limit $1E6A (bit 15 of the difference); the caller's D restored.
+uint32_t body_04_B58A_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B58A
+  BLOCK(0xB58A, 20);
+  PHD();
+  REP(0x20);
+  LDA16(IMM, 0x09D8);
+  TCD();
+  SEP(0x20);
+  LDA8(DP, 0x64);
+  BNE(L_B5AB);
+  // 04:B597
+  BLOCK(0xB597, 8);
+  JSL_AT(0x04B597, 0x04C0F7);
+  // 04:B59B
+  BLOCK(0xB59B, 17);
+  REP(0x21);
+  LDA16(DP, 0x08);
+  ADC16(IMM, 0x0010);
+  CMP16(ABS, 0x1E6A);
+  BPL(L_B5A9);
+  // 04:B5A7
+  BLOCK(0xB5A7, 4);
+  STA16(DP, 0x08);
+L_B5A9:  // 04:B5A9
+  BLOCK(0xB5A9, 3);
+  SEP(0x20);
+L_B5AB:  // 04:B5AB
+  BLOCK(0xB5AB, 11);
+  PLD();
+  RTL(0x04B5AC);
+}
+
+// Terrain code at (X + (+$29), Y + (+$2A)); 0 while bit 4 of +$7E is set.
+uint32_t body_04_B5AD_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B5AD
+  BLOCK(0xB5AD, 7);
+  LDA8(DP, 0x7E);
+  BIT8(IMM, 0x10);
+  BNE(L_B5B8);
+  // 04:B5B3
+  BLOCK(0xB5B3, 8);
+  JSL_AT(0x04B5B3, 0x04BE4F);
+  // 04:B5B7
+  BLOCK(0xB5B7, 6);
+  RTS(0x04B5B7);
+L_B5B8:  // 04:B5B8
+  BLOCK(0xB5B8, 8);
+  LDA8(IMM, 0x00);
+  RTS(0x04B5BA);
+}
+
+// Row probe at X offsets 0, +8, -8 (Y offset 4 with +$B6, else 0) until a code $12; the last
+// offset in +$86 and A, Z from the last comparison.
+uint32_t body_04_B723_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B723
+  BLOCK(0xB723, 5);
+  LDA8(DP, 0xB6);
+  BEQ(L_B72D);
+  // 04:B727
+  BLOCK(0xB727, 8);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x2A);
+  BRA(L_B72F);
+L_B72D:  // 04:B72D
+  BLOCK(0xB72D, 3);
+  STZ8(DP, 0x2A);
+L_B72F:  // 04:B72F
+  BLOCK(0xB72F, 9);
+  STZ8(DP, 0x29);
+  JSR(0x04B731, 0xB5AD, kRoutine04B5AD);
+  // 04:B734
+  BLOCK(0xB734, 4);
+  CMP8(IMM, 0x12);
+  BEQ(L_B74C);
+  // 04:B738
+  BLOCK(0xB738, 11);
+  LDA8(IMM, 0x08);
+  STA8(DP, 0x29);
+  JSR(0x04B73C, 0xB5AD, kRoutine04B5AD);
+  // 04:B73F
+  BLOCK(0xB73F, 4);
+  CMP8(IMM, 0x12);
+  BEQ(L_B74C);
+  // 04:B743
+  BLOCK(0xB743, 11);
+  LDA8(IMM, 0xF8);
+  STA8(DP, 0x29);
+  JSR(0x04B747, 0xB5AD, kRoutine04B5AD);
+  // 04:B74A
+  BLOCK(0xB74A, 2);
+  CMP8(IMM, 0x12);
+L_B74C:  // 04:B74C
+  BLOCK(0xB74C, 19);
+  PHP();
+  LDA8(DP, 0x29);
+  STA8(DP, 0x86);
+  PLP();
+  RTS(0x04B752);
 }
 
 // ---- Player colour set ----

@@ -360,4 +360,101 @@ TEST_F(Bank04Part06Test, SpawnOfSelectionSixteen) {
   }
 }
 
+TEST_F(Bank04Part06Test, PointAndRowProbes) {
+  // The terrain probe answers $12 at the X offsets listed in `hits` (0: none).
+  struct Case {
+    const char *name;
+    uint8_t b7e, b6;
+    int hit;  // X offset whose code is $12, or -1
+    uint8_t want86, want2a;
+    bool z;
+    size_t probes;
+  };
+  const Case cases[] = {
+      {"first", 0x00, 0, 0x00, 0x00, 0x00, true, 1},
+      {"second", 0x00, 1, 0x08, 0x08, 0x04, true, 2},
+      {"none", 0x00, 0, -1, 0xF8, 0x00, false, 3},
+      {"bit 4 of +$7E", 0x10, 0, 0x00, 0xF8, 0x00, false, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    g_cpu.DB = 0x7E;
+    int hit = c.hit;
+    stub(0x04BE4F, 3, [hit](CpuState *cpu) {
+      uint8_t off = cpu->wram[0x09D8 + 0x29];
+      cpu->A = (uint16_t)((cpu->A & 0xFF00) | (hit >= 0 && off == hit ? 0x12 : 0x30));
+    });
+    field(0x7E) = c.b7e;
+    field(0xB6) = c.b6;
+    EXPECT_EQ(jsr(bank_04_B723_M1X1), 0u);
+    EXPECT_EQ(field(0x86), c.want86);
+    EXPECT_EQ(field(0x29), c.want86);
+    EXPECT_EQ(field(0x2A), c.want2a);
+    EXPECT_EQ(g_cpu.A & 0xFF, c.want86);
+    EXPECT_EQ(g_cpu.z, c.z);
+    EXPECT_EQ(calls_to(0x04BE4F).size(), c.probes);
+  }
+}
+
+TEST_F(Bank04Part06Test, BoxEdgeProbe) {
+  struct Case {
+    uint8_t b4f, e7, code;
+    uint8_t want29;
+    bool carry, z;
+  };
+  const Case cases[] = {{0x40, 0x04, 0x3C, 0x1C, true, true},
+                        {0x00, 0x04, 0x30, 0x04, false, false},
+                        {0x00, 0xF8, 0x3E, 0x10, true, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.b4f) << " " << int(c.e7));
+    SetUp();
+    g_cpu.DB = 0x7E;
+    uint8_t code = c.code;
+    stub(0x04BE4F, 3, [code](CpuState *cpu) { cpu->A = (uint16_t)((cpu->A & 0xFF00) | code); });
+    set_field_word(0x20, 0x1800);
+    const uint8_t entry[] = {0, 0, 0, 0, 0, 0x10, 0xF0, c.e7, 0x08, 0x04};
+    for (int i = 0; i < 10; i++) ram(0x1800 + i) = entry[i];
+    field(0x4F) = c.b4f;
+    g_cpu.c = 1;
+    EXPECT_EQ(jsr(bank_04_B513_M1X1), 0u);
+    EXPECT_EQ(field(0x29), c.want29);
+    EXPECT_EQ(field(0x2A), 0xF4);
+    EXPECT_EQ(g_cpu.c, c.carry);
+    EXPECT_EQ(g_cpu.z, c.z);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_EQ(g_cpu.X, 0x00);
+  }
+}
+
+TEST_F(Bank04Part06Test, TerrainCollisionWithLimit) {
+  struct Case {
+    uint8_t b64;
+    uint16_t y, limit, want_y;
+    size_t collisions;
+  };
+  const Case cases[] = {{0, 0x0100, 0x0120, 0x0110, 1},
+                        {0, 0x0100, 0x0110, 0x0100, 1},
+                        {0, 0x0100, 0x8200, 0x0100, 1},
+                        {1, 0x0100, 0x0120, 0x0100, 0}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.y << "/" << c.limit << "/" << int(c.b64));
+    SetUp();
+    g_cpu.DB = 0x7E;
+    stub(0x04C0F7, 3);
+    g_cpu.D = 0x1D38;
+    ram(0x09D8 + 0x64) = c.b64;
+    set_ram_word(0x09D8 + 0x08, c.y);
+    set_ram_word(0x1E6A, c.limit);
+    EXPECT_EQ(jsl(bank_04_B58A_M1X1), 0u);
+    EXPECT_EQ(g_cpu.D, 0x1D38);
+    EXPECT_EQ(ram_word(0x09D8 + 0x08), c.want_y);
+    EXPECT_EQ(calls_to(0x04C0F7).size(), c.collisions);
+    if (c.collisions) {
+      EXPECT_EQ(calls_to(0x04C0F7)[0].d, 0x09D8);
+    }
+    EXPECT_EQ(g_cpu.m, 1);
+  }
+}
+
 }  // namespace

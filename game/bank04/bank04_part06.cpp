@@ -11,6 +11,273 @@
 // cycle; no block moves.
 using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle>;
 
+// ---- Terrain contact spawners ----
+
+// Exit of the contact spawners: 8-bit registers, return.
+static uint32_t tail_04_B206(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:B206
+  BLOCK(0xB206, 3);
+  SEP(0x30);
+  // 04:B208
+  BLOCK(0xB208, 6);
+  RTS(0x04B208);
+}
+
+// Contact with terrain $0E under the player begins: a type-$0C record (sub-type 1 while the
+// player is above its saved Y +$24, else 0 with +$74 = $20) and request $14.
+uint32_t body_04_B1A8_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B1A8
+  BLOCK(0xB1A8, 19);
+  ASL8(DP, 0x72);
+  STZ8(DP, 0x29);
+  LDA8(IMM, 0x08);
+  STA8(DP, 0x2A);
+  JSR(0x04B1B0, 0xB5AD, kRoutine04B5AD);
+  // 04:B1B3
+  BLOCK(0xB1B3, 4);
+  CMP8(IMM, 0x0E);
+  BNE(L_B206);
+  // 04:B1B7
+  BLOCK(0xB1B7, 5);
+  LDA8(DP, 0x27);
+  BEQ(L_B206);
+  // 04:B1BB
+  BLOCK(0xB1BB, 14);
+  LDA8(IMM, 0x01);
+  TSB8(DP, 0x72);
+  LDA8(IMM, 0x02);
+  BIT8(DP, 0x72);
+  BNE(L_B206);
+  // 04:B1C5
+  BLOCK(0xB1C5, 8);
+  JSL_AT(0x04B1C5, 0x02D859);
+  // 04:B1C9
+  BLOCK(0xB1C9, 2);
+  BNE(L_B206);
+  // 04:B1CB
+  BLOCK(0xB1CB, 10);
+  LDA8(IMM, 0x14);
+  JSL_AT(0x04B1CD, 0x01802B);
+  // 04:B1D1
+  BLOCK(0xB1D1, 35);
+  INC8(ABSX, 0x0000);
+  LDA8(IMM, 0x0C);
+  STA8(ABSX, 0x000A);
+  LDY16(IMM, 0x0001);
+  REP(0x20);
+  LDA16(DP, 0x08);
+  SEC();
+  SBC16(DP, 0x24);
+  SEP(0x20);
+  BEQ(L_B1E9);
+  // 04:B1E7
+  BLOCK(0xB1E7, 2);
+  BMI(L_B1EE);
+L_B1E9:  // 04:B1E9
+  BLOCK(0xB1E9, 7);
+  LDA8(IMM, 0x20);
+  STA8(DP, 0x74);
+  DEY16();
+L_B1EE:  // 04:B1EE
+  BLOCK(0xB1EE, 40);
+  TYA8();
+  STA8(ABSX, 0x000B);
+  REP(0x21);
+  LDA16(DP, 0x05);
+  STA16(ABSX, 0x0005);
+  LDA16(DP, 0x2A);
+  AND16(IMM, 0x00FF);
+  ADC16(DP, 0x08);
+  AND16(IMM, 0xFFF0);
+  STA16(ABSX, 0x0008);
+L_B206:
+  return tail_04_B206(cpu, rf_);
+}
+
+// Contact with terrain $30 under the player begins: a type-$10 record, sub-type $12, and
+// request $14.
+uint32_t body_04_B209_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B209
+  BLOCK(0xB209, 19);
+  ASL8(DP, 0xAE);
+  STZ8(DP, 0x29);
+  LDA8(IMM, 0x08);
+  STA8(DP, 0x2A);
+  JSR(0x04B211, 0xB5AD, kRoutine04B5AD);
+  // 04:B214
+  BLOCK(0xB214, 4);
+  CMP8(IMM, 0x30);
+  BNE(L_B261);
+  // 04:B218
+  BLOCK(0xB218, 5);
+  LDA8(DP, 0x27);
+  BEQ(L_B261);
+  // 04:B21C
+  BLOCK(0xB21C, 14);
+  LDA8(IMM, 0x01);
+  TSB8(DP, 0xAE);
+  LDA8(IMM, 0x02);
+  BIT8(DP, 0xAE);
+  BNE(L_B261);
+  // 04:B226
+  BLOCK(0xB226, 11);
+  REP(0x10);
+  JSL_AT(0x04B228, 0x02D859);
+  // 04:B22C
+  BLOCK(0xB22C, 2);
+  BNE(L_B261);
+  // 04:B22E
+  BLOCK(0xB22E, 80);
+  INC8(ABSX, 0x0000);
+  LDA8(IMM, 0x10);
+  STA8(ABSX, 0x000A);
+  LDA8(IMM, 0x12);
+  STA8(ABSX, 0x000B);
+  LDA8(DP, 0x11);
+  AND8(IMM, 0x30);
+  STA8(ABSX, 0x0011);
+  REP(0x21);
+  LDA16(DP, 0x05);
+  STA16(ABSX, 0x0005);
+  LDA16(DP, 0x2A);
+  AND16(IMM, 0x00FF);
+  ADC16(DP, 0x08);
+  AND16(IMM, 0xFFF0);
+  CLC();
+  ADC16(IMM, 0x0008);
+  STA16(ABSX, 0x0008);
+  LDA16(IMM, 0x0014);
+  JSL_AT(0x04B25D, 0x01802B);
+L_B261:  // 04:B261
+  BLOCK(0xB261, 3);
+  SEP(0x30);
+  // 04:B263
+  BLOCK(0xB263, 6);
+  RTS(0x04B263);
+}
+
+// Contact with terrain $31 above the player begins or ends: a type-$10 record, sub-type $14,
+// at X AND $FFF0 (+$10 by the second probe), H-flipped when the second probe finds $31.
+uint32_t body_04_B264_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B264
+  BLOCK(0xB264, 19);
+  ASL8(DP, 0xAF);
+  STZ8(DP, 0x29);
+  LDA8(IMM, 0xF8);
+  STA8(DP, 0x2A);
+  JSR(0x04B26C, 0xB5AD, kRoutine04B5AD);
+  // 04:B26F
+  BLOCK(0xB26F, 4);
+  CMP8(IMM, 0x31);
+  BEQ(L_B27F);
+  // 04:B273
+  BLOCK(0xB273, 7);
+  LDA8(IMM, 0x02);
+  BIT8(DP, 0xAF);
+  BEQ(L_B206);
+  // 04:B279
+  BLOCK(0xB279, 5);
+  LDA8(DP, 0x27);
+  BEQ(L_B206);
+  // 04:B27D
+  BLOCK(0xB27D, 3);
+  BRA(L_B293);
+L_B27F:  // 04:B27F
+  BLOCK(0xB27F, 5);
+  LDA8(DP, 0x27);
+  BNE(L_B286);
+  // 04:B283
+  BLOCK(0xB283, 3);
+  JMP_LOCAL(L_B302);
+L_B286:  // 04:B286
+  BLOCK(0xB286, 14);
+  LDA8(IMM, 0x01);
+  TSB8(DP, 0xAF);
+  LDA8(IMM, 0x02);
+  BIT8(DP, 0xAF);
+  BEQ(L_B293);
+  // 04:B290
+  BLOCK(0xB290, 3);
+  JMP_LOCAL(L_B302);
+L_B293:  // 04:B293
+  BLOCK(0xB293, 11);
+  REP(0x10);
+  JSL_AT(0x04B295, 0x02D859);
+  // 04:B299
+  BLOCK(0xB299, 2);
+  BNE(L_B302);
+  // 04:B29B
+  BLOCK(0xB29B, 85);
+  INC8(ABSX, 0x0000);
+  LDA8(IMM, 0x10);
+  STA8(ABSX, 0x000A);
+  LDA8(IMM, 0x14);
+  STA8(ABSX, 0x000B);
+  LDA8(DP, 0x11);
+  AND8(IMM, 0x30);
+  STA8(ABSX, 0x0011);
+  REP(0x21);
+  LDA16(DP, 0x05);
+  AND16(IMM, 0xFFF0);
+  STA16(ABSX, 0x0005);
+  LDA16(DP, 0x08);
+  ADC16(IMM, 0xFFF8);
+  STA16(ABSX, 0x0008);
+  PHX16();
+  SEP(0x20);
+  LDA8(DP, 0x05);
+  AND8(IMM, 0x07);
+  CLC();
+  ADC8(IMM, 0x08);
+  STA8(DP, 0x29);
+  JSR(0x04B2CD, 0xB5AD, kRoutine04B5AD);
+  // 04:B2D0
+  BLOCK(0xB2D0, 9);
+  PLX16();
+  CMP8(IMM, 0x31);
+  BNE(L_B2E5);
+  // 04:B2D5
+  BLOCK(0xB2D5, 19);
+  LDA8(ABSX, 0x0011);
+  ORA8(IMM, 0x40);
+  STA8(ABSX, 0x0011);
+  LDA8(IMM, 0x01);
+  BIT8(DP, 0xAF);
+  BNE(L_B2FC);
+  // 04:B2E3
+  BLOCK(0xB2E3, 3);
+  BRA(L_B2EB);
+L_B2E5:  // 04:B2E5
+  BLOCK(0xB2E5, 7);
+  LDA8(IMM, 0x01);
+  BIT8(DP, 0xAF);
+  BEQ(L_B2FC);
+L_B2EB:  // 04:B2EB
+  BLOCK(0xB2EB, 26);
+  CLC();
+  LDA8(IMM, 0x10);
+  ADC8(ABSX, 0x0005);
+  STA8(ABSX, 0x0005);
+  LDA8(ABSX, 0x0006);
+  ADC8(IMM, 0x00);
+  STA8(ABSX, 0x0006);
+L_B2FC:  // 04:B2FC
+  BLOCK(0xB2FC, 10);
+  LDA8(IMM, 0x14);
+  JSL_AT(0x04B2FE, 0x01802B);
+L_B302:  // 04:B302
+  BLOCK(0xB302, 3);
+  SEP(0x30);
+  // 04:B304
+  BLOCK(0xB304, 6);
+  RTS(0x04B304);
+L_B206:
+  return tail_04_B206(cpu, rf_);
+}
+
 // ---- Leaving selection $12 and the flash set-up ----
 
 // Far entry of $04:B0A5 on the player record; the caller's D restored.

@@ -457,4 +457,110 @@ TEST_F(Bank04Part06Test, TerrainCollisionWithLimit) {
   }
 }
 
+class Bank04Part06ContactTest : public Bank04Part06Test {
+ public:
+  // The terrain probe answers `first` at the position row and `second` at the next probe.
+  void probes(uint8_t first, uint8_t second) {
+    int n = 0;
+    stub(0x04BE4F, 3, [first, second, n](CpuState *cpu) mutable {
+      cpu->A = (uint16_t)((cpu->A & 0xFF00) | (n++ == 0 ? first : second));
+    });
+    stub(0x01802B, 3);
+    stub(0x02D859, 3, krvtest::free_slot_finder(0x1818, 40, 32, true));
+  }
+};
+
+TEST_F(Bank04Part06ContactTest, ContactUnderThePlayer) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    int history;
+    uint8_t code, hp, hist_in;
+    uint16_t y, saved_y;
+    bool spawned;
+    uint8_t type, sub;
+    uint16_t rec_y;
+    uint8_t want74;
+  };
+  const Case cases[] = {
+      {"$0E begins, level", bank_04_B1A8_M1X1, 0x72, 0x0E, 5, 0, 0x0123, 0x0123, true, 0x0C, 0, 0x0120, 0x20},
+      {"$0E begins, above", bank_04_B1A8_M1X1, 0x72, 0x0E, 5, 0, 0x0123, 0x0124, true, 0x0C, 1, 0x0120, 0},
+      {"$0E held", bank_04_B1A8_M1X1, 0x72, 0x0E, 5, 1, 0x0123, 0x0123, false, 0, 0, 0, 0},
+      {"$0E, no hit points", bank_04_B1A8_M1X1, 0x72, 0x0E, 0, 0, 0x0123, 0x0123, false, 0, 0, 0, 0},
+      {"$30 begins", bank_04_B209_M1X1, 0xAE, 0x30, 5, 0, 0x0123, 0, true, 0x10, 0x12, 0x0128, 0},
+      {"$30 begins at $0118", bank_04_B209_M1X1, 0xAE, 0x30, 5, 0, 0x0118, 0, true, 0x10, 0x12, 0x0128, 0},
+      {"other code", bank_04_B209_M1X1, 0xAE, 0x31, 5, 0, 0x0123, 0, false, 0, 0, 0, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    g_cpu.DB = 0x7E;
+    probes(c.code, c.code);
+    field(c.history) = c.hist_in;
+    field(0x27) = c.hp;
+    field(0x11) = 0xFF;
+    set_field_word(0x05, 0x0135);
+    set_field_word(0x08, c.y);
+    set_field_word(0x24, c.saved_y);
+    EXPECT_EQ(jsr(c.fn), 0u);
+    EXPECT_EQ(field(c.history) & 1, c.code == (c.fn == bank_04_B1A8_M1X1 ? 0x0E : 0x30) && c.hp ? 1 : 0);
+    EXPECT_EQ(ram(0x1818), c.spawned ? 1 : 0);
+    EXPECT_EQ(calls_to(0x01802B).size(), c.spawned ? 1u : 0u);
+    if (c.spawned) {
+      EXPECT_EQ(ram(0x1818 + 0x0A), c.type);
+      EXPECT_EQ(ram(0x1818 + 0x0B), c.sub);
+      EXPECT_EQ(ram_word(0x1818 + 0x05), 0x0135);
+      EXPECT_EQ(ram_word(0x1818 + 0x08), c.rec_y);
+      EXPECT_EQ(calls_to(0x01802B)[0].a & 0xFF, 0x14);
+    }
+    EXPECT_EQ(field(0x74), c.want74);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
+  }
+}
+
+TEST_F(Bank04Part06ContactTest, ContactAboveThePlayer) {
+  struct Case {
+    const char *name;
+    uint8_t first, second, hist_in, hp;
+    uint16_t x;
+    bool spawned;
+    uint16_t rec_x;
+    uint8_t rec11;
+  };
+  const Case cases[] = {
+      {"begins, second finds $31", 0x31, 0x31, 0, 5, 0x0135, true, 0x0130, 0x70},
+      {"begins, second finds other", 0x31, 0x00, 0, 5, 0x0135, true, 0x0140, 0x30},
+      {"ends, second finds $31", 0x00, 0x31, 1, 5, 0x0135, true, 0x0140, 0x70},
+      {"ends, second other", 0x00, 0x00, 1, 5, 0x0135, true, 0x0130, 0x30},
+      {"ends without hit points", 0x00, 0x31, 1, 0, 0x0135, false, 0, 0},
+      {"held", 0x31, 0x31, 1, 5, 0x0135, false, 0, 0},
+      {"carry into the high byte", 0x31, 0x00, 0, 5, 0x00F5, true, 0x0100, 0x30},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    g_cpu.DB = 0x7E;
+    probes(c.first, c.second);
+    field(0xAF) = c.hist_in;
+    field(0x27) = c.hp;
+    field(0x11) = 0xFF;
+    set_field_word(0x05, c.x);
+    set_field_word(0x08, 0x0100);
+    EXPECT_EQ(jsr(bank_04_B264_M1X1), 0u);
+    EXPECT_EQ(ram(0x1818), c.spawned ? 1 : 0);
+    EXPECT_EQ(calls_to(0x01802B).size(), c.spawned ? 1u : 0u);
+    if (c.spawned) {
+      EXPECT_EQ(ram(0x1818 + 0x0A), 0x10);
+      EXPECT_EQ(ram(0x1818 + 0x0B), 0x14);
+      EXPECT_EQ(ram_word(0x1818 + 0x05), c.rec_x);
+      EXPECT_EQ(ram_word(0x1818 + 0x08), 0x00F8);
+      EXPECT_EQ(ram(0x1818 + 0x11), c.rec11);
+      EXPECT_EQ(field(0x29), (c.x & 7) + 8);
+    }
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
+  }
+}
+
 }  // namespace

@@ -11,6 +11,117 @@
 // cycle; no block moves.
 using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle>;
 
+// ---- Transfer spawner and level-line crossing ----
+
+// Transfer entries of descriptor $16, then a type-$10 record (sub-type $22) at the player
+// with its attribute bits 4-6, and $7F:839B = $30, $7F:829B = $10.
+uint32_t body_04_B127_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B127
+  BLOCK(0xB127, 10);
+  LDY8(IMM, 0x16);
+  JSL_AT(0x04B129, 0x00872F);
+  // 04:B12D
+  BLOCK(0xB12D, 8);
+  JSL_AT(0x04B12D, 0x02D859);
+  // 04:B131
+  BLOCK(0xB131, 2);
+  BNE(L_B15F);
+  // 04:B133
+  BLOCK(0xB133, 68);
+  INC8(ABSX, 0x0000);
+  LDA8(IMM, 0x10);
+  STA8(ABSX, 0x000A);
+  LDA8(IMM, 0x22);
+  STA8(ABSX, 0x000B);
+  LDA8(DP, 0x11);
+  AND8(IMM, 0x70);
+  STA8(ABSX, 0x0011);
+  LDA8(IMM, 0x30);
+  STA8(LONG, 0x7F839B);
+  LDA8(IMM, 0x10);
+  STA8(LONG, 0x7F829B);
+  REP(0x21);
+  LDA16(DP, 0x05);
+  STA16(ABSX, 0x0005);
+  LDA16(DP, 0x08);
+  STA16(ABSX, 0x0008);
+L_B15F:  // 04:B15F
+  BLOCK(0xB15F, 3);
+  SEP(0x30);
+  // 04:B161
+  BLOCK(0xB161, 6);
+  RTS(0x04B161);
+}
+
+// Level line $1F40 crossed since the saved Y +$24: a type-$0C record at the player's X and
+// the line, sub-type 0 downward (with +$74 = $20) or 1 upward, and request $14.
+uint32_t body_04_B180_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B180
+  BLOCK(0xB180, 10);
+  REP(0x20);
+  LDA16(ABS, 0x1F40);
+  BEQ(L_B1A5);
+  // 04:B187
+  BLOCK(0xB187, 6);
+  CMP16(DP, 0x08);
+  BCS(L_B19A);
+  // 04:B18B
+  BLOCK(0xB18B, 6);
+  CMP16(DP, 0x24);
+  BCC(L_B1A5);
+  // 04:B18F
+  BLOCK(0xB18F, 13);
+  SEP(0x20);
+  LDA8(IMM, 0x20);
+  STA8(DP, 0x74);
+  LDA8(IMM, 0x00);
+  JMP_LOCAL(L_B305);
+L_B19A:  // 04:B19A
+  BLOCK(0xB19A, 6);
+  CMP16(DP, 0x24);
+  BCS(L_B1A5);
+  // 04:B19E
+  BLOCK(0xB19E, 8);
+  SEP(0x20);
+  LDA8(IMM, 0x01);
+  JMP_LOCAL(L_B305);
+L_B1A5:  // 04:B1A5
+  BLOCK(0xB1A5, 9);
+  SEP(0x20);
+  RTS(0x04B1A7);
+L_B305:  // 04:B305
+  BLOCK(0xB305, 12);
+  STA8(ABS, 0x0000);
+  JSL_AT(0x04B308, 0x02D859);
+  // 04:B30C
+  BLOCK(0xB30C, 2);
+  BNE(L_B32F);
+  // 04:B30E
+  BLOCK(0xB30E, 10);
+  LDA8(IMM, 0x14);
+  JSL_AT(0x04B310, 0x01802B);
+  // 04:B314
+  BLOCK(0xB314, 47);
+  INC8(ABSX, 0x0000);
+  LDA8(IMM, 0x0C);
+  STA8(ABSX, 0x000A);
+  LDA8(ABS, 0x0000);
+  STA8(ABSX, 0x000B);
+  REP(0x21);
+  LDA16(DP, 0x05);
+  STA16(ABSX, 0x0005);
+  LDA16(ABS, 0x1F40);
+  STA16(ABSX, 0x0008);
+L_B32F:  // 04:B32F
+  BLOCK(0xB32F, 3);
+  SEP(0x30);
+  // 04:B331
+  BLOCK(0xB331, 6);
+  RTS(0x04B331);
+}
+
 // ---- Terrain contact spawners ----
 
 // Exit of the contact spawners: 8-bit registers, return.

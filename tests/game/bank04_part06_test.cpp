@@ -563,4 +563,76 @@ TEST_F(Bank04Part06ContactTest, ContactAboveThePlayer) {
   }
 }
 
+TEST_F(Bank04Part06ContactTest, LevelLineCrossing) {
+  struct Case {
+    uint16_t line, saved, y;
+    int sub;  // -1: nothing
+    uint8_t want74;
+  };
+  const Case cases[] = {{0x0100, 0x00F8, 0x0104, 0, 0x20}, {0x0100, 0x0104, 0x00F8, 1, 0},
+                        {0x0100, 0x0100, 0x0101, 0, 0x20}, {0x0100, 0x0101, 0x0100, 1, 0},
+                        {0x0100, 0x0100, 0x0100, -1, 0},   {0x0100, 0x00F0, 0x00F0, -1, 0},
+                        {0x0100, 0x0110, 0x0110, -1, 0},   {0x0000, 0x00F8, 0x0104, -1, 0}};
+  for (const Case &c : cases) {
+    for (bool x16 : {false, true}) {
+      SCOPED_TRACE(testing::Message() << std::hex << c.line << " " << c.saved << " " << c.y << (x16 ? " X16" : ""));
+      SetUp();
+      g_cpu.DB = 0x7E;
+      probes(0, 0);
+      if (x16) {
+        cpu_unpack_p(&g_cpu, (uint8_t)(cpu_pack_p(&g_cpu) & ~0x10));
+      }
+      set_ram_word(0x1F40, c.line);
+      set_field_word(0x24, c.saved);
+      set_field_word(0x08, c.y);
+      set_field_word(0x05, 0x0321);
+      EXPECT_EQ(jsr(x16 ? bank_04_B180_M1X0 : bank_04_B180_M1X1), 0u);
+      EXPECT_EQ(ram(0x1818), c.sub >= 0 ? 1 : 0);
+      EXPECT_EQ(field(0x74), c.want74);
+      EXPECT_EQ(calls_to(0x01802B).size(), c.sub >= 0 ? 1u : 0u);
+      if (c.sub >= 0) {
+        EXPECT_EQ(ram(0x1818 + 0x0A), 0x0C);
+        EXPECT_EQ(ram(0x1818 + 0x0B), c.sub);
+        EXPECT_EQ(ram_word(0x1818 + 0x05), 0x0321);
+        EXPECT_EQ(ram_word(0x1818 + 0x08), c.line);
+        EXPECT_EQ(g_cpu.x, 1);
+      } else {
+        EXPECT_EQ(g_cpu.x, x16 ? 0 : 1);
+      }
+      EXPECT_EQ(g_cpu.m, 1);
+    }
+  }
+}
+
+TEST_F(Bank04Part06ContactTest, TransferSpawner) {
+  for (bool full : {false, true}) {
+    SCOPED_TRACE(full ? "full" : "free");
+    SetUp();
+    g_cpu.DB = 0x7E;
+    probes(0, 0);
+    stub(0x00872F, 3);
+    if (full) {
+      for (int i = 0; i < 40; i++) ram(0x1818 + i * 32) = 0x80;
+    }
+    field(0x11) = 0xFF;
+    set_field_word(0x05, 0x0321);
+    set_field_word(0x08, 0x0123);
+    g_cpu.wram[0x1839B] = 0;
+    g_cpu.wram[0x1829B] = 0;
+    EXPECT_EQ(jsr(bank_04_B127_M1X1), 0u);
+    ASSERT_EQ(calls_to(0x00872F).size(), 1u);
+    EXPECT_EQ(calls_to(0x00872F)[0].y & 0xFF, 0x16);
+    EXPECT_EQ(ram(0x1818 + 0x0A), full ? 0x00 : 0x10);
+    if (!full) {
+      EXPECT_EQ(ram(0x1818 + 0x0B), 0x22);
+      EXPECT_EQ(ram(0x1818 + 0x11), 0x70);
+      EXPECT_EQ(ram_word(0x1818 + 0x05), 0x0321);
+      EXPECT_EQ(ram_word(0x1818 + 0x08), 0x0123);
+    }
+    EXPECT_EQ(g_cpu.wram[0x1839B], full ? 0x00 : 0x30);
+    EXPECT_EQ(g_cpu.wram[0x1829B], full ? 0x00 : 0x10);
+    EXPECT_EQ(g_cpu.x, 1);
+  }
+}
+
 }  // namespace

@@ -389,6 +389,135 @@ L_B206:
   return tail_04_B206(cpu, rf_);
 }
 
+// ---- Timed spawners ----
+
+// Count +$74 run down; each call leaving it a multiple of 4 spawns up to three type-$0C
+// records (sub-type 2) at random points of a 16 x 8 box below the player.
+uint32_t body_04_B332_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B332
+  BLOCK(0xB332, 8);
+  REP(0x10);
+  LDA8(DP, 0x74);
+  BEQ(L_B37D);
+  // 04:B338
+  BLOCK(0xB338, 9);
+  DEC_A8();
+  STA8(DP, 0x74);
+  AND8(IMM, 0x03);
+  BNE(L_B37D);
+  // 04:B33F
+  BLOCK(0xB33F, 3);
+  LDY16(IMM, 0x0003);
+L_B342:  // 04:B342
+  BLOCK(0xB342, 8);
+  JSL_AT(0x04B342, 0x02D859);
+  // 04:B346
+  BLOCK(0xB346, 2);
+  BNE(L_B37D);
+  // 04:B348
+  BLOCK(0xB348, 32);
+  INC8(ABSX, 0x0000);
+  LDA8(IMM, 0x0C);
+  STA8(ABSX, 0x000A);
+  LDA8(IMM, 0x02);
+  STA8(ABSX, 0x000B);
+  REP(0x21);
+  JSL_AT(0x04B357, 0x04BE35);
+  // 04:B35B
+  BLOCK(0xB35B, 26);
+  AND16(IMM, 0x000F);
+  ADC16(DP, 0x05);
+  SEC();
+  SBC16(IMM, 0x0008);
+  STA16(ABSX, 0x0005);
+  JSL_AT(0x04B367, 0x04BE35);
+  // 04:B36B
+  BLOCK(0xB36B, 27);
+  AND16(IMM, 0x0007);
+  CLC();
+  ADC16(DP, 0x08);
+  CLC();
+  ADC16(IMM, 0x0008);
+  STA16(ABSX, 0x0008);
+  SEP(0x20);
+  DEY16();
+  BNE(L_B342);
+L_B37D:  // 04:B37D
+  BLOCK(0xB37D, 9);
+  SEP(0x30);
+  RTS(0x04B37F);
+}
+
+// Every 60th call counted while +$70 and +$27 are set: a type-$0C record (sub-type 3) 7
+// pixels to the facing side and 5 or 6 above the player; the count cleared.
+static uint32_t tail_04_B380(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:B380
+  BLOCK(0xB380, 5);
+  LDA8(DP, 0x70);
+  BEQ(L_B3C1);
+  // 04:B384
+  BLOCK(0xB384, 5);
+  LDA8(DP, 0x27);
+  BEQ(L_B3C1);
+  // 04:B388
+  BLOCK(0xB388, 12);
+  INC8(DP, 0x71);
+  LDA8(DP, 0x71);
+  CMP8(IMM, 0x3C);
+  BCC(L_B3C1);
+  // 04:B390
+  BLOCK(0xB390, 8);
+  JSL_AT(0x04B390, 0x02D859);
+  // 04:B394
+  BLOCK(0xB394, 2);
+  BNE(L_B3BD);
+  // 04:B396
+  BLOCK(0xB396, 33);
+  INC8(ABSX, 0x0000);
+  LDA8(IMM, 0x0C);
+  STA8(ABSX, 0x000A);
+  LDA8(IMM, 0x03);
+  STA8(ABSX, 0x000B);
+  REP(0x21);
+  LDA16(IMM, 0x0007);
+  BIT16(DP, 0x68);
+  BVS(L_B3AF);
+  // 04:B3AC
+  BLOCK(0xB3AC, 3);
+  LDA16(IMM, 0xFFF9);
+L_B3AF:  // 04:B3AF
+  BLOCK(0xB3AF, 25);
+  CLC();
+  ADC16(DP, 0x05);
+  STA16(ABSX, 0x0005);
+  LDA16(DP, 0x08);
+  ADC16(IMM, 0xFFFA);
+  STA16(ABSX, 0x0008);
+L_B3BD:  // 04:B3BD
+  BLOCK(0xB3BD, 3);
+  SEP(0x20);
+  // 04:B3BF
+  BLOCK(0xB3BF, 3);
+  STZ8(DP, 0x71);
+L_B3C1:  // 04:B3C1
+  BLOCK(0xB3C1, 3);
+  SEP(0x30);
+  // 04:B3C3
+  BLOCK(0xB3C3, 6);
+  RTS(0x04B3C3);
+}
+
+uint32_t body_04_B380_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  return tail_04_B380(cpu, rf_);
+}
+
+uint32_t body_04_B380_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  return tail_04_B380(cpu, rf_);
+}
+
 // ---- Leaving selection $12 and the flash set-up ----
 
 // Far entry of $04:B0A5 on the player record; the caller's D restored.

@@ -635,4 +635,84 @@ TEST_F(Bank04Part06ContactTest, TransferSpawner) {
   }
 }
 
+TEST_F(Bank04Part06ContactTest, BurstSpawner) {
+  struct Case {
+    uint8_t b74, want74;
+    int free_records;
+    int spawned;
+  };
+  const Case cases[] = {{0, 0, 40, 0}, {1, 0, 40, 3}, {3, 2, 40, 0}, {5, 4, 2, 2}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.b74) << " free " << c.free_records);
+    SetUp();
+    g_cpu.DB = 0x7E;
+    probes(0, 0);
+    int n = 0;
+    stub(0x04BE35, 3,
+         [n](CpuState *cpu) mutable { cpu->A = (uint16_t)((cpu->A & 0xFF00) | (n++ % 2 == 0 ? 0x1F : 0x0D)); });
+    for (int i = c.free_records; i < 40; i++) ram(0x1818 + i * 32) = 0x80;
+    field(0x74) = c.b74;
+    set_field_word(0x05, 0x0100);
+    set_field_word(0x08, 0x0080);
+    EXPECT_EQ(jsr(bank_04_B332_M1X1), 0u);
+    EXPECT_EQ(field(0x74), c.want74);
+    for (int i = 0; i < c.spawned; i++) {
+      uint16_t r = (uint16_t)(0x1818 + i * 32);
+      EXPECT_EQ(ram(r), 1) << i;
+      EXPECT_EQ(ram(r + 0x0A), 0x0C) << i;
+      EXPECT_EQ(ram(r + 0x0B), 0x02) << i;
+      EXPECT_EQ(ram_word(r + 0x05), 0x0100 + 0x0F - 8) << i;
+      EXPECT_EQ(ram_word(r + 0x08), 0x0080 + 0x05 + 8) << i;
+    }
+    EXPECT_EQ(ram(0x1818 + c.spawned * 32), c.spawned < c.free_records ? 0 : 0x80);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_EQ(g_cpu.m, 1);
+  }
+}
+
+TEST_F(Bank04Part06ContactTest, PeriodicSpawner) {
+  struct Case {
+    const char *name;
+    bool x16;
+    uint8_t b70, hp, b71, facing;
+    uint16_t x;
+    uint8_t want71;
+    bool spawned;
+    uint16_t rec_x, rec_y;
+  };
+  const Case cases[] = {
+      {"facing", false, 1, 5, 59, 0x40, 0x0100, 0, true, 0x0107, 0x007A},
+      {"back", true, 1, 5, 59, 0x00, 0x0100, 0, true, 0x00F9, 0x007B},
+      {"back at 3", false, 1, 5, 59, 0x00, 0x0003, 0, true, 0xFFFC, 0x007A},
+      {"wraps", false, 1, 5, 0xFF, 0x40, 0x0100, 0, false, 0, 0},
+      {"counting", false, 1, 5, 10, 0x40, 0x0100, 11, false, 0, 0},
+      {"no hit points", false, 1, 0, 200, 0x40, 0x0100, 200, false, 0, 0},
+      {"late count", false, 1, 5, 200, 0x40, 0x0100, 0, true, 0x0107, 0x007A},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    g_cpu.DB = 0x7E;
+    probes(0, 0);
+    if (c.x16) {
+      cpu_unpack_p(&g_cpu, (uint8_t)(cpu_pack_p(&g_cpu) & ~0x10));
+    }
+    field(0x70) = c.b70;
+    field(0x27) = c.hp;
+    field(0x71) = c.b71;
+    field(0x69) = c.facing;
+    set_field_word(0x05, c.x);
+    set_field_word(0x08, 0x0080);
+    EXPECT_EQ(jsr(c.x16 ? bank_04_B380_M1X0 : bank_04_B380_M1X1), 0u);
+    EXPECT_EQ(field(0x71), c.want71);
+    EXPECT_EQ(ram(0x1818), c.spawned ? 1 : 0);
+    if (c.spawned) {
+      EXPECT_EQ(ram(0x1818 + 0x0B), 0x03);
+      EXPECT_EQ(ram_word(0x1818 + 0x05), c.rec_x);
+      EXPECT_EQ(ram_word(0x1818 + 0x08), c.rec_y);
+    }
+    EXPECT_EQ(g_cpu.x, 1);
+  }
+}
+
 }  // namespace

@@ -11,6 +11,118 @@
 // cycle; no block moves.
 using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle>;
 
+// ---- Level line, Y acceleration and direction tests ----
+
+// Y acceleration +$1E: $20 below a level line, else $40.
+uint32_t body_04_B162_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B162
+  BLOCK(0xB162, 11);
+  REP(0x20);
+  LDX8(IMM, 0x40);
+  JSR(0x04B166, 0xB174, kRoutine04B174);
+  // 04:B169
+  BLOCK(0xB169, 2);
+  BEQ(L_B16F);
+  // 04:B16B
+  BLOCK(0xB16B, 2);
+  BCS(L_B16F);
+  // 04:B16D
+  BLOCK(0xB16D, 2);
+  LDX8(IMM, 0x20);
+L_B16F:  // 04:B16F
+  BLOCK(0xB16F, 3);
+  STX8(DP, 0x1E);
+  // 04:B171
+  BLOCK(0xB171, 9);
+  SEP(0x20);
+  RTS(0x04B173);
+}
+
+// Level line $1F40 against the player's Y: Z when none or equal, else carry when the line is
+// at or below the Y (unsigned).
+uint32_t body_04_B174_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B174
+  BLOCK(0xB174, 10);
+  REP(0x20);
+  LDA16(ABS, 0x1F40);
+  BEQ(L_B17D);
+  // 04:B17B
+  BLOCK(0xB17B, 4);
+  CMP16(DP, 0x08);
+L_B17D:  // 04:B17D
+  BLOCK(0xB17D, 9);
+  SEP(0x20);
+  RTS(0x04B17F);
+}
+
+// Shared test of $04:B55A and $04:B563: the direction bit of the side the player does not
+// face clear and bit 7 of +$36 set (Z clear, A = $80); the bit set gives A = 0, Z set.
+static uint32_t tail_04_B572(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:B572
+  BLOCK(0xB572, 7);
+  LDA8(IMM, 0x02);
+  BIT8(DP, 0x69);
+  BVS(L_B57A);
+  // 04:B578
+  BLOCK(0xB578, 2);
+  LDA8(IMM, 0x01);
+L_B57A:  // 04:B57A
+  BLOCK(0xB57A, 5);
+  BIT8(DP, 0x37);
+  BNE(L_B583);
+  // 04:B57E
+  BLOCK(0xB57E, 11);
+  LDA8(IMM, 0x80);
+  BIT8(DP, 0x36);
+  RTS(0x04B582);
+L_B583:  // 04:B583
+  BLOCK(0xB583, 8);
+  LDA8(IMM, 0x00);
+  RTS(0x04B585);
+}
+
+// Bit 3 of +$37 (Z clear when set), or the shared test while bit 6 of +$7E is set.
+uint32_t body_04_B55A_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B55A
+  BLOCK(0xB55A, 5);
+  BIT8(DP, 0x7E);
+  BVS(L_B572);
+  // 04:B55E
+  BLOCK(0xB55E, 11);
+  LDA8(IMM, 0x08);
+  BIT8(DP, 0x37);
+  RTS(0x04B562);
+L_B572:
+  return tail_04_B572(cpu, rf_);
+}
+
+// The direction bit of the facing side in +$37 (Z clear when set), or the shared test while
+// bit 6 of +$7E is set.
+uint32_t body_04_B563_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B563
+  BLOCK(0xB563, 5);
+  BIT8(DP, 0x7E);
+  BVS(L_B572);
+  // 04:B567
+  BLOCK(0xB567, 7);
+  LDA8(IMM, 0x01);
+  BIT8(DP, 0x69);
+  BVS(L_B56F);
+  // 04:B56D
+  BLOCK(0xB56D, 2);
+  LDA8(IMM, 0x02);
+L_B56F:  // 04:B56F
+  BLOCK(0xB56F, 9);
+  BIT8(DP, 0x37);
+  RTS(0x04B571);
+L_B572:
+  return tail_04_B572(cpu, rf_);
+}
+
 // ---- Transfer spawner and level-line crossing ----
 
 // Transfer entries of descriptor $16, then a type-$10 record (sub-type $22) at the player

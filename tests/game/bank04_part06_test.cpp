@@ -715,4 +715,58 @@ TEST_F(Bank04Part06ContactTest, PeriodicSpawner) {
   }
 }
 
+TEST_F(Bank04Part06Test, LevelLineAndYAcceleration) {
+  struct Case {
+    uint16_t line, y;
+    uint8_t want1e;
+  };
+  const Case cases[] = {{0x0000, 0x00C0, 0x40},
+                        {0x00C0, 0x00C0, 0x40},
+                        {0x00C0, 0x00C1, 0x20},
+                        {0x00C0, 0x00BF, 0x40},
+                        {0x0010, 0xFFF0, 0x20}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.line << "/" << c.y);
+    SetUp();
+    g_cpu.DB = 0x7E;
+    set_ram_word(0x1F40, c.line);
+    set_field_word(0x08, c.y);
+    EXPECT_EQ(jsr(bank_04_B162_M1X1), 0u);
+    EXPECT_EQ(field(0x1E), c.want1e);
+    EXPECT_EQ(g_cpu.X, c.want1e);
+    EXPECT_EQ(g_cpu.m, 1);
+  }
+}
+
+TEST_F(Bank04Part06Test, DirectionTests) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint8_t b7e, b69, b37, b36;
+    bool z;
+    uint8_t a;
+  };
+  const Case cases[] = {
+      {"facing bit set", bank_04_B563_M1X1, 0, 0x40, 0x01, 0, false, 0x01},
+      {"other bit", bank_04_B563_M1X1, 0, 0x40, 0x02, 0, true, 0x01},
+      {"facing back", bank_04_B563_M1X1, 0, 0x00, 0x02, 0, false, 0x02},
+      {"shared, opposite set", bank_04_B563_M1X1, 0x40, 0x40, 0x02, 0xFF, true, 0x00},
+      {"shared, +$36 bit 7", bank_04_B55A_M1X1, 0x40, 0x40, 0x00, 0x80, false, 0x80},
+      {"shared, +$36 clear", bank_04_B55A_M1X1, 0x40, 0x40, 0x00, 0x7F, true, 0x80},
+      {"bit 3", bank_04_B55A_M1X1, 0, 0, 0x08, 0, false, 0x08},
+      {"no bit 3", bank_04_B55A_M1X1, 0, 0, 0x07, 0, true, 0x08},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    field(0x7E) = c.b7e;
+    field(0x69) = c.b69;
+    field(0x37) = c.b37;
+    field(0x36) = c.b36;
+    EXPECT_EQ(jsr(c.fn), 0u);
+    EXPECT_EQ(g_cpu.z, c.z);
+    EXPECT_EQ(g_cpu.A & 0xFF, c.a);
+  }
+}
+
 }  // namespace

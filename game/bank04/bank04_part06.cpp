@@ -783,6 +783,134 @@ L_B126:  // 04:B126
   RTS(0x04B126);
 }
 
+// ---- Small-object spawners ----
+
+// Type $31 below the player: every fourth frame, at most six until +$75 is cleared, not with
+// bit 0 of +$70 or +$AE, not below the level line, not over terrain $11.
+uint32_t body_04_B42F_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B42F
+  BLOCK(0xB42F, 7);
+  LDA8(DP, 0x70);
+  BIT8(IMM, 0x01);
+  BNE(L_B47B);
+  // 04:B435
+  BLOCK(0xB435, 7);
+  LDA8(DP, 0xAE);
+  BIT8(IMM, 0x01);
+  BNE(L_B47B);
+  // 04:B43B
+  BLOCK(0xB43B, 7);
+  LDA8(DP, 0x75);
+  CMP8(IMM, 0x06);
+  BCS(L_B47B);
+  // 04:B441
+  BLOCK(0xB441, 8);
+  LDA8(ABS, 0x09CC);
+  AND8(IMM, 0x03);
+  BNE(L_B47B);
+  // 04:B448
+  BLOCK(0xB448, 6);
+  JSR(0x04B448, 0xB174, kRoutine04B174);
+  // 04:B44B
+  BLOCK(0xB44B, 2);
+  BEQ(L_B44F);
+  // 04:B44D
+  BLOCK(0xB44D, 2);
+  BCC(L_B47B);
+L_B44F:  // 04:B44F
+  BLOCK(0xB44F, 6);
+  JSR(0x04B44F, 0xB47E, kRoutine04B47E);
+  // 04:B452
+  BLOCK(0xB452, 2);
+  BEQ(L_B47B);
+  // 04:B454
+  BLOCK(0xB454, 8);
+  JSL_AT(0x04B454, 0x02D859);
+  // 04:B458
+  BLOCK(0xB458, 2);
+  BNE(L_B47B);
+  // 04:B45A
+  BLOCK(0xB45A, 58);
+  INC8(DP, 0x75);
+  INC8(ABSX, 0x0000);
+  LDA8(IMM, 0x31);
+  STA8(ABSX, 0x000A);
+  STZ8(ABSX, 0x000B);
+  LDA8(DP, 0x11);
+  STA8(ABSX, 0x0011);
+  REP(0x21);
+  LDA16(DP, 0x08);
+  ADC16(IMM, 0x000F);
+  STA16(ABSX, 0x0008);
+  LDA16(DP, 0x05);
+  STA16(ABSX, 0x0005);
+L_B47B:  // 04:B47B
+  BLOCK(0xB47B, 3);
+  SEP(0x30);
+  // 04:B47D
+  BLOCK(0xB47D, 6);
+  RTS(0x04B47D);
+}
+
+// Z set when terrain $11 lies 34 or 16 pixels below the player.
+uint32_t body_04_B47E_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B47E
+  BLOCK(0xB47E, 16);
+  STZ8(DP, 0x29);
+  LDA8(IMM, 0x22);
+  STA8(DP, 0x2A);
+  JSL_AT(0x04B484, 0x04BE4F);
+  // 04:B488
+  BLOCK(0xB488, 4);
+  CMP8(IMM, 0x11);
+  BEQ(L_B496);
+  // 04:B48C
+  BLOCK(0xB48C, 13);
+  LDA8(IMM, 0x10);
+  STA8(DP, 0x2A);
+  JSL_AT(0x04B490, 0x04BE4F);
+  // 04:B494
+  BLOCK(0xB494, 2);
+  CMP8(IMM, 0x11);
+L_B496:  // 04:B496
+  BLOCK(0xB496, 6);
+  RTS(0x04B496);
+}
+
+// Type $0B with the sub-type in A and the attribute +$A2 OR +$69 (not with +$B6 set).
+uint32_t body_04_B497_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B497
+  BLOCK(0xB497, 5);
+  LDY8(DP, 0xB6);
+  BNE(L_B4B9);
+  // 04:B49B
+  BLOCK(0xB49B, 12);
+  STA8(ABS, 0x0000);
+  JSL_AT(0x04B49E, 0x02D859);
+  // 04:B4A2
+  BLOCK(0xB4A2, 2);
+  BNE(L_B4B9);
+  // 04:B4A4
+  BLOCK(0xB4A4, 34);
+  INC8(ABSX, 0x0000);
+  LDA8(IMM, 0x0B);
+  STA8(ABSX, 0x000A);
+  LDA8(DP, 0xA2);
+  ORA8(DP, 0x69);
+  STA8(ABSX, 0x0011);
+  LDA8(ABS, 0x0000);
+  STA8(ABSX, 0x000B);
+L_B4B9:  // 04:B4B9
+  BLOCK(0xB4B9, 3);
+  SEP(0x10);
+  // 04:B4BB
+  BLOCK(0xB4BB, 6);
+  RTS(0x04B4BB);
+}
+
 // ---- Colour brighten ----
 
 // Far entry of the brighten pass.
@@ -919,6 +1047,63 @@ L_B666:  // 04:B666
   STA16(DP, 0x20);
   SEP(0x20);
   RTS(0x04B66A);
+}
+
+// ---- Spawner of type $10 beside the player ----
+
+// Type $10, sub-type $0E, 14 pixels to the facing side, at the Y offset of the table $B3B1
+// indexed by +$81.
+uint32_t body_04_B5FB_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:B5FB
+  BLOCK(0xB5FB, 8);
+  JSL_AT(0x04B5FB, 0x02D859);
+  // 04:B5FF
+  BLOCK(0xB5FF, 2);
+  BNE(L_B642);
+  // 04:B601
+  BLOCK(0xB601, 45);
+  INC8(ABSX, 0x0000);
+  LDA8(IMM, 0x10);
+  STA8(ABSX, 0x000A);
+  LDA8(IMM, 0x0E);
+  STA8(ABSX, 0x000B);
+  LDA8(DP, 0x11);
+  AND8(IMM, 0xF1);
+  ORA8(IMM, 0x04);
+  STA8(ABSX, 0x0011);
+  REP(0x21);
+  LDA16(IMM, 0xFFF2);
+  BIT16(DP, 0x68);
+  BVC(L_B623);
+  // 04:B620
+  BLOCK(0xB620, 3);
+  LDA16(IMM, 0x000E);
+L_B623:  // 04:B623
+  BLOCK(0xB623, 33);
+  ADC16(DP, 0x05);
+  STA16(ABSX, 0x0005);
+  LDA16(DP, 0x81);
+  AND16(IMM, 0x00FF);
+  TAY16();
+  LDA16(ABSY, 0xB3B1);
+  AND16(IMM, 0x00FF);
+  BIT16(IMM, 0x0080);
+  BEQ(L_B63C);
+  // 04:B639
+  BLOCK(0xB639, 3);
+  ORA16(IMM, 0xFF00);
+L_B63C:  // 04:B63C
+  BLOCK(0xB63C, 12);
+  CLC();
+  ADC16(DP, 0x08);
+  STA16(ABSX, 0x0008);
+L_B642:  // 04:B642
+  BLOCK(0xB642, 3);
+  SEP(0x30);
+  // 04:B644
+  BLOCK(0xB644, 6);
+  RTS(0x04B644);
 }
 
 // ---- Spawns of type-7 records ----

@@ -769,4 +769,92 @@ TEST_F(Bank04Part06Test, DirectionTests) {
   }
 }
 
+TEST_F(Bank04Part06ContactTest, SmallObjectSpawners) {
+  // $04:B42F: gates, then a type-$31 record at (X, Y + 15).
+  struct Gate {
+    const char *name;
+    uint8_t b70, b75, frame, code1, code2;
+    uint16_t line;
+    bool spawned;
+  };
+  const Gate gates[] = {
+      {"open", 0, 5, 0x08, 0x00, 0x00, 0x0000, true},
+      {"+$70 bit 0", 1, 0, 0x08, 0x00, 0x00, 0x0000, false},
+      {"six", 0, 6, 0x08, 0x00, 0x00, 0x0000, false},
+      {"frame", 0, 0, 0x05, 0x00, 0x00, 0x0000, false},
+      {"below the line", 0, 0, 0x08, 0x00, 0x00, 0x0050, false},
+      {"above the line", 0, 0, 0x08, 0x00, 0x00, 0x0090, true},
+      {"terrain $11 far", 0, 0, 0x08, 0x11, 0x00, 0x0000, false},
+      {"terrain $11 near", 0, 0, 0x08, 0x00, 0x11, 0x0000, false},
+  };
+  for (const Gate &c : gates) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    g_cpu.DB = 0x7E;
+    probes(c.code1, c.code2);
+    field(0x70) = c.b70;
+    field(0x75) = c.b75;
+    ram(0x09CC) = c.frame;
+    set_ram_word(0x1F40, c.line);
+    field(0x11) = 0x25;
+    set_field_word(0x05, 0x0100);
+    set_field_word(0x08, 0x0080);
+    EXPECT_EQ(jsr(bank_04_B42F_M1X1), 0u);
+    EXPECT_EQ(ram(0x1818), c.spawned ? 1 : 0);
+    EXPECT_EQ(field(0x75), c.b75 + (c.spawned ? 1 : 0));
+    if (c.spawned) {
+      EXPECT_EQ(ram(0x1818 + 0x0A), 0x31);
+      EXPECT_EQ(ram(0x1818 + 0x11), 0x25);
+      EXPECT_EQ(ram_word(0x1818 + 0x05), 0x0100);
+      EXPECT_EQ(ram_word(0x1818 + 0x08), 0x008F);
+    }
+    EXPECT_EQ(g_cpu.x, 1);
+  }
+
+  // $04:B497: type $0B with the sub-type of A.
+  for (uint8_t b6 : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "B497 +$B6 " << int(b6));
+    SetUp();
+    g_cpu.DB = 0x7E;
+    probes(0, 0);
+    field(0xB6) = b6;
+    field(0xA2) = 0x20;
+    field(0x69) = 0x40;
+    g_cpu.A = 0x02;
+    EXPECT_EQ(jsr(bank_04_B497_M1X1), 0u);
+    EXPECT_EQ(ram(0x1818 + 0x0A), b6 ? 0 : 0x0B);
+    EXPECT_EQ(ram(0x1818 + 0x0B), b6 ? 0 : 0x02);
+    EXPECT_EQ(ram(0x1818 + 0x11), b6 ? 0 : 0x60);
+    EXPECT_EQ(g_cpu.Y, b6);
+    EXPECT_EQ(g_cpu.x, 1);
+  }
+
+  // $04:B5FB: type $10 beside the player.
+  struct Side {
+    uint8_t facing, table;
+    uint16_t rec_x, rec_y;
+  };
+  const Side sides[] = {{0x40, 0xF0, 0x010E, 0x0070}, {0x00, 0x05, 0x00F2, 0x0085}};
+  for (const Side &c : sides) {
+    SCOPED_TRACE(testing::Message() << "B5FB " << int(c.facing));
+    SetUp();
+    g_cpu.DB = 0x7E;
+    probes(0, 0);
+    field(0x69) = c.facing;
+    field(0x81) = 3;
+    ram(0xB3B1 + 3) = c.table;
+    field(0x11) = 0x4E;
+    set_field_word(0x05, 0x0100);
+    set_field_word(0x08, 0x0080);
+    EXPECT_EQ(jsr(bank_04_B5FB_M1X1), 0u);
+    EXPECT_EQ(ram(0x1818 + 0x0A), 0x10);
+    EXPECT_EQ(ram(0x1818 + 0x0B), 0x0E);
+    EXPECT_EQ(ram(0x1818 + 0x11), 0x44);
+    EXPECT_EQ(ram_word(0x1818 + 0x05), c.rec_x);
+    EXPECT_EQ(ram_word(0x1818 + 0x08), c.rec_y);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_EQ(g_cpu.m, 1);
+  }
+}
+
 }  // namespace

@@ -11,7 +11,19 @@
 
 namespace {
 
-class Bank03Part07Xcheck : public krvtest::Bank03Part05Test {};
+class Bank03Part07Xcheck : public krvtest::Bank03Part05Test {
+ public:
+  // The slot-13 sequencer in object list 1518 at the given step, with its timer.
+  void sequencer_at(uint8_t step, uint8_t timer) {
+    object(0x1518);
+    rec(0x00) = 1;
+    rec(0x01) = 2;
+    rec(0x02) = 0;
+    rec(0x03) = step;
+    rec(0x0A) = 0x2E;
+    rec(0x2D) = timer;
+  }
+};
 
 // Slot 14, state 2: the sub-states $04-$0A wait on $1F28 or on task slot 1; every frame
 // ends with the animation step and the on-screen test.
@@ -80,13 +92,19 @@ TEST_F(Bank03Part07Xcheck, SequencerTimedAndWaitSteps) {
   const Case cases[] = {
       {"$02 counting", 0x02, 2, 0, 0x02, 1, -1, -1, false, 0},
       {"$02 at 0", 0x02, 1, 0, 0x04, 0, 0x3F, 1, false, 0},
+      {"$04 while the signal is up", 0x04, 7, 0x80, 0x04, 7, -1, -1, false, 0},
+      {"$04 once it is down: slider 1", 0x04, 7, 0x7F, 0x06, 0xB4, -1, -1, true, 0},
+      {"$06 counting", 0x06, 2, 0, 0x06, 1, -1, -1, false, 0},
       {"$06 at 0: slider 2", 0x06, 1, 0, 0x08, 0xB4, -1, -1, true, 0},
       {"$08 at 0", 0x08, 1, 0, 0x0A, 0, 0x0F, -1, false, 0},
       {"$08 from 0 runs 256 frames", 0x08, 0, 0, 0x08, 0xFF, -1, -1, false, 0},
       {"$0A while the signal is up", 0x0A, 7, 0x80, 0x0A, 7, -1, -1, false, 0},
       {"$0A once it is down", 0x0A, 7, 0x7F, 0x0C, 0x78, -1, -1, false, 0},
+      {"$0C counting", 0x0C, 2, 0, 0x0C, 1, -1, -1, false, 0},
       {"$0C at 0: slider 3", 0x0C, 1, 0, 0x0E, 0, -1, -1, true, 0},
+      {"$0E while the signal is up", 0x0E, 7, 0x80, 0x0E, 7, -1, -1, false, 0},
       {"$0E once the signal is down", 0x0E, 7, 0, 0x10, 0x78, -1, -1, false, 0},
+      {"$10 counting", 0x10, 2, 0, 0x10, 1, -1, -1, false, 0},
       {"$10 at 0", 0x10, 1, 0, 0x12, 0, 0x11, -1, false, 0},
       {"$12 while the signal is up", 0x12, 7, 0xFF, 0x12, 7, -1, -1, false, 0},
       {"$12 once it is down", 0x12, 7, 0, 0x14, 0x78, -1, -1, false, 0},
@@ -96,13 +114,7 @@ TEST_F(Bank03Part07Xcheck, SequencerTimedAndWaitSteps) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     install();
-    object(0x1518);
-    rec(0x00) = 1;
-    rec(0x01) = 2;
-    rec(0x02) = 0;
-    rec(0x03) = c.step;
-    rec(0x0A) = 0x2E;
-    rec(0x2D) = c.timer;
+    sequencer_at(c.step, c.timer);
     ram(0x1F3F) = c.signal;
     ram(0x1F36) = 0;
     ram(0x1548) = 0;  // a free record for a slider
@@ -118,7 +130,38 @@ TEST_F(Bank03Part07Xcheck, SequencerTimedAndWaitSteps) {
     EXPECT_EQ(ram(0x1548), c.slider ? 1 : 0);
     if (c.slider) {
       EXPECT_EQ(ram(0x1548 + 0x0A), 0x2E);
-      EXPECT_EQ(ram(0x1548 + 0x0B), c.step == 0x06 ? 2 : 3);
+      EXPECT_EQ(ram(0x1548 + 0x0B), c.step == 0x04 ? 1 : c.step == 0x06 ? 2 : 3);
+    }
+    EXPECT_EQ(runs(0x03C0D4), 1);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+// The steps that create a slider still advance and load their timer when object list
+// 1518 has no free record; no record is written.
+TEST_F(Bank03Part07Xcheck, SequencerGoesOnWhenNoSliderRecordIsFree) {
+  struct Case {
+    const char *name;
+    uint8_t step, timer, next, next_timer;
+  };
+  const Case cases[] = {
+      {"$04: slider 1", 0x04, 7, 0x06, 0xB4},
+      {"$06: slider 2", 0x06, 1, 0x08, 0xB4},
+      {"$0C: slider 3", 0x0C, 1, 0x0E, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    install();
+    fill_list(0x1518, 16, 0x30);
+    sequencer_at(c.step, c.timer);
+    ram(0x1F3F) = 0;
+    EXPECT_EQ(run(bank_03_BDCC_M1X1), 0u);
+    EXPECT_EQ(rec(0x03), c.next);
+    EXPECT_EQ(rec(0x2D), c.next_timer);
+    for (int i = 1; i < 16; i++) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(ram((uint32_t)(0x1518 + i * 0x30)), 1);
+      EXPECT_EQ(ram((uint32_t)(0x1518 + i * 0x30 + 0x0A)), 0);
     }
     EXPECT_EQ(runs(0x03C0D4), 1);
     EXPECT_EQ(g_cpu.S, 0x01F0);

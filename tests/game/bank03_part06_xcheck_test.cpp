@@ -406,4 +406,40 @@ TEST_F(Bank03Part06Xcheck, EndMarkWaitAndRunOffTheView) {
   }
 }
 
+// The player hold of sub-states $16 and $18 clears bit 6 of the player byte and of the
+// player's attribute byte every frame and sends the request only at the player's
+// sub-state pair $66/$08.
+TEST_F(Bank03Part06Xcheck, PlayerHoldClearsTheFacingBitsAndRequestsAtTheirPair) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint8_t state, step;
+    bool request;
+  };
+  const Case cases[] = {
+      {"$16 at $66/$08", bank_03_B741_M1X1, 0x66, 0x08, true},
+      {"$16 at $65/$08", bank_03_B741_M1X1, 0x65, 0x08, false},
+      {"$16 at $66/$09", bank_03_B741_M1X1, 0x66, 0x09, false},
+      {"$18 at $66/$08", bank_03_B747_M1X1, 0x66, 0x08, true},
+      {"$18 at $00/$00", bank_03_B747_M1X1, 0x00, 0x00, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    install();
+    rec(0x02) = c.fn == bank_03_B741_M1X1 ? 0x16 : 0x18;
+    rec(0x0E) = 1;
+    ram(0x09DA) = c.state;
+    ram(0x09DB) = c.step;
+    ram(0x0A41) = 0xFF;
+    ram(0x09E9) = 0x4A;
+    ram(0x1F5F) = 0x81;
+    EXPECT_EQ(run(c.fn), 0u);
+    EXPECT_EQ(ram(0x0A41), 0xBF);
+    EXPECT_EQ(ram(0x09E9), 0x0A);
+    EXPECT_EQ(count(0x04D2D6), c.request ? 1u : 0u);
+    EXPECT_EQ(ram(0x1F5F), c.request ? 0xA1 : 0x81);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
 }  // namespace

@@ -168,6 +168,36 @@ TEST_F(Bank03Part07Xcheck, SequencerGoesOnWhenNoSliderRecordIsFree) {
   }
 }
 
+// Slot 13, state 0 for each sub-type: the display byte, the attribute byte from the
+// sub-type's table byte plus the attribute base (carry dropped) and the branch +$02 =
+// 2 x sub-type that the state-2 dispatch runs in the same frame. (The sliders' own set-up
+// then sets bit 6 of +$11.)
+TEST_F(Bank03Part07Xcheck, SlotThirteenSetUpOfEachSubType) {
+  for (uint8_t sub_type = 0; sub_type < 4; sub_type++) {
+    SCOPED_TRACE(sub_type);
+    install();
+    set_rom(0x03BD89, {0xF0, 0x11, 0x22, 0x33});
+    ram(0x182D5) = 0x5A;  // $7F:82D5
+    ram(0x183D5) = 0x20;  // $7F:83D5
+    object(0x1518);
+    rec(0x00) = 1;
+    rec(0x01) = 0;
+    rec(0x0B) = sub_type;
+    rec(0x03) = 0x55;
+    g_cpu.DB = 0x7E;
+    EXPECT_EQ(run(bank_03_BD80_M1X1), 0u);
+    const uint8_t table[] = {0xF0, 0x11, 0x22, 0x33};
+    EXPECT_EQ(rec(0x18), 0x5A);
+    EXPECT_EQ(rec(0x11) & 0xBF, (uint8_t)(table[sub_type] + 0x20) & 0xBF);
+    EXPECT_EQ(rec(0x12), 4);
+    EXPECT_EQ(rec(0x16), 0xAC);
+    EXPECT_EQ(rec(0x01), 2);
+    EXPECT_EQ(rec(0x02), sub_type * 2);
+    EXPECT_EQ(rec(0x03), 2);  // cleared, then the first step of the branch ran
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
 // Slot 14: state 0 sets the record up from parameter row $4C at its fixed place; state 4
 // deletes it.
 TEST_F(Bank03Part07Xcheck, SlotFourteenSetUpAndDeletion) {

@@ -198,6 +198,59 @@ TEST_F(Bank03Part07Xcheck, SlotThirteenSetUpOfEachSubType) {
   }
 }
 
+// The shared colours-and-graphics reset, alone and behind the extra colour load of its
+// second entry; then the transfer-list entry of the player byte, whose descriptor is the
+// byte plus $3E in 8 bits.
+TEST_F(Bank03Part07Xcheck, ColourResetAndPlayerByteTransferEntry) {
+  struct Reset {
+    const char *name;
+    RecompEntryFn fn;
+    std::vector<std::pair<uint16_t, uint16_t>> loads;  // colour, directory entry
+  };
+  const Reset resets[] = {
+      {"$03:BAA9", bank_03_BAA9_M1X1, {{0x0050, 0x00D0}}},
+      {"$03:BA9D", bank_03_BA9D_M1X1, {{0x0070, 0x00D2}, {0x0050, 0x00D0}}},
+  };
+  for (const Reset &c : resets) {
+    SCOPED_TRACE(c.name);
+    install();
+    rec(0x02) = 0x0F;
+    rec(0x11) = 0xFF;
+    rec(0x44) = 0x12;
+    set_rec_word(0x20, 0x1234);
+    EXPECT_EQ(run(c.fn, false), 0u);
+    std::vector<std::pair<uint16_t, uint16_t>> loads;
+    for (const krvtest::StubCall &k : calls_to(0x01804A)) loads.emplace_back(k.x, k.y);
+    EXPECT_EQ(loads, c.loads);
+    EXPECT_EQ(rec_word(0x20), 0xB40E);
+    EXPECT_EQ(rec(0x45), 0xFF);
+    EXPECT_EQ(rec(0x44), 0x00);
+    EXPECT_EQ(rec(0x02), 0x11);
+    EXPECT_EQ(rec(0x18), 0x30);
+    EXPECT_EQ(rec(0x11), 0x2C);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+
+  struct Entry {
+    uint8_t value;
+    int descriptor;  // Y given to 00:872F, or -1 for no call
+  };
+  const Entry entries[] = {{0x00, -1}, {0x01, 0x3F}, {0xC1, 0xFF}, {0xC2, 0x00}, {0xFF, 0x3D}};
+  for (const Entry &c : entries) {
+    SCOPED_TRACE(c.value);
+    install();
+    ram(0x0A0B) = c.value;
+    EXPECT_EQ(run(bank_03_BB88_M1X1, false), 0u);
+    ASSERT_EQ(count(0x00872F), c.descriptor >= 0 ? 1u : 0u);
+    if (c.descriptor >= 0) EXPECT_EQ(calls_to(0x00872F)[0].y, c.descriptor);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
 // Slot 14: state 0 sets the record up from parameter row $4C at its fixed place; state 4
 // deletes it.
 TEST_F(Bank03Part07Xcheck, SlotFourteenSetUpAndDeletion) {

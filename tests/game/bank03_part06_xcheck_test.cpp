@@ -370,4 +370,76 @@ TEST_F(Bank03Part06Xcheck, StateEightLastSubStateSteps) {
   EXPECT_EQ(g_cpu.S, 0x01F0);
 }
 
+// State $0E, sub-state $02 waits for the end mark of the first animation, then starts
+// animation $1C; state $10, sub-state $10 runs right until the object leaves the view and
+// ends that frame without the animation step.
+TEST_F(Bank03Part06Xcheck, EndMarkWaitAndRunOffTheView) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint8_t sub, frame, on_screen;
+    uint8_t next;
+    int moves;  // calls of 02:D7F3
+    int steps;  // runs of $03:BB11
+    int anim;   // animation started, or -1
+  };
+  const Case cases[] = {
+      {"$02 before the end mark", bank_03_B297_M1X1, 0x02, 0x7F, 1, 0x02, 0, 1, -1},
+      {"$02 at the end mark", bank_03_B297_M1X1, 0x02, 0x80, 1, 0x04, 0, 0, 0x1C},
+      {"$10 on screen", bank_03_B4B7_M1X1, 0x10, 0x00, 1, 0x10, 1, 1, -1},
+      {"$10 off screen", bank_03_B4B7_M1X1, 0x10, 0x80, 0, 0x12, 1, 0, -1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    install();
+    rec(0x00) = 1;
+    rec(0x02) = c.sub;
+    rec(0x0E) = c.on_screen;
+    rec(0x0F) = c.frame;
+    EXPECT_EQ(run(c.fn), 0u);
+    EXPECT_EQ(rec(0x02), c.next);
+    EXPECT_EQ(count(0x02D7F3), (size_t)c.moves);
+    EXPECT_EQ(runs(0x03BB11), c.steps);
+    EXPECT_EQ(started(*this), c.anim >= 0 ? std::vector<uint8_t>{(uint8_t)c.anim} : std::vector<uint8_t>{});
+    EXPECT_EQ(rec(0x00), 1);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+// The player hold of sub-states $16 and $18 clears bit 6 of the player byte and of the
+// player's attribute byte every frame and sends the request only at the player's
+// sub-state pair $66/$08.
+TEST_F(Bank03Part06Xcheck, PlayerHoldClearsTheFacingBitsAndRequestsAtTheirPair) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint8_t state, step;
+    bool request;
+  };
+  const Case cases[] = {
+      {"$16 at $66/$08", bank_03_B741_M1X1, 0x66, 0x08, true},
+      {"$16 at $65/$08", bank_03_B741_M1X1, 0x65, 0x08, false},
+      {"$16 at $66/$09", bank_03_B741_M1X1, 0x66, 0x09, false},
+      {"$18 at $66/$08", bank_03_B747_M1X1, 0x66, 0x08, true},
+      {"$18 at $00/$00", bank_03_B747_M1X1, 0x00, 0x00, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    install();
+    rec(0x02) = c.fn == bank_03_B741_M1X1 ? 0x16 : 0x18;
+    rec(0x0E) = 1;
+    ram(0x09DA) = c.state;
+    ram(0x09DB) = c.step;
+    ram(0x0A41) = 0xFF;
+    ram(0x09E9) = 0x4A;
+    ram(0x1F5F) = 0x81;
+    EXPECT_EQ(run(c.fn), 0u);
+    EXPECT_EQ(ram(0x0A41), 0xBF);
+    EXPECT_EQ(ram(0x09E9), 0x0A);
+    EXPECT_EQ(count(0x04D2D6), c.request ? 1u : 0u);
+    EXPECT_EQ(ram(0x1F5F), c.request ? 0xA1 : 0x81);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
 }  // namespace

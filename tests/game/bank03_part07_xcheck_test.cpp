@@ -11,7 +11,19 @@
 
 namespace {
 
-class Bank03Part07Xcheck : public krvtest::Bank03Part05Test {};
+class Bank03Part07Xcheck : public krvtest::Bank03Part05Test {
+ public:
+  // The slot-13 sequencer in object list 1518 at the given step, with its timer.
+  void sequencer_at(uint8_t step, uint8_t timer) {
+    object(0x1518);
+    rec(0x00) = 1;
+    rec(0x01) = 2;
+    rec(0x02) = 0;
+    rec(0x03) = step;
+    rec(0x0A) = 0x2E;
+    rec(0x2D) = timer;
+  }
+};
 
 // Slot 14, state 2: the sub-states $04-$0A wait on $1F28 or on task slot 1; every frame
 // ends with the animation step and the on-screen test.
@@ -80,13 +92,19 @@ TEST_F(Bank03Part07Xcheck, SequencerTimedAndWaitSteps) {
   const Case cases[] = {
       {"$02 counting", 0x02, 2, 0, 0x02, 1, -1, -1, false, 0},
       {"$02 at 0", 0x02, 1, 0, 0x04, 0, 0x3F, 1, false, 0},
+      {"$04 while the signal is up", 0x04, 7, 0x80, 0x04, 7, -1, -1, false, 0},
+      {"$04 once it is down: slider 1", 0x04, 7, 0x7F, 0x06, 0xB4, -1, -1, true, 0},
+      {"$06 counting", 0x06, 2, 0, 0x06, 1, -1, -1, false, 0},
       {"$06 at 0: slider 2", 0x06, 1, 0, 0x08, 0xB4, -1, -1, true, 0},
       {"$08 at 0", 0x08, 1, 0, 0x0A, 0, 0x0F, -1, false, 0},
       {"$08 from 0 runs 256 frames", 0x08, 0, 0, 0x08, 0xFF, -1, -1, false, 0},
       {"$0A while the signal is up", 0x0A, 7, 0x80, 0x0A, 7, -1, -1, false, 0},
       {"$0A once it is down", 0x0A, 7, 0x7F, 0x0C, 0x78, -1, -1, false, 0},
+      {"$0C counting", 0x0C, 2, 0, 0x0C, 1, -1, -1, false, 0},
       {"$0C at 0: slider 3", 0x0C, 1, 0, 0x0E, 0, -1, -1, true, 0},
+      {"$0E while the signal is up", 0x0E, 7, 0x80, 0x0E, 7, -1, -1, false, 0},
       {"$0E once the signal is down", 0x0E, 7, 0, 0x10, 0x78, -1, -1, false, 0},
+      {"$10 counting", 0x10, 2, 0, 0x10, 1, -1, -1, false, 0},
       {"$10 at 0", 0x10, 1, 0, 0x12, 0, 0x11, -1, false, 0},
       {"$12 while the signal is up", 0x12, 7, 0xFF, 0x12, 7, -1, -1, false, 0},
       {"$12 once it is down", 0x12, 7, 0, 0x14, 0x78, -1, -1, false, 0},
@@ -96,13 +114,7 @@ TEST_F(Bank03Part07Xcheck, SequencerTimedAndWaitSteps) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     install();
-    object(0x1518);
-    rec(0x00) = 1;
-    rec(0x01) = 2;
-    rec(0x02) = 0;
-    rec(0x03) = c.step;
-    rec(0x0A) = 0x2E;
-    rec(0x2D) = c.timer;
+    sequencer_at(c.step, c.timer);
     ram(0x1F3F) = c.signal;
     ram(0x1F36) = 0;
     ram(0x1548) = 0;  // a free record for a slider
@@ -118,9 +130,123 @@ TEST_F(Bank03Part07Xcheck, SequencerTimedAndWaitSteps) {
     EXPECT_EQ(ram(0x1548), c.slider ? 1 : 0);
     if (c.slider) {
       EXPECT_EQ(ram(0x1548 + 0x0A), 0x2E);
-      EXPECT_EQ(ram(0x1548 + 0x0B), c.step == 0x06 ? 2 : 3);
+      EXPECT_EQ(ram(0x1548 + 0x0B), c.step == 0x04 ? 1 : c.step == 0x06 ? 2 : 3);
     }
     EXPECT_EQ(runs(0x03C0D4), 1);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+// The steps that create a slider still advance and load their timer when object list
+// 1518 has no free record; no record is written.
+TEST_F(Bank03Part07Xcheck, SequencerGoesOnWhenNoSliderRecordIsFree) {
+  struct Case {
+    const char *name;
+    uint8_t step, timer, next, next_timer;
+  };
+  const Case cases[] = {
+      {"$04: slider 1", 0x04, 7, 0x06, 0xB4},
+      {"$06: slider 2", 0x06, 1, 0x08, 0xB4},
+      {"$0C: slider 3", 0x0C, 1, 0x0E, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    install();
+    fill_list(0x1518, 16, 0x30);
+    sequencer_at(c.step, c.timer);
+    ram(0x1F3F) = 0;
+    EXPECT_EQ(run(bank_03_BDCC_M1X1), 0u);
+    EXPECT_EQ(rec(0x03), c.next);
+    EXPECT_EQ(rec(0x2D), c.next_timer);
+    for (int i = 1; i < 16; i++) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(ram((uint32_t)(0x1518 + i * 0x30)), 1);
+      EXPECT_EQ(ram((uint32_t)(0x1518 + i * 0x30 + 0x0A)), 0);
+    }
+    EXPECT_EQ(runs(0x03C0D4), 1);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+// Slot 13, state 0 for each sub-type: the display byte, the attribute byte from the
+// sub-type's table byte plus the attribute base (carry dropped) and the branch +$02 =
+// 2 x sub-type that the state-2 dispatch runs in the same frame. (The sliders' own set-up
+// then sets bit 6 of +$11.)
+TEST_F(Bank03Part07Xcheck, SlotThirteenSetUpOfEachSubType) {
+  for (uint8_t sub_type = 0; sub_type < 4; sub_type++) {
+    SCOPED_TRACE(sub_type);
+    install();
+    set_rom(0x03BD89, {0xF0, 0x11, 0x22, 0x33});
+    ram(0x182D5) = 0x5A;  // $7F:82D5
+    ram(0x183D5) = 0x20;  // $7F:83D5
+    object(0x1518);
+    rec(0x00) = 1;
+    rec(0x01) = 0;
+    rec(0x0B) = sub_type;
+    rec(0x03) = 0x55;
+    g_cpu.DB = 0x7E;
+    EXPECT_EQ(run(bank_03_BD80_M1X1), 0u);
+    const uint8_t table[] = {0xF0, 0x11, 0x22, 0x33};
+    EXPECT_EQ(rec(0x18), 0x5A);
+    EXPECT_EQ(rec(0x11) & 0xBF, (uint8_t)(table[sub_type] + 0x20) & 0xBF);
+    EXPECT_EQ(rec(0x12), 4);
+    EXPECT_EQ(rec(0x16), 0xAC);
+    EXPECT_EQ(rec(0x01), 2);
+    EXPECT_EQ(rec(0x02), sub_type * 2);
+    EXPECT_EQ(rec(0x03), 2);  // cleared, then the first step of the branch ran
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+}
+
+// The shared colours-and-graphics reset, alone and behind the extra colour load of its
+// second entry; then the transfer-list entry of the player byte, whose descriptor is the
+// byte plus $3E in 8 bits.
+TEST_F(Bank03Part07Xcheck, ColourResetAndPlayerByteTransferEntry) {
+  struct Reset {
+    const char *name;
+    RecompEntryFn fn;
+    std::vector<std::pair<uint16_t, uint16_t>> loads;  // colour, directory entry
+  };
+  const Reset resets[] = {
+      {"$03:BAA9", bank_03_BAA9_M1X1, {{0x0050, 0x00D0}}},
+      {"$03:BA9D", bank_03_BA9D_M1X1, {{0x0070, 0x00D2}, {0x0050, 0x00D0}}},
+  };
+  for (const Reset &c : resets) {
+    SCOPED_TRACE(c.name);
+    install();
+    rec(0x02) = 0x0F;
+    rec(0x11) = 0xFF;
+    rec(0x44) = 0x12;
+    set_rec_word(0x20, 0x1234);
+    EXPECT_EQ(run(c.fn, false), 0u);
+    std::vector<std::pair<uint16_t, uint16_t>> loads;
+    for (const krvtest::StubCall &k : calls_to(0x01804A)) loads.emplace_back(k.x, k.y);
+    EXPECT_EQ(loads, c.loads);
+    EXPECT_EQ(rec_word(0x20), 0xB40E);
+    EXPECT_EQ(rec(0x45), 0xFF);
+    EXPECT_EQ(rec(0x44), 0x00);
+    EXPECT_EQ(rec(0x02), 0x11);
+    EXPECT_EQ(rec(0x18), 0x30);
+    EXPECT_EQ(rec(0x11), 0x2C);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_EQ(g_cpu.S, 0x01F0);
+  }
+
+  struct Entry {
+    uint8_t value;
+    int descriptor;  // Y given to 00:872F, or -1 for no call
+  };
+  const Entry entries[] = {{0x00, -1}, {0x01, 0x3F}, {0xC1, 0xFF}, {0xC2, 0x00}, {0xFF, 0x3D}};
+  for (const Entry &c : entries) {
+    SCOPED_TRACE(c.value);
+    install();
+    ram(0x0A0B) = c.value;
+    EXPECT_EQ(run(bank_03_BB88_M1X1, false), 0u);
+    ASSERT_EQ(count(0x00872F), c.descriptor >= 0 ? 1u : 0u);
+    if (c.descriptor >= 0) EXPECT_EQ(calls_to(0x00872F)[0].y, c.descriptor);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
     EXPECT_EQ(g_cpu.S, 0x01F0);
   }
 }

@@ -2,6 +2,7 @@
 // one record beside the player, and the stage's marker records placed from the camera.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "game/bank04_part02.h"
@@ -155,6 +156,205 @@ TEST_F(Bank04Part02XcheckTest, StageMarkersFromTheCamera) {
       EXPECT_EQ(ram(record(c.used + (int)c.made.size())), 0);  // nothing more made
     }
   }
+}
+
+// The state steps below run with the animation, appearance and motion services stubbed.
+class Bank04Part02StepXcheckTest : public Bank04Part02XcheckTest {
+ public:
+  void SetUp() override {
+    Bank04Part02XcheckTest::SetUp();
+    for (uint32_t pc : {0x04B8F4u, 0x04B8FBu, 0x04B871u, 0x04A63Cu, 0x04B645u, 0x04B6D6u, 0x04A81Cu, 0x04B86Cu,
+                        0x04AF67u, 0x04B905u, 0x04B4C0u})
+      stub(pc, 2);
+    for (uint32_t pc : {0x00E5ECu, 0x04B94Au}) stub(pc, 3);
+  }
+  size_t count(uint32_t pc24) const { return calls_to(pc24).size(); }
+};
+
+TEST_F(Bank04Part02StepXcheckTest, DescentLandingStep) {
+  struct Case {
+    const char *name;
+    uint8_t end_flags, c3;
+    bool animated, restarted;
+  };
+  const Case cases[] = {
+      {"animation running", 0x00, 0x80, true, false},
+      {"end with bit 7 of +$C3: animation $50", 0x80, 0x81, false, true},
+      {"end without it", 0x80, 0x01, false, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    field(0x02) = 0x22, field(0x03) = 4, field(0x0F) = c.end_flags, field(0xC3) = c.c3;
+    EXPECT_EQ(jsr(bank_04_91E2_M1X1), 0u);
+    EXPECT_EQ(count(0x04B8FB), c.animated ? 1u : 0u);
+    EXPECT_EQ(a_of_calls(0x04B8F4), c.restarted ? std::vector<uint8_t>{0x50} : std::vector<uint8_t>{});
+    EXPECT_EQ(count(0x04A81C), c.animated ? 0u : 1u);
+    EXPECT_EQ(field(0xC3), c.animated ? c.c3 : (c.c3 & 0x7F));
+  }
+}
+
+TEST_F(Bank04Part02StepXcheckTest, DefeatFirstStep) {
+  struct Case {
+    uint8_t look, anim;
+  };
+  const Case cases[] = {{0x00, 0x7A}, {0x02, 0x1D}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.look);
+    SetUp();
+    field(0x02) = 0x0C, field(0x03) = 0, field(0xB6) = c.look, field(0x6E) = 4;
+    field(0x6B) = field(0x58) = 9;
+    EXPECT_EQ(jsr(bank_04_924B_M1X1), 0u);
+    EXPECT_EQ(field(0x03), 2);
+    EXPECT_EQ(field(0x6E), 5);
+    for (uint16_t a = 0x1F25; a <= 0x1F2B; a++) EXPECT_EQ(ram(a), 1) << std::hex << a;
+    EXPECT_EQ(ram(0x1F2C), 0);
+    EXPECT_EQ(count(0x04B6D6), 1u);
+    EXPECT_EQ(field(0x6B) | field(0x58), 0);
+    EXPECT_EQ(field(0x8B), 0x1E);
+    EXPECT_EQ(field(0x64), 0x1E);
+    EXPECT_EQ(field(0x0E), 0x1E);
+    EXPECT_EQ(a_of_calls(0x04B8F4), std::vector<uint8_t>{c.anim});
+  }
+}
+
+TEST_F(Bank04Part02StepXcheckTest, DefeatPoseStepAndItsEnd) {
+  struct Case {
+    const char *name;
+    uint8_t timer, look;
+    uint8_t step, timer_after, attributes_after;
+  };
+  const Case cases[] = {
+      {"pose goes on", 5, 0, 2, 4, 0xFF},
+      {"timer 2 hides the player", 2, 0, 2, 1, 0xF1},
+      {"end: bursts start", 1, 0, 4, 0xA0, 0xFF},
+      {"end with the other look", 1, 2, 4, 0xA0, 0xFF},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    fill_list(0);
+    field(0x02) = 0x0C, field(0x03) = 2, field(0x8B) = c.timer, field(0xB6) = c.look, field(0x11) = 0xFF;
+    field(0x19) = field(0x0E) = 7, field(0x4F) = 0;
+    ram(0x0AE8) = ram(0x0B08) = ram(0x0B28) = 1;
+    for (uint16_t a = 0x1F25; a <= 0x1F2B; a++) ram(a) = 1;
+    ram(0x0000) = 0x33;
+    EXPECT_EQ(jsr(bank_04_924B_M1X1), 0u);
+    EXPECT_EQ(field(0x03), c.step);
+    EXPECT_EQ(field(0x8B), c.timer_after);
+    EXPECT_EQ(field(0x11), c.attributes_after);
+    bool ended = c.step == 4;
+    for (uint16_t a = 0x1F25; a <= 0x1F2B; a++) EXPECT_EQ(ram(a), ended ? 0 : 1) << std::hex << a;
+    EXPECT_EQ(field(0x4F), ended ? 0x3C : 0);
+    EXPECT_EQ(ram(0x09A2), ended ? 0x0F : 0);  // sound request $0F in the ring
+    bool hidden = ended && c.look == 0;
+    EXPECT_EQ(field(0x19), hidden ? 0 : 7);
+    EXPECT_EQ(field(0x0E), hidden ? 0 : 7);
+    EXPECT_EQ(ram(0x0AE8) | ram(0x0B08) | ram(0x0B28), hidden ? 0 : 1);
+    // The first burst: sub-types 7 down to 0 when the look is 0.
+    int made = 0;
+    for (int i = 0; i < kRecords; i++) made += ram(record(i)) != 0;
+    EXPECT_EQ(made, hidden ? 8 : 0);
+    if (hidden) {
+      EXPECT_EQ(ram(record(0) + 0x0B), 7);
+      EXPECT_EQ(ram(record(7) + 0x0B), 0);
+    }
+  }
+}
+
+TEST_F(Bank04Part02StepXcheckTest, DefeatLastStepDoesNothing) {
+  field(0x02) = 0x0C, field(0x03) = 6, field(0x8B) = 3, field(0x4F) = 1;
+  std::vector<uint8_t> before(console->wram.begin(), console->wram.end());
+  EXPECT_EQ(jsr(bank_04_924B_M1X1), 0u);
+  EXPECT_TRUE(std::equal(before.begin(), before.begin() + 0x01E0, console->wram.begin()));  // below the stack
+  EXPECT_TRUE(std::equal(before.begin() + 0x0200, before.end(), console->wram.begin() + 0x0200));
+  EXPECT_TRUE(krvtest::g_stub_calls.empty());
+}
+
+TEST_F(Bank04Part02StepXcheckTest, StatesSixteenEighteenAndTwentyEight) {
+  // State $16: appearance and animation $7B on the first frame, then the animation step.
+  field(0x02) = 0x16, field(0x03) = 0;
+  EXPECT_EQ(jsr(bank_04_9353_M1X1), 0u);
+  EXPECT_EQ(field(0x03), 1);
+  EXPECT_EQ(a_of_calls(0x04B8F4), std::vector<uint8_t>{0x7B});
+  EXPECT_EQ(count(0x04B8FB), 0u);
+  EXPECT_EQ(jsr(bank_04_9353_M1X1), 0u);
+  EXPECT_EQ(field(0x03), 1);
+  EXPECT_EQ(count(0x04B8FB), 1u);
+  EXPECT_EQ(count(0x04B8F4), 1u);
+  // State $18: nothing.
+  SetUp();
+  field(0x02) = 0x18;
+  EXPECT_EQ(jsr(bank_04_9364_M1X1), 0u);
+  EXPECT_TRUE(krvtest::g_stub_calls.empty());
+  // State $1C: the animation step only while +$2F is 0.
+  for (uint8_t hold : {0, 1, 0x80}) {
+    SCOPED_TRACE(hold);
+    SetUp();
+    field(0x02) = 0x1C, field(0x2F) = hold;
+    EXPECT_EQ(jsr(bank_04_9365_M1X1), 0u);
+    EXPECT_EQ(count(0x04B94A), hold ? 0u : 1u);
+  }
+}
+
+TEST_F(Bank04Part02StepXcheckTest, DropAndLandSteps) {
+  struct Case {
+    const char *name;
+    uint8_t state, step, contact;
+    uint16_t yspeed;
+    uint8_t step_after;
+    std::vector<uint8_t> anims;
+    bool speeds, moved;
+    uint16_t yspeed_after;
+  };
+  const Case cases[] = {
+      {"start on the ground stands at once", 0x1E, 0, 0x04, 0x0100, 4, {0x50}, false, false, 0x0100},
+      {"start in the air falls", 0x46, 0, 0x00, 0x0100, 2, {0x57}, true, false, 0x0100},
+      {"fall reaches the ground", 0x1E, 2, 0x04, 0x0100, 4, {0x50}, false, false, 0x0100},
+      {"fall faster than the limit is held", 0x1E, 2, 0x00, 0xF000, 2, {}, false, true, 0xFA80},
+      {"fall at the limit", 0x1E, 2, 0x00, 0xFA80, 2, {}, false, true, 0xFA80},
+      {"fall slower than the limit", 0x1E, 2, 0x00, 0x0100, 2, {}, false, true, 0x0100},
+      {"state $1E loses the ground", 0x1E, 4, 0x00, 0x0100, 0, {}, false, false, 0x0100},
+      {"state $46 stays", 0x46, 4, 0x00, 0x0100, 4, {}, false, false, 0x0100},
+      {"state $1E on the ground stays", 0x1E, 4, 0x04, 0x0100, 4, {}, false, false, 0x0100},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    field(0x02) = c.state, field(0x03) = c.step, field(0x5E) = c.contact;
+    field(0x6F) = 0x20, field(0x64) = 5, field(0x2F) = 8, field(0x55) = 3;
+    set_field_word(0x5F, 0xFA80);
+    set_field_word(0x1C, c.yspeed);
+    EXPECT_EQ(jsr(bank_04_936E_M1X1), 0u);
+    EXPECT_EQ(field(0x03), c.step_after);
+    if (c.step != 4) EXPECT_EQ(a_of_calls(0x04B8F4), c.anims);
+    EXPECT_EQ(count(0x04AF67), c.speeds ? 1u : 0u);
+    EXPECT_EQ(count(0x04B86C), c.moved ? 1u : 0u);
+    EXPECT_EQ(field_word(0x1C), c.yspeed_after);
+    if (c.step == 0) {
+      EXPECT_EQ(field(0x6F), 0x50);
+      EXPECT_EQ(field(0x64), 0);
+      EXPECT_EQ(count(0x04B645), 1u);
+    }
+    if (c.step != 4 && c.step_after == 4) EXPECT_EQ(field(0x2F), 0);
+    if (c.step == 0) EXPECT_EQ(field(0x55), c.contact ? 0 : 3);
+    EXPECT_EQ(field(0x02), c.state);
+  }
+}
+
+TEST_F(Bank04Part02StepXcheckTest, StateFortyEightJumpsInTheSecondFrame) {
+  stub(0x04B900, 2);  // the state setter that the jump start ends in
+  field(0x02) = 0x48, field(0x03) = 0, field(0xC2) = 0x80, field(0x6F) = 0x50, field(0x55) = 3;
+  EXPECT_EQ(jsr(bank_04_93D9_M1X1), 0u);
+  EXPECT_EQ(field(0x03), 1);
+  EXPECT_EQ(field(0xC2), 0x81);
+  EXPECT_EQ(field(0x4E), 1);
+  EXPECT_EQ(a_of_calls(0x04B8F4), std::vector<uint8_t>{0x5A});
+  EXPECT_EQ(field(0x02), 0x48);
+  EXPECT_EQ(jsr(bank_04_93D9_M1X1), 0u);
+  EXPECT_EQ(field(0x4E), 0);
+  EXPECT_EQ(field(0x55), 0);
+  EXPECT_EQ(a_of_calls(0x04B900), std::vector<uint8_t>{0x06});  // state 6, the jump
 }
 
 }  // namespace

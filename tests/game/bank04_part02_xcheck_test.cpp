@@ -358,3 +358,124 @@ TEST_F(Bank04Part02StepXcheckTest, StateFortyEightJumpsInTheSecondFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The scripted start sequence, entered through its step dispatcher.
+class Bank04Part02StartXcheckTest : public Bank04Part02XcheckTest {
+ public:
+  static constexpr uint16_t kCarrier = 0x1838;
+  uint8_t random = 1;  // the random byte the ambient effects see
+  void SetUp() override {
+    Bank04Part02XcheckTest::SetUp();
+    for (uint32_t pc : {0x04B8F4u, 0x04B8FBu, 0x04A63Cu, 0x04B645u}) stub(pc, 2);
+    for (uint32_t pc : {0x07FD20u, 0x04B94Au}) stub(pc, 3);
+    stub(0x04BE35, 3, [this](CpuState *cpu) { cpu->A = (uint16_t)((cpu->A & 0xFF00) | random); });
+    set_ram_word(0x1F57, kCarrier);
+    field(0x02) = 0x5A;
+  }
+  uint32_t step(uint8_t s) {
+    field(0x03) = s;
+    widths(1, 1);
+    return jsr(bank_04_956B_M1X1);
+  }
+};
+
+TEST_F(Bank04Part02StartXcheckTest, AmbientEffectsSoundOnRandomBits) {
+  struct Case {
+    uint8_t random;
+    bool sound;
+  };
+  const Case cases[] = {{0x00, true}, {0xE8, true}, {0x01, false}, {0x10, false}, {0x17, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.random);
+    SetUp();
+    random = c.random;
+    widths(1, 0);
+    EXPECT_EQ(jsr(bank_04_97C6_M1X0), 0u);
+    EXPECT_EQ(calls_to(0x07FD20).size(), 1u);
+    EXPECT_EQ(ram(0x09D3), c.sound ? 2 : 0);
+    EXPECT_EQ(ram(0x09A2), c.sound ? 0x23 : 0);
+  }
+}
+
+TEST_F(Bank04Part02StartXcheckTest, WaitsForTheCameraAndTheCarrier) {
+  struct Case {
+    const char *name;
+    uint8_t step;
+    uint16_t camera, carrier_x;
+    bool moves_on;
+  };
+  const Case cases[] = {
+      {"camera short of $0660", 0x06, 0x065F, 0, false},       {"camera at $0660", 0x06, 0x0660, 0, true},
+      {"carrier short of $0840", 0x0C, 0x0100, 0x083F, false}, {"carrier at $0840", 0x0C, 0x0100, 0x0840, true},
+      {"carrier past it", 0x0C, 0x0100, 0x0900, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    set_ram_word(0x1E5D, c.camera);
+    set_ram_word(kCarrier + 5, c.carrier_x);
+    set_field_word(0x05, 0x0011);
+    field(0x0E) = 0, field(0x4E) = 0;
+    EXPECT_EQ(step(c.step), 0u);
+    EXPECT_EQ(field(0x03), c.moves_on ? c.step + 2 : c.step);
+    EXPECT_EQ(calls_to(0x07FD20).size(), 1u);  // the ambient effects run in every frame
+    if (c.step == 0x06) {
+      EXPECT_EQ(field(0x4E), c.moves_on ? 0x3C : 0);
+      EXPECT_EQ(ram(0x1F18), c.moves_on ? 0x0B : 0);
+    } else {
+      EXPECT_EQ(field_word(0x05), c.moves_on ? c.camera + 0x20 : 0x0011);
+      EXPECT_EQ(field(0x0E), c.moves_on ? 1 : 0);
+    }
+  }
+}
+
+TEST_F(Bank04Part02StartXcheckTest, RidingFollowsTheCarrier) {
+  struct Case {
+    const char *name;
+    uint8_t step, end_flags, timer;
+    uint8_t step_after, timer_after;
+  };
+  const Case cases[] = {
+      {"landing animation running", 0x10, 0x00, 7, 0x10, 7},
+      {"landing animation ended", 0x10, 0x80, 7, 0x12, 0x3C},
+      {"ride counts", 0x12, 0x00, 2, 0x12, 1},
+      {"ride ends", 0x12, 0x00, 1, 0x14, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    set_ram_word(kCarrier + 5, 0x0400);
+    set_ram_word(kCarrier + 8, 0x0008);
+    field(0x0F) = c.end_flags, field(0x4E) = c.timer;
+    EXPECT_EQ(step(c.step), 0u);
+    EXPECT_EQ(field(0x03), c.step_after);
+    EXPECT_EQ(field(0x4E), c.timer_after);
+    EXPECT_EQ(field_word(0x05), 0x03E0);
+    EXPECT_EQ(field_word(0x08), 0xFFF8);  // 16 above, wrapping
+    EXPECT_EQ(calls_to(0x04B94A).size(), 1u);
+    EXPECT_EQ(calls_to(0x07FD20).size(), 1u);
+  }
+}
+
+TEST_F(Bank04Part02StartXcheckTest, HandBackWaitsForTheTask) {
+  for (uint8_t task : {1, 0}) {
+    SCOPED_TRACE(task);
+    SetUp();
+    ram(0x0040) = task;
+    field(0x30) = field(0x64) = field(0x7D) = 1;
+    ram(0x1F4F) = ram(0x1F45) = 1;
+    set_ram_word(0x1F54, 0xBEEF);
+    set_ram_word(0x09D6, 0x0D37);
+    EXPECT_EQ(step(0x20), 0u);
+    bool back = task == 0;
+    EXPECT_EQ(field(0x30) | field(0x64) | field(0x7D), back ? 0 : 1);
+    EXPECT_EQ(ram(0x1F4F) | ram(0x1F45), back ? 0 : 1);
+    EXPECT_EQ(ram_word(0x09D6), back ? 0xBEEF : 0x0D37);
+    EXPECT_EQ(field(0x02), back ? 0x00 : 0x5A);  // handed back to state 0
+    EXPECT_TRUE(calls_to(0x07FD20).empty());
+  }
+}
+
+}  // namespace

@@ -327,7 +327,9 @@ TEST_F(Bank04Part02StepXcheckTest, DropAndLandSteps) {
     set_field_word(0x1C, c.yspeed);
     EXPECT_EQ(jsr(bank_04_936E_M1X1), 0u);
     EXPECT_EQ(field(0x03), c.step_after);
-    if (c.step != 4) EXPECT_EQ(a_of_calls(0x04B8F4), c.anims);
+    if (c.step != 4) {
+      EXPECT_EQ(a_of_calls(0x04B8F4), c.anims);
+    }
     EXPECT_EQ(count(0x04AF67), c.speeds ? 1u : 0u);
     EXPECT_EQ(count(0x04B86C), c.moved ? 1u : 0u);
     EXPECT_EQ(field_word(0x1C), c.yspeed_after);
@@ -336,8 +338,12 @@ TEST_F(Bank04Part02StepXcheckTest, DropAndLandSteps) {
       EXPECT_EQ(field(0x64), 0);
       EXPECT_EQ(count(0x04B645), 1u);
     }
-    if (c.step != 4 && c.step_after == 4) EXPECT_EQ(field(0x2F), 0);
-    if (c.step == 0) EXPECT_EQ(field(0x55), c.contact ? 0 : 3);
+    if (c.step != 4 && c.step_after == 4) {
+      EXPECT_EQ(field(0x2F), 0);
+    }
+    if (c.step == 0) {
+      EXPECT_EQ(field(0x55), c.contact ? 0 : 3);
+    }
     EXPECT_EQ(field(0x02), c.state);
   }
 }

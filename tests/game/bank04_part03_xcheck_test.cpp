@@ -95,4 +95,87 @@ TEST_F(Bank04Part03XcheckTest, StateFortySevenFirstStep) {
   }
 }
 
+TEST_F(Bank04Part03XcheckTest, StateThirteenFirstStep) {
+  struct Case {
+    const char *name;
+    uint8_t contact, stage, facing;
+    uint16_t x;
+    uint8_t step, facing_after;
+    uint16_t xspeed;
+  };
+  const Case cases[] = {
+      {"in the air: falls", 0x00, 3, 0x40, 0x0200, 2, 0x40, 0x1111},
+      {"ground, stage 0 keeps the facing right", 0x04, 0, 0x40, 0x0100, 4, 0x40, 0x0178},
+      {"ground, stage 0 keeps the facing left", 0x04, 0, 0x00, 0x0300, 4, 0x00, 0xFE88},
+      {"ground, left half faces right", 0x04, 3, 0x00, 0x017F, 4, 0x40, 0x0178},
+      {"ground, centre faces left", 0x04, 3, 0x40, 0x0180, 4, 0x00, 0xFE88},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    for (uint32_t pc : {0x04B6D6u, 0x04AF67u}) stub(pc, 2);
+    set_ram_word(0x1E60, 0x0345);
+    set_ram_word(0x1E5D, 0x0100);
+    ram(0x1FAE) = c.stage;
+    field(0x02) = 0x13, field(0x03) = 0, field(0x5E) = c.contact, field(0x69) = c.facing, field(0x30) = 1;
+    field(0x5B) = 7;
+    set_field_word(0x05, c.x);
+    set_field_word(0x1A, 0x1111);
+    EXPECT_EQ(jsr(bank_04_9CFD_M1X1), 0u);
+    EXPECT_EQ(field(0x03), c.step);
+    EXPECT_EQ(ram_word(0x1E78), 0x0345);
+    EXPECT_EQ(ram_word(0x1E7E), 0x0345);
+    EXPECT_EQ(ram_word(0x1E80), 0xFFE0);
+    EXPECT_EQ(ram_word(0x1E84), 0xFFE0);
+    EXPECT_EQ(ram_word(0x1E82), 0x0120);
+    EXPECT_EQ(ram_word(0x1E86), 0x0120);
+    EXPECT_EQ(field(0x30), 2);
+    EXPECT_EQ(count(0x04B6D6), 1u);
+    EXPECT_EQ(ram(0x09A2), 0x03);  // sound request 3 in the ring
+    EXPECT_EQ(field(0x5B), 0);
+    EXPECT_EQ(field(0x69), c.facing_after);
+    EXPECT_EQ(field_word(0x1A), c.xspeed);
+    EXPECT_EQ(count(0x04AF67), c.contact ? 0u : 1u);
+    EXPECT_EQ(a_of_calls(0x04B8F4), c.contact ? std::vector<uint8_t>{} : std::vector<uint8_t>{0x57});
+  }
+}
+
+TEST_F(Bank04Part03XcheckTest, StateThirteenFallAndPauseChoice) {
+  // Step 2: falls until the terrain reports contact, then step 0 again.
+  for (uint8_t terrain : {0x00, 0x04}) {
+    SCOPED_TRACE(terrain);
+    SetUp();
+    stub(0x04B86C, 2);
+    field(0x02) = 0x13, field(0x03) = 2, field(0x2B) = terrain, field(0x2F) = 8;
+    EXPECT_EQ(jsr(bank_04_9CFD_M1X1), 0u);
+    EXPECT_EQ(field(0x03), terrain ? 0 : 2);
+    EXPECT_EQ(field(0x2F), terrain ? 0 : 8);
+    EXPECT_EQ(count(0x04B86C), terrain ? 0u : 1u);
+  }
+  // Step 4: the long pause only in the long variant.
+  struct Case {
+    const char *name;
+    uint8_t flag, area, stage, cleared;
+    uint16_t pause;
+  };
+  const Case cases[] = {
+      {"flag clear", 0, 0, 3, 0, 0x0020},
+      {"long variant", 1, 0, 3, 0, 0x00F8},
+      {"area 5", 1, 5, 3, 0, 0x0020},
+      {"stage $0C", 1, 0, 0x0C, 0, 0x0020},
+      {"early stage already cleared", 1, 0, 8, 1, 0x0020},
+      {"stage 9 cleared or not", 1, 0, 9, 1, 0x00F8},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    ram(0x1F39) = c.flag, ram(0x1FAF) = c.area, ram(0x1FAE) = c.stage, ram(0x1FD5) = c.cleared;
+    field(0x02) = 0x13, field(0x03) = 4;
+    EXPECT_EQ(jsr(bank_04_9CFD_M1X1), 0u);
+    EXPECT_EQ(field(0x03), 6);
+    EXPECT_EQ(field_word(0x8B), c.pause);
+    EXPECT_EQ(a_of_calls(0x04B8F4), std::vector<uint8_t>{0x50});
+  }
+}
+
 }  // namespace

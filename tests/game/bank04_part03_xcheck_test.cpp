@@ -178,4 +178,97 @@ TEST_F(Bank04Part03XcheckTest, StateThirteenFallAndPauseChoice) {
   }
 }
 
+TEST_F(Bank04Part03XcheckTest, StateThirteenLongAnimationAndRise) {
+  struct Case {
+    const char *name;
+    uint8_t step, flags;
+    uint8_t step_after;
+    bool sound, spawned, animated, restarted;
+    uint8_t sound_code;
+  };
+  const Case cases[] = {
+      {"step $0A plain frame", 0x0A, 0x00, 0x0A, false, false, true, false, 0},
+      {"step $0A marked frame", 0x0A, 0x01, 0x0A, true, true, true, false, 0x1D},
+      {"step $0C running", 0x0C, 0x00, 0x0C, false, false, true, false, 0},
+      {"step $0C end: straight up", 0x0C, 0x80, 0x0E, true, false, true, true, 0x11},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub(0x04B127, 2);
+    field(0x02) = 0x13, field(0x03) = c.step, field(0x0F) = c.flags, field(0x64) = 1;
+    set_field_word(0x1A, 0x0123);
+    set_field_word(0x1C, 0x0456);
+    EXPECT_EQ(jsr(bank_04_9CFD_M1X1), 0u);
+    EXPECT_EQ(field(0x03), c.step_after);
+    EXPECT_EQ(ram(0x09A2), c.sound ? c.sound_code : 0);
+    EXPECT_EQ(count(0x04B127), c.spawned ? 1u : 0u);
+    EXPECT_EQ(count(0x04B8FB), c.animated ? 1u : 0u);
+    EXPECT_EQ(a_of_calls(0x04B8F4), c.restarted ? std::vector<uint8_t>{0x7D} : std::vector<uint8_t>{});
+    EXPECT_EQ(field_word(0x1A), c.restarted ? 0 : 0x0123);
+    EXPECT_EQ(field_word(0x1C), c.restarted ? 0x0AA6 : 0x0456);
+    EXPECT_EQ(field(0x64), c.restarted ? 2 : 1);
+  }
+}
+
+TEST_F(Bank04Part03XcheckTest, StateEighteenAlignsToTheColumnMiddle) {
+  struct Case {
+    const char *name;
+    uint8_t offset;
+    uint16_t x, x_after;
+  };
+  const Case cases[] = {
+      {"no offset", 0x00, 0x0123, 0x0128},
+      {"positive offset", 0x10, 0x0123, 0x0138},
+      {"negative offset", 0xF0, 0x0123, 0x0118},
+      {"negative across a column", 0xFC, 0x0121, 0x0118},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    field(0x02) = 0x18, field(0x03) = 0, field(0x86) = c.offset, field(0x87) = 0x55, field(0x50) = 3;
+    field(0x0F) = 0;
+    set_field_word(0x05, c.x);
+    set_field_word(0x79, 0x1234);
+    EXPECT_EQ(jsr(bank_04_9E9D_M1X1), 0u);
+    EXPECT_EQ(field(0x03), 1);
+    EXPECT_EQ(field_word(0x05), c.x_after);
+    EXPECT_EQ(field_word(0x79), 0);
+    EXPECT_EQ(field(0x50), 0xFF);  // cleared, then the pose tail of the same frame restarts its count
+    EXPECT_EQ(a_of_calls(0x04B8F4).at(0), 0x76);
+    EXPECT_TRUE(calls_to(0x04B900).empty());
+  }
+  // At the animation's end the state kept in +$4E.
+  SetUp();
+  field(0x02) = 0x18, field(0x03) = 1, field(0x0F) = 0x80, field(0x4E) = 0x22;
+  EXPECT_EQ(jsr(bank_04_9E9D_M1X1), 0u);
+  EXPECT_EQ(a_of_calls(0x04B900), std::vector<uint8_t>{0x22});
+}
+
+TEST_F(Bank04Part03XcheckTest, StateNineteenRisesFourFramesThenEnds) {
+  stub(0x04B867, 2);
+  field(0x02) = 0x19, field(0x03) = 0, field(0x50) = 3, field(0x0F) = 0;
+  set_field_word(0x08, 0x0234);
+  EXPECT_EQ(jsr(bank_04_9EDD_M1X1), 0u);
+  EXPECT_EQ(field(0x03), 1);
+  EXPECT_EQ(field_word(0x08), 0x0229);  // row $0230, 7 up
+  EXPECT_EQ(field_word(0x1C), 0x0200);
+  EXPECT_EQ(field(0x50), 0);
+  EXPECT_EQ(field(0x4E), 3);
+  EXPECT_EQ(a_of_calls(0x04B8F4).at(0), 0x77);
+  for (int frame = 2; frame <= 4; frame++) EXPECT_EQ(jsr(bank_04_9EDD_M1X1), 0u);
+  EXPECT_EQ(count(0x04B867), 4u);
+  EXPECT_EQ(field(0x4E), 0);
+  EXPECT_EQ(field_word(0x1C), 0x0200);
+  // The rise over: speed 0; the state ends with the animation.
+  EXPECT_EQ(jsr(bank_04_9EDD_M1X1), 0u);
+  EXPECT_EQ(field_word(0x1C), 0);
+  EXPECT_EQ(count(0x04B867), 4u);
+  EXPECT_EQ(field(0x02), 0x19);
+  field(0x0F) = 0x80, field(0x64) = 2;
+  EXPECT_EQ(jsr(bank_04_9EDD_M1X1), 0u);
+  EXPECT_EQ(field(0x64), 0);
+  EXPECT_EQ(field(0x02), 0);
+}
+
 }  // namespace

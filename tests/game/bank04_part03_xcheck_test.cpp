@@ -271,4 +271,25 @@ TEST_F(Bank04Part03XcheckTest, StateNineteenRisesFourFramesThenEnds) {
   EXPECT_EQ(field(0x02), 0);
 }
 
+TEST_F(Bank04Part03XcheckTest, StateTwentyFirstFrameAlignsToTheColumn) {
+  struct Case {
+    uint16_t x, x_after;
+  };
+  const Case cases[] = {{0x0120, 0x0128}, {0x012F, 0x0128}, {0x0000, 0x0008}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.x);
+    SetUp();
+    stub(0x04A8BA, 2);
+    field(0x02) = 0x20, field(0x03) = 0, field(0x0F) = 0, field(0x50) = 0x80;
+    set_field_word(0x05, c.x);
+    set_field_word(0x08, 0x0100);
+    EXPECT_EQ(jsr(bank_04_9F1C_M1X1), 0u);
+    EXPECT_EQ(field(0x03), 1);
+    EXPECT_EQ(field_word(0x05), c.x_after);
+    EXPECT_EQ(field_word(0x08), 0x0100);
+    EXPECT_EQ(a_of_calls(0x04B8F4).at(0), 0x78);
+    EXPECT_TRUE(calls_to(0x04A8BA).empty());
+  }
+}
+
 }  // namespace

@@ -1,0 +1,106 @@
+// Effects tests of the player states $22, $32 and $26 of $04:A000-$04:A7FF, entered through
+// their state handlers.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/bank04_part04.h"
+#include "tests/game/bank04_part02_04_fixture.h"
+
+namespace {
+
+class Bank04Part04XcheckTest : public krvtest::Bank04Part0204Test {
+ public:
+  void SetUp() override {
+    krvtest::Bank04Part0204Test::SetUp();
+    std::fill(console->wram.begin(), console->wram.end(), 0);
+    g_cpu.DB = 0x7E;
+    for (uint32_t pc : {0x04B8F4u, 0x04B8FBu, 0x04B900u, 0x04B645u, 0x04B6D6u, 0x04B867u}) stub(pc, 2);
+    stub(0x04D4C9, 3);
+  }
+  size_t count(uint32_t pc24) const { return calls_to(pc24).size(); }
+};
+
+TEST_F(Bank04Part04XcheckTest, StateTwentyTwoStartsTheAnimationOnce) {
+  field(0x02) = 0x22, field(0x03) = 0, field(0xAC) = 0xFF, field(0xBE) = 9, field(0x7B) = 0x61;
+  EXPECT_EQ(jsr(bank_04_A009_M1X1), 0u);
+  EXPECT_EQ(field(0x03), 1);
+  EXPECT_EQ(field(0xAC), 0xFB);
+  EXPECT_EQ(field(0xBE), 0);
+  EXPECT_EQ(a_of_calls(0x04B8F4), std::vector<uint8_t>{0x61});
+  EXPECT_EQ(count(0x04B8FB), 1u);
+  field(0xAC) = 0xFF, field(0xBE) = 9;
+  EXPECT_EQ(jsr(bank_04_A009_M1X1), 0u);
+  EXPECT_EQ(field(0xAC), 0xFF);
+  EXPECT_EQ(field(0xBE), 9);
+  EXPECT_EQ(count(0x04B8F4), 1u);
+  EXPECT_EQ(count(0x04B8FB), 2u);
+}
+
+TEST_F(Bank04Part04XcheckTest, StateThirtyTwoFirstStepAndTimers) {
+  field(0x02) = 0x32, field(0x03) = 0;
+  for (uint8_t f : {0x33, 0x58, 0x59, 0x5A, 0x5B, 0x8E, 0x8F, 0xB7}) field(f) = 0x44;
+  EXPECT_EQ(jsr(bank_04_A021_M1X1), 0u);
+  EXPECT_EQ(field(0x03), 2);
+  for (uint8_t f : {0x33, 0x58, 0x59, 0x5A, 0x5B, 0x8E, 0x8F, 0xB7}) EXPECT_EQ(field(f), 0) << std::hex << (int)f;
+  EXPECT_EQ(ram(0x1F23), 4);
+  EXPECT_EQ(ram(0x09A2), 0x03);  // sound request 3 in the ring
+  EXPECT_EQ(count(0x04B6D6), 1u);
+  EXPECT_EQ(count(0x04D4C9), 1u);
+  EXPECT_EQ(field(0x8B), 0x0A);
+  EXPECT_EQ(ram(0x1F45), 0x0A);
+  EXPECT_EQ(ram(0x1F4F), 0x0A);
+  EXPECT_EQ(a_of_calls(0x04B8F4), std::vector<uint8_t>{0x50});
+  // Step 2: ten frames, then step 4 with 200.
+  struct Case {
+    uint8_t timer, step_after, timer_after;
+  };
+  const Case cases[] = {{0x0A, 2, 9}, {2, 2, 1}, {1, 4, 0xC8}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.timer);
+    SetUp();
+    field(0x02) = 0x32, field(0x03) = 2, field(0x8B) = c.timer;
+    EXPECT_EQ(jsr(bank_04_A021_M1X1), 0u);
+    EXPECT_EQ(field(0x03), c.step_after);
+    EXPECT_EQ(field(0x8B), c.timer_after);
+  }
+  // Step 4's last frame: state $1E with the counters released.
+  SetUp();
+  field(0x02) = 0x32, field(0x03) = 4, field(0x8B) = 1;
+  ram(0x1F45) = ram(0x1F4F) = 0x0A;
+  EXPECT_EQ(jsr(bank_04_A021_M1X1), 0u);
+  EXPECT_EQ(ram(0x1F45) | ram(0x1F4F), 0);
+  EXPECT_EQ(a_of_calls(0x04B900), std::vector<uint8_t>{0x1E});
+}
+
+TEST_F(Bank04Part04XcheckTest, StateTwentySixFirstStepsGoStraightUp) {
+  field(0x02) = 0x26, field(0x03) = 0;
+  EXPECT_EQ(jsr(bank_04_A09E_M1X1), 0u);
+  EXPECT_EQ(field(0x03), 2);
+  EXPECT_EQ(a_of_calls(0x04B8F4), std::vector<uint8_t>{0x7F});
+  for (uint8_t end : {0x00, 0x80}) {
+    SCOPED_TRACE(end);
+    SetUp();
+    field(0x02) = 0x26, field(0x03) = 2, field(0x0F) = end, field(0x64) = field(0x30) = 1;
+    set_field_word(0x1A, 0x0123);
+    set_field_word(0x1C, 0x0456);
+    set_ram_word(0x1E5D, 0x0700);
+    set_ram_word(0x1E60, 0x0300);
+    EXPECT_EQ(jsr(bank_04_A09E_M1X1), 0u);
+    EXPECT_EQ(count(0x04B8FB), 1u);
+    bool up = end != 0;
+    EXPECT_EQ(field(0x03), up ? 4 : 2);
+    EXPECT_EQ(field(0x64), up ? 4 : 1);
+    EXPECT_EQ(field(0x30), up ? 4 : 1);
+    EXPECT_EQ(ram(0x09A2), up ? 0x11 : 0);
+    EXPECT_EQ(field_word(0x1A), up ? 0 : 0x0123);
+    EXPECT_EQ(field_word(0x1C), up ? 0x0AA6 : 0x0456);
+    EXPECT_EQ(ram_word(0x1E6E), up ? 0x0700 : 0);
+    EXPECT_EQ(ram_word(0x1E70), up ? 0x0700 : 0);
+    EXPECT_EQ(ram_word(0x1E78), up ? 0x0300 : 0);
+    EXPECT_EQ(ram_word(0x1E7E), up ? 0x0300 : 0);
+    EXPECT_EQ(a_of_calls(0x04B8F4), up ? std::vector<uint8_t>{0x7D} : std::vector<uint8_t>{});
+  }
+}
+
+}  // namespace

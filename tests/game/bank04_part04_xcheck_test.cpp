@@ -103,4 +103,79 @@ TEST_F(Bank04Part04XcheckTest, StateTwentySixFirstStepsGoStraightUp) {
   }
 }
 
+TEST_F(Bank04Part04XcheckTest, StateTwentyEightLongAnimation) {
+  struct Case {
+    const char *name;
+    uint8_t step, flags;
+    uint8_t state_after;
+    bool started, sound, stepped;
+  };
+  const Case cases[] = {
+      {"first frame: animation $84", 0, 0x00, 0x28, true, false, false},
+      {"plain frame", 1, 0x00, 0x28, false, false, true},
+      {"marked frame", 1, 0x01, 0x28, false, true, true},
+      {"end: state 0", 1, 0x80, 0x00, false, false, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub(0x04B127, 2);
+    field(0x02) = 0x28, field(0x03) = c.step, field(0x0F) = c.flags;
+    EXPECT_EQ(jsr(bank_04_A106_M1X1), 0u);
+    EXPECT_EQ(field(0x02), c.state_after);
+    EXPECT_EQ(a_of_calls(0x04B8F4), c.started ? std::vector<uint8_t>{0x84} : std::vector<uint8_t>{});
+    if (c.started) {
+      EXPECT_EQ(field(0x03), 1);
+    }
+    EXPECT_EQ(ram(0x09A2), c.sound ? 0x1D : 0);
+    EXPECT_EQ(count(0x04B127), c.sound ? 1u : 0u);
+    EXPECT_EQ(count(0x04B8FB), c.stepped ? 1u : 0u);
+  }
+}
+
+TEST_F(Bank04Part04XcheckTest, StateTwentyNineFallSteps) {
+  struct Case {
+    const char *name;
+    uint8_t step, contact;
+    uint8_t step_after;
+    bool fall_anim, moved;
+  };
+  const Case cases[] = {
+      {"start on the ground", 0, 0x04, 4, false, false},
+      {"start in the air", 0, 0x00, 2, true, false},
+      {"falling", 2, 0x00, 2, false, true},
+      {"landed", 2, 0x04, 4, false, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    for (uint32_t pc : {0x04AF67u, 0x04B86Cu}) stub(pc, 2);
+    field(0x02) = 0x29, field(0x03) = c.step, field(0x5E) = c.contact, field(0x6F) = 0x20;
+    EXPECT_EQ(jsr(bank_04_A127_M1X1), 0u);
+    EXPECT_EQ(field(0x03), c.step_after);
+    EXPECT_EQ(field(0x6F), c.step == 0 ? 0x50 : 0x20);
+    EXPECT_EQ(a_of_calls(0x04B8F4), c.fall_anim ? std::vector<uint8_t>{0x57} : std::vector<uint8_t>{});
+    EXPECT_EQ(count(0x04AF67), c.fall_anim ? 1u : 0u);
+    EXPECT_EQ(count(0x04B86C), c.moved ? 1u : 0u);
+  }
+}
+
+TEST_F(Bank04Part04XcheckTest, SoundAndStoppedCountdownRestart) {
+  struct Case {
+    uint8_t count;
+    bool restarted;
+  };
+  const Case cases[] = {{0x80, true}, {0xFF, true}, {0x00, false}, {0x7F, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.count);
+    SetUp();
+    field(0x50) = c.count, field(0xAD) = 0x75, field(0x6F) = 0x50;
+    EXPECT_EQ(jsr(bank_04_A7D0_M1X1), 0u);
+    EXPECT_EQ(ram(0x09A2), 0x03);  // sound request 3 in the ring
+    EXPECT_EQ(field(0x50), c.restarted ? 0x10 : c.count);
+    EXPECT_EQ(a_of_calls(0x04B8F4), c.restarted ? std::vector<uint8_t>{0x25} : std::vector<uint8_t>{});
+    EXPECT_EQ(field(0x6F), c.restarted ? 0 : 0x50);
+  }
+}
+
 }  // namespace

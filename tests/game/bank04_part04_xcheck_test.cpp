@@ -178,4 +178,46 @@ TEST_F(Bank04Part04XcheckTest, SoundAndStoppedCountdownRestart) {
   }
 }
 
+TEST_F(Bank04Part04XcheckTest, StateTwentyNineWalksToScreenColumnThirtyTwo) {
+  // Step 4: the walk's speed and facing by the side of screen X $30.
+  struct Walk {
+    uint16_t screen_x, xspeed;
+    uint8_t facing;
+  };
+  const Walk walks[] = {{0x002F, 0x0178, 0x40}, {0x0030, 0xFE88, 0x00}, {0x0100, 0xFE88, 0x00}};
+  for (const Walk &w : walks) {
+    SCOPED_TRACE(w.screen_x);
+    SetUp();
+    set_ram_word(0x1E5D, 0x0400);
+    set_field_word(0x05, (uint16_t)(0x0400 + w.screen_x));
+    field(0x02) = 0x29, field(0x03) = 4, field(0x2F) = 8;
+    EXPECT_EQ(jsr(bank_04_A127_M1X1), 0u);
+    EXPECT_EQ(field(0x03), 6);
+    EXPECT_EQ(field(0x2F), 0);
+    EXPECT_EQ(a_of_calls(0x04B8F4), std::vector<uint8_t>{0x5C});
+    EXPECT_EQ(field_word(0x1A), w.xspeed);
+    EXPECT_EQ(field(0x69), w.facing);
+  }
+  // Step 6: walks until within one pixel of screen X $30.
+  struct Arrive {
+    uint16_t screen_x;
+    bool arrived;
+  };
+  const Arrive arrivals[] = {{0x002E, false}, {0x002F, true}, {0x0030, true}, {0x0031, true}, {0x0032, false}};
+  for (const Arrive &a : arrivals) {
+    SCOPED_TRACE(a.screen_x);
+    SetUp();
+    stub(0x04B862, 2);
+    set_ram_word(0x1E5D, 0x0400);
+    set_field_word(0x05, (uint16_t)(0x0400 + a.screen_x));
+    field(0x02) = 0x29, field(0x03) = 6, field(0x69) = 0;
+    EXPECT_EQ(jsr(bank_04_A127_M1X1), 0u);
+    EXPECT_EQ(field(0x03), a.arrived ? 8 : 6);
+    EXPECT_EQ(field(0x69), a.arrived ? 0x40 : 0);
+    EXPECT_EQ(a_of_calls(0x04B8F4), a.arrived ? std::vector<uint8_t>{0x50} : std::vector<uint8_t>{});
+    EXPECT_EQ(count(0x04B862), a.arrived ? 0u : 1u);
+    EXPECT_EQ(count(0x04B8FB), a.arrived ? 0u : 1u);
+  }
+}
+
 }  // namespace

@@ -15,8 +15,13 @@ class Bank04Part04XcheckTest : public krvtest::Bank04Part0204Test {
     krvtest::Bank04Part0204Test::SetUp();
     std::fill(console->wram.begin(), console->wram.end(), 0);
     g_cpu.DB = 0x7E;
-    for (uint32_t pc : {0x04B8F4u, 0x04B8FBu, 0x04B900u, 0x04B645u, 0x04B6D6u, 0x04B867u}) stub(pc, 2);
+    for (uint32_t pc : {0x04B8F4u, 0x04B8FBu, 0x04B645u, 0x04B6D6u, 0x04B867u}) stub(pc, 2);
     stub(0x04D4C9, 3);
+    // The state setter: state A, step 0.
+    stub(0x04B900, 2, [this](CpuState *cpu) {
+      field(0x02) = (uint8_t)cpu->A;
+      field(0x03) = 0;
+    });
   }
   size_t count(uint32_t pc24) const { return calls_to(pc24).size(); }
 };
@@ -217,6 +222,115 @@ TEST_F(Bank04Part04XcheckTest, StateTwentyNineWalksToScreenColumnThirtyTwo) {
     EXPECT_EQ(a_of_calls(0x04B8F4), a.arrived ? std::vector<uint8_t>{0x50} : std::vector<uint8_t>{});
     EXPECT_EQ(count(0x04B862), a.arrived ? 0u : 1u);
     EXPECT_EQ(count(0x04B8FB), a.arrived ? 0u : 1u);
+  }
+}
+
+TEST_F(Bank04Part04XcheckTest, StateFiftyOneWalksToTheTarget) {
+  // Step 0: on the ground straight to step 4, else the fall with motion entry $AE.
+  for (uint8_t contact : {0x04, 0x00}) {
+    SCOPED_TRACE(contact);
+    SetUp();
+    stub(0x04AF72, 2);
+    field(0x02) = 0x51, field(0x03) = 0, field(0x5E) = contact, field(0x6F) = 0;
+    EXPECT_EQ(jsr(bank_04_A1BA_M1X1), 0u);
+    EXPECT_EQ(field(0x6F), 0x50);
+    EXPECT_EQ(field(0x03), contact ? 4 : 2);
+    EXPECT_EQ(a_of_calls(0x04B8F4), contact ? std::vector<uint8_t>{} : std::vector<uint8_t>{0x57});
+    auto motion = calls_to(0x04AF72);
+    ASSERT_EQ(motion.size(), contact ? 0u : 1u);
+    if (!contact) {
+      EXPECT_EQ(motion[0].x & 0xFF, 0xAE);
+    }
+  }
+  // Step 4: speed and facing toward +$B0.
+  struct Walk {
+    uint16_t x, xspeed;
+    uint8_t facing;
+  };
+  const Walk walks[] = {{0x04FF, 0x0178, 0x40}, {0x0500, 0xFE88, 0x00}, {0x0600, 0xFE88, 0x00}};
+  for (const Walk &w : walks) {
+    SCOPED_TRACE(w.x);
+    SetUp();
+    set_field_word(0xB0, 0x0500);
+    set_field_word(0x05, w.x);
+    field(0x02) = 0x51, field(0x03) = 4, field(0x2F) = 8;
+    EXPECT_EQ(jsr(bank_04_A1BA_M1X1), 0u);
+    EXPECT_EQ(field(0x03), 6);
+    EXPECT_EQ(field(0x2F), 0);
+    EXPECT_EQ(a_of_calls(0x04B8F4), std::vector<uint8_t>{0x5C});
+    EXPECT_EQ(field_word(0x1A), w.xspeed);
+    EXPECT_EQ(field(0x69), w.facing);
+  }
+  // Step 6: arrival within one pixel; off the ground step 0 again.
+  struct Arrive {
+    const char *name;
+    uint16_t x;
+    uint8_t contact, step_after;
+    bool walked;
+  };
+  const Arrive arrivals[] = {
+      {"two short", 0x04FE, 0x04, 6, true},    {"one short", 0x04FF, 0x04, 8, false},
+      {"one past", 0x0501, 0x04, 8, false},    {"two past", 0x0502, 0x04, 6, true},
+      {"ground lost", 0x0600, 0x00, 0, false},
+  };
+  for (const Arrive &a : arrivals) {
+    SCOPED_TRACE(a.name);
+    SetUp();
+    stub(0x04B862, 2);
+    set_field_word(0xB0, 0x0500);
+    set_field_word(0x05, a.x);
+    field(0x02) = 0x51, field(0x03) = 6, field(0x5E) = a.contact, field(0x69) = 0;
+    EXPECT_EQ(jsr(bank_04_A1BA_M1X1), 0u);
+    EXPECT_EQ(field(0x03), a.step_after);
+    bool arrived = a.step_after == 8;
+    EXPECT_EQ(field(0x69), arrived ? 0x40 : 0);
+    EXPECT_EQ(a_of_calls(0x04B8F4), arrived ? std::vector<uint8_t>{0x50} : std::vector<uint8_t>{});
+    EXPECT_EQ(count(0x04B862), a.walked ? 1u : 0u);
+    EXPECT_EQ(count(0x04B8FB), arrived ? 0u : 1u);
+  }
+}
+
+TEST_F(Bank04Part04XcheckTest, StateFiftyFiveHoldAndExit) {
+  struct Case {
+    const char *name;
+    uint8_t mode, step, flags, requests, contact;
+    uint8_t state_after, step_after;
+    size_t animation_steps;
+  };
+  const Case cases[] = {
+      {"mode changed: exit on the ground", 0x0B, 2, 0x00, 0x00, 0x04, 0x00, 0, 1},
+      {"mode changed: exit in the air", 0x0B, 2, 0x00, 0x00, 0x00, 0x08, 0, 1},
+      {"step 2: bit 5 holds", 0x0C, 2, 0x20, 0x00, 0x04, 0x55, 4, 0},
+      {"step 2: animation runs", 0x0C, 2, 0x00, 0x00, 0x04, 0x55, 2, 1},
+      {"step 2: last frame exits", 0x0C, 2, 0x80, 0x00, 0x04, 0x00, 0, 1},
+      {"step 4: held by the request bit", 0x0C, 4, 0x00, 0x08, 0x04, 0x55, 4, 0},
+      {"step 4: released", 0x0C, 4, 0x00, 0x00, 0x04, 0x55, 2, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    field(0x02) = 0x55, field(0x03) = c.step, field(0x33) = c.mode, field(0x0F) = c.flags;
+    field(0x5E) = c.contact;
+    ram(0x1FFF) = c.requests;
+    EXPECT_EQ(jsr(bank_04_A255_M1X1), 0u);
+    EXPECT_EQ(field(0x02), c.state_after);
+    EXPECT_EQ(field(0x03), c.step_after);
+    EXPECT_EQ(count(0x04B8FB), c.animation_steps);
+  }
+}
+
+TEST_F(Bank04Part04XcheckTest, StateFiftyFiveFirstStep) {
+  for (uint8_t contact : {0x04, 0x00}) {
+    SCOPED_TRACE(contact);
+    SetUp();
+    field(0x02) = 0x55, field(0x03) = 0, field(0x33) = 0x0C, field(0x5E) = contact, field(0x64) = 3;
+    field(0x0F) = 0x20;
+    ram(0x1FFF) = 0x81;
+    EXPECT_EQ(jsr(bank_04_A255_M1X1), 0u);
+    EXPECT_EQ(ram(0x1FFF), 0x89);
+    EXPECT_EQ(field(0x64), 0);
+    EXPECT_EQ(a_of_calls(0x04B8F4), std::vector<uint8_t>{(uint8_t)(contact ? 0x23 : 0x24)});
+    EXPECT_EQ(field(0x03), 4);  // step 2's test ran at once: bit 5 of the frame byte
   }
 }
 

@@ -334,4 +334,49 @@ TEST_F(Bank04Part04XcheckTest, StateFiftyFiveFirstStep) {
   }
 }
 
+TEST_F(Bank04Part04XcheckTest, StateFiftySevenFallAndEnd) {
+  struct Case {
+    const char *name;
+    uint8_t step, contact, flag3c, flags;
+    uint16_t yspeed;
+    uint8_t state_after, step_after;
+    std::vector<uint8_t> anims;
+    bool launched, moved;
+    uint16_t yspeed_after;
+  };
+  const Case cases[] = {
+      {"start on the ground ends at once", 0, 0x04, 0, 0x00, 0x0100, 0x57, 4, {0x22}, false, false, 0x0100},
+      {"start on the ground, last frame", 0, 0x04, 0, 0x80, 0x0100, 0x00, 0, {0x22}, false, false, 0x0100},
+      {"start in the air", 0, 0x00, 0, 0x00, 0x0100, 0x57, 2, {0x57}, true, false, 0x0100},
+      {"+$3C set: state 8", 2, 0x00, 1, 0x00, 0x0100, 0x08, 0, {}, false, false, 0x0100},
+      {"fall lands", 2, 0x04, 0, 0x00, 0x0100, 0x57, 4, {0x22}, false, false, 0x0100},
+      {"fall held at the limit", 2, 0x00, 0, 0x00, 0xF000, 0x57, 2, {}, false, true, 0xFA80},
+      {"fall slower than the limit", 2, 0x00, 0, 0x00, 0xFA81, 0x57, 2, {}, false, true, 0xFA81},
+      {"end step running", 4, 0x04, 0, 0x00, 0x0100, 0x57, 4, {}, false, false, 0x0100},
+      {"end step last frame", 4, 0x04, 0, 0x80, 0x0100, 0x00, 0, {}, false, false, 0x0100},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    for (uint32_t pc : {0x04AF72u, 0x04B86Cu}) stub(pc, 2);
+    field(0x02) = 0x57, field(0x03) = c.step, field(0x5E) = c.contact, field(0x3C) = c.flag3c, field(0x0F) = c.flags;
+    field(0x64) = 3;
+    set_field_word(0x1C, c.yspeed);
+    EXPECT_EQ(jsr(bank_04_A2B3_M1X1), 0u);
+    EXPECT_EQ(field(0x02), c.state_after);
+    EXPECT_EQ(field(0x03), c.step_after);
+    EXPECT_EQ(a_of_calls(0x04B8F4), c.anims);
+    auto launch = calls_to(0x04AF72);
+    ASSERT_EQ(launch.size(), c.launched ? 1u : 0u);
+    if (c.launched) {
+      EXPECT_EQ(launch[0].x & 0xFF, 0xAE);
+    }
+    EXPECT_EQ(count(0x04B86C), c.moved ? 1u : 0u);
+    EXPECT_EQ(field_word(0x1C), c.yspeed_after);
+    if (c.step == 0) {
+      EXPECT_EQ(field(0x64), 0);
+    }
+  }
+}
+
 }  // namespace

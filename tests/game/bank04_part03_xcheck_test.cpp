@@ -292,4 +292,21 @@ TEST_F(Bank04Part03XcheckTest, StateTwentyFirstFrameAlignsToTheColumn) {
   }
 }
 
+TEST_F(Bank04Part03XcheckTest, StateThirteenRisesOutOfView) {
+  for (bool out : {false, true}) {
+    SCOPED_TRACE(out);
+    SetUp();
+    stub(0x04B871, 2);
+    set_ram_word(0x1E5D, 0x0700);
+    set_ram_word(0x1E60, 0x0300);
+    set_field_word(0x05, 0x0780);
+    set_field_word(0x08, out ? 0x0100 : 0x0380);
+    field(0x02) = 0x13, field(0x03) = 0x0E;
+    EXPECT_EQ(jsr(bank_04_9CFD_M1X1), 0u);
+    EXPECT_EQ(count(0x04B871), 1u);
+    EXPECT_EQ(ram(0x1F36), out ? 0xFF : 0x00);
+    EXPECT_EQ(a_of_calls(0x04B900), out ? std::vector<uint8_t>{0x18} : std::vector<uint8_t>{});
+  }
+}
+
 }  // namespace

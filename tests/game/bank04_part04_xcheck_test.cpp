@@ -379,4 +379,34 @@ TEST_F(Bank04Part04XcheckTest, StateFiftySevenFallAndEnd) {
   }
 }
 
+TEST_F(Bank04Part04XcheckTest, StateTwentySixRisesOutOfView) {
+  struct Case {
+    const char *name;
+    uint16_t y;
+    uint8_t marks;
+    bool out;
+    uint8_t flag_after, marks_after;
+  };
+  const Case cases[] = {
+      {"inside the view", 0x0380, 0x20, false, 0x00, 0x20},
+      {"out of view", 0x0100, 0x00, true, 0xFF, 0x00},
+      {"out of view with bit 5 set", 0x0100, 0x21, true, 0x00, 0x01},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    set_ram_word(0x1E5D, 0x0700);
+    set_ram_word(0x1E60, 0x0300);
+    set_field_word(0x05, 0x0780);
+    set_field_word(0x08, c.y);
+    ram(0x1F5F) = c.marks;
+    field(0x02) = 0x26, field(0x03) = 4;
+    EXPECT_EQ(jsr(bank_04_A09E_M1X1), 0u);
+    EXPECT_EQ(count(0x04B867), 1u);
+    EXPECT_EQ(field(0x02), c.out ? 0x18 : 0x26);
+    EXPECT_EQ(ram(0x1F36), c.flag_after);
+    EXPECT_EQ(ram(0x1F5F), c.marks_after);
+  }
+}
+
 }  // namespace

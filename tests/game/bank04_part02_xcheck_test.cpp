@@ -484,4 +484,25 @@ TEST_F(Bank04Part02StartXcheckTest, HandBackWaitsForTheTask) {
   }
 }
 
+TEST_F(Bank04Part02StartXcheckTest, WaitsForTheArmedObjectThenStartsTheTask) {
+  for (uint8_t armed : {1, 0}) {
+    SCOPED_TRACE(armed);
+    SetUp();
+    uint8_t parameter = 0;
+    int tasks = 0;
+    stub(0x0081A3, 2, [this, &parameter, &tasks](CpuState *) {
+      parameter = ram(0x00F2);
+      tasks++;
+    });
+    ram(0x0CC8) = armed;
+    field(0x4E) = 0;
+    EXPECT_EQ(step(0x1A), 0u);
+    EXPECT_EQ(field(0x03), armed ? 0x1A : 0x1C);
+    EXPECT_EQ(field(0x4E), armed ? 0 : 0x14);
+    EXPECT_EQ(tasks, armed ? 0 : 1);
+    EXPECT_EQ(parameter, armed ? 0 : 0xDC);
+    EXPECT_EQ(g_cpu.D, 0x09D8);
+  }
+}
+
 }  // namespace

@@ -505,4 +505,32 @@ TEST_F(Bank04Part02StartXcheckTest, WaitsForTheArmedObjectThenStartsTheTask) {
   }
 }
 
+TEST_F(Bank04Part02StartXcheckTest, FirstStepPlacesThePlayerAndStartsTheTask) {
+  int tasks = 0;
+  stub(0x0081A3, 2, [&tasks](CpuState *) { tasks++; });
+  set_ram_word(0x1E5D, 0x0400);
+  set_ram_word(0x1E60, 0x0100);
+  set_ram_word(0x09D6, 0x1234);
+  field(0x0E) = 1, field(0x30) = 1, field(0x64) = 2, field(0x7D) = 3, field(0x69) = 0x01, field(0x6F) = 0x50;
+  EXPECT_EQ(step(0), 0u);
+  EXPECT_EQ(field(0x03), 2);
+  EXPECT_EQ(field(0x0E), 0);
+  EXPECT_EQ(field(0x30), 2);
+  EXPECT_EQ(field(0x64), 3);
+  EXPECT_EQ(field(0x7D), 4);
+  EXPECT_EQ(field(0x69), 0x41);
+  EXPECT_EQ(ram_word(0x1F54), 0x1234);
+  EXPECT_EQ(ram_word(0x09D6), 0x0D37);
+  EXPECT_EQ(field_word(0x05), 0x0420);
+  EXPECT_EQ(field_word(0x08), 0x01C0);
+  EXPECT_EQ(field_word(0x1C), 0x0800);
+  EXPECT_EQ(field_word(0x1A), 0x0280);
+  EXPECT_EQ(field_word(0x1E), 0x0040);
+  EXPECT_EQ(ram(0x1F18), 0x0A);
+  EXPECT_EQ(tasks, 1);
+  EXPECT_EQ(field(0x4E), 0x3C);
+  EXPECT_EQ(a_of_calls(0x04B8F4), std::vector<uint8_t>{0x53});
+  EXPECT_EQ(calls_to(0x07FD20).size(), 1u);
+}
+
 }  // namespace

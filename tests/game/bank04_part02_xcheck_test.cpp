@@ -533,4 +533,42 @@ TEST_F(Bank04Part02StartXcheckTest, FirstStepPlacesThePlayerAndStartsTheTask) {
   EXPECT_EQ(calls_to(0x07FD20).size(), 1u);
 }
 
+TEST_F(Bank04Part02StartXcheckTest, SpawnStepsFillTheMainList) {
+  struct Case {
+    const char *name;
+    uint8_t step;
+    int used;  // of the 15 records at $0D18
+    std::vector<uint8_t> subtypes;
+    uint8_t type;
+  };
+  const Case cases[] = {
+      {"four walkers", 0x04, 0, {3, 2, 1, 0}, 0x14},
+      {"two free records", 0x04, 13, {3, 2}, 0x14},
+      {"list full", 0x04, 15, {}, 0x14},
+      {"the carrier", 0x0A, 2, {0}, 0x17},
+      {"no room for the carrier", 0x0A, 15, {}, 0x17},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    for (int i = 0; i < 15; i++) ram((uint16_t)(0x0D18 + 0x40 * i)) = i < c.used ? 1 : 0;
+    set_ram_word(0x1F57, 0x7777);
+    EXPECT_EQ(step(c.step), 0u);
+    EXPECT_EQ(field(0x03), c.step + 2);
+    for (size_t k = 0; k < c.subtypes.size(); k++) {
+      uint16_t r = (uint16_t)(0x0D18 + 0x40 * (c.used + (int)k));
+      SCOPED_TRACE(k);
+      EXPECT_EQ(ram(r), 1);
+      EXPECT_EQ(ram(r + 0x0A), c.type);
+      if (c.type == 0x14) {
+        EXPECT_EQ(ram(r + 0x0B), c.subtypes[k]);
+      }
+    }
+    if (c.type == 0x17) {
+      EXPECT_EQ(ram_word(0x1F57), c.subtypes.empty() ? 0x7777 : 0x0D18 + 0x40 * c.used);
+    }
+    EXPECT_EQ(calls_to(0x07FD20).size(), 1u);
+  }
+}
+
 }  // namespace

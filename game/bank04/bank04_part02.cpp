@@ -1400,11 +1400,11 @@ uint32_t body_04_9633_M1X1(CpuState *cpu) {
   BLOCK(0x9637, 2);
   BNE(L_9644);
   // 04:9639
-  BLOCK(0x9639, 18);
+  BLOCK(0x9639, 19);
   INC8(ABSX, 0x0000);
   LDA8(IMM, 0x17);
   STA8(ABSX, 0x000A);
-  STX8(ABS, 0x1F57);
+  STX16(ABS, 0x1F57);
 L_9644:  // 04:9644
   BLOCK(0x9644, 19);
   SEP(0x20);

@@ -210,7 +210,9 @@ class Bank01DiffTest : public Bank01Test {
     EXPECT_EQ(got.io.nmi_enable, want.io.nmi_enable);
     if (got.io.cx4.size() == want.io.cx4.size())
       first_diff("Cx4 RAM", got.io.cx4.data(), want.io.cx4.data(), got.io.cx4.size());
-    if (cycles) EXPECT_EQ(got.cycles, want.cycles);
+    if (cycles) {
+      EXPECT_EQ(got.cycles, want.cycles);
+    }
   }
 
   // A routine built from its effects is compared on what its description gives: memory
@@ -344,7 +346,9 @@ class Bank01DiffTest : public Bank01Test {
       bool ran = false;
       for (uint32_t seed = 1; seed <= seeds; seed++) ran = run(c, seed, resumed);
       if (!ran) missing += std::string(" ") + c.name;
-      if (ran) EXPECT_TRUE(resumed.count(bank24() | c.entry)) << c.name << ": no yield at the entry";
+      if (ran) {
+        EXPECT_TRUE(resumed.count(bank24() | c.entry)) << c.name << ": no yield at the entry";
+      }
       if (getenv("KRV_DIFF_LIST")) {
         printf("[ diff ] %s resumed at", c.name);
         for (uint32_t pc : resumed) printf(" %04X", pc & 0xFFFF);

@@ -52,17 +52,22 @@ struct BgGroup {
   uint64_t pixels;
 };
 
-inline BgGroup fetch_group(const Ppu *ppu, const BgLayer &L, int sx, int sy) {
+// The group's pixels from its tilemap word and its position (u, v) inside the tile.
+inline BgGroup decode_group(const Ppu *ppu, const BgLayer &L, uint16_t word, int u, int v, int size_mask) {
   BgGroup g;
-  g.word = ppu_map_word(ppu, L.layer, sx, sy, L.tile_shift, L.tile_shift);
-  int size_mask = (1 << L.tile_shift) - 1;
-  int u = sx & size_mask, v = sy & size_mask;
-  if (g.word & 0x4000) u = size_mask - u;
-  if (g.word & 0x8000) v = size_mask - v;
-  unsigned tile = ((g.word & 0x3FF) + (unsigned)(u >> 3) + (unsigned)(v >> 3) * 16) & 0x3FF;
+  g.word = word;
+  if (word & 0x4000) u = size_mask - u;
+  if (word & 0x8000) v = size_mask - v;
+  unsigned tile = ((word & 0x3FF) + (unsigned)(u >> 3) + (unsigned)(v >> 3) * 16) & 0x3FF;
   uint64_t planes = ppu_char_row(ppu, L.char_base, tile, v & 7, L.bpp);
-  g.pixels = planes ? ppu_decode_row(planes, L.bpp, (g.word & 0x4000) != 0) : 0;
+  g.pixels = planes ? ppu_decode_row(planes, L.bpp, (word & 0x4000) != 0) : 0;
   return g;
+}
+
+inline BgGroup fetch_group(const Ppu *ppu, const BgLayer &L, int sx, int sy) {
+  const uint16_t word = ppu_map_word(ppu, L.layer, sx, sy, L.tile_shift, L.tile_shift);
+  const int size_mask = (1 << L.tile_shift) - 1;
+  return decode_group(ppu, L, word, sx & size_mask, sy & size_mask, size_mask);
 }
 
 // The same through the shadow tilemap: the tile whose first drawn pixel is at screen x.
@@ -73,8 +78,7 @@ BgGroup fetch_group_shadow(const Ppu *ppu, const BgLayer &L, int x, int sx, int 
   int size = 1 << L.tile_shift, size_mask = size - 1;
   int ask_x = x;
   if (L.straddle_right && x < 256 && x - (sx & size_mask) + size > 256) ask_x = 256;
-  BgGroup g;
-  g.word = WsShadowTile(L.layer, ask_x, (uint32_t)(sy + L.shadow_dy), (uint32_t)hofs, addr, word);
+  const uint16_t shadow = WsShadowTile(L.layer, ask_x, (uint32_t)(sy + L.shadow_dy), (uint32_t)hofs, addr, word);
   int u = sx & size_mask, v = sy & size_mask;
   if (L.tile_shift == 4 && (x < 0 || x > 255)) {
     int wu = x + WsShadowWorldX(L.layer);
@@ -82,12 +86,7 @@ BgGroup fetch_group_shadow(const Ppu *ppu, const BgLayer &L, int x, int sx, int 
     if (wu >= 0) u = (wu & 15 & ~7) | (u & 7);
     if (wv >= 0) v = wv & 15;
   }
-  if (g.word & 0x4000) u = size_mask - u;
-  if (g.word & 0x8000) v = size_mask - v;
-  unsigned tile = ((g.word & 0x3FF) + (unsigned)(u >> 3) + (unsigned)(v >> 3) * 16) & 0x3FF;
-  uint64_t planes = ppu_char_row(ppu, L.char_base, tile, v & 7, L.bpp);
-  g.pixels = planes ? ppu_decode_row(planes, L.bpp, (g.word & 0x4000) != 0) : 0;
-  return g;
+  return decode_group(ppu, L, shadow, u, v, size_mask);
 }
 
 inline BgGroup fetch(const Ppu *ppu, const BgLayer &L, int x, int sx, int sy, int hofs) {

@@ -37,6 +37,22 @@ std::string trim(std::string text) {
   return text.substr(b, e - b);
 }
 
+// Cuts the line at its first '#' outside a double-quoted string.
+std::string strip_comment(const std::string &line) {
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); i++) {
+    char c = line[i];
+    if (quoted && c == '\\') {
+      i++;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (c == '#' && !quoted) {
+      return line.substr(0, i);
+    }
+  }
+  return line;
+}
+
 bool parse_int(const std::string &text, int64_t &out) {
   std::string t = trim(text);
   if (t.empty()) return false;
@@ -156,22 +172,6 @@ bool lower_hex(const std::string &s, size_t n) {
   for (char c : s)
     if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
   return true;
-}
-
-// Cuts the line at its first '#' outside a double-quoted string.
-std::string strip_comment(const std::string &line) {
-  bool quoted = false;
-  for (size_t i = 0; i < line.size(); i++) {
-    char c = line[i];
-    if (quoted && c == '\\') {
-      i++;
-    } else if (c == '"') {
-      quoted = !quoted;
-    } else if (c == '#' && !quoted) {
-      return line.substr(0, i);
-    }
-  }
-  return line;
 }
 
 // ADDRESS=VALUE with both sides numbers within the limits.

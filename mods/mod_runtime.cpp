@@ -422,20 +422,6 @@ std::string quote_toml(const std::string &text) {
 
 namespace {
 
-std::string strip_state_comment(const std::string &line) {
-  bool quoted = false;
-  for (size_t i = 0; i < line.size(); i++) {
-    if (quoted && line[i] == '\\') {
-      i++;
-    } else if (line[i] == '"') {
-      quoted = !quoted;
-    } else if (line[i] == '#' && !quoted) {
-      return line.substr(0, i);
-    }
-  }
-  return line;
-}
-
 enum class StateSection { None, Package, Feature, Values, Resource, Shared };
 
 void read_state(Runtime &rt, std::istream &in) {
@@ -443,7 +429,7 @@ void read_state(Runtime &rt, std::istream &in) {
   std::string package_id, feature_id, record_id, raw;
   auto package_sel = [&]() -> PackageSelection & { return rt.selections[package_id]; };
   while (std::getline(in, raw)) {
-    std::string line = trim(strip_state_comment(raw));
+    std::string line = trim(strip_comment(raw));
     if (line.empty()) continue;
     if (line == "[[shared_resource]]") {
       section = StateSection::Shared, record_id.clear();

@@ -148,6 +148,9 @@ const Feature *find_feature(const Package &package, const std::string &feature_i
 const Option *find_option(const Package &package, const std::string &feature_id, const std::string &option_id);
 const Resource *find_resource(const Package &package, const std::string &feature_id, const std::string &resource_id);
 std::string trim(std::string text);
+// The line up to its first '#' outside a double-quoted string (a backslash inside quotes
+// escapes the next character): the comment rule of manifests, state.toml and tables.
+std::string strip_comment(const std::string &line);
 bool resource_is_directory(const Resource &resource);
 bool parse_int(const std::string &text, int64_t &out);
 bool parse_bool(const std::string &text, bool &out);

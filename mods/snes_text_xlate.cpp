@@ -16,8 +16,13 @@
 #include <vector>
 
 #include "mods/mod_host.h"
+#include "mods/mod_runtime_internal.h"
 
 namespace {
+
+using Halyard::parse_string;
+using Halyard::strip_comment;
+using Halyard::trim;
 
 struct Glyph {
   std::string text;
@@ -53,36 +58,6 @@ State &state() {
   return s;
 }
 
-std::string trim(const std::string &text) {
-  const char *space = " \t\n\v\f\r";
-  const size_t b = text.find_first_not_of(space);
-  if (b == std::string::npos) return "";
-  return text.substr(b, text.find_last_not_of(space) - b + 1);
-}
-
-bool parse_string(const std::string &value, std::string &out) {
-  if (value.size() < 2 || value.front() != '"' || value.back() != '"') return false;
-  std::string s;
-  for (size_t i = 1; i + 1 < value.size(); i++) {
-    char c = value[i];
-    if (c != '\\') {
-      s += c;
-      continue;
-    }
-    if (i + 2 >= value.size()) return false;
-    switch (value[++i]) {
-      case '"': s += '"'; break;
-      case '\\': s += '\\'; break;
-      case 'n': s += '\n'; break;
-      case 'r': s += '\r'; break;
-      case 't': s += '\t'; break;
-      default: return false;
-    }
-  }
-  out = s;
-  return true;
-}
-
 bool parse_hex(const std::string &value, std::vector<uint8_t> &out) {
   std::string text;
   if (!parse_string(value, text)) return false;
@@ -115,20 +90,6 @@ bool parse_u32(const std::string &value, uint32_t &out) {
   if (errno || end != value.c_str() + value.size() || v > 0xFFFFFFFFul) return false;
   out = (uint32_t)v;
   return true;
-}
-
-std::string strip_comment(const std::string &line) {
-  bool quoted = false;
-  for (size_t i = 0; i < line.size(); i++) {
-    if (quoted && line[i] == '\\') {
-      i++;
-    } else if (line[i] == '"') {
-      quoted = !quoted;
-    } else if (line[i] == '#' && !quoted) {
-      return line.substr(0, i);
-    }
-  }
-  return line;
 }
 
 bool ends_with(const std::string &s, const std::string &tail) {

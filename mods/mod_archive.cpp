@@ -308,10 +308,6 @@ bool package_digest(Runtime &rt, const std::string &id, const std::string &versi
 
 using namespace Halyard;
 
-static void put_text(char *buf, unsigned cap, const std::string &text) {
-  if (buf && cap) std::snprintf(buf, cap, "%s", text.c_str());
-}
-
 int snes_mod_runtime_install_blob_c(const void *data, unsigned size, const char *expected_sha256, char *id_out,
                                     unsigned id_cap, char *version_out, unsigned version_cap, char *error_out,
                                     unsigned error_cap) {

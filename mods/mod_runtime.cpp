@@ -611,7 +611,9 @@ bool mod_runtime_initialize(const fs::path &root, const std::string &game_id, co
 
 // ---- Commit ----------------------------------------------------------------------------------------
 
-static void copy_text(char *dst, size_t size, const std::string &src) { std::snprintf(dst, size, "%s", src.c_str()); }
+void put_text(char *buffer, size_t size, const std::string &text) {
+  if (buffer && size) std::snprintf(buffer, size, "%s", text.c_str());
+}
 
 // 64 hex digits (either case) into 32 bytes; false at the first other character.
 static bool decode_sha256(const std::string &hex, uint8_t out[32]) {
@@ -637,25 +639,25 @@ void publish_variants(Runtime &rt) {
     for (const Variant &v : p->variants) {
       DeclaredVariant d;
       std::memset(&d, 0, sizeof d);
-      copy_text(d.id, sizeof d.id, v.id);
-      copy_text(d.label, sizeof d.label, v.display_name);
-      copy_text(d.module_id, sizeof d.module_id, v.module);
-      copy_text(d.save_namespace, sizeof d.save_namespace, v.save_namespace);
-      copy_text(d.selector_group, sizeof d.selector_group, v.selector_group);
+      put_text(d.id, sizeof d.id, v.id);
+      put_text(d.label, sizeof d.label, v.display_name);
+      put_text(d.module_id, sizeof d.module_id, v.module);
+      put_text(d.save_namespace, sizeof d.save_namespace, v.save_namespace);
+      put_text(d.selector_group, sizeof d.selector_group, v.selector_group);
       d.selector_order = (int32_t)(uint32_t)v.selector_order;
       d.has_selector_wram = v.has_selector_wram;
       d.selector_wram_address = v.selector_wram_address;
       d.selector_wram_value = v.selector_wram_value;
-      copy_text(d.package_id, sizeof d.package_id, p->id);
-      copy_text(d.feature_id, sizeof d.feature_id, v.feature);
-      copy_text(d.source_resource_id, sizeof d.source_resource_id, v.source_rom);
+      put_text(d.package_id, sizeof d.package_id, p->id);
+      put_text(d.feature_id, sizeof d.feature_id, v.feature);
+      put_text(d.source_resource_id, sizeof d.source_resource_id, v.source_rom);
       if (!v.source_rom.empty())
         if (const Resource *r = find_resource(*p, v.feature, v.source_rom))
           d.has_source_sha256 = decode_sha256(r->sha256, d.source_sha256);
       if (!v.patch.empty()) {
         for (const LegacyPatch &lp : p->patches) {
           if (lp.feature != v.feature || lp.id != v.patch) continue;
-          copy_text(d.patch_path, sizeof d.patch_path, (p->path / lp.file).string());
+          put_text(d.patch_path, sizeof d.patch_path, (p->path / lp.file).string());
           d.has_patched_sha256 = decode_sha256(lp.target_sha256, d.patched_sha256);
           break;
         }
@@ -774,7 +776,7 @@ int snes_mod_runtime_feature_option_value_c(const char *package_id, const char *
     if (!o) return 0;
     FeatureSelection &fs = pin(rt, *p).features[feature_id];
     auto it = fs.values.find(option_id);
-    copy_text(out, out_size, it != fs.values.end() ? it->second : o->default_value);
+    put_text(out, out_size, it != fs.values.end() ? it->second : o->default_value);
     return 1;
   });
 }

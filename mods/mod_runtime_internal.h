@@ -5,6 +5,7 @@
 // the mods folder goes through the flat functions of mods/mod_runtime.h.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -158,6 +159,9 @@ bool parse_string(const std::string &text, std::string &out);
 bool parse_hex_u32(const std::string &text, uint32_t &out);
 bool validate_option_value(const Option &option, const std::string &value, std::string *error);
 void mod_boundary_exception(const char *entry, const char *text);
+// Copies text into a caller's buffer, cut to its size and terminated; a null buffer or
+// a size of 0 is left alone.
+void put_text(char *buffer, size_t size, const std::string &text);
 
 // Runs `body` as the entry function `entry`: an exception becomes one line on standard
 // error and the last error, and the entry returns `failed`.

@@ -113,10 +113,6 @@ unsigned check_set(Runtime &rt, const char *text, std::string &message) {
   return message = "your selection differs; match the host's", 3;
 }
 
-void put_text(char *buf, size_t cap, const std::string &text) {
-  if (buf && cap) std::snprintf(buf, cap, "%s", text.c_str());
-}
-
 // Fills a row: false when the id or version does not fit (the row is not used).
 bool fill_row(ModPackageRow &row, const std::string &id, const std::string &version, const Package &p) {
   std::memset(&row, 0, sizeof row);

@@ -171,9 +171,9 @@ Adjust2Decay:
   bmi @negative
   at $B8BC
   lda a:$0000
-  bmi @decay
+  beq @decay
   at $B8C1
-  bne @zero
+  bpl @zero
 @decay:
   at $B8C3
   lda $B4
@@ -227,11 +227,11 @@ Adjust2Move:
   at $B8F4
   sta $AD
   at $B8F6
-  jsl AnimStart
+  jsl $040000 | AnimStart
   at $B8FA
   rts
   at $B8FB
-  jsl AnimStep
+  jsl $040000 | AnimStep
   at $B8FF
   rts
 
@@ -805,7 +805,7 @@ SlotTest:
   at $BF9A
   bcc @restore
   at $BF9C
-  jsl PushOut
+  jsl $040000 | PushOut
 @restore:
   at $BFA0
   rep #$20
@@ -866,7 +866,7 @@ PushStep:
   cmp #$0008
   bcc @vertical
   at $BFE8
-  ldy #$0002
+  ldx #$0002
   lda a:$0004
   cmp #$0008
   bcc @side
@@ -878,22 +878,22 @@ PushStep:
   bit a:$0000
   bpl @move_x
   at $BFFC
-  ldy #$0001
+  ldx #$0001
   eor #$FFFF
   inc a
 @move_x:
   at $C003
-  ldx a:$0010
+  ldy a:$0010
   clc
-  adc a:$0005,x
-  sta a:$0005,x
-  tya
-  ora a:$002C,x
-  sta a:$002C,x
+  adc a:$0005,y
+  sta a:$0005,y
+  txa
+  ora a:$002C,y
+  sta a:$002C,y
   bra PushDone
 @vertical:
   at $C016
-  ldy #$0008
+  ldx #$0008
   lda a:$0002
   bpl @below
   at $C01E
@@ -907,7 +907,7 @@ PushStep:
   stz $0A8C
 @lift:
   at $C031
-  ldy #$0004
+  ldx #$0004
   lda a:$0006
   cmp #$0004
   bcc @up
@@ -926,8 +926,8 @@ PushStep:
   lda $2C
   bmi @down
   at $C04C
-  ldx a:$0010
-  lda a:$002B,x
+  ldy a:$0010
+  lda a:$002B,y
   and #$04
   beq @down
   at $C056
@@ -946,13 +946,13 @@ PushStep:
   lda #$0003
 @move_y:
   at $C06C
-  ldx a:$0010
+  ldy a:$0010
   clc
-  adc a:$0008,x
-  sta a:$0008,x
-  tya
-  ora a:$002C,x
-  sta a:$002C,x
+  adc a:$0008,y
+  sta a:$0008,y
+  txa
+  ora a:$002C,y
+  sta a:$002C,y
 PushDone:
   at $C07D
   plp
@@ -960,4 +960,5 @@ PushDone:
   rtl
 
   pad_to $10000
+
 

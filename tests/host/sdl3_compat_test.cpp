@@ -6,7 +6,7 @@
 #if !KRV_HAVE_SDL3
 
 #define KRV_SDL3_COMPAT_IMPL 1
-#include "host/sdl3_compat.h"
+#include "base/sdl3_compat.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>

@@ -215,4 +215,22 @@ TEST(LauncherEntry, PickerSelfTestReturnsTwoWithoutAWindowOrTheSettings) {
   EXPECT_EQ(recomp_launcher_relaunch_exe(nullptr, 8), 0);
 }
 
+TEST(LauncherEntry, WindowThatCannotOpenLeavesConfigAlone) {
+  LauncherTestDir dir;
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  std::string config = dir.file("config.ini");
+  LauncherGameDesc desc{};
+  desc.config_path = config.c_str();
+  auto settings = std::make_unique<LauncherSettings>();
+  char out[16] = "x";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(recomp_launcher_run_window("T", settings.get(), &desc, ".", "game.sfc", out, sizeof out), 2);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("[launcher] SDL_Init failed: "), std::string::npos);
+  EXPECT_FALSE(file_exists_in(dir, "config.ini"));
+  EXPECT_FALSE(file_exists_in(dir, "launcher-window.ini"));
+  EXPECT_STREQ(out, "x");
+}
+
 }  // namespace

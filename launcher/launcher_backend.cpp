@@ -30,9 +30,10 @@ void DrawPanel(LauncherModel *m, const LauncherTheme &theme) {
   ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(theme.accent[0], theme.accent[1], theme.accent[2], theme.accent[3]));
   ImGui::Begin("##launcher", nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
-  ImGui::SetWindowFontScale(1.6f);
+  ImFont *title_font = launcher_frame_title_font();
+  if (title_font) ImGui::PushFont(title_font);
   ImGui::TextUnformatted(m->title[0] ? m->title : launcher_i18n_text("Launcher"));
-  ImGui::SetWindowFontScale(1.0f);
+  if (title_font) ImGui::PopFont();
   if (m->subtitle[0]) ImGui::TextDisabled("%s", m->subtitle);
   ImGui::Separator();
   const char *rom = launcher_model_rom_path(m);

@@ -13,6 +13,7 @@
 namespace {
 
 bool s_ready;
+ImFont *s_title_font;
 
 // Sans fonts of Debian's font packages, in order of preference.
 const char *const kFonts[] = {
@@ -24,6 +25,8 @@ const char *const kFonts[] = {
 void FeedImGui(const void *native, void *) { ImGui_ImplSDL2_ProcessEvent(static_cast<const SDL_Event *>(native)); }
 
 }  // namespace
+
+ImFont *launcher_frame_title_font() { return s_title_font; }
 
 const char *launcher_frame_font_path() {
   for (const char *f : kFonts)
@@ -42,8 +45,10 @@ bool launcher_frame_init(LauncherPlatform *p) {
   float scale = p->ui_scale > 0.0f ? p->ui_scale : 1.0f;
   ImGui::GetStyle().ScaleAllSizes(scale);
   float density = p->pixel_width > 0 && p->logical_width > 0 ? (float)p->pixel_width / p->logical_width : 1.0f;
-  ImFont *font = ImGuiCompat::AddFontFromFileTTF(io.Fonts, launcher_frame_font_path(), 18.0f * scale, density);
+  const char *path = launcher_frame_font_path();
+  ImFont *font = ImGuiCompat::AddFontFromFileTTF(io.Fonts, path, 18.0f * scale, density);
   if (!font) io.Fonts->AddFontDefault();
+  s_title_font = font ? ImGuiCompat::AddFontFromFileTTF(io.Fonts, path, 30.0f * scale, density) : nullptr;
   if (!ImGui_ImplSDL2_InitForOpenGL(p->window, p->gl_context) || !ImGui_ImplOpenGL3_Init("#version 330 core")) {
     ImGui::DestroyContext();
     return false;
@@ -75,5 +80,6 @@ void launcher_frame_shutdown() {
   ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplSDL2_Shutdown();
   ImGui::DestroyContext();
+  s_title_font = nullptr;
   s_ready = false;
 }

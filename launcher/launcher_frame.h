@@ -14,5 +14,8 @@ bool launcher_frame_begin(LauncherPlatform *p);
 // Renders the frame into the back buffer (present separately).
 void launcher_frame_end(LauncherPlatform *p);
 void launcher_frame_shutdown();
+struct ImFont;
+// The large font for titles; null when only ImGui's own font is loaded.
+ImFont *launcher_frame_title_font();
 // The sans font file the launcher uses, or null when none of the known ones is installed.
 const char *launcher_frame_font_path();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "base/sdl3_compat.h"
 #include "launcher/launcher_imgui.h"
 #include "launcher/launcher_model.h"
 #include "launcher_test_dir.h"
@@ -49,6 +50,9 @@ bool PngSize(const std::string &bytes, unsigned *w, unsigned *h) {
 TEST(LauncherWindow, ScriptResizesShootsAndQuits) {
   if (!InXvfb("LauncherWindow.ScriptResizesShootsAndQuits")) return;
   LauncherTestDir dir;
+  // SDL stays up between the windows of this test: a fresh X connection right after
+  // one was closed is sometimes refused by Xvfb.
+  recomp_launcher_set_preserve_sdl(1);
   std::string shot = dir.file("shot.png");
   setenv("ZAV_SCRIPT", ("size:900x700;shot:" + shot + ";quit").c_str(), 1);
   std::string config = dir.file("config.ini");
@@ -83,6 +87,23 @@ TEST(LauncherWindow, ScriptResizesShootsAndQuits) {
   EXPECT_EQ(result, 1);
   EXPECT_EQ(dir.read("launcher-window.ini"),
             "# Launcher dimensions in logical UI units.\nlogical_width=1100\nlogical_height=880\n");
+
+  // On a usable area of 1024 x 700 the window is clipped to the room left by the
+  // 2 x 16 margin (no window manager here, so no borders).
+  setenv("ZAV_FORCE_USABLE_BOUNDS", "1024x700", 1);
+  result = recomp_launcher_run_window(nullptr, settings.get(), &desc, ".", nullptr, rom_out, sizeof rom_out);
+  unsetenv("ZAV_FORCE_USABLE_BOUNDS");
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(dir.read("launcher-window.ini"),
+            "# Launcher dimensions in logical UI units.\nlogical_width=992\nlogical_height=668\n");
+
+  // The in-game launcher keeps SDL for its host; the pre-game one shuts it down.
+  for (int preserve : {1, 0}) {
+    SCOPED_TRACE(preserve);
+    recomp_launcher_set_preserve_sdl(preserve);
+    EXPECT_EQ(recomp_launcher_run_window(nullptr, settings.get(), &desc, ".", nullptr, rom_out, sizeof rom_out), 1);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO) != 0, preserve == 1);
+  }
 }
 
 }  // namespace

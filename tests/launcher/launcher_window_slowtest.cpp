@@ -2,16 +2,22 @@
 // scripted driver resizes it, takes a PNG screenshot and quits; the window-size file
 // keeps the live size; a size file with one line only falls back to the default. The
 // test program runs itself again under xvfb-run for the window part.
+#include <GL/gl.h>
 #include <gtest/gtest.h>
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/sdl3_compat.h"
+#include "launcher/launcher_gl.h"
 #include "launcher/launcher_imgui.h"
 #include "launcher/launcher_model.h"
+#include "launcher/launcher_platform_sdl3.h"
 #include "launcher_test_dir.h"
 
 namespace {
@@ -104,6 +110,64 @@ TEST(LauncherWindow, ScriptResizesShootsAndQuits) {
     EXPECT_EQ(recomp_launcher_run_window(nullptr, settings.get(), &desc, ".", nullptr, rom_out, sizeof rom_out), 1);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO) != 0, preserve == 1);
   }
+}
+
+// Textures and screenshots on the window's own GL context: a colour-keyed upload
+// reads back with the key's alpha cleared, and a screenshot is the right way up.
+TEST(LauncherWindow, TexturesAndScreenshotsKeepTheirPixels) {
+  if (!InXvfb("LauncherWindow.TexturesAndScreenshotsKeepTheirPixels")) return;
+  LauncherTestDir dir;
+  LauncherPlatform p;
+  ASSERT_TRUE(launcher_platform_open(&p, "textures", 320, 240));
+  const uint8_t rgb[3 * 3] = {255, 0, 255, 10, 200, 30, 255, 0, 255};
+  ASSERT_TRUE(stbi_write_png(dir.file("keyed.png").c_str(), 3, 1, 3, rgb, 9));
+
+  LauncherTexture t;
+  ASSERT_EQ(launcher_texture_load_colorkey(&t, dir.file("keyed.png").c_str(), 0), &t);
+  ASSERT_NE(t.id, 0u);
+  EXPECT_EQ(t.width, 3);
+  EXPECT_EQ(t.height, 1);
+  std::vector<uint8_t> back(3 * 4);
+  glBindTexture(GL_TEXTURE_2D, t.id);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, back.data());
+  EXPECT_EQ(back, (std::vector<uint8_t>{255, 0, 255, 0, 10, 200, 30, 255, 255, 0, 255, 0}));
+  launcher_texture_free(&t);
+  EXPECT_EQ(t.id, 0u);
+
+  LauncherTexture missing{7, 7, 7};
+  launcher_texture_load(&missing, dir.file("missing.png").c_str());
+  EXPECT_EQ(missing.id, 0u);
+  EXPECT_EQ(missing.width, 0);
+  LauncherTexture ph;
+  launcher_texture_placeholder(&ph, 16);
+  EXPECT_NE(ph.id, 0u);
+  EXPECT_EQ(ph.width, 16);
+  launcher_texture_free(&ph);
+
+  // Top half green, bottom half red: the PNG's first row must be green.
+  glViewport(0, 0, p.pixel_width, p.pixel_height);
+  glClearColor(1, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, p.pixel_height / 2, p.pixel_width, p.pixel_height - p.pixel_height / 2);
+  glClearColor(0, 1, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+  std::string shot = dir.file("halves.png");
+  ASSERT_TRUE(launcher_capture_png(shot.c_str(), p.pixel_width, p.pixel_height));
+  EXPECT_FALSE(launcher_capture_png(dir.file("none.png").c_str(), 0, 10));
+  int w = 0, h = 0, n = 0;
+  uint8_t *px = stbi_load(shot.c_str(), &w, &h, &n, 0);
+  ASSERT_NE(px, nullptr);
+  EXPECT_EQ(n, 3);
+  EXPECT_EQ(w, p.pixel_width);
+  EXPECT_EQ((std::vector<uint8_t>{px[0], px[1], px[2]}), (std::vector<uint8_t>{0, 255, 0}));
+  const uint8_t *last = px + ((size_t)(h - 1) * w) * 3;
+  EXPECT_EQ((std::vector<uint8_t>{last[0], last[1], last[2]}), (std::vector<uint8_t>{255, 0, 0}));
+  stbi_image_free(px);
+  launcher_platform_close(&p);
+  EXPECT_EQ(p.window, nullptr);
 }
 
 }  // namespace

@@ -39,7 +39,10 @@ void DrawPanel(LauncherModel *m, const LauncherTheme &theme) {
   const char *rom = launcher_model_rom_path(m);
   ImGui::Text("%s %s", launcher_i18n_text("Game file:"), rom && *rom ? rom : launcher_i18n_text("(none chosen)"));
   ImGui::Spacing();
+  bool have_rom = rom && *rom;  // Play needs a game file to hand back
+  ImGui::BeginDisabled(!have_rom);
   if (ImGui::Button(launcher_i18n_text("Play"), ImVec2(160, 0))) m->exit_action = 1;
+  ImGui::EndDisabled();
   ImGui::SameLine();
   if (ImGui::Button(launcher_i18n_text("Quit"), ImVec2(160, 0))) m->exit_action = 2;
   ImGui::End();

@@ -170,4 +170,21 @@ TEST(LauncherWindow, TexturesAndScreenshotsKeepTheirPixels) {
   EXPECT_EQ(p.window, nullptr);
 }
 
+// A scripted click on Play hands the chosen game file back (result 0).
+TEST(LauncherWindow, ScriptedClickOnPlayReturnsTheRom) {
+  if (!InXvfb("LauncherWindow.ScriptedClickOnPlayReturnsTheRom")) return;
+  LauncherTestDir dir;
+  dir.write("game.sfc", std::string(0x8000, '\0'));
+  std::string rom = dir.file("game.sfc");
+  setenv("ZAV_SCRIPT", "wait:1;click:60,84;wait:3", 1);
+  std::string config = dir.file("config.ini");
+  LauncherGameDesc desc{};
+  desc.title = "Korvane 3";
+  desc.config_path = config.c_str();
+  auto settings = std::make_unique<LauncherSettings>();
+  char rom_out[1024] = "";
+  EXPECT_EQ(recomp_launcher_run_window(nullptr, settings.get(), &desc, ".", rom.c_str(), rom_out, sizeof rom_out), 0);
+  EXPECT_EQ(std::string(rom_out), rom);
+}
+
 }  // namespace

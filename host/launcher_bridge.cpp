@@ -23,7 +23,8 @@ void BuildLauncherSettings(LauncherSettings *settings, LauncherGameDesc *desc, c
   if (!desc) return;
   std::memset(desc, 0, sizeof *desc);
   desc->title = g_game ? g_game->display_name : nullptr;
-  desc->config_path = config_path;
+  // Named even when it is the default, so the launcher keeps its window size beside it.
+  desc->config_path = config_path && *config_path ? config_path : "config.ini";
   desc->system_name = "SUPER NINTENDO";
   desc->media_noun = "ROM";
   int players = g_game ? g_game->player_count : 1;

@@ -1,6 +1,6 @@
 // Translated routines of $04:C800-$04:CFFF, the first part of the shared object library: the
-// player's terrain probe helpers, the player contact, the speed index and the release of
-// touched records. Routines whose block addresses are not known run without a yield
+// special terrain block handlers, the player's terrain probe helpers, the player contact,
+// the speed index and the release of touched records. Routines whose block addresses are not known run without a yield
 // inside.
 #include "game/bank04_part09.h"
 
@@ -9,6 +9,213 @@
 // Jump tables choose by X / 2; indexed reads with 8-bit index registers pay the page-crossing
 // cycle; block moves test the deadline before every byte.
 using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYields>;
+
+#include "game/bank04/bank04_block_handlers.h"
+
+// ---- Special terrain block handlers ----
+
+// Physics-switch block seen from above (kinds 13, 14): the switched player physics words; no
+// contact.
+uint32_t body_04_C8BA_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  return physics_switch_block(cpu, rf_, 0xC8BA);
+}
+
+static uint32_t tail_04_C8EE(CpuState *cpu, const RecompFrame &rf_, bool own_block);
+static uint32_t tail_04_C904(CpuState *cpu, const RecompFrame &rf_);
+
+// Hurting floors (kinds 62, 63): for the player the damage (2 or $7F) is stored and, unless
+// the point lies less than two rows below the block's top without the look-ahead (no
+// contact then), the probe row is taken two deeper, so the player is snapped one pixel into
+// the block; then the flat floor, and for the player the hit facing, the cleared adjust
+// bytes and, unless guarded, the damage request. Contact.
+uint32_t body_04_C8D8_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:C8D8
+  BLOCK(0xC8D8, 6);
+  LDA8(ABS, 0x1F2E);
+  BEQ(L_C904);
+  // 04:C8DD
+  BLOCK(0xC8DD, 9);
+  LDA8(IMM, 0x02);
+  STA8(ABS, 0x09FE);
+  return tail_04_C8EE(cpu, rf_, true);
+L_C904:
+  return tail_04_C904(cpu, rf_);
+}
+
+uint32_t body_04_C8E4_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:C8E4
+  BLOCK(0xC8E4, 6);
+  LDA8(ABS, 0x1F2E);
+  BEQ(L_C904);
+  // 04:C8E9
+  BLOCK(0xC8E9, 26);
+  LDA8(IMM, 0x7F);
+  STA8(ABS, 0x09FE);
+  return tail_04_C8EE(cpu, rf_, false);
+L_C904:
+  return tail_04_C904(cpu, rf_);
+}
+
+static uint32_t tail_04_C8EE(CpuState *cpu, const RecompFrame &rf_, bool own_block) {
+  if (own_block) {
+    // 04:C8EE
+    BLOCK(0xC8EE, 20);
+  }
+  LDA8(DP, 0x08);
+  AND8(IMM, 0x7F);
+  STA8(DP, 0x00);
+  LDA8(DP, 0x0E);
+  SEC();
+  SBC8(DP, 0x00);
+  CMP8(IMM, 0x02);
+  BPL(L_C900);
+  // 04:C8FD
+  BLOCK(0xC8FD, 3);
+  JMP_AT(0x04C8FD, 0xC716);
+L_C900:  // 04:C900
+  BLOCK(0xC900, 10);
+  DEC8(DP, 0x0E);
+  DEC8(DP, 0x0E);
+  return tail_04_C904(cpu, rf_);
+}
+
+static uint32_t tail_04_C904(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:C904
+  BLOCK(0xC904, 6);
+  JSR_AT(0x04C904, 0xC5EB);
+  // 04:C907
+  BLOCK(0xC907, 6);
+  LDA8(ABS, 0x1F2E);
+  BEQ(L_C927);
+  // 04:C90C
+  BLOCK(0xC90C, 32);
+  LDA8(ABS, 0x09E9);
+  AND8(IMM, 0x40);
+  STA8(ABS, 0x1F2D);
+  STZ8(DPX, 0xA7);
+  STZ8(DPX, 0xA8);
+  STZ8(DPX, 0xB4);
+  STZ8(DPX, 0xB5);
+  LDA8(ABS, 0x0A62);
+  BNE(L_C927);
+  // 04:C921
+  BLOCK(0xC921, 8);
+  JSL_AT(0x04C921, 0x04D06F);
+  // 04:C925
+  BLOCK(0xC925, 3);
+  REP(0x10);
+L_C927:  // 04:C927
+  BLOCK(0xC927, 8);
+  LDA8(IMM, 0x01);
+  RTS(0x04C929);
+}
+
+static uint32_t tail_04_C946(CpuState *cpu, const RecompFrame &rf_);
+
+// Push floors: the flat floor, then the 24-bit X position half a pixel right (kind 56) or
+// left (kind 55) and the side pass again. Contact.
+uint32_t body_04_C92A_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:C92A
+  BLOCK(0xC92A, 6);
+  JSR_AT(0x04C92A, 0xC5EB);
+  // 04:C92D
+  BLOCK(0xC92D, 2);
+  BEQ(L_C95B);
+  // 04:C92F
+  BLOCK(0xC92F, 13);
+  REP(0x21);
+  LDA16(IMM, 0x0080);
+  STZ16(DP, 0x18);
+  return tail_04_C946(cpu, rf_);
+L_C95B:  // 04:C95B
+  BLOCK(0xC95B, 6);
+  RTS(0x04C95B);
+}
+
+uint32_t body_04_C938_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:C938
+  BLOCK(0xC938, 6);
+  JSR_AT(0x04C938, 0xC5EB);
+  // 04:C93B
+  BLOCK(0xC93B, 2);
+  BEQ(L_C95B);
+  // 04:C93D
+  BLOCK(0xC93D, 17);
+  REP(0x21);
+  LDA16(IMM, 0xFF80);
+  STZ16(DP, 0x18);
+  DEC16(DP, 0x18);
+  return tail_04_C946(cpu, rf_);
+L_C95B:  // 04:C95B
+  BLOCK(0xC95B, 6);
+  RTS(0x04C95B);
+}
+
+static uint32_t tail_04_C946(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:C946
+  BLOCK(0xC946, 34);
+  LDX16(DP, 0x2C);
+  ADC16(DPX, 0x04);
+  STA16(DPX, 0x04);
+  SEP(0x20);
+  LDA8(DPX, 0x06);
+  ADC8(DP, 0x18);
+  STA8(DPX, 0x06);
+  JSR_AT(0x04C954, 0xC1E5);
+  // 04:C957
+  BLOCK(0xC957, 5);
+  SEP(0x20);
+  LDA8(IMM, 0x01);
+  // 04:C95B
+  BLOCK(0xC95B, 6);
+  RTS(0x04C95B);
+}
+
+// Sinking floor (kind 17): the 24-bit Y position grows by $20 plus the carry it is entered
+// with (an eighth of a pixel), +$2F = 8, $001E = $63. Contact, without a snap.
+uint32_t body_04_C95C_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:C95C
+  BLOCK(0xC95C, 55);
+  REP(0x20);
+  LDA16(DP, 0x2C);
+  TAX16();
+  LDA16(DPX, 0x07);
+  ADC16(IMM, 0x0020);
+  STA16(DPX, 0x07);
+  SEP(0x20);
+  LDA8(DPX, 0x09);
+  ADC8(IMM, 0x00);
+  STA8(ABSX, 0x0009);
+  LDA8(IMM, 0x08);
+  STA8(DPX, 0x2F);
+  LDA8(IMM, 0x63);
+  STA8(DP, 0x1E);
+  LDA8(IMM, 0x01);
+  RTS(0x04C97B);
+}
+
+// After a floor contact: while bit 7 of the player flag is set, the player's $0A51/$0A52
+// cleared.
+uint32_t body_04_C97C_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:C97C
+  BLOCK(0xC97C, 6);
+  LDA8(ABS, 0x1F2E);
+  BPL(L_C987);
+  // 04:C981
+  BLOCK(0xC981, 8);
+  STZ8(ABS, 0x0A51);
+  STZ8(ABS, 0x0A52);
+L_C987:  // 04:C987
+  BLOCK(0xC987, 6);
+  RTS(0x04C987);
+}
 
 // ---- Terrain probe helpers of the player object ----
 

@@ -1,4 +1,5 @@
-// Tests of the translated routines of $04:C800-$04:CFFF: the player's speed index.
+// Tests of the translated routines of $04:C800-$04:CFFF: the special terrain block handlers,
+// the player's speed index, contact marks, record release and terrain probe helpers.
 #include "game/bank04_part09.h"
 
 #include <gtest/gtest.h>
@@ -282,6 +283,149 @@ TEST_F(Bank04ProbeTest, SideChecks) {
       EXPECT_EQ(points[5], std::make_pair((int8_t)(2 - 6 - 8), (int8_t)(-10 - 12)));
     }
     EXPECT_EQ(g_cpu.x, 1);
+  }
+}
+
+// ---- Special terrain block handlers ----
+
+// The handlers run with D = 0, the record at $1000 in $002C and 8-bit A with 16-bit index.
+class Bank04BlockHandlerTest : public krvtest::Bank04Part090BTest {
+ public:
+  void SetUp() override {
+    Bank04Part090BTest::SetUp();
+    g_cpu.D = 0;
+    g_cpu.DB = 0x7E;
+    set_ram_word(0x002C, 0x1000);
+    g_cpu.m = 1;
+    g_cpu.x = 0;
+    cpu_mirrors_to_p(&g_cpu);
+    g_cpu.X = 0x007C;
+    g_cpu.c = 0;
+  }
+};
+
+TEST_F(Bank04BlockHandlerTest, HurtingFloors) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint8_t player, look, row, guard;
+    bool contact;
+    uint16_t want_y;
+    uint8_t want_damage, want_row;
+    bool request;
+  };
+  const Case cases[] = {
+      {"difference 1: no contact", bank_04_C8D8_M1X0, 1, 0x84, 5, 0, false, 0x0080, 0x02, 5, false},
+      {"difference 2: one pixel inside", bank_04_C8D8_M1X0, 1, 0x84, 6, 0, true, 0x0080, 0x02, 4, true},
+      {"nested, no look-ahead", bank_04_C8E4_M1X0, 1, 0x80, 0x80, 0, true, 0x0002, 0x7F, 0x7E, true},
+      {"guarded", bank_04_C8E4_M1X0, 1, 0x04, 6, 1, true, 0x0080, 0x7F, 4, false},
+      {"other record: a flat floor", bank_04_C8D8_M1X0, 0, 0x84, 5, 0, true, 0x007F, 0x33, 5, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub(0x04D06F, 3, [](CpuState *cpu) {
+      cpu_unpack_p(cpu, 0x30);
+      cpu->X = 0x12;
+    });
+    ram(0x1F2E) = c.player;
+    ram(0x0008) = c.look;
+    ram(0x000E) = c.row;
+    ram(0x0018) = 0x3E;
+    ram(0x0A62) = c.guard;
+    ram(0x09FE) = 0x33;
+    ram(0x09E9) = 0x40;
+    ram(0x1F2D) = 0;
+    set_ram_word(0x1008, 0x0080);
+    set_ram_word(0x10A7, 0x1111);
+    set_ram_word(0x10B4, 0x2222);
+    EXPECT_EQ(jsr(c.fn), 0u);
+    EXPECT_EQ(g_cpu.A & 0xFF, c.contact ? 1 : 0);
+    EXPECT_EQ(g_cpu.z, c.contact ? 0 : 1);
+    EXPECT_EQ(g_cpu.x, 0);
+    EXPECT_EQ(ram_word(0x1008), c.want_y);
+    EXPECT_EQ(ram(0x09FE), c.want_damage);
+    EXPECT_EQ(ram(0x000E), c.want_row);
+    EXPECT_EQ(calls_to(0x04D06F).size(), c.request ? 1u : 0u);
+    const bool hit = c.player && c.contact;
+    EXPECT_EQ(ram(0x1F2D), hit ? 0x40 : 0x00);
+    EXPECT_EQ(ram_word(0x10A7), hit ? 0x0000 : 0x1111);
+    EXPECT_EQ(ram_word(0x10B4), hit ? 0x0000 : 0x2222);
+  }
+}
+
+TEST_F(Bank04BlockHandlerTest, PushAndSinkingFloors) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint8_t frac;
+    uint16_t pixel;
+    uint8_t carry;
+    uint8_t want_frac;
+    uint16_t want_pixel;
+    bool side_pass;
+  };
+  const Case cases[] = {
+      {"right push carries", bank_04_C92A_M1X0, 0x90, 0x0123, 0, 0x10, 0x0124, true},
+      {"left push borrows", bank_04_C938_M1X0, 0x10, 0x0100, 0, 0x90, 0x00FF, true},
+      {"sinking carries", bank_04_C95C_M1X0, 0xF0, 0x0123, 0, 0x10, 0x0124, false},
+      {"sinking adds the carry", bank_04_C95C_M1X0, 0x00, 0x01FF, 1, 0x21, 0x01FF, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub(0x04C5EB, 2, [](CpuState *cpu) {
+      cpu->X = 0x1000;
+      cpu->A = (uint16_t)((cpu->A & 0xFF00) | 1);
+      cpu->z = 0;
+    });
+    stub(0x04C1E5, 2, [](CpuState *cpu) { cpu_unpack_p(cpu, 0x00); });
+    const bool sinking = c.fn == bank_04_C95C_M1X0;
+    const int at = sinking ? 0x07 : 0x04;
+    ram(0x1000 + at) = c.frac;
+    set_ram_word(0x1000 + at + 1, c.pixel);
+    ram(0x102F) = 0;
+    ram(0x001E) = 0;
+    set_ram_word(0x0018, 0x1234);
+    g_cpu.c = c.carry;
+    EXPECT_EQ(jsr(c.fn), 0u);
+    EXPECT_EQ(g_cpu.A & 0xFF, 1);
+    EXPECT_EQ(g_cpu.z, 0);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(ram(0x1000 + at), c.want_frac);
+    EXPECT_EQ(ram_word(0x1000 + at + 1), c.want_pixel);
+    EXPECT_EQ(calls_to(0x04C1E5).size(), c.side_pass ? 1u : 0u);
+    EXPECT_EQ(calls_to(0x04C5EB).size(), sinking ? 0u : 1u);
+    if (sinking) {
+      EXPECT_EQ(ram(0x102F), 8);
+      EXPECT_EQ(ram(0x001E), 0x63);
+    } else {
+      EXPECT_EQ(ram_word(0x0018), c.fn == bank_04_C938_M1X0 ? 0xFFFF : 0x0000);
+    }
+  }
+}
+
+TEST_F(Bank04BlockHandlerTest, PhysicsSwitchAndContactStep) {
+  for (uint8_t flag : {0x00, 0x7F, 0x80}) {
+    SCOPED_TRACE(int(flag));
+    SetUp();
+    ram(0x1F2E) = flag;
+    ram(0x0A48) = 0x80;
+    ram(0x09F6) = 0x55;
+    set_ram_word(0x0A37, 0x7777);
+    set_ram_word(0x0A39, 0x7777);
+    EXPECT_EQ(jsr(bank_04_C8BA_M1X0), 0u);
+    EXPECT_EQ(g_cpu.A & 0xFF, 0);
+    EXPECT_EQ(g_cpu.z, 1);
+    EXPECT_EQ(ram(0x0A48), flag ? 0x81 : 0x80);
+    EXPECT_EQ(ram(0x09F6), flag ? 0x21 : 0x55);
+    EXPECT_EQ(ram_word(0x0A37), flag ? 0xFD40 : 0x7777);
+    EXPECT_EQ(ram_word(0x0A39), flag ? 0xFF00 : 0x7777);
+    set_ram_word(0x0A51, 0x9999);
+    g_cpu.X = 0x1000;
+    EXPECT_EQ(jsr(bank_04_C97C_M1X0), 0u);
+    EXPECT_EQ(ram_word(0x0A51), flag & 0x80 ? 0x0000 : 0x9999);
+    EXPECT_EQ(g_cpu.X, 0x1000);
   }
 }
 

@@ -693,3 +693,401 @@ L_CC57:  // 04:CC57
   LDA8(IMM, 0x00);
   RTL(0x04CC5B);
 }
+
+// ---- Hitbox overlap test ----
+
+// One axis of the box test (16-bit A, D = 0, X/Y = the first/second record's collision set,
+// $0000/$0002 the half-size sums): the centre difference into the depth ($0004 or $0006)
+// and the push-out ($0000 or $0002); carry set when the boxes overlap on this axis. The
+// horizontal axis at $CCAC (offset byte 0, mirror bit 6 as V), the vertical one at $CD09
+// (offset byte 1, mirror bit 7 as N).
+template <bool Wide>
+static uint32_t box_axis(CpuState *cpu, bool vertical) {
+  const uint16_t rebase = vertical ? 0xCD09 - 0xCCAC : 0;
+  const uint8_t sum = vertical ? 0x02 : 0x00, depth = vertical ? 0x06 : 0x04, pos = vertical ? 0x0E : 0x0C;
+  // 04:CCAC / 04:CD09
+  BLOCK(0xCCAC + rebase, vertical ? (Wide ? 25 : 24) : (Wide ? 26 : 25));
+  if (vertical) {
+    CLC();
+  } else {
+    REP(0x21);
+  }
+  LDA16(ABSY, vertical ? 0x0001 : 0x0000);
+  AND16(IMM, 0x00FF);
+  EOR16(IMM, 0x0080);
+  SEC();
+  SBC16(IMM, 0x0080);
+  BIT16(DP, 0x07);
+  if (vertical ? !cpu->n : !cpu->v) {
+    recomp_charge_extra(cpu);
+    goto L_CCC3;
+  }
+  // 04:CCBF / 04:CD1B
+  BLOCK(0xCCBF + rebase, 5);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+L_CCC3:  // 04:CCC3 / 04:CD1F
+  BLOCK(0xCCC3 + rebase, Wide ? 31 : 30);
+  STA16(DP, 0x0A);
+  STZ16(DP, 0x10);
+  LDA16(ABSX, vertical ? 0x0001 : 0x0000);
+  AND16(IMM, 0x00FF);
+  EOR16(IMM, 0x0080);
+  SEC();
+  SBC16(IMM, 0x0080);
+  BIT16(DP, 0x08);
+  if (vertical ? !cpu->n : !cpu->v) {
+    recomp_charge_extra(cpu);
+    goto L_CCDE;
+  }
+  // 04:CCDA / 04:CD34
+  BLOCK(0xCCDA + rebase, 5);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+L_CCDE:  // 04:CCDE / 04:CD38
+  BLOCK(0xCCDE + rebase, 20);
+  CLC();
+  ADC16(DP, pos);
+  SEC();
+  SBC16(DP, depth);
+  SEC();
+  SBC16(DP, 0x0A);
+  BPL(L_CCF1);
+  // 04:CCEB / 04:CD43
+  BLOCK(0xCCEB + rebase, 12);
+  DEC16(DP, 0x10);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+L_CCF1:  // 04:CCF1 / 04:CD49
+  BLOCK(0xCCF1 + rebase, 26);
+  STA16(DP, depth);
+  LDA16(DP, sum);
+  SEC();
+  SBC16(DP, depth);
+  INC_A16();
+  STA16(DP, depth);
+  BIT16(DP, 0x10);
+  BMI(L_CD05);
+  // 04:CD01 / 04:CD57
+  BLOCK(0xCD01 + rebase, 5);
+  EOR16(IMM, 0xFFFF);
+  INC_A16();
+L_CD05:  // 04:CD05 / 04:CD5B
+  BLOCK(0xCD05 + rebase, vertical ? 4 : 6);
+  STA16(DP, sum);
+  return 0;
+}
+
+// Hitbox overlap of the record at D (first) and the record at X (second): carry set when
+// the boxes, each a mirrored centre offset with half-sizes from the collision set, overlap
+// on both axes (touching counts); the push-outs and depths are left in $0000-$0006. A zero
+// collision-set pointer on either side: carry clear, nothing written.
+template <bool Wide>
+static uint32_t hitbox_overlap(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:CC5C
+  BLOCK(0xCC5C, Wide ? 10 : 8);
+  if (Wide) {
+    PHY16();
+    LDY16(DP, 0x20);
+  } else {
+    PHY8();
+    LDY8(DP, 0x20);
+  }
+  BEQ(L_CD63);
+  // 04:CC61
+  BLOCK(0xCC61, Wide ? 8 : 6);
+  if (Wide) {
+    LDY16(ABSX, 0x0020);
+  } else {
+    LDY8(ABSX, 0x0020);
+  }
+  BEQ(L_CD63);
+  // 04:CC66
+  BLOCK(0xCC66, Wide ? 90 : 83);
+  REP(0x20);
+  if (Wide) {
+    PHX16();
+  } else {
+    PHX8();
+  }
+  LDA16(ABSX, 0x0005);
+  STA16(ABS, 0x0004);
+  LDA16(ABSX, 0x0008);
+  STA16(ABS, 0x0006);
+  LDA16(DP, 0x05);
+  STA16(ABS, 0x000C);
+  LDA16(DP, 0x08);
+  STA16(ABS, 0x000E);
+  SEP(0x20);
+  LDA8(ABSX, 0x0011);
+  STA8(ABS, 0x0008);
+  LDA8(DP, 0x11);
+  STA8(ABS, 0x0009);
+  if (Wide) {
+    LDY16(ABSX, 0x0020);
+    LDX16(DP, 0x20);
+  } else {
+    LDY8(ABSX, 0x0020);
+    LDX8(DP, 0x20);
+  }
+  PHD();
+  PEA(0x0000);
+  PLD();
+  // 04:CC96
+  BLOCK(0xCC96, Wide ? 36 : 32);
+  LDA8(ABSX, 0x0002);
+  CLC();
+  ADC8(ABSY, 0x0002);
+  STA8(DP, 0x00);
+  STZ8(DP, 0x01);
+  LDA8(ABSX, 0x0003);
+  CLC();
+  ADC8(ABSY, 0x0003);
+  STA8(DP, 0x02);
+  STZ8(DP, 0x03);
+  RECOMP_PASS(box_axis<Wide>(cpu, false));
+  BCC(L_CD5D);
+  RECOMP_PASS(box_axis<Wide>(cpu, true));
+L_CD5D:  // 04:CD5D
+  BLOCK(0xCD5D, Wide ? 24 : 22);
+  SEP(0x20);
+  PLD();
+  if (Wide) {
+    PLX16();
+    PLY16();
+  } else {
+    PLX8();
+    PLY8();
+  }
+  RTL(0x04CD62);
+L_CD63:  // 04:CD63
+  BLOCK(0xCD63, Wide ? 13 : 12);
+  if (Wide) {
+    PLY16();
+  } else {
+    PLY8();
+  }
+  CLC();
+  RTL(0x04CD65);
+}
+
+uint32_t body_04_CC5C_M1X0(CpuState *cpu) { return hitbox_overlap<true>(cpu); }
+uint32_t body_04_CC5C_M1X1(CpuState *cpu) { return hitbox_overlap<false>(cpu); }
+
+// ---- Player damage ----
+
+// Contact damage by the object at D (+$26, 1-$7F): $0A08 and the guard $0A62 counted, the
+// damage gauge fed (sound $18 and bit 1 of $0A84 at its limit), the damage reduced, sound
+// $0E (gauge grew) or $0D (unless in action $0C), the hit points lowered with request $8E or
+// $8C, the hit mark set and the direction byte $0A41 from the object's side. A = 1 with
+// 8-bit index registers.
+uint32_t body_04_CD6A_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:CD6A
+  BLOCK(0xCD6A, 11);
+  SEP(0x20);
+  REP(0x10);
+  LDA8(DP, 0x26);
+  BEQ(L_CE30);
+  // 04:CD72
+  BLOCK(0xCD72, 2);
+  BMI(L_CE30);
+  // 04:CD74
+  BLOCK(0xCD74, 29);
+  INC8(ABS, 0x0A08);
+  INC8(ABS, 0x0A62);
+  LDA8(DP, 0x26);
+  STA8(ABS, 0x0000);
+  STZ8(ABS, 0x0001);
+  LDA8(ABS, 0x0A8E);
+  BNE(L_CDDC);
+  // 04:CD87
+  BLOCK(0xCD87, 8);
+  LDA8(ABS, 0x1FD7);
+  AND8(IMM, 0x20);
+  BEQ(L_CDDC);
+  // 04:CD8E
+  BLOCK(0xCD8E, 6);
+  LDA8(ABS, 0x0A84);
+  BMI(L_CDDC);
+  // 04:CD93
+  BLOCK(0xCD93, 16);
+  REP(0x20);
+  LDA16(ABS, 0x1FCB);
+  AND16(IMM, 0x3FFF);
+  CMP16(IMM, 0x1C00);
+  BCS(L_CDDC);
+  // 04:CDA0
+  BLOCK(0xCDA0, 50);
+  INC16(ABS, 0x0001);
+  LDA16(IMM, 0xC000);
+  TRB16(ABS, 0x1FCB);
+  LDA16(DP, 0x26);
+  AND16(IMM, 0x00FF);
+  ASL_A16();
+  ASL_A16();
+  ASL_A16();
+  ASL_A16();
+  ASL_A16();
+  ASL_A16();
+  CLC();
+  ADC16(ABS, 0x1FCB);
+  CMP16(IMM, 0x1C00);
+  BCC(L_CDD6);
+  // 04:CDBD
+  BLOCK(0xCDBD, 27);
+  DEC16(ABS, 0x0001);
+  DEC16(ABS, 0x0001);
+  LDA16(IMM, 0x0018);
+  JSL_AT(0x04CDC6, 0x01802B);
+  // 04:CDCA
+  BLOCK(0xCDCA, 17);
+  SEP(0x20);
+  LDA8(IMM, 0x02);
+  TSB8(ABS, 0x0A84);
+  REP(0x20);
+  LDA16(IMM, 0x1C00);
+L_CDD6:  // 04:CDD6
+  BLOCK(0xCDD6, 8);
+  ORA16(IMM, 0xC000);
+  STA16(ABS, 0x1FCB);
+L_CDDC:  // 04:CDDC
+  BLOCK(0xCDDC, 9);
+  SEP(0x20);
+  JSR_AT(0x04CDDE, 0xCE3C);
+  // 04:CDE1
+  BLOCK(0xCDE1, 6);
+  LDA8(ABS, 0x0001);
+  BMI(L_CDF9);
+  // 04:CDE6
+  BLOCK(0xCDE6, 2);
+  BNE(L_CDF3);
+  // 04:CDE8
+  BLOCK(0xCDE8, 8);
+  LDA8(ABS, 0x09DA);
+  CMP8(IMM, 0x0C);
+  BEQ(L_CDF9);
+  // 04:CDEF
+  BLOCK(0xCDEF, 5);
+  LDA8(IMM, 0x0D);
+  BRA(L_CDF5);
+L_CDF3:  // 04:CDF3
+  BLOCK(0xCDF3, 2);
+  LDA8(IMM, 0x0E);
+L_CDF5:  // 04:CDF5
+  BLOCK(0xCDF5, 8);
+  JSL_AT(0x04CDF5, 0x01802B);
+L_CDF9:  // 04:CDF9
+  BLOCK(0xCDF9, 18);
+  LDA8(ABS, 0x09FF);
+  AND8(IMM, 0x7F);
+  SEC();
+  SBC8(ABS, 0x0000);
+  STA8(ABS, 0x09FF);
+  BEQ(L_CE09);
+  // 04:CE07
+  BLOCK(0xCE07, 2);
+  BPL(L_CE10);
+L_CE09:  // 04:CE09
+  BLOCK(0xCE09, 9);
+  STZ8(ABS, 0x09FF);
+  LDA8(IMM, 0x8C);
+  BRA(L_CE12);
+L_CE10:  // 04:CE10
+  BLOCK(0xCE10, 2);
+  LDA8(IMM, 0x8E);
+L_CE12:  // 04:CE12
+  BLOCK(0xCE12, 31);
+  STA8(ABS, 0x0A7B);
+  LDA8(IMM, 0x80);
+  TRB8(ABS, 0x0A7D);
+  TSB8(ABS, 0x09FF);
+  LDA8(IMM, 0x00);
+  LDX16(DP, 0x05);
+  CPX16(ABS, 0x09DD);
+  BCC(L_CE28);
+  // 04:CE26
+  BLOCK(0xCE26, 2);
+  LDA8(IMM, 0x40);
+L_CE28:  // 04:CE28
+  BLOCK(0xCE28, 15);
+  STA8(ABS, 0x0A41);
+  SEP(0x10);
+  LDA8(IMM, 0x01);
+  RTL(0x04CE2F);
+L_CE30:  // 04:CE30
+  BLOCK(0xCE30, 11);
+  SEP(0x10);
+  LDA8(IMM, 0x01);
+  RTL(0x04CE34);
+}
+
+// Damage reduction: while the appearance index is 0 and bit 2 of $1FD1 is set, the damage
+// in $0000 is halved, then lowered by 1 (with bit 7 of $1FFF cleared) when bits 7-6 of
+// $1FFF are both set, by 2 when bits 5-4 are, else bit 7 (bit 5 when bit 6 of $1FD7) of
+// $1FFF is set; a result of 0 or more than $7F becomes 1.
+uint32_t body_04_CE3C_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:CE3C
+  BLOCK(0xCE3C, 6);
+  LDA8(ABS, 0x0A8E);
+  BNE(L_CE8E);
+  // 04:CE41
+  BLOCK(0xCE41, 8);
+  LDA8(ABS, 0x1FD1);
+  AND8(IMM, 0x04);
+  BEQ(L_CE8E);
+  // 04:CE48
+  BLOCK(0xCE48, 16);
+  LSR8(ABS, 0x0000);
+  LDA8(ABS, 0x1FFF);
+  AND8(IMM, 0xC0);
+  CMP8(IMM, 0xC0);
+  BNE(L_CE5E);
+  // 04:CE54
+  BLOCK(0xCE54, 17);
+  DEC8(ABS, 0x0000);
+  LDA8(IMM, 0x80);
+  TRB8(ABS, 0x1FFF);
+  BRA(L_CE82);
+L_CE5E:  // 04:CE5E
+  BLOCK(0xCE5E, 10);
+  LDA8(ABS, 0x1FFF);
+  AND8(IMM, 0x30);
+  CMP8(IMM, 0x30);
+  BNE(L_CE6F);
+  // 04:CE67
+  BLOCK(0xCE67, 15);
+  DEC8(ABS, 0x0000);
+  DEC8(ABS, 0x0000);
+  BRA(L_CE82);
+L_CE6F:  // 04:CE6F
+  BLOCK(0xCE6F, 8);
+  LDA8(ABS, 0x1FD7);
+  AND8(IMM, 0x40);
+  BEQ(L_CE7D);
+  // 04:CE76
+  BLOCK(0xCE76, 11);
+  LDA8(IMM, 0x20);
+  TSB8(ABS, 0x1FFF);
+  BRA(L_CE82);
+L_CE7D:  // 04:CE7D
+  BLOCK(0xCE7D, 8);
+  LDA8(IMM, 0x80);
+  TSB8(ABS, 0x1FFF);
+L_CE82:  // 04:CE82
+  BLOCK(0xCE82, 6);
+  LDA8(ABS, 0x0000);
+  BEQ(L_CE89);
+  // 04:CE87
+  BLOCK(0xCE87, 2);
+  BPL(L_CE8E);
+L_CE89:  // 04:CE89
+  BLOCK(0xCE89, 6);
+  LDA8(IMM, 0x01);
+  STA8(ABS, 0x0000);
+L_CE8E:  // 04:CE8E
+  BLOCK(0xCE8E, 6);
+  RTS(0x04CE8E);
+}

@@ -22,6 +22,97 @@ uint32_t body_04_D062_M1X0(CpuState *cpu) {
   JMP_AT(0x04D062, 0xCD6A);
 }
 
+static uint32_t tail_04_D072(CpuState *cpu, const RecompFrame &rf_);
+static uint32_t tail_04_D084(CpuState *cpu, const RecompFrame &rf_);
+
+// Hit points only: the damage in $09FE, reduced, taken from the player's hit points ($8C
+// requested when they run out), the hit mark set and sound $0D requested otherwise.
+uint32_t body_04_D065_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D065
+  BLOCK(0xD065, 9);
+  PHP();
+  SEP(0x30);
+  return tail_04_D084(cpu, rf_);
+}
+
+// Player request with damage for callers with 16-bit A.
+uint32_t body_04_D06A_M0X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D06A
+  BLOCK(0xD06A, 9);
+  PHP();
+  SEP(0x30);
+  return tail_04_D072(cpu, rf_);
+}
+
+// Player request with damage: request $8E with $0A08 counted and $0A07 = 8, then the hit
+// points part. The caller's P comes back.
+uint32_t body_04_D06F_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D06F
+  BLOCK(0xD06F, 6);
+  PHP();
+  SEP(0x30);
+  return tail_04_D072(cpu, rf_);
+}
+
+static uint32_t tail_04_D072(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:D072
+  BLOCK(0xD072, 26);
+  LDA8(IMM, 0x8E);
+  STA8(ABS, 0x0A7B);
+  LDA8(IMM, 0x80);
+  TRB8(ABS, 0x0A7D);
+  INC8(ABS, 0x0A08);
+  LDA8(IMM, 0x08);
+  STA8(ABS, 0x0A07);
+  return tail_04_D084(cpu, rf_);
+}
+
+static uint32_t tail_04_D084(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:D084
+  BLOCK(0xD084, 6);
+  LDA8(ABS, 0x09FE);
+  BEQ(L_D0B3);
+  // 04:D089
+  BLOCK(0xD089, 10);
+  STA8(ABS, 0x0000);
+  JSR_AT(0x04D08C, 0xCE3C);
+  // 04:D08F
+  BLOCK(0xD08F, 18);
+  LDA8(ABS, 0x09FF);
+  AND8(IMM, 0x7F);
+  SEC();
+  SBC8(ABS, 0x0000);
+  STA8(ABS, 0x09FF);
+  BEQ(L_D09F);
+  // 04:D09D
+  BLOCK(0xD09D, 2);
+  BPL(L_D0B3);
+L_D09F:  // 04:D09F
+  BLOCK(0xD09F, 36);
+  LDA8(IMM, 0x00);
+  STA8(ABS, 0x09FF);
+  LDA8(IMM, 0x8C);
+  STA8(ABS, 0x0A7B);
+  LDA8(IMM, 0x80);
+  TRB8(ABS, 0x0A7D);
+  TSB8(ABS, 0x09FF);
+  PLP();
+  RTL(0x04D0B2);
+L_D0B3:  // 04:D0B3
+  BLOCK(0xD0B3, 18);
+  LDA8(IMM, 0x80);
+  TSB8(ABS, 0x09FF);
+  LDA8(IMM, 0x0D);
+  JSL_AT(0x04D0BA, 0x01802B);
+  // 04:D0BE
+  BLOCK(0xD0BE, 10);
+  PLP();
+  RTL(0x04D0BF);
+}
+
 // ---- Player requests, first group ----
 
 // Request $96 with the counters $0A07 and $0A08 at 8 and the guard $0A60 cleared.

@@ -429,4 +429,232 @@ TEST_F(Bank04BlockHandlerTest, PhysicsSwitchAndContactStep) {
   }
 }
 
+// ---- Hitbox overlap test ----
+
+class Bank04HitboxTest : public krvtest::Bank04Part090BTest {
+ public:
+  // First record at D = $1000 with its set at $8000, second at $1100 with its set at $8010.
+  void boxes(uint16_t ax, uint16_t ay, std::vector<uint8_t> a_box, uint16_t bx, uint16_t by, uint8_t b_attr,
+             std::vector<uint8_t> b_box, uint8_t a_attr = 0) {
+    g_cpu.D = 0x1000;
+    g_cpu.DB = 0x7E;
+    set_ram_word(0x1005, ax);
+    set_ram_word(0x1008, ay);
+    ram(0x1011) = a_attr;
+    set_ram_word(0x1020, 0x8000);
+    set_ram_word(0x1105, bx);
+    set_ram_word(0x1108, by);
+    ram(0x1111) = b_attr;
+    set_ram_word(0x1120, 0x8010);
+    for (int i = 0; i < 4; i++) {
+      ram(0x8000 + i) = a_box[i];
+      ram(0x8010 + i) = b_box[i];
+    }
+  }
+  uint32_t run(RecompEntryFn fn, int x_flag) {
+    g_cpu.m = 0;
+    g_cpu.x = (uint8_t)x_flag;
+    cpu_mirrors_to_p(&g_cpu);
+    g_cpu.X = 0x1100;
+    g_cpu.Y = 0x00AB;
+    return jsl(fn);
+  }
+};
+
+TEST_F(Bank04HitboxTest, OverlapDepthsAndPushOuts) {
+  struct Case {
+    const char *name;
+    uint8_t b_attr, b_off_x, a_half_w, b_half_w;
+    uint16_t bx;
+    bool overlap;
+    uint16_t push_x, depth_x, push_y, depth_y, sign;
+  };
+  const Case cases[] = {
+      {"touching", 0x00, 0x02, 8, 4, 110, true, 0x0001, 0x0001, 19, 19, 0xFFFF},
+      {"mirrored second box", 0x40, 0x02, 8, 4, 110, true, 0x0005, 0x0005, 19, 19, 0xFFFF},
+      {"one pixel apart", 0x00, 0x02, 8, 4, 111, false, 0x0000, 0x0000, 24, 60, 0xFFFF},
+      {"half-width sum wraps", 0x00, 0x00, 200, 100, 200, false, 0xFFC9, 0xFFC9, 24, 60, 0xFFFF},
+      {"equal centres", 0x00, 0x00, 8, 4, 100, true, 0xFFF3, 0x000D, 19, 19, 0xFFFF},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    boxes(100, 50, {0, 0, c.a_half_w, 16}, c.bx, 60, c.b_attr, {c.b_off_x, 0xFC, c.b_half_w, 8});
+    EXPECT_EQ(run(bank_04_CC5C_M1X0, 0), 0u);
+    EXPECT_EQ(g_cpu.c, c.overlap ? 1 : 0);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.X, 0x1100);
+    EXPECT_EQ(g_cpu.Y, 0x00AB);
+    EXPECT_EQ(g_cpu.D, 0x1000);
+    EXPECT_EQ(ram_word(0x0004), c.depth_x);
+    EXPECT_EQ(ram_word(0x0000), c.push_x);
+    if (c.overlap) {
+      EXPECT_EQ(ram_word(0x0002), c.push_y);
+      EXPECT_EQ(ram_word(0x0006), c.depth_y);
+      EXPECT_EQ(ram_word(0x000A), 0xFFFC);
+    } else {
+      EXPECT_EQ(ram_word(0x0002), c.push_y);
+      EXPECT_EQ(ram_word(0x0006), c.depth_y);
+    }
+    EXPECT_EQ(ram_word(0x0010), c.sign);
+    EXPECT_EQ(ram(0x0008), c.b_attr);
+    EXPECT_EQ(ram_word(0x000C), 100);
+    EXPECT_EQ(ram_word(0x000E), 50);
+  }
+}
+
+TEST_F(Bank04HitboxTest, VerticalMirrorAndNoBox) {
+  // Bit 7 mirrors the vertical offsets: the first box's centre moves from 50 to 42.
+  boxes(100, 50, {0, 8, 8, 16}, 100, 60, 0x00, {0, 0, 4, 8}, 0x80);
+  EXPECT_EQ(run(bank_04_CC5C_M1X0, 0), 0u);
+  EXPECT_EQ(g_cpu.c, 1);
+  EXPECT_EQ(ram_word(0x0006), 25 - 18);
+  EXPECT_EQ(ram_word(0x0002), 7);
+  EXPECT_EQ(ram_word(0x0000), 0xFFF3);
+  // A zero pointer on either side: carry clear, scratch and accumulator width untouched.
+  for (int side : {0, 1}) {
+    SCOPED_TRACE(side);
+    SetUp();
+    boxes(100, 50, {0, 0, 8, 16}, 100, 50, 0, {0, 0, 8, 16});
+    set_ram_word(side ? 0x1120 : 0x1020, 0);
+    set_ram_word(0x0000, 0x5A5A);
+    g_cpu.c = 1;
+    g_cpu.A = 0x1234;
+    EXPECT_EQ(run(bank_04_CC5C_M1X0, 0), 0u);
+    EXPECT_EQ(g_cpu.c, 0);
+    EXPECT_EQ(g_cpu.m, 0);
+    EXPECT_EQ(g_cpu.A, 0x1234);
+    EXPECT_EQ(ram_word(0x0000), 0x5A5A);
+    EXPECT_EQ(g_cpu.Y, 0x00AB);
+  }
+  // 8-bit index registers: the same test on records below $0100.
+  SetUp();
+  boxes(100, 50, {0, 0, 8, 16}, 110, 60, 0, {2, 0xFC, 4, 8});
+  for (int i = 0; i < 0x30; i++) ram(0x0040 + i) = ram(0x1100 + i);
+  set_ram_word(0x1020, 0x0080);
+  for (int i = 0; i < 4; i++) ram(0x0080 + i) = ram(0x8000 + i);
+  set_ram_word(0x0060, 0x0090);
+  for (int i = 0; i < 4; i++) ram(0x0090 + i) = ram(0x8010 + i);
+  g_cpu.m = 1;
+  g_cpu.x = 1;
+  cpu_mirrors_to_p(&g_cpu);
+  g_cpu.X = 0x40;
+  g_cpu.Y = 0x12;
+  EXPECT_EQ(jsl(bank_04_CC5C_M1X1), 0u);
+  EXPECT_EQ(g_cpu.c, 1);
+  EXPECT_EQ(g_cpu.X, 0x40);
+  EXPECT_EQ(g_cpu.Y, 0x12);
+  EXPECT_EQ(g_cpu.x, 1);
+  EXPECT_EQ(ram_word(0x0000), 1);
+  EXPECT_EQ(ram_word(0x0002), 19);
+}
+
+// ---- Player damage ----
+
+class Bank04DamageTest : public krvtest::Bank04Part090BTest {
+ public:
+  void SetUp() override {
+    Bank04Part090BTest::SetUp();
+    stub(0x01802B, 3, [](CpuState *cpu) { cpu->A = (uint16_t)((cpu->A & 0xFF00) | 0x02); });
+    g_cpu.D = 0x1000;
+  }
+  std::vector<uint16_t> sounds() const {
+    std::vector<uint16_t> out;
+    for (const auto &c : calls_to(0x01802B)) out.push_back(c.m ? (uint16_t)(c.a & 0xFF) : c.a);
+    return out;
+  }
+};
+
+TEST_F(Bank04DamageTest, DamageReduction) {
+  struct Case {
+    const char *name;
+    uint8_t damage, appearance, reduce, state, gauge_flags;
+    uint8_t want_damage, want_state;
+  };
+  const Case cases[] = {
+      {"appearance set", 7, 1, 0x04, 0x00, 0x00, 7, 0x00},
+      {"reduction off", 7, 0, 0x00, 0x00, 0x00, 7, 0x00},
+      {"halved, bit 7 set", 7, 0, 0x04, 0x00, 0x00, 3, 0x80},
+      {"halved, bit 5 set", 7, 0, 0x04, 0x00, 0x40, 3, 0x20},
+      {"pair 7-6: one less, floor 1", 1, 0, 0x04, 0xC0, 0x00, 1, 0x40},
+      {"pair 5-4: two less", 9, 0, 0x04, 0x30, 0x00, 2, 0x30},
+      {"two less reaches zero", 5, 0, 0x04, 0x30, 0x00, 1, 0x30},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    ram(0x0000) = c.damage;
+    ram(0x0A8E) = c.appearance;
+    ram(0x1FD1) = c.reduce;
+    ram(0x1FFF) = c.state;
+    ram(0x1FD7) = c.gauge_flags;
+    g_cpu.m = 1;
+    g_cpu.x = 0;
+    cpu_mirrors_to_p(&g_cpu);
+    g_cpu.X = 0x1234;
+    EXPECT_EQ(jsr(bank_04_CE3C_M1X0), 0u);
+    EXPECT_EQ(ram(0x0000), c.want_damage);
+    EXPECT_EQ(ram(0x1FFF), c.want_state);
+    EXPECT_EQ(g_cpu.X, 0x1234);
+  }
+}
+
+TEST_F(Bank04DamageTest, ContactDamage) {
+  struct Case {
+    const char *name;
+    uint8_t damage, hp, action, gauge_on;
+    uint16_t gauge;
+    uint16_t obj_x;
+    uint8_t want_hp, want_code, want_dir;
+    std::vector<uint16_t> want_sounds;
+    uint16_t want_gauge;
+    bool hit;
+  };
+  const Case cases[] = {
+      {"no damage", 0x00, 5, 0, 0, 0, 0x0100, 5, 0x00, 0x00, {}, 0x0000, false},
+      {"negative damage", 0x85, 5, 0, 0, 0, 0x0100, 5, 0x00, 0x00, {}, 0x0000, false},
+      {"hit, left of the player", 4, 5, 0, 0, 0, 0x00FF, 0x81, 0x8E, 0x00, {0x0D}, 0x0000, true},
+      {"hit points out", 5, 5, 0, 0, 0, 0x0100, 0x80, 0x8C, 0x40, {0x0D}, 0x0000, true},
+      {"in action $0C: no sound", 1, 5, 0x0C, 0, 0, 0x0100, 0x84, 0x8E, 0x40, {}, 0x0000, true},
+      {"gauge grows", 2, 9, 0, 1, 0xC100, 0x0100, 0x87, 0x8E, 0x40, {0x0E}, 0xC180, true},
+      {"gauge reaches its limit", 1, 9, 0, 1, 0x1BC0, 0x0100, 0x88, 0x8E, 0x40, {0x0018}, 0xDC00, true},
+      {"gauge full", 1, 9, 0, 1, 0x1C00, 0x0100, 0x88, 0x8E, 0x40, {0x0D}, 0x1C00, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    field(0x26) = c.damage;
+    set_field_word(0x05, c.obj_x);
+    set_ram_word(0x09DD, 0x0100);
+    ram(0x09FF) = c.hp;
+    ram(0x09DA) = c.action;
+    ram(0x0A7B) = 0;
+    ram(0x0A7D) = 0xFF;
+    ram(0x0A41) = 0x77;
+    ram(0x0A08) = 0xFF;
+    ram(0x0A62) = 0;
+    ram(0x0A84) = 0;
+    ram(0x0A8E) = 0;
+    ram(0x1FD1) = 0;
+    ram(0x1FD7) = c.gauge_on ? 0x20 : 0x00;
+    set_ram_word(0x1FCB, c.gauge);
+    g_cpu.m = 1;
+    g_cpu.x = 1;
+    cpu_mirrors_to_p(&g_cpu);
+    EXPECT_EQ(jsl(bank_04_CD6A_M1X1), 0u);
+    EXPECT_EQ(g_cpu.A & 0xFF, 1);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_EQ(g_cpu.z, 0);
+    EXPECT_EQ(ram(0x09FF), c.want_hp);
+    EXPECT_EQ(ram(0x0A7B), c.want_code);
+    EXPECT_EQ(ram(0x0A7D), c.hit ? 0x7F : 0xFF);
+    EXPECT_EQ(ram(0x0A41), c.hit ? c.want_dir : 0x77);
+    EXPECT_EQ(ram(0x0A08), c.hit ? 0x00 : 0xFF);
+    EXPECT_EQ(ram(0x0A62), c.hit ? 1 : 0);
+    EXPECT_EQ(sounds(), c.want_sounds);
+    EXPECT_EQ(ram_word(0x1FCB), c.gauge_on ? c.want_gauge : c.gauge);
+    EXPECT_EQ(ram(0x0A84), c.want_gauge == 0xDC00 ? 0x02 : 0x00);
+  }
+}
+
 }  // namespace

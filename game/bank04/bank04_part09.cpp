@@ -626,6 +626,418 @@ L_CB30:  // 04:CB30
   RTL(0x04CB30);
 }
 
+// ---- Contact check and shot-versus-object check ----
+
+static uint32_t tail_04_CBBF(CpuState *cpu, const RecompFrame &rf_);
+
+// Contact check of the object at D (on screen, hit points left, contacts not suppressed):
+// against the player (its damage routine takes over on a touch) or, while a player guard
+// flag is set, against the slot-$0CC8 object, which then loses the object's damage, gets its
+// counter started, a side bit, a push value away from the toucher and bit 5 of +$4C.
+uint32_t body_04_CB31_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:CB31
+  BLOCK(0xCB31, 10);
+  REP(0x10);
+  LDA8(DP, 0x27);
+  BNE(L_CB3A);
+  // 04:CB37
+  BLOCK(0xCB37, 3);
+  return tail_04_CBBF(cpu, rf_);
+L_CB3A:  // 04:CB3A
+  BLOCK(0xCB3A, 5);
+  LDA8(DP, 0x0E);
+  BEQ(L_CBBF);
+  // 04:CB3E
+  BLOCK(0xCB3E, 6);
+  LDA8(ABS, 0x1F1D);
+  BNE(L_CBBF);
+  // 04:CB43
+  BLOCK(0xCB43, 6);
+  LDA8(ABS, 0x0A62);
+  BNE(L_CB59);
+  // 04:CB48
+  BLOCK(0xCB48, 6);
+  LDA8(ABS, 0x0A60);
+  BNE(L_CB59);
+  // 04:CB4D
+  BLOCK(0xCB4D, 11);
+  LDX16(IMM, 0x09D8);
+  JSL_AT(0x04CB50, 0x04CC5C);
+  // 04:CB54
+  BLOCK(0xCB54, 2);
+  BCC(L_CBBF);
+  // 04:CB56
+  BLOCK(0xCB56, 3);
+  JMP_AT(0x04CB56, 0xCD6A);
+L_CB59:  // 04:CB59
+  BLOCK(0xCB59, 6);
+  LDA8(ABS, 0x0CC8);
+  BEQ(L_CBBF);
+  // 04:CB5E
+  BLOCK(0xCB5E, 6);
+  LDA8(ABS, 0x0CF8);
+  BNE(L_CBBF);
+  // 04:CB63
+  BLOCK(0xCB63, 11);
+  LDX16(IMM, 0x0CC8);
+  JSL_AT(0x04CB66, 0x04CC5C);
+  // 04:CB6A
+  BLOCK(0xCB6A, 2);
+  BCC(L_CBBF);
+  // 04:CB6C
+  BLOCK(0xCB6C, 5);
+  LDA8(DP, 0x26);
+  BPL(L_CB73);
+  // 04:CB70
+  BLOCK(0xCB70, 9);
+  SEP(0x10);
+  RTL(0x04CB72);
+L_CB73:  // 04:CB73
+  BLOCK(0xCB73, 29);
+  INC8(ABS, 0x0CF8);
+  LDA8(IMM, 0x79);
+  STA8(ABS, 0x0CEE);
+  REP(0x20);
+  LDA16(DP, 0x05);
+  CMP16(ABS, 0x0CCD);
+  SEP(0x20);
+  BCC(L_CB8D);
+  // 04:CB86
+  BLOCK(0xCB86, 11);
+  LDA8(IMM, 0x40);
+  TSB8(ABS, 0x0CFB);
+  BRA(L_CB92);
+L_CB8D:  // 04:CB8D
+  BLOCK(0xCB8D, 8);
+  LDA8(IMM, 0x40);
+  TRB8(ABS, 0x0CFB);
+L_CB92:  // 04:CB92
+  BLOCK(0xCB92, 7);
+  LDA8(DP, 0x26);
+  CMP8(IMM, 0x08);
+  BCC(L_CB9A);
+  // 04:CB98
+  BLOCK(0xCB98, 2);
+  LDA8(IMM, 0x07);
+L_CB9A:  // 04:CB9A
+  BLOCK(0xCB9A, 6);
+  BIT8(ABS, 0x0CFB);
+  BVC(L_CBA2);
+  // 04:CB9F
+  BLOCK(0xCB9F, 4);
+  EOR8(IMM, 0xFF);
+  INC_A8();
+L_CBA2:  // 04:CBA2
+  BLOCK(0xCBA2, 17);
+  STA8(ABS, 0x0D07);
+  LDA8(ABS, 0x0CEF);
+  AND8(IMM, 0x7F);
+  SEC();
+  SBC8(DP, 0x26);
+  BPL(L_CBB1);
+  // 04:CBAF
+  BLOCK(0xCBAF, 2);
+  LDA8(IMM, 0x00);
+L_CBB1:  // 04:CBB1
+  BLOCK(0xCBB1, 23);
+  STA8(ABS, 0x0CEF);
+  LDA8(IMM, 0x20);
+  TSB8(ABS, 0x0D14);
+  SEP(0x10);
+  LDA8(IMM, 0x01);
+  RTL(0x04CBBD);
+L_CBBF:
+  return tail_04_CBBF(cpu, rf_);
+}
+
+// The exit without a result: 8-bit A and index registers, A = 0.
+static uint32_t tail_04_CBBF(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:CBBF
+  BLOCK(0xCBBF, 11);
+  SEP(0x30);
+  LDA8(IMM, 0x00);
+  RTL(0x04CBC3);
+}
+
+// Special entries of the damage table: offset 0 the no-damage handler, 2-6 the link handler.
+static const uint16_t kTableCFE4[4] = {0xCFEC, 0xD00E, 0xD00E, 0xD00E};
+
+// Shot-versus-object check of the object at D: the first shot record of $10D8-$12D8 whose box
+// overlaps (types $0C and $15 end the scan, type $12 passes objects with +$2F) takes the
+// damage-table entry of the object's column and the shot's type: damage (hit points, hit
+// mark, sounds $34/$20, the shot's state and the type's own steps) or a special entry's
+// handler; then the hit direction, the contact point in the shot record, and A/N/Z/V as
+// the outcome (0, 1, $FF; V for the no-damage handler).
+uint32_t body_04_CB74_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:CB74
+  BLOCK(0xCB74, 20);
+  REP(0x10);
+  CLV();
+  LDA8(DP, 0x27);
+  AND8(IMM, 0x7F);
+  STA8(DP, 0x27);
+  BEQ(L_CBBF);
+  // 04:CB7F
+  BLOCK(0xCB7F, 5);
+  LDA8(DP, 0x30);
+  BNE(L_CBBF);
+  // 04:CB83
+  BLOCK(0xCB83, 5);
+  LDA8(DP, 0x0E);
+  BEQ(L_CBBF);
+  // 04:CB87
+  BLOCK(0xCB87, 3);
+  LDX16(IMM, 0x10D8);
+L_CB8A:  // 04:CB8A
+  BLOCK(0xCB8A, 7);
+  LDA8(ABSX, 0x0000);
+  BEQ(L_CBB3);
+  // 04:CB8F
+  BLOCK(0xCB8F, 7);
+  LDA8(ABSX, 0x0030);
+  BNE(L_CBB3);
+  // 04:CB94
+  BLOCK(0xCB94, 9);
+  LDA8(ABSX, 0x000A);
+  CMP8(IMM, 0x12);
+  BNE(L_CBA5);
+  // 04:CB9B
+  BLOCK(0xCB9B, 5);
+  LDA8(DP, 0x2F);
+  BNE(L_CBB3);
+  // 04:CB9F
+  BLOCK(0xCB9F, 3);
+  BRA(L_CBAD);
+L_CBA5:  // 04:CBA5
+  BLOCK(0xCBA5, 4);
+  CMP8(IMM, 0x0C);
+  BEQ(L_CBBF);
+  // 04:CBA9
+  BLOCK(0xCBA9, 4);
+  CMP8(IMM, 0x15);
+  BEQ(L_CBBF);
+L_CBAD:  // 04:CBAD
+  BLOCK(0xCBAD, 8);
+  JSL_AT(0x04CBAD, 0x04CC5C);
+  // 04:CBB1
+  BLOCK(0xCBB1, 2);
+  BCS(L_CBC4);
+L_CBB3:  // 04:CBB3
+  BLOCK(0xCBB3, 21);
+  REP(0x21);
+  TXA16();
+  ADC16(IMM, 0x0040);
+  TAX16();
+  SEP(0x20);
+  CPX16(IMM, 0x1318);
+  BCC(L_CB8A);
+L_CBBF:
+  return tail_04_CBBF(cpu, rf_);
+L_CBC4:  // 04:CBC4
+  BLOCK(0xCBC4, 64);
+  STZ8(DP, 0x33);
+  STX16(ABS, 0x1F30);
+  LDA8(ABSX, 0x000A);
+  STA8(ABS, 0x1F2F);
+  STA8(ABS, 0x0000);
+  STZ8(ABS, 0x0001);
+  REP(0x20);
+  LDA16(DP, 0x28);
+  AND16(IMM, 0x00FF);
+  ASL_A16();
+  TAY16();
+  LDA16(ABSY, 0xE4A5);
+  CLC();
+  ADC16(ABS, 0x0000);
+  TAY16();
+  SEP(0x20);
+  STZ8(ABS, 0x0005);
+  LDA8(IMM, 0x01);
+  STA8(ABS, 0x0004);
+  LDA8(ABSY, 0xE4A5);
+  BPL(L_CC0A);
+  // 04:CBF8
+  BLOCK(0xCBF8, 24);
+  STX16(ABS, 0x0000);
+  XBA();
+  LDA8(IMM, 0x00);
+  XBA();
+  AND8(IMM, 0x7F);
+  TAX16();
+  JSR_TABLE_AT(0x04CC03, 0xCFE4, kTableCFE4);
+  // 04:CC06
+  BLOCK(0xCC06, 8);
+  LDX16(ABS, 0x0000);
+  BRA(L_CC8F);
+L_CC0A:  // 04:CC0A
+  BLOCK(0xCC0A, 6);
+  STA8(ABS, 0x0002);
+  BNE(L_CC12);
+  // 04:CC0F
+  BLOCK(0xCC0F, 4);
+  STZ8(ABS, 0x0004);
+L_CC12:  // 04:CC12
+  BLOCK(0xCC12, 9);
+  LDA8(ABSX, 0x000A);
+  CMP8(IMM, 0x19);
+  BEQ(L_CC1D);
+  // 04:CC19
+  BLOCK(0xCC19, 4);
+  CMP8(IMM, 0x1A);
+  BNE(L_CC23);
+L_CC1D:  // 04:CC1D
+  BLOCK(0xCC1D, 10);
+  LDA8(IMM, 0x34);
+  JSL_AT(0x04CC1F, 0x018000);
+L_CC23:  // 04:CC23
+  BLOCK(0xCC23, 15);
+  LDA8(DP, 0x27);
+  AND8(IMM, 0x7F);
+  SEC();
+  SBC8(ABS, 0x0002);
+  BEQ(L_CC30);
+  // 04:CC2E
+  BLOCK(0xCC2E, 2);
+  BPL(L_CC3E);
+L_CC30:  // 04:CC30
+  BLOCK(0xCC30, 21);
+  STZ8(DP, 0x27);
+  LDA8(IMM, 0x06);
+  STA8(ABSX, 0x0001);
+  LDA8(IMM, 0xFF);
+  STA8(ABS, 0x0004);
+  BRA(L_CC8A);
+L_CC3E:  // 04:CC3E
+  BLOCK(0xCC3E, 15);
+  STA8(DP, 0x27);
+  LDA8(IMM, 0x20);
+  JSL_AT(0x04CC44, 0x018000);
+  // 04:CC48
+  BLOCK(0xCC48, 32);
+  LDA8(IMM, 0x08);
+  STA8(ABSX, 0x0001);
+  STZ8(ABSX, 0x0002);
+  STZ8(ABSX, 0x0003);
+  INC8(ABSX, 0x0030);
+  LDA8(ABSX, 0x000A);
+  CMP8(IMM, 0x04);
+  BNE(L_CC6C);
+  // 04:CC5F
+  BLOCK(0xCC5F, 21);
+  LDA8(ABSY, 0xE4A6);
+  STA8(DP, 0x33);
+  LDA8(IMM, 0x44);
+  STA8(DP, 0x30);
+  BRA(L_CC7E);
+L_CC6C:  // 04:CC6C
+  BLOCK(0xCC6C, 4);
+  CMP8(IMM, 0x17);
+  BEQ(L_CC74);
+  // 04:CC70
+  BLOCK(0xCC70, 4);
+  CMP8(IMM, 0x0E);
+  BNE(L_CC8A);
+L_CC74:  // 04:CC74
+  BLOCK(0xCC74, 5);
+  LDA8(DP, 0x30);
+  BNE(L_CC7E);
+  // 04:CC78
+  BLOCK(0xCC78, 5);
+  LDA8(IMM, 0x10);
+  STA8(DP, 0x30);
+L_CC7E:  // 04:CC7E
+  BLOCK(0xCC7E, 23);
+  LDA8(IMM, 0x0A);
+  STA8(DP, 0x01);
+  REP(0x20);
+  TDC();
+  STA16(ABSX, 0x0038);
+  SEP(0x20);
+L_CC8A:  // 04:CC8A
+  BLOCK(0xCC8A, 7);
+  LDA8(IMM, 0x80);
+  TSB8(DP, 0x27);
+L_CC8F:  // 04:CC8F
+  BLOCK(0xCC8F, 16);
+  STZ8(ABS, 0x1F2D);
+  REP(0x20);
+  LDA16(ABSX, 0x001A);
+  BEQ(L_CC9D);
+  // 04:CC99
+  BLOCK(0xCC99, 2);
+  BPL(L_CCA9);
+  // 04:CC9B
+  BLOCK(0xCC9B, 3);
+  BRA(L_CCA3);
+L_CC9D:  // 04:CC9D
+  BLOCK(0xCC9D, 12);
+  LDA16(ABSX, 0x0005);
+  CMP16(DP, 0x05);
+  BCC(L_CCA9);
+L_CCA3:  // 04:CCA3
+  BLOCK(0xCCA3, 9);
+  SEP(0x20);
+  LDA8(IMM, 0x40);
+  STA8(ABS, 0x1F2D);
+L_CCA9:  // 04:CCA9
+  BLOCK(0xCCA9, 36);
+  SEP(0x20);
+  LDA8(ABS, 0x0004);
+  PHA8();
+  LDA8(ABS, 0x0005);
+  PHA8();
+  PHX16();
+  JSL_AT(0x04CCB6, 0x04D781);
+  // 04:CCBA
+  BLOCK(0xCCBA, 31);
+  PLX16();
+  REP(0x20);
+  LDA16(ABS, 0x0000);
+  STA16(ABSX, 0x0033);
+  LDA16(ABS, 0x0002);
+  STA16(ABSX, 0x0035);
+  SEP(0x30);
+  CLV();
+  PLA8();
+  BEQ(L_CCD2);
+  // 04:CCD0
+  BLOCK(0xCCD0, 3);
+  SEP(0x40);
+L_CCD2:  // 04:CCD2
+  BLOCK(0xCCD2, 10);
+  PLA8();
+  RTL(0x04CCD3);
+}
+
+// No-damage handler: the shot set to state 4 and, unless of type $12, spent with sound $2A;
+// no damage ($0004 = 0) and the no-damage count $0005 raised.
+uint32_t body_04_CFEC_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:CFEC
+  BLOCK(0xCFEC, 29);
+  LDX16(ABS, 0x0000);
+  LDA8(IMM, 0x04);
+  STA8(ABSX, 0x0001);
+  STZ8(ABSX, 0x0002);
+  LDA8(ABSX, 0x000A);
+  CMP8(IMM, 0x12);
+  BEQ(L_D005);
+  // 04:CFFB
+  BLOCK(0xCFFB, 17);
+  INC8(ABSX, 0x0030);
+  LDA8(IMM, 0x2A);
+  JSL_AT(0x04D001, 0x018000);
+L_D005:  // 04:D005
+  BLOCK(0xD005, 20);
+  STZ8(ABS, 0x0004);
+  INC8(ABS, 0x0005);
+  RTS(0x04D00D);
+}
+
+// ---- Player contact and record release (continued) ----
+
 // Release of the first of main-list records 24 to 31 that the object at D touches, unless
 // its +$28 is 0 (stop) or $0D (passed over); A = 1 when one was released.
 uint32_t body_04_CC0E_M1X1(CpuState *cpu) {

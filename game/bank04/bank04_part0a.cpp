@@ -11,6 +11,35 @@
 // cycle; block moves test the deadline before every byte.
 using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYields>;
 
+// ---- Shot-versus-object check: link handler ----
+
+// Link handler of the special damage entries 2, 4 and 6: the shot set to state 6, sub-state
+// $FF and step = the entry's offset; the object to state $0A with the shot's address in
+// +$33/+$34, the object's address in the shot's +$38/+$39; no damage.
+uint32_t body_04_D00E_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D00E
+  BLOCK(0xD00E, 68);
+  TXY16();
+  LDX16(ABS, 0x0000);
+  LDA8(IMM, 0x06);
+  STA8(ABSX, 0x0001);
+  LDA8(IMM, 0xFF);
+  STA8(ABSX, 0x0002);
+  TYA8();
+  STA8(ABSX, 0x0003);
+  LDA8(IMM, 0x0A);
+  STA8(DP, 0x01);
+  REP(0x20);
+  TXA16();
+  STA16(DP, 0x33);
+  TDC();
+  STA16(ABSX, 0x0038);
+  SEP(0x20);
+  STZ8(ABS, 0x0004);
+  RTS(0x04D033);
+}
+
 // ---- Player damage ----
 
 // Contact damage entry for callers with 16-bit index registers: the contact damage of the
@@ -1425,4 +1454,90 @@ L_D77F:  // 04:D77F
   BLOCK(0xD77F, 10);
   PLP();
   RTL(0x04D780);
+}
+
+// ---- Contact point ----
+
+// One axis of the contact point (16-bit A, X = the object's collision set, Y = the shot's):
+// the shot's own position word when its half-size is below the depth's low byte, else the
+// object's box centre (offset mirrored by +$11 bit 6 on the horizontal axis only) moved to
+// the inside of its near or far edge by half the depth, as the push-out's sign says.
+static void contact_axis(CpuState *cpu, bool vertical) {
+  const uint8_t half = vertical ? 3 : 2, offset = vertical ? 1 : 0, pos = vertical ? 0x08 : 0x05;
+  const uint16_t push = vertical ? 0x0002 : 0x0000, depth = vertical ? 0x0006 : 0x0004;
+  SEP(0x20);
+  LDA8(ABSY, half);
+  CMP8(ABS, depth);
+  if (!cpu->c) {
+    recomp_charge_block(cpu, 30);
+    REP(0x20);
+    PHX16();
+    LDX16(ABS, 0x0010);
+    LDA16(ABSX, pos);
+    STA16(ABS, push);
+    PLX16();
+    return;
+  }
+  recomp_charge_block(cpu, 35);
+  REP(0x20);
+  LSR16(ABS, depth);
+  SEP(0x20);
+  LDA8(ABSX, offset);
+  if (!vertical) {
+    BIT8(DP, 0x11);
+    if (cpu->v) {
+      recomp_charge_block(cpu, 4);
+      EOR8(IMM, 0xFF);
+      INC_A8();
+    }
+  }
+  recomp_charge_block(cpu, 45);
+  REP(0x20);
+  AND16(IMM, 0x00FF);
+  EOR16(IMM, 0x0080);
+  SEC();
+  SBC16(IMM, 0x0080);
+  CLC();
+  ADC16(DP, pos);
+  STA16(ABS, 0x0008);
+  LDA16(ABSX, half);
+  AND16(IMM, 0x00FF);
+  BIT16(ABS, push);
+  if (cpu->n) {
+    recomp_charge_block(cpu, 18);
+    EOR16(IMM, 0xFFFF);
+    INC_A16();
+    CLC();
+    ADC16(ABS, 0x0008);
+    CLC();
+    ADC16(ABS, depth);
+  } else {
+    recomp_charge_block(cpu, 14);
+    CLC();
+    ADC16(ABS, 0x0008);
+    SEC();
+    SBC16(ABS, depth);
+  }
+  STA16(ABS, push);
+}
+
+// Contact point of the shot record at X and the object at D: the box test again, then the
+// contact X in $0000 and the contact Y in $0002. The caller's P comes back.
+uint32_t body_04_D781_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D781
+  BLOCK(0xD781, 14);
+  PHP();
+  SEP(0x20);
+  JSL_AT(0x04D784, 0x04CC5C);
+  // 04:D788
+  BLOCK(0xD788, 15);
+  STX16(ABS, 0x0010);
+  LDY16(ABSX, 0x0020);
+  LDX16(DP, 0x20);
+  contact_axis(cpu, false);
+  contact_axis(cpu, true);
+  recomp_charge_block(cpu, 10);
+  PLP();
+  RTL(0x04D7FF);
 }

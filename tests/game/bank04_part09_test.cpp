@@ -657,4 +657,230 @@ TEST_F(Bank04DamageTest, ContactDamage) {
   }
 }
 
+// ---- Contact check and shot-versus-object check ----
+
+class Bank04ContactTest : public krvtest::Bank04Part090BTest {
+ public:
+  void SetUp() override {
+    Bank04Part090BTest::SetUp();
+    g_cpu.D = 0x1000;
+    g_cpu.DB = 0x7E;
+    overlapping.clear();
+    stub(0x04CC5C, 3, [this](CpuState *cpu) {
+      tested.push_back(cpu->X);
+      cpu->c = 0;
+      for (uint16_t x : overlapping)
+        if (x == cpu->X) cpu->c = 1;
+    });
+    tested.clear();
+  }
+  void enter(RecompEntryFn fn, int x_flag) {
+    g_cpu.m = 1;
+    g_cpu.x = (uint8_t)x_flag;
+    cpu_mirrors_to_p(&g_cpu);
+  }
+  std::vector<uint16_t> overlapping, tested;
+};
+
+TEST_F(Bank04ContactTest, ContactCheck) {
+  struct Case {
+    const char *name;
+    uint8_t hp, on_screen, suppressed, guard, slot, slot_busy, damage;
+    std::vector<uint16_t> overlap;
+    uint16_t obj_x;
+    std::vector<uint16_t> want_tested;
+    bool player_damage;
+    uint8_t want_a, want_n, want_slot_hp, want_push, want_side;
+  };
+  const Case cases[] = {
+      {"no hit points", 0x00, 1, 0, 0, 1, 0, 4, {0x09D8}, 0x100, {}, false, 0, 0, 0x83, 0x55, 0x00},
+      {"hit mark only", 0x80, 1, 0, 0, 1, 0, 4, {0x09D8}, 0x100, {0x09D8}, true, 0, 0, 0x83, 0x55, 0x00},
+      {"off screen", 0x05, 0, 0, 0, 1, 0, 4, {0x09D8}, 0x100, {}, false, 0, 0, 0x83, 0x55, 0x00},
+      {"suppressed", 0x05, 1, 1, 0, 1, 0, 4, {0x09D8}, 0x100, {}, false, 0, 0, 0x83, 0x55, 0x00},
+      {"player missed", 0x05, 1, 0, 0, 1, 0, 4, {0x0CC8}, 0x100, {0x09D8}, false, 0, 0, 0x83, 0x55, 0x00},
+      {"guarded, no slot object", 0x05, 1, 0, 1, 0, 0, 4, {0x0CC8}, 0x100, {}, false, 0, 0, 0x83, 0x55, 0x00},
+      {"guarded, slot busy", 0x05, 1, 0, 1, 1, 1, 4, {0x0CC8}, 0x100, {}, false, 0, 0, 0x83, 0x55, 0x00},
+      {"slot, harmless object", 0x05, 1, 0, 1, 1, 0, 0x85, {0x0CC8}, 0x100, {0x0CC8}, false, 0x85, 1, 0x83, 0x55, 0x00},
+      {"slot, 12 from the right", 0x05, 1, 0, 1, 1, 0, 12, {0x0CC8}, 0x100, {0x0CC8}, false, 1, 0, 0x00, 0xF9, 0x40},
+      {"slot, 2 from the left", 0x05, 1, 0, 1, 1, 0, 2, {0x0CC8}, 0x0FF, {0x0CC8}, false, 1, 0, 0x01, 0x02, 0x00},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    overlapping = c.overlap;
+    stub(0x04CD6A, 3, [](CpuState *cpu) {
+      cpu_unpack_p(cpu, 0x30);
+      cpu->A = 0x01;
+      cpu->z = 0;
+    });
+    field(0x27) = c.hp;
+    field(0x0E) = c.on_screen;
+    field(0x26) = c.damage;
+    set_field_word(0x05, c.obj_x);
+    ram(0x1F1D) = c.suppressed;
+    ram(0x0A62) = 0;
+    ram(0x0A60) = c.guard;
+    ram(0x0CC8) = c.slot;
+    ram(0x0CF8) = c.slot_busy;
+    set_ram_word(0x0CCD, 0x0100);
+    ram(0x0CEF) = 0x83;
+    ram(0x0D07) = 0x55;
+    ram(0x0CFB) = 0x00;
+    ram(0x0D14) = 0x00;
+    enter(bank_04_CB31_M1X1, 1);
+    EXPECT_EQ(jsl(bank_04_CB31_M1X1), 0u);
+    EXPECT_EQ(tested, c.want_tested);
+    EXPECT_EQ(calls_to(0x04CD6A).size(), c.player_damage ? 1u : 0u);
+    EXPECT_EQ(g_cpu.A & 0xFF, c.player_damage ? 1 : c.want_a);
+    EXPECT_EQ(g_cpu.n, c.want_n);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_EQ(ram(0x0CEF), c.want_slot_hp);
+    EXPECT_EQ(ram(0x0D07), c.want_push);
+    EXPECT_EQ(ram(0x0CFB), c.want_side);
+    const bool touched = c.want_push != 0x55;
+    EXPECT_EQ(ram(0x0CF8), touched ? 1 : c.slot_busy);
+    EXPECT_EQ(ram(0x0D14), touched ? 0x20 : 0x00);
+  }
+}
+
+TEST_F(Bank04ContactTest, ShotVersusObject) {
+  struct Case {
+    const char *name;
+    uint8_t hp, entry, type, pass_12;
+    std::vector<uint16_t> overlap;
+    uint16_t speed, shot_x;
+    uint8_t want_a, want_n, want_v, want_hp, want_state;
+    std::vector<uint8_t> want_sounds;
+    uint8_t want_dir;
+    uint16_t want_hit;  // the shot record processed, 0 for none
+  };
+  const Case cases[] = {
+      {"hit mark, no hit points", 0x80, 3, 1, 0, {0x10D8}, 0, 0, 0, 0, 0, 0x00, 0x00, {}, 0x77, 0},
+      {"no overlapping shot", 0x85, 3, 1, 0, {}, 0, 0, 0, 0, 0, 0x05, 0x00, {}, 0x77, 0},
+      {"damage 3 of 5", 0x05, 3, 1, 0, {0x1118}, 0xFF00, 0x0200, 1, 0, 0, 0x82, 0x08, {0x20}, 0x40, 0x1118},
+      {"damage 5 of 5", 0x05, 5, 1, 0, {0x10D8}, 0x0100, 0x0200, 0xFF, 1, 0, 0x80, 0x06, {}, 0x00, 0x10D8},
+      {"entry 0, type $19", 0x05, 0, 0x19, 0, {0x10D8}, 0, 0x0100, 0, 0, 0, 0x85, 0x08, {0x34, 0x20}, 0x40, 0x10D8},
+      {"no-damage handler", 0x05, 0x80, 1, 0, {0x10D8}, 0, 0x00FF, 0, 0, 1, 0x05, 0x04, {0x2A}, 0x00, 0x10D8},
+      {"no-damage handler, type $12", 0x05, 0x80, 0x12, 0, {0x10D8}, 0, 0, 0, 0, 1, 0x05, 0x04, {}, 0x00, 0x10D8},
+      {"link handler", 0x05, 0x84, 1, 0, {0x10D8}, 0, 0, 0, 0, 0, 0x05, 0x06, {}, 0x00, 0x10D8},
+      {"type $12 passes", 0x05, 3, 0x12, 1, {0x10D8}, 0, 0, 0, 0, 0, 0x05, 0x00, {}, 0x77, 0},
+      {"type $0C ends the scan", 0x05, 3, 0x0C, 0, {0x10D8, 0x1118}, 0, 0, 0, 0, 0, 0x05, 0x00, {}, 0x77, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    overlapping = c.overlap;
+    stub(0x04D781, 3, [](CpuState *cpu) {
+      cpu->wram[0] = 0x11;
+      cpu->wram[1] = 0x22;
+      cpu->wram[2] = 0x33;
+      cpu->wram[3] = 0x44;
+      cpu->X = 0x5555;
+    });
+    std::vector<uint8_t> sounds;
+    stub(0x018000, 3, [&sounds](CpuState *cpu) {
+      sounds.push_back((uint8_t)cpu->A);
+      cpu->A = 0x9999;
+    });
+    for (uint16_t r = 0x10D8; r < 0x1318; r += 0x40) {
+      for (int i = 0; i < 0x40; i++) ram(r + i) = 0;
+      ram(r) = 1;
+      ram(r + 0x0A) = c.type;
+      set_ram_word(r + 0x1A, c.speed);
+      set_ram_word(r + 0x05, c.shot_x);
+    }
+    field(0x27) = c.hp;
+    field(0x0E) = 1;
+    field(0x30) = 0;
+    field(0x2F) = c.pass_12;
+    field(0x28) = 2;
+    field(0x29) = 0xEE;
+    field(0x01) = 0x02;
+    field(0x33) = 0x66;
+    set_field_word(0x05, 0x0100);
+    set_ram_word(0xE4A5 + 4, 0x0010);
+    ram(0xE4A5 + 0x10 + c.type) = c.entry;
+    ram(0x1F2D) = 0x77;
+    ram(0x1F2F) = 0x77;
+    enter(bank_04_CB74_M1X1, 1);
+    EXPECT_EQ(jsl(bank_04_CB74_M1X1), 0u);
+    EXPECT_EQ(g_cpu.A & 0xFF, c.want_a);
+    EXPECT_EQ(g_cpu.n, c.want_n);
+    EXPECT_EQ(g_cpu.z, c.want_a == 0 ? 1 : 0);
+    EXPECT_EQ(g_cpu.v, c.want_v);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_EQ(field(0x27), c.want_hp);
+    EXPECT_EQ(sounds, c.want_sounds);
+    EXPECT_EQ(ram(0x1F2D), c.want_dir);
+    if (c.want_hit) {
+      const uint16_t r = c.want_hit;
+      EXPECT_EQ(ram(r + 0x01), c.want_state);
+      EXPECT_EQ(ram_word(0x1F30), r);
+      EXPECT_EQ(ram(0x1F2F), c.type);
+      EXPECT_EQ(ram_word(r + 0x33), 0x2211);
+      EXPECT_EQ(ram_word(r + 0x35), 0x4433);
+      const bool spent = c.want_state == 0x08 || (c.want_state == 0x04 && c.type != 0x12);
+      EXPECT_EQ(ram(r + 0x30), spent ? 1 : 0);
+      if (c.entry == 0x84) {
+        EXPECT_EQ(ram(r + 0x02), 0xFF);
+        EXPECT_EQ(ram(r + 0x03), 0x04);
+        EXPECT_EQ(field(0x01), 0x0A);
+        EXPECT_EQ(field_word(0x33), r);
+        EXPECT_EQ(ram_word(r + 0x38), 0x1000);
+      } else {
+        EXPECT_EQ(field(0x33), 0x00);
+        EXPECT_EQ(field(0x01), 0x02);
+      }
+    } else {
+      EXPECT_EQ(ram(0x1F2F), 0x77);
+      EXPECT_EQ(field(0x33), 0x66);
+    }
+  }
+}
+
+TEST_F(Bank04ContactTest, ShotTypesWithTheirOwnSteps) {
+  struct Case {
+    uint8_t type, timer, want_timer, want_33, want_state;
+  };
+  const Case cases[] = {{0x04, 0x00, 0x44, 0x5A, 0x0A},
+                        {0x17, 0x00, 0x10, 0x00, 0x0A},
+                        {0x0E, 0x03, 0x03, 0x00, 0x0A},
+                        {0x05, 0x00, 0x00, 0x00, 0x02}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(int(c.type));
+    SetUp();
+    overlapping = {0x10D8};
+    stub(0x04D781, 3);
+    stub(0x018000, 3);
+    for (int i = 0; i < 0x40; i++) ram(0x10D8 + i) = 0;
+    ram(0x10D8) = 1;
+    ram(0x10D8 + 0x0A) = c.type;
+    field(0x27) = 0x05;
+    field(0x0E) = 1;
+    field(0x30) = 0;
+    field(0x28) = 0;
+    field(0x01) = 0x02;
+    set_ram_word(0xE4A5, 0x0020);
+    ram(0xE4A5 + 0x20 + c.type) = 1;
+    ram(0xE4A5 + 0x20 + c.type + 1) = 0x5A;
+    // The object's timer is only looked at after the hit; the test sets it through the
+    // record once the scan has passed the +$30 test.
+    g_cpu.m = 1;
+    g_cpu.x = 0;
+    cpu_mirrors_to_p(&g_cpu);
+    stub(0x04CC5C, 3, [this, &c](CpuState *cpu) {
+      cpu->c = 1;
+      field(0x30) = c.timer;
+    });
+    EXPECT_EQ(jsl(bank_04_CB74_M1X0), 0u);
+    EXPECT_EQ(g_cpu.A & 0xFF, 1);
+    EXPECT_EQ(field(0x30), c.want_timer);
+    EXPECT_EQ(field(0x33), c.want_33);
+    EXPECT_EQ(field(0x01), c.want_state);
+    EXPECT_EQ(ram_word(0x10D8 + 0x38), c.want_state == 0x0A ? 0x1000 : 0x0000);
+    EXPECT_EQ(field(0x27), 0x84);
+  }
+}
+
 }  // namespace

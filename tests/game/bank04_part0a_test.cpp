@@ -676,4 +676,54 @@ TEST_F(Bank04Part0ATest, PlayerRequestWithDamage) {
   }
 }
 
+TEST_F(Bank04Part0ATest, ContactPoint) {
+  struct Case {
+    const char *name;
+    uint16_t obj_x, obj_y;
+    uint8_t attr;
+    uint16_t shot_x, shot_y;
+    uint8_t shot_half_w, shot_half_h;
+    uint16_t want_x, want_y;
+  };
+  const Case cases[] = {
+      {"far edges, X offset mirrored, Y offset not", 100, 50, 0xC0, 106, 70, 4, 12, 103, 68},
+      {"near X edge, the shot's Y", 122, 50, 0x00, 116, 54, 4, 30, 119, 54},
+      {"the shot's X, near Y edge", 100, 50, 0x00, 100, 36, 2, 4, 100, 39},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    g_cpu.D = 0x1000;
+    g_cpu.DB = 0x7E;
+    set_field_word(0x05, c.obj_x);
+    set_field_word(0x08, c.obj_y);
+    field(0x11) = c.attr;
+    set_field_word(0x20, 0x8000);
+    ram(0x8000) = 4;
+    ram(0x8001) = 4;
+    ram(0x8002) = 8;
+    ram(0x8003) = 16;
+    set_ram_word(0x1105, c.shot_x);
+    set_ram_word(0x1108, c.shot_y);
+    set_ram_word(0x1120, 0x8010);
+    ram(0x8010) = 0;
+    ram(0x8011) = 0;
+    ram(0x8012) = c.shot_half_w;
+    ram(0x8013) = c.shot_half_h;
+    g_cpu.X = 0x1100;
+    g_cpu.m = 1;
+    g_cpu.x = 0;
+    g_cpu.c = 1;
+    cpu_mirrors_to_p(&g_cpu);
+    EXPECT_EQ(jsl(bank_04_D781_M1X0), 0u);
+    EXPECT_EQ(ram_word(0x0000), c.want_x);
+    EXPECT_EQ(ram_word(0x0002), c.want_y);
+    EXPECT_EQ(ram_word(0x0010), 0x1100);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 0);
+    EXPECT_EQ(g_cpu.c, 1);
+    EXPECT_EQ(g_cpu.X, 0x8000);
+  }
+}
+
 }  // namespace

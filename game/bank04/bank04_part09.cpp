@@ -1,7 +1,8 @@
 // Translated routines of $04:C800-$04:CFFF, the first part of the shared object library: the
 // special terrain block handlers, the player's terrain probe helpers, the player contact,
-// the speed index and the release of touched records. Routines whose block addresses are not known run without a yield
-// inside.
+// the speed index, the contact check, the shot-versus-object check, the release of touched
+// records, the hitbox overlap test, the player damage and its reduction. Routines whose block addresses are not known
+// run without a yield inside.
 #include "game/bank04_part09.h"
 
 #include "runtime/recomp_calls.h"

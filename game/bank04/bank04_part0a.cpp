@@ -1,8 +1,8 @@
-// Translated routines of $04:D000-$04:D7FF, the middle of the shared object library: an
-// entry of the player damage, the two groups of player requests, the direction to the player, the same-type record
-// lists, the object-list clearing with the player reset, the camera shake starts, the weighted random creation of
-// list-1518 records with its outcome entries and the effect spawners. Routines whose block addresses are not known run
-// without a yield inside.
+// Translated routines of $04:D000-$04:D7FF, the middle of the shared object library: the
+// link handler of the shot check, the entries of the player damage, the two groups of player requests, the direction to
+// the player, the same-type record lists, the object-list clearing with the player reset, the camera shake starts, the
+// weighted random creation of list-1518 records with its outcome entries, the effect spawners and the contact point.
+// Routines whose block addresses are not known run without a yield inside.
 #include "game/bank04_part0a.h"
 
 #include "runtime/recomp_calls.h"

@@ -1,6 +1,7 @@
 // Tests of the translated routines of $04:C000-$04:C7FF: the carry-along of the player and
 // of the fixed slot's record by a moving object, the terrain collision driver, the position
-// restore, the no-contact handler, the side pass and the quarter slopes.
+// restore, the no-contact handler, the side and vertical passes, the side, top and floor
+// dispatchers with their reactions and block handlers, and the slopes.
 #include "game/bank04_part08.h"
 
 #include <gtest/gtest.h>

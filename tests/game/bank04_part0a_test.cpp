@@ -1,5 +1,6 @@
-// Tests of the translated routines of $04:D000-$04:D7FF: the camera shake starts and the
-// weighted random creation of list-1518 records.
+// Tests of the translated routines of $04:D000-$04:D7FF: the player requests with damage,
+// the camera shake starts, the weighted random creation of list-1518 records and the
+// contact point.
 #include "game/bank04_part0a.h"
 
 #include <gtest/gtest.h>

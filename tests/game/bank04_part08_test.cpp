@@ -274,8 +274,6 @@ TEST_F(Bank04Part08Test, SidePassProbesUntilContact) {
   }
 }
 
-}  // namespace
-
 // ---- Vertical pass, dispatchers, reactions and floor handlers ----------------------------------
 
 // The collision routines run with D = 0, X = the record at $1000, its collision set at $8000
@@ -756,3 +754,61 @@ TEST_F(Bank04Part08TerrainTest, DeferringFloorBlock) {
     }
   }
 }
+
+TEST_F(Bank04Part08TerrainTest, NestedDeferringFloorBlocks) {
+  // Primary probe into a deferring block, another above it, an open block above that.
+  const uint8_t answers[] = {0x39, 0x3A, 0x00};
+  size_t probes = 0;
+  stub(0x04BE62, 2, [&](CpuState *cpu) {
+    const uint8_t a = answers[probes < 3 ? probes : 2];
+    probes++;
+    cpu->wram[0x000E] = 3;
+    cpu->A = (uint16_t)((cpu->A & 0xFF00) | a);
+  });
+  stub(0x04C97C, 2);
+  ram(0x0008) = 0x84;
+  ram(0x1F2E) = 0;
+  set_ram_word(0x0014, 0);
+  set_ram_word(0x1008, 0x0100);
+  ram(0x102A) = 0x08;
+  ram(0x102B) = 0x00;
+  const uint16_t s0 = g_cpu.S;
+  EXPECT_EQ(jsr(bank_04_C4F7_M1X0), 0u);
+  EXPECT_EQ(probes, 3u);
+  EXPECT_EQ(ram_word(0x1008), 0x0100 - 24);
+  EXPECT_EQ(calls_to(0x04C97C).size(), 2u);
+  EXPECT_EQ(g_cpu.A & 0xFF, 1);
+  EXPECT_EQ(g_cpu.z, 0);
+  EXPECT_EQ(ram(0x102B), 0x04);
+  EXPECT_EQ(ram(0x102A), 0x08);
+  EXPECT_EQ(g_cpu.S, s0);
+}
+
+TEST_F(Bank04Part08TerrainTest, DriverLandsOnAFlatFloor) {
+  // The whole collision natively, only the terrain probe stood in: floor under the bottom
+  // points (kind 51, probe row 3), open air elsewhere.
+  stub(0x04BE62, 2, [](CpuState *cpu) {
+    const bool bottom = !(cpu->wram[0x102A] & 0x80);
+    cpu->wram[0x000E] = 3;
+    cpu->A = (uint16_t)((cpu->A & 0xFF00) | (bottom ? 0x33 : 0x00));
+  });
+  stub(0x04C97C, 2);
+  g_cpu.D = 0x1000;
+  set_ram_word(0x1005, 0x0080);
+  set_ram_word(0x1022, 0x0080);
+  set_ram_word(0x1008, 0x0100);
+  set_ram_word(0x1024, 0x00FC);
+  ram(0x102B) = 0xFF;
+  ram(0x102F) = 0;
+  ram(0x1F2E) = 0;
+  widths(1, 1);
+  EXPECT_EQ(jsl(bank_04_C0F7_M1X1), 0u);
+  EXPECT_EQ(ram(0x102B), 0x04);
+  EXPECT_EQ(ram_word(0x1008), 0x0101);
+  EXPECT_EQ(ram(0x102A), 0xFE);
+  EXPECT_EQ(calls_to(0x04C97C).size(), 1u);
+  EXPECT_EQ(g_cpu.D, 0x1000);
+  EXPECT_EQ(g_cpu.x, 1);
+}
+
+}  // namespace

@@ -1,9 +1,9 @@
-// Translated routines of $04:E800-$04:EFFF, object handlers of handler table T1: state 4
-// of slot 43, the object with a table start speed and a constant downward acceleration
-// (slot 1), the shootable object bound to a linked record (slot 2), the object that
-// follows a linked record (slot 3), the out-and-back object released from a linked record
-// (slot 4) and the object that descends and then flies level (slot 7). The other handlers of the window run in the
-// interpreter.
+// Translated routines of $04:E800-$04:EFFF, object handlers of handler table T1: the
+// crawl, climb and clone spawner of slot 43's variant 2, its variants 3 and 4 and state 4,
+// the object with a table start speed and a constant downward acceleration (slot 1), the
+// shootable object bound to a linked record (slot 2), the object that follows a linked
+// record (slot 3), the out-and-back object released from a linked record (slot 4) and the
+// object that descends and then flies level (slot 7).
 #include "game/bank04_part0d.h"
 
 #include "runtime/recomp_calls.h"
@@ -386,6 +386,54 @@ L_E9C6:  // 04:E9C6
   BLOCK(0xE9C6, 8);
   CLC();
   RTS(0x04E9C7);
+}
+
+// Clone spawner: a free record of the main list's third part becomes a crawler clone at
+// sub-state 4 with this object's attributes, animation, variant, position and speeds, its
+// source word this record; nothing when the list is full.
+uint32_t body_04_E9C8_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E9C8
+  BLOCK(0xE9C8, 11);
+  REP(0x10);
+  JSL_AT(0x04E9CA, 0x02D8DE);
+  // 04:E9CE
+  BLOCK(0xE9CE, 2);
+  BNE(L_EA10);
+  // 04:E9D0
+  BLOCK(0xE9D0, 111);
+  INC8(ABSX, 0x0000);
+  LDA8(IMM, 0x2C);
+  STA8(ABSX, 0x000A);
+  LDA8(DP, 0x11);
+  STA8(ABSX, 0x0011);
+  LDA8(DP, 0x16);
+  STA8(ABSX, 0x0016);
+  LDA8(DP, 0x18);
+  STA8(ABSX, 0x0018);
+  LDA8(DP, 0x0B);
+  STA8(ABSX, 0x000B);
+  LDA8(IMM, 0x02);
+  STA8(ABSX, 0x0001);
+  LDA8(IMM, 0x04);
+  STA8(ABSX, 0x0002);
+  REP(0x20);
+  LDA16(DP, 0x05);
+  STA16(ABSX, 0x0005);
+  LDA16(DP, 0x08);
+  STA16(ABSX, 0x0008);
+  LDA16(DP, 0x1A);
+  STA16(ABSX, 0x001A);
+  LDA16(DP, 0x1C);
+  STA16(ABSX, 0x001C);
+  TDC();
+  STA16(ABSX, 0x0038);
+L_EA10:  // 04:EA10
+  BLOCK(0xEA10, 3);
+  SEP(0x30);
+  // 04:EA12
+  BLOCK(0xEA12, 6);
+  RTS(0x04EA12);
 }
 
 // ---- Slot 43: state 4 ----

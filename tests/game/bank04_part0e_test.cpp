@@ -149,4 +149,366 @@ TEST_F(Bank04Part0ETest, SlotSevenEndEffectThenDeletion) {
   EXPECT_EQ(calls_to(0x04D6E0).size(), 1u);
 }
 
+// Stand-ins of the surface crawler's callees. The terrain collision answers the results of
+// `terrain` in call order (0 once they are used), the terrain probe the attributes of
+// `attributes` (0 once used) and records the probe offsets; the on-screen test sets +$0E to
+// `on_screen`.
+class Bank04CrawlerTest : public krvtest::Bank04Part0C0FTest {
+ public:
+  std::vector<uint8_t> terrain, attributes;
+  std::vector<std::pair<int8_t, int8_t>> probes;
+  uint8_t on_screen = 0x81, direction = 0;
+  size_t collisions = 0;
+  void SetUp() override {
+    krvtest::Bank04Part0C0FTest::SetUp();
+    terrain.clear(), attributes.clear(), probes.clear();
+    on_screen = 0x81, direction = 0, collisions = 0;
+    for (uint32_t pc : {0x04B967u, 0x04B94Au, 0x04CB31u, 0x02D933u, 0x02D78Eu, 0x02D7F3u, 0x02D812u}) stub(pc, 3);
+    stub(0x04C0F7, 3, [this](CpuState *) {
+      field(0x2B) = collisions < terrain.size() ? terrain[collisions] : 0;
+      collisions++;
+    });
+    stub(0x04BE4F, 3, [this](CpuState *cpu) {
+      probes.push_back({(int8_t)field(0x29), (int8_t)field(0x2A)});
+      cpu->A = (uint16_t)((cpu->A & 0xFF00) | (probes.size() <= attributes.size() ? attributes[probes.size() - 1] : 0));
+    });
+    stub(0x02D636, 3, [this](CpuState *cpu) { ram((uint16_t)(cpu->D + 0x0E)) = on_screen; });
+    stub(0x04D308, 3, [this](CpuState *cpu) { cpu->A = (uint16_t)((cpu->A & 0xFF00) | direction); });
+    stub(0x02D8DE, 3, krvtest::free_slot_finder(0x1318, 8, 0x40, true));
+    field(0x0B) = 0;
+    set_ram_word(0x1E60, 0x0000);
+  }
+  void frame() {
+    const uint16_t s = g_cpu.S;
+    EXPECT_EQ(jsl(bank_04_F242_M1X1), 0u);
+    EXPECT_EQ(g_cpu.S, s);
+    EXPECT_EQ(g_cpu.x, 1);
+  }
+  // One frame of the main state with the life timer clear of its last 48 frames.
+  void crawl(uint8_t sub) {
+    field(0x01) = 2, field(0x02) = sub, field(0x37) = 0x60;
+    set_field_word(0x08, 0x0080);
+    frame();
+  }
+};
+
+TEST_F(Bank04CrawlerTest, InitialisationOfANewCrawlerAndOfATwin) {
+  for (uint8_t twin : {0, 1}) {
+    SCOPED_TRACE(twin);
+    SetUp();
+    field(0x01) = 0, field(0x38) = twin;
+    field(0x02) = 4, field(0x34) = 0x05, field(0x37) = 0x44;
+    field(0x1E) = 9, field(0x1F) = 9, field(0x2F) = 9, field(0x30) = 9;
+    frame();
+    EXPECT_EQ(field(0x01), 2);
+    EXPECT_EQ(field(0x12), 4);
+    EXPECT_EQ(field(0x26), 2);
+    EXPECT_EQ(field(0x27), 3);
+    EXPECT_EQ(field(0x28), 1);
+    EXPECT_EQ(field(0x1E) | field(0x1F) | field(0x2F) | field(0x30), 0);
+    EXPECT_EQ(field_word(0x20), 0xD211);
+    EXPECT_EQ(calls_to(0x04B967).at(0).a & 0xFF, 7);
+    EXPECT_EQ(field(0x02), twin ? 4 : 6);
+    EXPECT_EQ(field(0x34), twin ? 0x05 : 0);
+    EXPECT_EQ(field(0x37), twin ? 0x44 : 0x1E);
+    EXPECT_EQ(field(0x38), twin);
+  }
+}
+
+TEST_F(Bank04CrawlerTest, LaunchDelay) {
+  struct Case {
+    const char *name;
+    uint8_t parent_use, parent_state, timer, direction;
+    uint8_t want_state, want_sub, want_timer;
+    uint16_t want_x_speed, want_y_speed;
+  };
+  const Case cases[] = {
+      {"waiting", 1, 2, 5, 0, 2, 6, 4, 0x1111, 0x2222},
+      {"launch", 1, 2, 1, 3, 2, 0, 0x77, 0x1514, 0x1716},
+      {"direction $41 wraps to 1", 1, 2, 1, 0x41, 2, 0, 0x77, 0x0D0C, 0x0F0E},
+      {"parent free", 0, 2, 5, 0, 4, 4, 0x2F, 0x1111, 0x2222},
+      {"parent in state 4", 1, 4, 5, 0, 4, 4, 0x2F, 0x1111, 0x2222},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    for (int i = 0; i < 0x100; i++) ram(0xE18E + i) = (uint8_t)(i + 8);
+    ram(0x1300) = c.parent_use;
+    ram(0x1301) = c.parent_state;
+    set_field_word(0x3E, 0x1300);
+    direction = c.direction;
+    set_field_word(0x1A, 0x1111);
+    set_field_word(0x1C, 0x2222);
+    field(0x01) = 2, field(0x02) = 6, field(0x37) = c.timer;
+    set_field_word(0x08, 0x0080);
+    frame();
+    EXPECT_EQ(field(0x01), c.want_state);
+    EXPECT_EQ(field(0x02), c.want_sub);
+    EXPECT_EQ(field(0x37), c.want_timer);
+    // A parent lost: the life timer's first fading frame takes the table row 0 speeds.
+    if (c.want_sub == 4) {
+      EXPECT_EQ(field_word(0x1A), ram_word(0xD225));
+    } else {
+      EXPECT_EQ(field_word(0x1A), c.want_x_speed);
+      EXPECT_EQ(field_word(0x1C), c.want_y_speed);
+    }
+  }
+}
+
+TEST_F(Bank04CrawlerTest, FirstContactAttachesAndMakesOneTwin) {
+  struct Case {
+    const char *name;
+    uint8_t contact;
+    uint16_t x_speed, y_speed;
+    uint8_t want_cling, want_sub;
+    uint16_t want_x, want_y, want_x_speed, want_y_speed;
+  };
+  const Case cases[] = {
+      {"wall to the right", 0x01, 0x0180, 0xFF00, 0x01, 4, 0x0101, 0x0200, 0, 0xFE00},
+      {"wall to the left", 0x02, 0xFE80, 0x0000, 0x02, 4, 0x00FF, 0x0200, 0, 0x0200},
+      {"side beats floor", 0x06, 0xFE80, 0x0100, 0x02, 4, 0x00FF, 0x0200, 0, 0x0200},
+      {"floor", 0x04, 0xFE80, 0xFF00, 0x04, 2, 0x0100, 0x0201, 0xFE00, 0},
+      {"ceiling", 0x08, 0x0000, 0x0100, 0x08, 2, 0x0100, 0x01FF, 0x0200, 0},
+      {"high bits only count as a ceiling", 0x30, 0x0100, 0x0100, 0x08, 2, 0x0100, 0x01FF, 0x0200, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    terrain = {c.contact, 0x00};
+    field(0x02) = 0, field(0x34) = 0xF0, field(0x38) = 0;
+    field(0x11) = 0x40, field(0x16) = 0x16, field(0x18) = 0x18, field(0x37) = 0x50;
+    set_field_word(0x05, 0x0100);
+    set_field_word(0x08, 0x0200);
+    set_field_word(0x1A, c.x_speed);
+    set_field_word(0x1C, c.y_speed);
+    EXPECT_EQ(jsr(bank_04_F2EB_M1X1), 0u);
+    EXPECT_EQ(collisions, 2u);
+    EXPECT_EQ(field(0x34), c.want_cling);
+    EXPECT_EQ(field(0x02), c.want_sub);
+    EXPECT_EQ(field_word(0x05), c.want_x);
+    EXPECT_EQ(field_word(0x08), c.want_y);
+    EXPECT_EQ(field_word(0x1A), c.want_x_speed);
+    EXPECT_EQ(field_word(0x1C), c.want_y_speed);
+    EXPECT_EQ(field_word(c.want_sub == 4 ? 0x22 : 0x24), c.want_sub == 4 ? 0x0100 : 0x0200);
+    EXPECT_EQ(field(0x38), 1);
+    EXPECT_EQ(g_cpu.D, 0x1000);
+    EXPECT_EQ(g_cpu.x, 1);
+    const uint16_t t = 0x1318;
+    EXPECT_EQ(ram(t + 0x00), 1);
+    EXPECT_EQ(ram(t + 0x01), 0);
+    EXPECT_EQ(ram(t + 0x0A), 0x0A);
+    EXPECT_EQ(ram(t + 0x0B), 0);
+    EXPECT_EQ(ram(t + 0x02), c.want_sub);
+    EXPECT_EQ(ram(t + 0x34), c.want_cling);
+    EXPECT_EQ(ram(t + 0x37), 0x50);
+    EXPECT_EQ(ram(t + 0x38), 1);
+    EXPECT_EQ(ram(t + 0x11), 0x40);
+    EXPECT_EQ(ram(t + 0x16), 0x16);
+    EXPECT_EQ(ram(t + 0x18), 0x18);
+    EXPECT_EQ(ram_word(t + 0x05), c.want_x);
+    EXPECT_EQ(ram_word(t + 0x22), c.want_x);
+    EXPECT_EQ(ram_word(t + 0x08), c.want_y);
+    EXPECT_EQ(ram_word(t + 0x24), c.want_y);
+    EXPECT_EQ(ram_word(t + 0x1A), (uint16_t)-c.want_x_speed);
+    EXPECT_EQ(ram_word(t + 0x1C), (uint16_t)-c.want_y_speed);
+    EXPECT_EQ(ram(t + 0x0E), 0x81);
+    auto starts = calls_to(0x04B967);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].d, t);
+    EXPECT_EQ(starts[0].a & 0xFF, 7);
+  }
+  // No contact: nothing; a crawler that has made its twin, or a full list: no (more) twin.
+  SetUp();
+  field(0x02) = 0;
+  EXPECT_EQ(jsr(bank_04_F2EB_M1X1), 0u);
+  EXPECT_EQ(collisions, 1u);
+  EXPECT_EQ(field(0x38), 0);
+  for (bool full : {false, true}) {
+    SetUp();
+    terrain = {0x04};
+    field(0x38) = full ? 0 : 1;
+    for (int i = 0; i < 8; i++) ram(0x1318 + 0x40 * i) = full ? 1 : 0;
+    EXPECT_EQ(jsr(bank_04_F2EB_M1X1), 0u);
+    EXPECT_EQ(field(0x38), 1);
+    EXPECT_EQ(calls_to(0x02D8DE).size(), full ? 1u : 0u);
+    EXPECT_EQ(ram(0x1318 + 0x0A), 0);
+    EXPECT_EQ(g_cpu.x, 1);
+  }
+}
+
+TEST_F(Bank04CrawlerTest, CrawlAlongAFloorOrCeiling) {
+  struct Case {
+    const char *name;
+    uint8_t screen, cling, contact;
+    std::vector<uint8_t> attributes;
+    uint16_t x_speed;
+    uint8_t want_state, want_sub, want_cling;
+    uint16_t want_y_speed;
+    size_t want_probes;
+  };
+  const Case cases[] = {
+      {"off screen", 0, 0x04, 0x04, {}, 0x0200, 4, 4, 0x04, 0x1234, 0},
+      {"still on the floor", 0x81, 0x04, 0x04, {}, 0x0200, 2, 2, 0x04, 0x1234, 0},
+      {"wall right from the floor", 0x81, 0x04, 0x01, {}, 0x0200, 2, 4, 0x01, 0x0200, 0},
+      {"both sides: the right", 0x81, 0x08, 0x03, {}, 0x0200, 2, 4, 0x01, 0xFE00, 0},
+      {"wall left from the ceiling", 0x81, 0x08, 0x02, {}, 0x0200, 2, 4, 0x02, 0xFE00, 0},
+      {"floor edge moving right", 0x81, 0x04, 0x00, {}, 0x0200, 2, 4, 0x02, 0xFE00, 0},
+      {"floor edge moving left", 0x81, 0x04, 0x00, {}, 0xFE00, 2, 4, 0x01, 0xFE00, 0},
+      {"ceiling edge, first probe finds $33", 0x81, 0x08, 0x00, {0x33}, 0x0200, 2, 2, 0x08, 0x1234, 1},
+      {"ceiling edge, second probe finds", 0x81, 0x08, 0x00, {0x32, 0x40}, 0x0200, 2, 2, 0x08, 0x1234, 2},
+      {"ceiling edge, nothing found", 0x81, 0x08, 0x00, {0x32, 0x32}, 0xFE00, 2, 4, 0x01, 0x0200, 2},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    terrain = {c.contact};
+    attributes = c.attributes;
+    field(0x0E) = c.screen, field(0x34) = c.cling;
+    set_field_word(0x1A, c.x_speed);
+    set_field_word(0x1C, 0x1234);
+    crawl(2);
+    EXPECT_EQ(field(0x01), c.want_state);
+    EXPECT_EQ(field(0x02), c.want_sub);
+    EXPECT_EQ(field(0x34), c.want_cling);
+    EXPECT_EQ(field_word(0x1C), c.want_y_speed);
+    EXPECT_EQ(field_word(0x1A), c.x_speed);
+    EXPECT_EQ(probes.size(), c.want_probes);
+    EXPECT_EQ(calls_to(0x02D7F3).size(), c.screen ? 1u : 0u);
+  }
+}
+
+TEST_F(Bank04CrawlerTest, CrawlAlongAWall) {
+  struct Case {
+    const char *name;
+    uint8_t cling, contact;
+    std::vector<uint8_t> attributes;
+    uint16_t y_speed;
+    uint8_t want_sub, want_cling;
+    uint16_t want_x_speed, want_y_speed;
+    std::vector<std::pair<int8_t, int8_t>> want_probes;
+  };
+  const Case cases[] = {
+      {"still on the wall", 0x01, 0x01, {}, 0x0200, 4, 0x01, 0x1111, 0x0200, {}},
+      {"ceiling from a right wall", 0x01, 0x08, {}, 0x0200, 2, 0x08, 0xFE00, 0x0200, {}},
+      {"floor from a left wall", 0x02, 0x04, {}, 0xFE00, 2, 0x04, 0x0200, 0xFE00, {}},
+      {"speed 0 takes the ceiling", 0x02, 0x04, {}, 0x0000, 2, 0x08, 0x0200, 0x0000, {}},
+      {"right wall ends, probe finds", 0x01, 0x00, {0x33}, 0x0200, 4, 0x01, 0x1111, 0x0200, {{14, 8}}},
+      {"left wall ends, second probe finds",
+       0x02,
+       0x00,
+       {0, 0x33},
+       0x0200,
+       4,
+       0x02,
+       0x1111,
+       0x0200,
+       {{-14, 8}, {-14, -8}}},
+      {"right wall ends: leap", 0x01, 0x00, {}, 0x0200, 0, 0x01, 0x0200, 0xFE00, {{14, 8}, {14, -8}}},
+      {"left wall ends: leap", 0x02, 0x00, {}, 0xFE80, 0, 0x02, 0xFE00, 0x0180, {{-14, 8}, {-14, -8}}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    terrain = {c.contact};
+    attributes = c.attributes;
+    field(0x0E) = 0x81, field(0x34) = c.cling;
+    set_field_word(0x1A, 0x1111);
+    set_field_word(0x1C, c.y_speed);
+    crawl(4);
+    EXPECT_EQ(field(0x01), 2);
+    EXPECT_EQ(field(0x02), c.want_sub);
+    EXPECT_EQ(field(0x34), c.want_cling);
+    EXPECT_EQ(field_word(0x1A), c.want_x_speed);
+    EXPECT_EQ(field_word(0x1C), c.want_y_speed);
+    EXPECT_EQ(probes, c.want_probes);
+    EXPECT_EQ(calls_to(0x02D812).size(), 1u);
+  }
+  SetUp();
+  field(0x0E) = 0;
+  crawl(4);
+  EXPECT_EQ(field(0x01), 4);
+  EXPECT_EQ(field(0x02), 4);
+  EXPECT_EQ(calls_to(0x02D812).size(), 0u);
+}
+
+TEST_F(Bank04CrawlerTest, UpperProbesAndTheirThreshold) {
+  field(0x29) = 0x55, field(0x2A) = 0x66;
+  attributes = {0x33, 0x32};
+  EXPECT_EQ(jsr(bank_04_F577_M1X1), 0u);
+  EXPECT_TRUE(g_cpu.c);
+  EXPECT_EQ(jsr(bank_04_F588_M1X1), 0u);
+  EXPECT_FALSE(g_cpu.c);
+  std::vector<std::pair<int8_t, int8_t>> want = {{8, -14}, {-10, -14}};
+  EXPECT_EQ(probes, want);
+}
+
+TEST_F(Bank04CrawlerTest, LifeTimerFadesSpeedsAndOnScreenTest) {
+  struct Case {
+    uint8_t timer, sub;
+    bool on_screen_test;
+    int row;  // crawl speed row taken, -1 none
+  };
+  const Case cases[] = {
+      {0x79, 2, true, -1}, {0x31, 2, true, -1}, {0x30, 2, false, 0},  {0x21, 4, true, 0},
+      {0x20, 2, false, 4}, {0x15, 2, true, 4},  {0x11, 2, true, 4},   {0x10, 2, false, 8},
+      {0x09, 2, true, 8},  {0x01, 2, true, 8},  {0x30, 0, false, -1}, {0x05, 6, true, -1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "+$37=" << int(c.timer) << " +$02=" << int(c.sub));
+    SetUp();
+    for (int i = 0; i < 12; i++) ram(0xD225 + i) = (uint8_t)(0xA0 + i);
+    on_screen = 0x81;
+    field(0x0E) = 0x44;
+    field(0x02) = c.sub, field(0x37) = c.timer;
+    set_field_word(0x1A, 0x0200);
+    set_field_word(0x1C, 0xFE00);
+    EXPECT_EQ(jsr(bank_04_F5AE_M1X1), 0u);
+    EXPECT_EQ(field(0x37), c.sub == 6 ? c.timer : c.timer - 1);
+    EXPECT_EQ(field(0x0E), c.on_screen_test ? 0x81 : 0x44);
+    if (c.row < 0) {
+      EXPECT_EQ(field_word(0x1A), 0x0200);
+      EXPECT_EQ(field_word(0x1C), 0xFE00);
+    } else {
+      EXPECT_EQ(field_word(0x1A), ram_word(0xD225 + c.row));
+      EXPECT_EQ(field_word(0x1C), ram_word(0xD227 + c.row));
+    }
+    EXPECT_EQ(g_cpu.m, 1);
+  }
+}
+
+TEST_F(Bank04CrawlerTest, LifeEndAndTopOfTheView) {
+  struct Case {
+    const char *name;
+    uint8_t timer;
+    uint16_t y, camera;
+    uint8_t want_state, want_sub;
+  };
+  const Case cases[] = {
+      {"life runs out", 0x01, 0x0000, 0x0100, 4, 0},
+      {"8 below the top", 0x60, 0x0108, 0x0100, 2, 2},
+      {"7 below the top", 0x60, 0x0107, 0x0100, 4, 4},
+      {"at the top", 0x60, 0x0100, 0x0100, 4, 4},
+      {"above", 0x60, 0x00F0, 0x0100, 4, 4},
+      {"difference $8008 counts as negative", 0x60, 0x8008, 0x0000, 4, 4},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    terrain = {0x04};
+    field(0x01) = 2, field(0x02) = 2, field(0x34) = 0x04, field(0x0E) = 0x81;
+    field(0x37) = c.timer;
+    set_field_word(0x08, c.y);
+    set_ram_word(0x1E60, c.camera);
+    frame();
+    EXPECT_EQ(field(0x01), c.want_state);
+    EXPECT_EQ(field(0x02), c.want_sub);
+    EXPECT_EQ(calls_to(0x04B94A).size(), 1u);
+    EXPECT_EQ(calls_to(0x04CB31).size(), 1u);
+  }
+  SetUp();
+  field(0x01) = 4, field(0x02) = 3;
+  frame();
+  EXPECT_EQ(calls_to(0x02D933).size(), 1u);
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 // Translated routines of $04:F000-$04:F7FF: state 4 and the terrain check of handler table
-// T1 slot 7, the roots of slots 8 to 11 and the states 6, 8 and $0A of slots 8 to 10, and
-// the surface crawler of slot 9. The other states of slots 8, 10 and 11 run in the
-// interpreter.
+// T1 slot 7, and the roots and states of slots 8 to 10 with state 0 of slot 11: the
+// projectile and attached part (slot 8), the surface crawler (slot 9), the projectile with
+// a trail (slot 10) and the breakable part's set-up (slot 11).
 #include "game/bank04_part0e.h"
 
 #include "game/bank04_part0f.h"
@@ -144,6 +144,402 @@ L_F0DF:  // 04:F0DF
 L_F0F1:  // 04:F0F1
   BLOCK(0xF0F1, 6);
   RTS(0x04F0F1);
+}
+
+// ---- Handler table T1 slot 8: states 0, 2 and 4 ----
+// Built from what they do: their block addresses are not known (no yield inside them).
+
+static const RecompRoutine *const kTableF054[] = {&kRoutine04F058, &kRoutine04F094};
+static const RecompRoutine *const kTableF0FA[] = {&kRoutine04F100, &kRoutine04F12D, &kRoutine04F1A9};
+
+// The shot check with $10 hit points, whose result is not looked at: the end of the fade's
+// odd frames and of every dying frame.
+static uint32_t tail_04_F239(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:F239
+  BLOCK(0xF239, 13);
+  LDA8(IMM, 0x10);
+  STA8(DP, 0x27);
+  JSL_AT(0x04F23D, 0x04CB74);
+  // 04:F241
+  BLOCK(0xF241, 6);
+  RTS(0x04F241);
+}
+
+// State 0: class 4, state 2 at sub-state 2, the sub-type's set-up.
+uint32_t body_04_F040_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:F040
+  BLOCK(0xF040, 31);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x12);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  STA8(DP, 0x02);
+  STZ8(DP, 0x2F);
+  LDA8(DP, 0x0B);
+  ASL_A8();
+  TAX8();
+  JSR_TABLE(0x04F050, 0xF054, kTableF054);
+  // 04:F053
+  BLOCK(0xF053, 6);
+  RTS(0x04F053);
+}
+
+// The projectile: damage and hit points 3, column 1, flight time $60, the speed pair of
+// its direction, collision set $D1F9, animation stream 3; sub-state 0.
+uint32_t body_04_F058_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:F058
+  BLOCK(0xF058, 90);
+  LDA8(IMM, 0x03);
+  STA8(DP, 0x26);
+  STA8(DP, 0x27);
+  STZ8(DP, 0x30);
+  STZ8(DP, 0x02);
+  STZ8(DP, 0x1F);
+  STZ8(DP, 0x1E);
+  STZ8(DP, 0x29);
+  STZ8(DP, 0x2A);
+  LDA8(IMM, 0x01);
+  STA8(DP, 0x28);
+  LDA8(IMM, 0x60);
+  STA8(DP, 0x3C);
+  LDX8(DP, 0x38);
+  LDA8(ABSX, 0xD20D);
+  ASL_A8();
+  ASL_A8();
+  TAX8();
+  REP(0x20);
+  LDA16(ABSX, 0xE18E);
+  STA16(DP, 0x1A);
+  LDA16(ABSX, 0xE190);
+  STA16(DP, 0x1C);
+  LDA16(IMM, 0xD1F9);
+  STA16(DP, 0x20);
+  SEP(0x20);
+  LDA8(IMM, 0x03);
+  JSL_AT(0x04F08F, 0x04B967);
+  // 04:F093
+  BLOCK(0xF093, 6);
+  RTS(0x04F093);
+}
+
+// The attached part: bit 6 of +$00, damage 3, 8 hit points, the attributes kept in +$10,
+// collision set $D203, column 2, quick-delete flag, animation stream $0E.
+uint32_t body_04_F094_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:F094
+  BLOCK(0xF094, 64);
+  LDA8(IMM, 0x40);
+  TSB8(DP, 0x00);
+  LDA8(IMM, 0x03);
+  STA8(DP, 0x26);
+  LDA8(IMM, 0x08);
+  STA8(DP, 0x27);
+  LDA8(DP, 0x11);
+  STA8(DP, 0x10);
+  REP(0x20);
+  LDA16(IMM, 0xD203);
+  STA16(DP, 0x20);
+  SEP(0x20);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x28);
+  STZ8(DP, 0x30);
+  LDA8(IMM, 0x01);
+  STA8(DP, 0x38);
+  STA8(DP, 0x3D);
+  LDA8(IMM, 0x0E);
+  JSL_AT(0x04F0BB, 0x04B967);
+  // 04:F0BF
+  BLOCK(0xF0BF, 6);
+  RTS(0x04F0BF);
+}
+
+// State 2: the sub-state.
+uint32_t body_04_F0F2_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:F0F2
+  BLOCK(0xF0F2, 11);
+  LDX8(DP, 0x02);
+  JSR_TABLE(0x04F0F4, 0xF0FA, kTableF0FA);
+  // 04:F0F7
+  BLOCK(0xF0F7, 6);
+  RTS(0x04F0F7);
+}
+
+// Sub-state 0, flight: terrain (bits 0-3) ends it at once; after $60 frames the fade.
+uint32_t body_04_F100_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:F100
+  BLOCK(0xF100, 8);
+  JSL_AT(0x04F100, 0x02D6F8);
+  // 04:F104
+  BLOCK(0xF104, 8);
+  JSL_AT(0x04F104, 0x04BE4F);
+  // 04:F108
+  BLOCK(0xF108, 4);
+  AND8(IMM, 0x0F);
+  BEQ(L_F113);
+  // 04:F10C
+  BLOCK(0xF10C, 14);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+  STA8(DP, 0x02);
+  RTS(0x04F112);
+L_F113:  // 04:F113
+  BLOCK(0xF113, 8);
+  JSL_AT(0x04F113, 0x04CB31);
+  // 04:F117
+  BLOCK(0xF117, 8);
+  JSL_AT(0x04F117, 0x04B94A);
+  // 04:F11B
+  BLOCK(0xF11B, 8);
+  JSL_AT(0x04F11B, 0x02D636);
+  // 04:F11F
+  BLOCK(0xF11F, 7);
+  DEC8(DP, 0x3C);
+  BNE(L_F12B);
+  // 04:F123
+  BLOCK(0xF123, 10);
+  LDA8(IMM, 0x30);
+  STA8(DP, 0x3C);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x02);
+L_F12B:  // 04:F12B
+  BLOCK(0xF12B, 6);
+  RTS(0x04F12B);
+}
+
+// Sub-state 2, attached: the parent's +$38 and position; the parent free or in state 4
+// ends the part quietly (index registers left 16 bits wide); the shot check's negative
+// result starts the dying phase, another hit flashes; every fourth frame the stream
+// restarts instead of the on-screen test.
+uint32_t body_04_F12D_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:F12D
+  BLOCK(0xF12D, 22);
+  REP(0x10);
+  LDA8(DP, 0x10);
+  TSB8(DP, 0x11);
+  LDX16(DP, 0x3E);
+  LDA8(ABSX, 0x0000);
+  BEQ(L_F141);
+  // 04:F13A
+  BLOCK(0xF13A, 9);
+  LDA8(ABSX, 0x0001);
+  CMP8(IMM, 0x04);
+  BNE(L_F14C);
+L_F141:  // 04:F141
+  BLOCK(0xF141, 19);
+  LDA8(IMM, 0x01);
+  STA8(DP, 0x3D);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+  STZ8(DP, 0x02);
+  RTS(0x04F14B);
+L_F14C:  // 04:F14C
+  BLOCK(0xF14C, 42);
+  LDA8(ABSX, 0x0038);
+  STA8(DP, 0x38);
+  REP(0x20);
+  LDA16(ABSX, 0x0008);
+  STA16(DP, 0x08);
+  LDA16(ABSX, 0x0005);
+  STA16(DP, 0x05);
+  SEP(0x30);
+  JSL_AT(0x04F159, 0x04CB31);
+  // 04:F15D
+  BLOCK(0xF15D, 8);
+  JSL_AT(0x04F15D, 0x04CB74);
+  // 04:F161
+  BLOCK(0xF161, 2);
+  BEQ(L_F176);
+  // 04:F163
+  BLOCK(0xF163, 2);
+  BPL(L_F172);
+  // 04:F165
+  BLOCK(0xF165, 22);
+  LDA8(IMM, 0x30);
+  STA8(DP, 0x36);
+  STZ8(DP, 0x3D);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+  STZ8(DP, 0x02);
+  RTS(0x04F171);
+L_F172:  // 04:F172
+  BLOCK(0xF172, 7);
+  LDA8(IMM, 0x0E);
+  TRB8(DP, 0x11);
+L_F176:  // 04:F176
+  BLOCK(0xF176, 8);
+  JSL_AT(0x04F176, 0x04B94A);
+  // 04:F17A
+  BLOCK(0xF17A, 10);
+  LDA8(ABS, 0x09CC);
+  AND8(IMM, 0x03);
+  CMP8(IMM, 0x03);
+  BNE(L_F195);
+  // 04:F183
+  BLOCK(0xF183, 12);
+  LDA8(IMM, 0x0F);
+  XBA();
+  LDA8(DP, 0x38);
+  CMP8(IMM, 0x03);
+  BEQ(L_F18F);
+  // 04:F18C
+  BLOCK(0xF18C, 5);
+  LDA8(IMM, 0x0E);
+  XBA();
+L_F18F:  // 04:F18F
+  BLOCK(0xF18F, 11);
+  XBA();
+  JSL_AT(0x04F190, 0x04B967);
+  // 04:F194
+  BLOCK(0xF194, 6);
+  RTS(0x04F194);
+L_F195:  // 04:F195
+  BLOCK(0xF195, 8);
+  JSL_AT(0x04F195, 0x02D636);
+  // 04:F199
+  BLOCK(0xF199, 6);
+  RTS(0x04F199);
+}
+
+// Sub-state 4, fade: ends when +$3C runs out or on terrain; shown on fewer and fewer
+// frames, shot-checked on the odd counts from $2F to $21.
+uint32_t body_04_F1A9_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:F1A9
+  BLOCK(0xF1A9, 7);
+  DEC8(DP, 0x3C);
+  BEQ(L_F1DA);
+  // 04:F1AD
+  BLOCK(0xF1AD, 8);
+  JSL_AT(0x04F1AD, 0x02D6F8);
+  // 04:F1B1
+  BLOCK(0xF1B1, 8);
+  JSL_AT(0x04F1B1, 0x04BE4F);
+  // 04:F1B5
+  BLOCK(0xF1B5, 4);
+  AND8(IMM, 0x0F);
+  BNE(L_F1DA);
+  // 04:F1B9
+  BLOCK(0xF1B9, 8);
+  JSL_AT(0x04F1B9, 0x04B94A);
+  // 04:F1BD
+  BLOCK(0xF1BD, 7);
+  LDA8(DP, 0x3C);
+  CMP8(IMM, 0x20);
+  BMI(L_F1C9);
+  // 04:F1C3
+  BLOCK(0xF1C3, 4);
+  AND8(IMM, 0x01);
+  BNE(L_F239);
+  // 04:F1C7
+  BLOCK(0xF1C7, 3);
+  BRA(L_F1D5);
+L_F1C9:  // 04:F1C9
+  BLOCK(0xF1C9, 4);
+  CMP8(IMM, 0x10);
+  BMI(L_F1D1);
+  // 04:F1CD
+  BLOCK(0xF1CD, 5);
+  AND8(IMM, 0x03);
+  BRA(L_F1D3);
+L_F1D1:  // 04:F1D1
+  BLOCK(0xF1D1, 2);
+  AND8(IMM, 0x07);
+L_F1D3:  // 04:F1D3
+  BLOCK(0xF1D3, 2);
+  BNE(L_F1D9);
+L_F1D5:  // 04:F1D5
+  BLOCK(0xF1D5, 8);
+  JSL_AT(0x04F1D5, 0x02D636);
+L_F1D9:  // 04:F1D9
+  BLOCK(0xF1D9, 6);
+  RTS(0x04F1D9);
+L_F1DA:  // 04:F1DA
+  BLOCK(0xF1DA, 14);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+  STA8(DP, 0x02);
+  RTS(0x04F1E0);
+L_F239:
+  return tail_04_F239(cpu, rf_);
+}
+
+// State 4: deleted at once unless a destroyed attached part (+$02 and +$3D both 0) dies: 48
+// frames following the parent's X, blinking and absorbing shots, then four bytes written
+// into the parent and the record deleted.
+uint32_t body_04_F1E3_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:F1E3
+  BLOCK(0xF1E3, 8);
+  LDA8(DP, 0x02);
+  ORA8(DP, 0x3D);
+  BEQ(L_F1EE);
+  // 04:F1E9
+  BLOCK(0xF1E9, 8);
+  JSL_AT(0x04F1E9, 0x02D933);
+  // 04:F1ED
+  BLOCK(0xF1ED, 6);
+  RTS(0x04F1ED);
+L_F1EE:  // 04:F1EE
+  BLOCK(0xF1EE, 10);
+  STZ8(DP, 0x27);
+  DEC8(DP, 0x36);
+  BPL(L_F20F);
+  // 04:F1F4
+  BLOCK(0xF1F4, 42);
+  REP(0x10);
+  LDX16(DP, 0x3E);
+  STZ8(ABSX, 0x0038);
+  LDA8(IMM, 0x01);
+  STA8(ABSX, 0x0036);
+  LDA8(IMM, 0x06);
+  STA8(ABSX, 0x0039);
+  STZ8(ABSX, 0x003B);
+  SEP(0x10);
+  JSL_AT(0x04F20A, 0x02D933);
+  // 04:F20E
+  BLOCK(0xF20E, 6);
+  RTS(0x04F20E);
+L_F20F:  // 04:F20F
+  BLOCK(0xF20F, 28);
+  REP(0x30);
+  LDX16(DP, 0x3E);
+  LDA16(ABSX, 0x0005);
+  STA16(DP, 0x05);
+  SEP(0x30);
+  JSL_AT(0x04F21A, 0x04B94A);
+  // 04:F21E
+  BLOCK(0xF21E, 7);
+  LDA8(DP, 0x36);
+  CMP8(IMM, 0x20);
+  BPL(L_F230);
+  // 04:F224
+  BLOCK(0xF224, 4);
+  CMP8(IMM, 0x10);
+  BPL(L_F22C);
+  // 04:F228
+  BLOCK(0xF228, 5);
+  AND8(IMM, 0x07);
+  BRA(L_F232);
+L_F22C:  // 04:F22C
+  BLOCK(0xF22C, 5);
+  AND8(IMM, 0x03);
+  BRA(L_F232);
+L_F230:  // 04:F230
+  BLOCK(0xF230, 2);
+  AND8(IMM, 0x01);
+L_F232:  // 04:F232
+  BLOCK(0xF232, 2);
+  BNE(L_F239);
+  // 04:F234
+  BLOCK(0xF234, 8);
+  JSL_AT(0x04F234, 0x02D636);
+L_F239:
+  return tail_04_F239(cpu, rf_);
 }
 
 // ---- Handler table T1 slot 9: root and states 6, 8 and $0A ----
@@ -1080,6 +1476,302 @@ uint32_t body_04_F6D0_M1X1(CpuState *cpu) {
   RTS(0x04F6D4);
 }
 
+// ---- Handler table T1 slot 10: states 0, 2 and 4 ----
+// Built from what they do: their block addresses are not known (no yield inside them).
+
+// State 0: class 4, damage and hit point 1, column 2, homing delay $0A, trail timer 5, life
+// $30; the straight form flies at $0270 (or $0370 when +$38 is set) toward its facing with
+// collision set $D231 and stream 7, the lobbed form rises at $0500 under gravity $5A with
+// collision set $D23B and stream 8 (sub-state 2).
+uint32_t body_04_F63D_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:F63D
+  BLOCK(0xF63D, 63);
+  SEP(0x20);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x12);
+  LDA8(IMM, 0x01);
+  STA8(DP, 0x26);
+  STA8(DP, 0x27);
+  STZ8(DP, 0x30);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x28);
+  STZ8(DP, 0x37);
+  LDA8(IMM, 0x01);
+  STA8(DP, 0x2F);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  STZ8(DP, 0x02);
+  LDA8(IMM, 0x0A);
+  STA8(DP, 0x34);
+  LDA8(IMM, 0x05);
+  STA8(DP, 0x39);
+  STZ8(DP, 0x1F);
+  LDA8(IMM, 0x30);
+  STA8(DP, 0x3A);
+  LDA8(DP, 0x0B);
+  BNE(L_F69F);
+  // 04:F66D
+  BLOCK(0xF66D, 14);
+  STZ8(DP, 0x1E);
+  STZ8(DP, 0x35);
+  STZ8(DP, 0x36);
+  LDA8(DP, 0x38);
+  BEQ(L_F67B);
+  // 04:F677
+  BLOCK(0xF677, 5);
+  LDA8(IMM, 0x01);
+  STA8(DP, 0x36);
+L_F67B:  // 04:F67B
+  BLOCK(0xF67B, 12);
+  REP(0x20);
+  LDA16(DP, 0x11);
+  AND16(IMM, 0x0040);
+  BEQ(L_F68C);
+  // 04:F684
+  BLOCK(0xF684, 12);
+  LDA16(IMM, 0x0270);
+  CLC();
+  ADC16(DP, 0x35);
+  BRA(L_F692);
+L_F68C:  // 04:F68C
+  BLOCK(0xF68C, 9);
+  LDA16(IMM, 0xFD90);
+  SEC();
+  SBC16(DP, 0x35);
+L_F692:  // 04:F692
+  BLOCK(0xF692, 19);
+  STA16(DP, 0x1A);
+  LDA16(IMM, 0xD231);
+  STA16(DP, 0x20);
+  SEP(0x20);
+  LDA8(IMM, 0x07);
+  BRA(L_F6B7);
+L_F69F:  // 04:F69F
+  BLOCK(0xF69F, 32);
+  LDA8(IMM, 0x5A);
+  STA8(DP, 0x1E);
+  REP(0x20);
+  LDA16(IMM, 0x0500);
+  STA16(DP, 0x1C);
+  LDA16(IMM, 0xD23B);
+  STA16(DP, 0x20);
+  SEP(0x20);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x02);
+  LDA8(IMM, 0x08);
+L_F6B7:  // 04:F6B7
+  BLOCK(0xF6B7, 8);
+  JSL_AT(0x04F6B7, 0x04B967);
+  // 04:F6BB
+  BLOCK(0xF6BB, 6);
+  RTS(0x04F6BB);
+}
+
+// State 2: motion, on-screen test (outside: vanish), terrain bits 0-2, homing of the fast
+// straight form, the trail every fifth frame, the shot and contact checks, the animation
+// step and the life; every end but leaving the window is a burst.
+uint32_t body_04_F6D5_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:F6D5
+  BLOCK(0xF6D5, 8);
+  JSL_AT(0x04F6D5, 0x02D6F8);
+  // 04:F6D9
+  BLOCK(0xF6D9, 8);
+  JSL_AT(0x04F6D9, 0x02D636);
+  // 04:F6DD
+  BLOCK(0xF6DD, 5);
+  LDA8(DP, 0x0E);
+  BNE(L_F6E5);
+  // 04:F6E1
+  BLOCK(0xF6E1, 5);
+  LDA8(IMM, 0x01);
+  BRA(L_F74D);
+L_F6E5:  // 04:F6E5
+  BLOCK(0xF6E5, 8);
+  JSL_AT(0x04F6E5, 0x04C0F7);
+  // 04:F6E9
+  BLOCK(0xF6E9, 7);
+  LDA8(DP, 0x2B);
+  AND8(IMM, 0x07);
+  BNE(L_F74B);
+  // 04:F6EF
+  BLOCK(0xF6EF, 5);
+  LDA8(DP, 0x0B);
+  BNE(L_F72C);
+  // 04:F6F3
+  BLOCK(0xF6F3, 5);
+  LDA8(DP, 0x38);
+  BEQ(L_F72C);
+  // 04:F6F7
+  BLOCK(0xF6F7, 7);
+  DEC8(DP, 0x34);
+  BNE(L_F72C);
+  // 04:F6FB
+  BLOCK(0xF6FB, 13);
+  INC8(DP, 0x34);
+  JSL_AT(0x04F6FD, 0x04D308);
+  // 04:F701
+  BLOCK(0xF701, 4);
+  CMP8(IMM, 0x00);
+  BEQ(L_F72C);
+  // 04:F705
+  BLOCK(0xF705, 4);
+  CMP8(IMM, 0x10);
+  BEQ(L_F72C);
+  // 04:F709
+  BLOCK(0xF709, 20);
+  ASL_A8();
+  ASL_A8();
+  TAX8();
+  REP(0x20);
+  LDA16(DP, 0x1A);
+  EOR16(ABSX, 0xE18E);
+  BMI(L_F72A);
+  // 04:F715
+  BLOCK(0xF715, 9);
+  LDA16(DP, 0x37);
+  AND16(IMM, 0x00FF);
+  BEQ(L_F723);
+  // 04:F71C
+  BLOCK(0xF71C, 11);
+  LDA16(ABSX, 0xE190);
+  EOR16(DP, 0x1C);
+  BMI(L_F72A);
+L_F723:  // 04:F723
+  BLOCK(0xF723, 16);
+  INC16(DP, 0x37);
+  LDA16(ABSX, 0xE190);
+  STA16(DP, 0x1C);
+L_F72A:  // 04:F72A
+  BLOCK(0xF72A, 3);
+  SEP(0x20);
+L_F72C:  // 04:F72C
+  BLOCK(0xF72C, 7);
+  DEC8(DP, 0x39);
+  BNE(L_F737);
+  // 04:F730
+  BLOCK(0xF730, 6);
+  JSR(0x04F730, 0xF768, kRoutine04F768);
+  // 04:F733
+  BLOCK(0xF733, 5);
+  LDA8(IMM, 0x05);
+  STA8(DP, 0x39);
+L_F737:  // 04:F737
+  BLOCK(0xF737, 8);
+  JSL_AT(0x04F737, 0x04CB74);
+  // 04:F73B
+  BLOCK(0xF73B, 2);
+  BMI(L_F74B);
+  // 04:F73D
+  BLOCK(0xF73D, 8);
+  JSL_AT(0x04F73D, 0x04CB31);
+  // 04:F741
+  BLOCK(0xF741, 2);
+  BNE(L_F74B);
+  // 04:F743
+  BLOCK(0xF743, 8);
+  JSL_AT(0x04F743, 0x04B94A);
+  // 04:F747
+  BLOCK(0xF747, 7);
+  DEC8(DP, 0x3A);
+  BNE(L_F753);
+L_F74B:  // 04:F74B
+  BLOCK(0xF74B, 2);
+  LDA8(IMM, 0x00);
+L_F74D:  // 04:F74D
+  BLOCK(0xF74D, 8);
+  STA8(DP, 0x02);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+L_F753:  // 04:F753
+  BLOCK(0xF753, 6);
+  RTS(0x04F753);
+}
+
+// State 4: the standard effect when +$02 is 0, then the record is deleted.
+uint32_t body_04_F75B_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:F75B
+  BLOCK(0xF75B, 5);
+  LDA8(DP, 0x02);
+  BNE(L_F763);
+  // 04:F75F
+  BLOCK(0xF75F, 8);
+  JSL_AT(0x04F75F, 0x04D6E0);
+L_F763:  // 04:F763
+  BLOCK(0xF763, 8);
+  JSL_AT(0x04F763, 0x02D933);
+  // 04:F767
+  BLOCK(0xF767, 6);
+  RTS(0x04F767);
+}
+
+// The trail: a small-object record of type $10 beside the projectile (offset $D245 by the
+// facing), falling at $0050, animation 0 of set $17; none when the list is full.
+uint32_t body_04_F768_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:F768
+  BLOCK(0xF768, 14);
+  PHP();
+  REP(0x10);
+  JSL_AT(0x04F76B, 0x02D859);
+  // 04:F76F
+  BLOCK(0xF76F, 2);
+  BEQ(L_F773);
+  // 04:F771
+  BLOCK(0xF771, 10);
+  PLP();
+  RTS(0x04F772);
+L_F773:  // 04:F773
+  BLOCK(0xF773, 67);
+  INC8(ABSX, 0x0000);
+  LDA8(IMM, 0x10);
+  STA8(ABSX, 0x000A);
+  STA8(ABSX, 0x0002);
+  LDA8(IMM, 0x01);
+  STA8(ABSX, 0x0001);
+  STZ8(ABSX, 0x0003);
+  STZ8(ABSX, 0x0018);
+  LDA8(IMM, 0x24);
+  STA8(ABSX, 0x0011);
+  LDA8(IMM, 0x17);
+  STA8(ABSX, 0x0016);
+  LDA8(IMM, 0x02);
+  STA8(ABSX, 0x0012);
+  LDY16(IMM, 0x0000);
+  LDA8(DP, 0x11);
+  AND8(IMM, 0x40);
+  BEQ(L_F7A3);
+  // 04:F7A1
+  BLOCK(0xF7A1, 4);
+  INY16();
+  INY16();
+L_F7A3:  // 04:F7A3
+  BLOCK(0xF7A3, 67);
+  REP(0x20);
+  CLC();
+  LDA16(DP, 0x05);
+  ADC16(ABSY, 0xD245);
+  STA16(ABSX, 0x0005);
+  LDA16(DP, 0x08);
+  STA16(ABSX, 0x0008);
+  LDA16(IMM, 0x0050);
+  STA16(ABSX, 0x001C);
+  STZ16(ABSX, 0x001A);
+  PHD();
+  TXA16();
+  TCD();
+  SEP(0x30);
+  LDA8(IMM, 0x00);
+  JSL_AT(0x04F7C3, 0x04B967);
+  // 04:F7C7
+  BLOCK(0xF7C7, 15);
+  PLD();
+  PLP();
+  RTS(0x04F7C9);
+}
+
 // ---- Handler table T1 slot 11: root and states 6, 8 and $0A ----
 
 static const RecompRoutine *const kTableF7CF[] = {&kRoutine04F7DB, &kRoutine04F834, &kRoutine04F89B,
@@ -1091,4 +1783,47 @@ uint32_t body_04_F7CA_M1X1(CpuState *cpu) {
   BLOCK(0xF7CA, 9);
   LDX8(DP, 0x01);
   JMP_TABLE(0x04F7CC, 0xF7CF, kTableF7CF);
+}
+
+// ---- Handler table T1 slot 11: state 0 ----
+// Built from what it does: its block addresses are not known (no yield inside it).
+
+// State 0: state 2, attributes from 7F:832B OR $30 (kept in +$10 and +$2F), +$18 from
+// 7F:822B, column saved in +$37 and cleared, animation $2C stream 2, collision set $D253;
+// the creator's +$1F bits set in $1F54. The index registers are left 16 bits wide.
+uint32_t body_04_F7DB_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:F7DB
+  BLOCK(0xF7DB, 59);
+  INC8(DP, 0x01);
+  INC8(DP, 0x01);
+  STZ8(DP, 0x30);
+  LDA8(LONG, 0x7F822B);
+  STA8(DP, 0x18);
+  LDA8(LONG, 0x7F832B);
+  ORA8(IMM, 0x30);
+  STA8(DP, 0x11);
+  STA8(DP, 0x10);
+  STA8(DP, 0x2F);
+  LDA8(DP, 0x28);
+  STA8(DP, 0x37);
+  STZ8(DP, 0x28);
+  LDA8(IMM, 0x2C);
+  STA8(DP, 0x16);
+  LDA8(IMM, 0x02);
+  JSL_AT(0x04F7FF, 0x04B967);
+  // 04:F803
+  BLOCK(0xF803, 31);
+  LDA8(IMM, 0x53);
+  STA8(DP, 0x20);
+  LDA8(IMM, 0xD2);
+  STA8(DP, 0x21);
+  REP(0x10);
+  LDX16(DP, 0x1A);
+  LDA8(ABSX, 0x001F);
+  STA8(DP, 0x1F);
+  TSB8(ABS, 0x1F54);
+  // 04:F817
+  BLOCK(0xF817, 6);
+  RTL(0x04F817);
 }

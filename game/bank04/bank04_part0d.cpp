@@ -800,7 +800,7 @@ uint32_t body_04_EB7D_M1X1(CpuState *cpu) {
 uint32_t body_04_EB83_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:EB83
-  BLOCK(0xEB83, 18);
+  BLOCK(0xEB83, 19);
   REP(0x10);
   LDX16(DP, 0x3E);
   LDA8(ABSX, 0x0001);
@@ -833,7 +833,7 @@ uint32_t body_04_EB95_M1X1(CpuState *cpu) {
   BLOCK(0xEBA1, 2);
   BCS(L_EBC4);
   // 04:EBA3
-  BLOCK(0xEBA3, 18);
+  BLOCK(0xEBA3, 19);
   REP(0x10);
   LDX16(DP, 0x3E);
   LDA8(ABSX, 0x0001);
@@ -1283,12 +1283,12 @@ uint32_t body_04_EC79_M1X1(CpuState *cpu) {
   LDX16(DP, 0x3E);
   JSR(0x04EC82, 0xED4F, kRoutine04ED4F);
   // 04:EC85
-  BLOCK(0xEC85, 8);
+  BLOCK(0xEC85, 9);
   LDA8(ABSX, 0x0001);
   CMP8(IMM, 0x04);
   BEQ(L_ECA5);
   // 04:EC8C
-  BLOCK(0xEC8C, 6);
+  BLOCK(0xEC8C, 7);
   LDA8(ABSX, 0x000E);
   BEQ(L_ECA5);
   // 04:EC91
@@ -1345,7 +1345,7 @@ L_ECBB:  // 04:ECBB
 uint32_t body_04_ECBC_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:ECBC
-  BLOCK(0xECBC, 16);
+  BLOCK(0xECBC, 17);
   REP(0x10);
   LDX16(DP, 0x3E);
   LDA8(ABSX, 0x0011);
@@ -1396,7 +1396,7 @@ uint32_t body_04_ECDA_M1X1(CpuState *cpu) {
   EOR8(IMM, 0x80);
   STA8(DP, 0x11);
 L_ECED:  // 04:ECED
-  BLOCK(0xECED, 25);
+  BLOCK(0xECED, 26);
   REP(0x10);
   LDX16(DP, 0x3E);
   LDA8(ABSX, 0x0011);
@@ -1416,7 +1416,7 @@ L_ECED:  // 04:ECED
 uint32_t body_04_ED03_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:ED03
-  BLOCK(0xED03, 21);
+  BLOCK(0xED03, 22);
   PHP();
   SEP(0x20);
   REP(0x10);
@@ -1496,7 +1496,7 @@ uint32_t body_04_ED33_M1X1(CpuState *cpu) {
 uint32_t body_04_ED4F_M1X0(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:ED4F
-  BLOCK(0xED4F, 31);
+  BLOCK(0xED4F, 34);
   PHP();
   REP(0x30);
   LDA16(ABSX, 0x0004);
@@ -1510,7 +1510,7 @@ uint32_t body_04_ED4F_M1X0(CpuState *cpu) {
   BLOCK(0xED63, 2);
   LDA8(IMM, 0xFF);
 L_ED64:  // 04:ED64
-  BLOCK(0xED64, 39);
+  BLOCK(0xED64, 43);
   ADC8(ABSX, 0x0006);
   STA8(DP, 0x06);
   REP(0x20);
@@ -1526,7 +1526,7 @@ L_ED64:  // 04:ED64
   BLOCK(0xED7E, 6);
   DEC8(ABS, 0x0000);
 L_ED81:  // 04:ED81
-  BLOCK(0xED81, 21);
+  BLOCK(0xED81, 22);
   LDA8(ABSX, 0x0009);
   SBC8(ABS, 0x0000);
   STA8(DP, 0x09);
@@ -1577,7 +1577,7 @@ L_EE11:  // 04:EE11
   LDA8(DP, 0x0E);
   BEQ(L_EE2A);
   // 04:EE1D
-  BLOCK(0xEE1D, 18);
+  BLOCK(0xEE1D, 19);
   REP(0x10);
   LDX16(DP, 0x35);
   LDA8(ABSX, 0x0001);
@@ -1630,7 +1630,7 @@ uint32_t body_04_ED9F_M1X1(CpuState *cpu) {
   INC8(DP, 0x0B);
   INC8(DP, 0x0B);
 L_EDBD:  // 04:EDBD
-  BLOCK(0xEDBD, 15);
+  BLOCK(0xEDBD, 16);
   REP(0x10);
   LDX16(DP, 0x35);
   LDA8(ABSX, 0x0026);
@@ -1820,7 +1820,7 @@ uint32_t body_04_EEA5_M1X1(CpuState *cpu) {
 uint32_t body_04_EEAA_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:EEAA
-  BLOCK(0xEEAA, 38);
+  BLOCK(0xEEAA, 40);
   PHP();
   REP(0x30);
   LDX16(DP, 0x35);

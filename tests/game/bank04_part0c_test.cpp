@@ -1,5 +1,6 @@
 // Tests of the translated routines of $04:E000-$04:E7FF: the position hand-off of the type
-// $21 object to the terrain-map writer.
+// $21 object, the type-$31 solid, the colour-addition effect and the handler of T1 slot 43
+// (root, shared states and its variants), with the clone spawner of variant 2.
 #include "game/bank04_part0c.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
-// Tests of the translated routines of $04:F000-$04:F7FF: the roots of handler table T1
-// slots 8 to 11 and the states 6, 8 and $0A of slots 8 to 10.
+// Tests of the translated routines of $04:F000-$04:F7FF: the handler of T1 slot 7's last
+// states, the roots of slots 8 to 11, every state of slots 8 to 10 (the projectile and
+// attached part, the surface crawler, the projectile with a trail) and slot 11's set-up.
 #include "game/bank04_part0e.h"
 
 #include <gtest/gtest.h>

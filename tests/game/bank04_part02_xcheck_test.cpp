@@ -571,7 +571,6 @@ TEST_F(Bank04Part02StartXcheckTest, SpawnStepsFillTheMainList) {
   }
 }
 
-
 TEST_F(Bank04Part02StartXcheckTest, JumpLandsOnTheFirstFallingFrameAtItsLine) {
   // The motion step runs for real: the Y speed loses +$1E, then X grows by the X speed
   // (2.5 pixels) and Y shrinks by the Y speed, both with their fraction bytes.
@@ -625,8 +624,8 @@ class Bank04Part02RideXcheckTest : public Bank04Part02StartXcheckTest {
   static constexpr uint16_t kShot = 0x10D8;
   void SetUp() override {
     Bank04Part02StartXcheckTest::SetUp();
-    stub(0x04B829, 2);  // the shot's sound
-    ram(0xB380) = 3;    // shot limit of mode 0
+    stub(0x04B829, 2);   // the shot's sound
+    ram(0xB380) = 3;     // shot limit of mode 0
     ram(0xB336) = 0x2A;  // shot type of look 0, level 0
     set_ram_word(kCarrier + 5, 0x0A40);
     set_ram_word(kCarrier + 8, 0x0090);

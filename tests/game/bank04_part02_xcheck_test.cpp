@@ -1,5 +1,7 @@
-// Effects tests of the darkened-screen sequence's small-object spawners of $04:9000-$04:97FF:
-// one record beside the player, and the stage's marker records placed from the camera.
+// Effects tests of the routines of $04:9000-$04:97FF built from what they do: the
+// darkened-screen sequence's small-object spawners, the descent, defeat, drop-and-land
+// steps and the scripted start sequence, some with the real motion step, fire routine,
+// pose countdown, free-record finders, task start and colour-list load beneath them.
 #include <gtest/gtest.h>
 
 #include <algorithm>

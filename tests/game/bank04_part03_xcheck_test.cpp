@@ -1,5 +1,6 @@
-// Effects tests of the first steps of the player states $50, $61, $40 and $47 of
-// $04:9800-$04:9FFF, entered through their state handlers.
+// Effects tests of the player states of $04:9800-$04:9FFF built from what they do
+// ($50, $61, $40, $47, 13, 18 to 21), entered through their state handlers; state 13's
+// sound set runs the real upload by table and state 21 the real fire routine.
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "base/safe_file.h"
-#include "host/key_names.h"
+#include "base/key_names.h"
 
 struct ButtonName {
   const char *name;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "host/config.h"
-#include "host/key_names.h"
+#include "base/key_names.h"
 
 namespace {
 

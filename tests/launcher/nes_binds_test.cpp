@@ -13,6 +13,7 @@ namespace {
 TEST(NesBinds, MissingFileIsCreatedWithAllSections) {
   LauncherTestDir dir;
   std::string path = dir.file("keybinds.ini");
+  vui_nes_binds_init(path.c_str());
   EXPECT_EQ(vui_nes_binds_get(path.c_str(), 0, 4), 29);
   std::string text = dir.read("keybinds.ini");
   EXPECT_EQ(text.rfind("# NES Controller Keybinds\n", 0), 0u);

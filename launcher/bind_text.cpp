@@ -8,11 +8,11 @@
 #include "base/safe_file.h"
 #include "launcher/launcher_ini.h"
 
-bool bind_read_lines(const char *path, std::vector<std::string> *lines, bool *missing) {
+bool bind_read_lines(const char *path, std::vector<std::string> *lines, bool *missing, bool quiet) {
   lines->clear();
   std::string text;
   if (!launcher_read_file(path, &text, missing)) {
-    std::fprintf(stderr, "[launcher] cannot read %s; it is left unchanged\n", path);
+    if (!quiet) std::fprintf(stderr, "[launcher] cannot read %s; it is left unchanged\n", path);
     return false;
   }
   size_t pos = 0;

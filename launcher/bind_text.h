@@ -9,8 +9,9 @@
 
 // Lines of path split at line feeds (a CR before the LF dropped, no extra empty line
 // after a final LF). True when read or when the file is missing (*missing set, lines
-// empty); false on any other read error, which must never lead to a rewrite.
-bool bind_read_lines(const char *path, std::vector<std::string> *lines, bool *missing = nullptr);
+// empty); false on any other read error, which must never lead to a rewrite (with one
+// line on stderr unless quiet: reads repeated every frame stay silent).
+bool bind_read_lines(const char *path, std::vector<std::string> *lines, bool *missing = nullptr, bool quiet = false);
 // Writes every line followed by a line feed through a temporary file and rename.
 bool bind_write_lines(const char *path, const std::vector<std::string> &lines);
 bool bind_write_text(const char *path, const std::string &text);

@@ -123,7 +123,7 @@ void psx_key_labels(LauncherModel *m, int p) {
 void read_keymap(LauncherModel *m) {
   std::vector<std::string> lines;
   bool missing = false;
-  if (!bind_read_lines(config_path(), &lines, &missing) || missing) return;
+  if (!bind_read_lines(config_path(), &lines, &missing, true) || missing) return;
   bool in_keymap = false;
   for (const std::string &raw : lines) {
     std::string t =
@@ -430,7 +430,7 @@ void launcher_model_toggle_zapper_crosshair(LauncherModel *model) {
 void snes_gamepad_read_config_order(int player_index, char out[12][48]) {
   for (int i = 0; i < 12; i++) safe_copy(out[i], 48, kSnesGamepadDefaultControls[i]);
   std::vector<std::string> lines;
-  if (!bind_read_lines(config_path(), &lines)) return;
+  if (!bind_read_lines(config_path(), &lines, nullptr, true)) return;
   const char *want = player_index == 1 ? "controlsp2" : "controls";
   bool in_map = false;
   for (const std::string &raw : lines) {
@@ -521,7 +521,7 @@ int snes_profile_get(const char *guid, const char *key, char *out, int size) {
   if (!guid || !*guid || !key || !out || size <= 0) return 0;
   std::string section = bind_lower(("Controller." + std::string(guid)).substr(0, 95));
   std::vector<std::string> lines;
-  if (!bind_read_lines(config_path(), &lines)) return 0;
+  if (!bind_read_lines(config_path(), &lines, nullptr, true)) return 0;
   bool active = false;
   for (const std::string &raw : lines) {
     std::string t = bind_trim(raw);

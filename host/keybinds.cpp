@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
-#include "base/safe_file.h"
 #include "base/key_names.h"
+#include "base/safe_file.h"
 
 struct ButtonName {
   const char *name;

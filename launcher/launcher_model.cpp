@@ -162,7 +162,7 @@ const LauncherSystemProfile kSystemProfileGenesis = {"genesis",
                                                      "Sega Genesis ROM (.bin/.md/.gen/.smd)",
                                                      nullptr,
                                                      {nullptr, nullptr},
-                                                  kGenesisPadModes};
+                                                     kGenesisPadModes};
 const LauncherSystemProfile kSystemProfileNes = {"nes",
                                                  "NINTENDO ENTERTAINMENT SYSTEM",
                                                  "nes",
@@ -200,10 +200,10 @@ const LauncherSystemProfile kSystemProfileNds = {"nds",
                                                  {nullptr, nullptr},
                                                  nullptr};
 const LauncherSystemProfile kSystemProfile_smsgg = {
-    "smsgg", "MASTER SYSTEM", "smsgg", "ROM",   12,      "pad.tga",         2, 0, 0, 0, 0, 0x7FFu,
+    "smsgg", "MASTER SYSTEM", "smsgg", "ROM",   12,      "pad.tga",          2,      0, 0, 0, 0, 0x7FFu,
     0,       nullptr,         0,       nullptr, nullptr, {nullptr, nullptr}, nullptr};
 const LauncherSystemProfile kSystemProfile_vb = {
-    "vb", "VIRTUAL BOY", "vb", "ROM",   12,      "pad.tga",         2, 0, 0, 0, 0, 0x7FFu,
+    "vb", "VIRTUAL BOY", "vb", "ROM",   12,      "pad.tga",          2,      0, 0, 0, 0, 0x7FFu,
     0,    nullptr,       0,    nullptr, nullptr, {nullptr, nullptr}, nullptr};
 
 #undef KRV_PATTERNS

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "host/config.h"
 #include "base/key_names.h"
+#include "host/config.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "host/sdl3_compat.h"
+#include "base/sdl3_compat.h"
 
 // Samples queued in the DSP ring above which rendering starts (and stays on until the
 // ring runs down to kAudioUnderrunSamples or fewer).

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "host/sdl3_compat.h"
+#include "base/sdl3_compat.h"
 
 constexpr int kGamepadSeats = 8;
 constexpr int kGamepadButtons = 17;  // SDL's 15 standard buttons, then the two triggers

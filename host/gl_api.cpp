@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "host/sdl3_compat.h"
+#include "base/sdl3_compat.h"
 
 namespace krvgl {
 

@@ -12,7 +12,7 @@
 #include "host/host_events.h"
 #include "host/keymap.h"
 #include "host/present.h"
-#include "host/sdl3_compat.h"
+#include "base/sdl3_compat.h"
 #include "host/snes_osd.h"
 #include "host/snes_rewind.h"
 #include "host/snes_savestate_menu.h"

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "host/sdl3_compat.h"
+#include "base/sdl3_compat.h"
 
 // Player 1's pad bits 0-11 and player 2's bits 12-23: from the keyboard, and from
 // gamepad buttons (bits: B, Y, Select, Start, Up, Down, Left, Right, A, X, L, R).

@@ -21,7 +21,7 @@
 #include "host/keybinds.h"
 #include "host/launcher_bridge.h"
 #include "host/present.h"
-#include "host/sdl3_compat.h"
+#include "base/sdl3_compat.h"
 #include "host/sdl_renderer.h"
 #include "host/snes_osd.h"
 #include "host/snes_rewind.h"

@@ -39,7 +39,7 @@
 #include "host/present.h"
 #include "host/rom_identity.h"
 #include "host/rom_resolve.h"
-#include "host/sdl3_compat.h"
+#include "base/sdl3_compat.h"
 #include "host/sdl_renderer.h"
 #include "host/snes_osd.h"
 #include "host/snes_rewind.h"

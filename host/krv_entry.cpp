@@ -15,7 +15,7 @@
 #include "host/k3_widescreen_plugin.h"
 #include "host/krv_replay.h"
 #include "host/krv_startup.h"
-#include "host/sdl3_compat.h"
+#include "base/sdl3_compat.h"
 #include "runtime/k3_spc_player.h"
 #include "runtime/rtl_game.h"
 

@@ -24,7 +24,8 @@ void BuildLauncherSettings(LauncherSettings *settings, LauncherGameDesc *desc, c
   if (!desc) return;
   std::memset(desc, 0, sizeof *desc);
   desc->title = g_game ? g_game->display_name : nullptr;
-  desc->config_path = config_path;
+  // Named even when it is the default, so the launcher keeps its window size beside it.
+  desc->config_path = config_path && *config_path ? config_path : "config.ini";
   // The launcher's key table edits the keybinds.ini the host reads: beside the program.
   static char keybinds[1024];
   const char *program = g_program_path ? g_program_path : "";

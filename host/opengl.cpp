@@ -15,7 +15,7 @@
 #include "host/gl_api.h"
 #include "host/glsl_shader.h"
 #include "host/host_main.h"
-#include "host/sdl3_compat.h"
+#include "base/sdl3_compat.h"
 #include "host/sdl_renderer.h"
 
 using namespace krvgl;

@@ -17,7 +17,7 @@
 #include "host/desktop_game.h"
 #include "host/framedump.h"
 #include "host/host_main.h"
-#include "host/sdl3_compat.h"
+#include "base/sdl3_compat.h"
 #include "host/sdl_renderer.h"
 #include "host/snes_osd.h"
 #include "host/snes_overlay_draw.h"

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "host/sdl3_compat.h"
+#include "base/sdl3_compat.h"
 
 // The six operations of a video presenter, in this order.
 struct RendererFuncs {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "host/sdl3_compat.h"
+#include "base/sdl3_compat.h"
 #include "host/snes_overlay_draw.h"
 
 namespace {

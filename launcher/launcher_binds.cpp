@@ -616,7 +616,7 @@ void launcher_binds_hydrate_snes_pad_names(LauncherModel *model, const LauncherP
       for (int i = 0; i < count; i++) {
         const char *guid = pads[i].guid;
         if (!guid[0] || (s.source[other] == 2 && std::strcmp(s.pad_guid[other], guid) == 0)) continue;
-        launcher_model_set_source(m, p, 2, (int)pads[i].instance, pads[i].name, guid);
+        launcher_model_set_source(m, p, 2, pads[i].joystick_id, pads[i].name, guid);
         launcher_binds_apply_snes_pad_profile(m, p + 1);
         break;
       }
@@ -632,7 +632,7 @@ void launcher_binds_hydrate_snes_pad_names(LauncherModel *model, const LauncherP
     for (int i = 0; pads && i < count; i++)
       if (std::strcmp(pads[i].guid, s.pad_guid[p]) == 0) {
         bind_clean_name(m->pad_name[p], sizeof m->pad_name[p], pads[i].name);
-        m->pad_id[p] = (int32_t)pads[i].instance;
+        m->pad_id[p] = pads[i].joystick_id;
         break;
       }
   }
@@ -679,7 +679,7 @@ void launcher_binds_sync_psx_pad_sources(LauncherModel *model, const LauncherPad
             pick = i;
             break;
           }
-        launcher_model_set_source(m, p, 2, (int)pads[pick].instance, pads[pick].name, pads[pick].guid);
+        launcher_model_set_source(m, p, 2, pads[pick].joystick_id, pads[pick].name, pads[pick].guid);
       } else {
         char guid[40], name[64];
         for (int i = 0; vui_psx_pad_binds_known_at(psx_pad_path(), i, guid, sizeof guid, name, sizeof name); i++) {
@@ -698,7 +698,7 @@ void launcher_binds_sync_psx_pad_sources(LauncherModel *model, const LauncherPad
     char stored[64];
     vui_psx_pad_binds_name(psx_pad_path(), guid, stored, sizeof stored);
     if (pad) {
-      m->pad_id[p] = (int32_t)pad->instance;
+      m->pad_id[p] = pad->joystick_id;
       if (vui_psx_pad_binds_name_is_custom(psx_pad_path(), guid)) {
         if (stored[0]) safe_copy(m->pad_name[p], 64, stored);
       } else if (usable(pad->name)) {
@@ -803,7 +803,7 @@ void launcher_binds_prepare_psx_launch(LauncherModel *model, const LauncherPadIn
           break;
         }
       }
-      launcher_model_set_source(m, p, 2, (int)pads[pick].instance, pads[pick].name, pads[pick].guid);
+      launcher_model_set_source(m, p, 2, pads[pick].joystick_id, pads[pick].name, pads[pick].guid);
     }
     const char *guid = m->settings.pad_guid[p];
     if (!*guid) continue;
@@ -821,7 +821,7 @@ void launcher_binds_prepare_psx_launch(LauncherModel *model, const LauncherPadIn
         if (std::strcmp(pads[i].guid, guid) == 0 && pads[i].name[0]) {
           bind_clean_name(name, sizeof name, pads[i].name);
           safe_copy(m->pad_name[p], 64, name);
-          m->pad_id[p] = (int32_t)pads[i].instance;
+          m->pad_id[p] = pads[i].joystick_id;
           break;
         }
     }

@@ -8,6 +8,7 @@
 // (1..8) unless a comment says otherwise. Main thread only.
 #pragma once
 
+#include "launcher/launcher_input.h"
 #include "launcher/launcher_model.h"
 
 // Paths set by launcher_binds_load (empty: "config.ini" and the console's default file).

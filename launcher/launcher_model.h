@@ -382,15 +382,6 @@ struct LauncherSystemProfile {
   const LauncherPadMode *pad_modes;      // pad_mode_count rows; null: no list
 };
 
-// One connected gamepad as the pad poll lists it.
-struct LauncherPadInfo {
-  uint32_t instance;  // joystick id
-  char name[64];
-  char guid[40];
-  int32_t gyro_present;
-  float gyro_rate;  // radians per second
-};
-
 enum { kLauncherHotkeys = 18, kLauncherCameraActions = 12, kLauncherLabelSize = 32 };
 
 // The capture state of the controller, hotkey and assist pages.

@@ -5,7 +5,7 @@ set -euo pipefail
 
 KRV_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libimgui-dev libstb-dev cc65 xvfb xauth libgl1 libgl1-mesa-dri x11-apps zlib1g-dev libfreetype-dev
-  fonts-noto-color-emoji)
+  fonts-noto-color-emoji fonts-noto-core)
 
 krv_missing_packages() {
   local missing=()

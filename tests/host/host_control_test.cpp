@@ -9,7 +9,7 @@
 #include "host/host_events.h"
 #include "host/host_main.h"
 #include "host/present.h"
-#include "host/sdl3_compat.h"
+#include "base/sdl3_compat.h"
 #include "host/sdl_renderer.h"
 #include "host/snes_runahead.h"
 #include "runtime/rtl_audio.h"

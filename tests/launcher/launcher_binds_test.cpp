@@ -28,9 +28,9 @@ std::unique_ptr<LauncherModel> make_model(const char *system, const LauncherSett
 }
 
 // One connected pad as the pad poll lists it.
-LauncherPadInfo pad(uint32_t instance, const char *name, const char *guid) {
+LauncherPadInfo pad(int32_t instance, const char *name, const char *guid) {
   LauncherPadInfo p{};
-  p.instance = instance;
+  p.joystick_id = instance;
   std::strncpy(p.name, name, sizeof p.name - 1);
   std::strncpy(p.guid, guid, sizeof p.guid - 1);
   return p;

@@ -3,6 +3,8 @@
 // ids, audio streams, mutexes, timers). With a real SDL3 (KRV_HAVE_SDL3) this header is
 // SDL3 itself; otherwise the names below are implemented over SDL2 in sdl3_compat.cpp.
 // Every host file includes this header and never an SDL header directly.
+// The launcher window uses it too (Dear ImGui's SDL2 backend reads SDL2's own events
+// through PollEventWithNative).
 #pragma once
 
 #if KRV_HAVE_SDL3
@@ -38,6 +40,7 @@ constexpr SDL_InitFlags SDL_INIT_JOYSTICK = 0x200u;
 constexpr SDL_InitFlags SDL_INIT_HAPTIC = 0x1000u;
 constexpr SDL_InitFlags SDL_INIT_GAMEPAD = 0x2000u;
 constexpr SDL_InitFlags SDL_INIT_EVENTS = 0x4000u;
+constexpr SDL_InitFlags SDL_INIT_SENSOR = 0x8000u;
 
 bool SDL_Init(SDL_InitFlags flags);
 void SDL_Quit();
@@ -55,6 +58,8 @@ int SDL_GetVersion();
 int CompiledVersion();
 const char *SDL_GetCurrentVideoDriver();
 const char *SDL_GetCurrentAudioDriver();
+// The revision text of the SDL library linked in.
+const char *SDL_GetRevision();
 void SDL_free(void *memory);
 
 #define SDL_HINT_RENDER_DRIVER "SDL_RENDER_DRIVER"
@@ -148,6 +153,7 @@ constexpr Uint8 SDL_BUTTON_RIGHT = 3;
 SDL_MouseButtonFlags SDL_GetGlobalMouseState(float *x, float *y);
 bool SDL_ShowCursor();
 bool SDL_HideCursor();
+bool SDL_WarpMouseInWindow(SDL_Window *window, float x, float y);
 
 // ---- Displays and windows ----
 typedef Uint32 SDL_DisplayID;  // 0 = none
@@ -201,6 +207,9 @@ bool SDL_GetWindowBordersSize(SDL_Window *window, int *top, int *left, int *bott
 bool SDL_SetWindowFullscreen(SDL_Window *window, bool fullscreen);
 bool SDL_SetWindowBordered(SDL_Window *window, bool bordered);
 bool SDL_SetWindowHitTest(SDL_Window *window, SDL_HitTest callback, void *data);
+bool SDL_MaximizeWindow(SDL_Window *window);
+// Pixels per window coordinate times the display's content scale (1 where SDL2 knows none).
+float SDL_GetWindowDisplayScale(SDL_Window *window);
 SDL_DisplayID SDL_GetPrimaryDisplay();
 SDL_DisplayID SDL_GetDisplayForWindow(SDL_Window *window);
 bool SDL_GetDisplayBounds(SDL_DisplayID display, SDL_Rect *rect);
@@ -222,6 +231,15 @@ enum SDL_PixelFormat : Uint32 {
   SDL_PIXELFORMAT_XRGB8888 = 0x16161804u,
   SDL_PIXELFORMAT_ABGR8888 = 0x16762004u,
 };
+// Bytes R, G, B, A in memory (little-endian hosts).
+constexpr SDL_PixelFormat SDL_PIXELFORMAT_RGBA32 = SDL_PIXELFORMAT_ABGR8888;
+
+// ---- Surfaces (window icons) ----
+struct SDL_Surface;
+// Wraps the caller's pixels (not copied; they must outlive the surface).
+SDL_Surface *SDL_CreateSurfaceFrom(int width, int height, SDL_PixelFormat format, void *pixels, int pitch);
+void SDL_DestroySurface(SDL_Surface *surface);
+bool SDL_SetWindowIcon(SDL_Window *window, SDL_Surface *icon);
 enum SDL_TextureAccess {
   SDL_TEXTUREACCESS_STATIC,
   SDL_TEXTUREACCESS_STREAMING,
@@ -269,6 +287,7 @@ enum SDL_GLAttr {
   SDL_GL_CONTEXT_MAJOR_VERSION,
   SDL_GL_CONTEXT_MINOR_VERSION,
   SDL_GL_CONTEXT_PROFILE_MASK,
+  SDL_GL_DEPTH_SIZE,
 };
 constexpr int SDL_GL_CONTEXT_PROFILE_CORE = 0x1;
 bool SDL_GL_SetAttribute(SDL_GLAttr attr, int value);
@@ -342,6 +361,27 @@ bool SDL_SetGamepadPlayerIndex(SDL_Gamepad *gamepad, int player_index);
 SDL_Joystick *SDL_GetGamepadJoystick(SDL_Gamepad *gamepad);
 const char *SDL_GetGamepadStringForButton(SDL_GamepadButton button);
 const char *SDL_GetGamepadStringForAxis(SDL_GamepadAxis axis);
+bool SDL_GetGamepadButton(SDL_Gamepad *gamepad, SDL_GamepadButton button);
+Sint16 SDL_GetGamepadAxis(SDL_Gamepad *gamepad, SDL_GamepadAxis axis);
+// The mapping text of an open pad; release it with SDL_free. Null when it has none.
+char *SDL_GetGamepadMapping(SDL_Gamepad *gamepad);
+
+struct SDL_GUID {
+  Uint8 data[16];
+};
+SDL_GUID SDL_GetGamepadGUIDForID(SDL_JoystickID id);
+// 32 hexadecimal digits and a NUL into a buffer of cbGUID bytes (33 for the whole text).
+void SDL_GUIDToString(SDL_GUID guid, char *pszGUID, int cbGUID);
+
+enum SDL_SensorType {
+  SDL_SENSOR_INVALID = -1,
+  SDL_SENSOR_UNKNOWN,
+  SDL_SENSOR_ACCEL,
+  SDL_SENSOR_GYRO,
+};
+bool SDL_GamepadHasSensor(SDL_Gamepad *gamepad, SDL_SensorType type);
+bool SDL_SetGamepadSensorEnabled(SDL_Gamepad *gamepad, SDL_SensorType type, bool enabled);
+bool SDL_GetGamepadSensorData(SDL_Gamepad *gamepad, SDL_SensorType type, float *data, int num_values);
 
 // Virtual devices (self-tests and tests). Fill with SDL_INIT_INTERFACE first; the
 // callbacks of SDL3's record are not offered.
@@ -443,6 +483,26 @@ struct SDL_KeyboardEvent {
   bool down;
   bool repeat;
 };
+struct SDL_MouseMotionEvent {
+  SDL_EventType type;
+  Uint32 reserved;
+  Uint64 timestamp;
+  SDL_WindowID windowID;
+  SDL_MouseID which;
+  SDL_MouseButtonFlags state;
+  float x;
+  float y;
+  float xrel;
+  float yrel;
+};
+// text is valid until the next poll.
+struct SDL_TextInputEvent {
+  SDL_EventType type;
+  Uint32 reserved;
+  Uint64 timestamp;
+  SDL_WindowID windowID;
+  const char *text;
+};
 struct SDL_MouseButtonEvent {
   SDL_EventType type;
   Uint32 reserved;
@@ -538,7 +598,9 @@ union SDL_Event {
   SDL_QuitEvent quit;
   SDL_WindowEvent window;
   SDL_KeyboardEvent key;
+  SDL_MouseMotionEvent motion;
   SDL_MouseButtonEvent button;
+  SDL_TextInputEvent text;
   SDL_MouseWheelEvent wheel;
   SDL_JoyAxisEvent jaxis;
   SDL_JoyButtonEvent jbutton;
@@ -554,8 +616,13 @@ union SDL_Event {
 bool SDL_PollEvent(SDL_Event *event);
 bool SDL_WaitEventTimeout(SDL_Event *event, Sint32 timeout_ms);
 void SDL_PumpEvents();
-// Quit, key and user events can be pushed; other types are refused.
+// Quit, key, text-input, mouse-motion, mouse-button and user events can be pushed;
+// other types are refused. Text longer than SDL2 carries in one event goes as several.
 bool SDL_PushEvent(SDL_Event *event);
+// SDL_PollEvent that also hands out SDL2's own event (an ::SDL_Event, valid until the
+// next poll) for code that speaks SDL2, such as Dear ImGui's SDL2 backend. Every SDL2
+// event is returned; event->type is SDL_EVENT_FIRST when it has no SDL3 form here.
+bool PollEventWithNative(SDL_Event *event, const void **native);
 
 // ---- Audio ----
 typedef Uint32 SDL_AudioDeviceID;

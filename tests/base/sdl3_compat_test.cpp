@@ -6,13 +6,14 @@
 #if !KRV_HAVE_SDL3
 
 #define KRV_SDL3_COMPAT_IMPL 1
-#include "host/sdl3_compat.h"
+#include "base/sdl3_compat.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "support/test_support.h"
@@ -199,6 +200,59 @@ TEST_F(SdlAdapter, PushedEventsComeBackAndOtherTypesAreRefused) {
   e.type = krvsdl::SDL_EVENT_GAMEPAD_ADDED;
   EXPECT_FALSE(krvsdl::SDL_PushEvent(&e));
   EXPECT_EQ(Next().type, 0u);
+}
+
+// The launcher's scripted input: text (split where SDL2's 31-byte events need it,
+// never inside a UTF-8 sequence), mouse motion and buttons come back as pushed, and
+// the native poll hands out SDL2's own event beside the SDL3 form.
+TEST_F(SdlAdapter, PushedTextAndMouseEventsComeBack) {
+  krvsdl::SDL_Event e;
+  std::memset(&e, 0, sizeof(e));
+  e.type = krvsdl::SDL_EVENT_TEXT_INPUT;
+  std::string text = std::string(30, 'a') + "\xc3\xa9" + "tail";  // an é across the 31-byte mark
+  e.text.text = text.c_str();
+  ASSERT_TRUE(krvsdl::SDL_PushEvent(&e));
+  std::string back;
+  for (krvsdl::SDL_Event t = Next(); t.type == krvsdl::SDL_EVENT_TEXT_INPUT; t = Next()) back += t.text.text;
+  EXPECT_EQ(back, text);
+
+  std::memset(&e, 0, sizeof(e));
+  e.type = krvsdl::SDL_EVENT_MOUSE_MOTION;
+  e.motion.x = 120.4f;
+  e.motion.y = 33.6f;
+  ASSERT_TRUE(krvsdl::SDL_PushEvent(&e));
+  std::memset(&e, 0, sizeof(e));
+  e.type = krvsdl::SDL_EVENT_MOUSE_BUTTON_DOWN;
+  e.button.button = 1;  // left (SDL2 names it with a macro)
+  e.button.down = true;
+  e.button.clicks = 1;
+  e.button.x = 120;
+  e.button.y = 34;
+  ASSERT_TRUE(krvsdl::SDL_PushEvent(&e));
+
+  const void *native = nullptr;
+  krvsdl::SDL_Event m;
+  ASSERT_TRUE(krvsdl::PollEventWithNative(&m, &native));
+  ASSERT_NE(native, nullptr);
+  EXPECT_EQ(static_cast<const ::SDL_Event *>(native)->type, (Uint32)SDL_MOUSEMOTION);
+  EXPECT_EQ(m.type, krvsdl::SDL_EVENT_MOUSE_MOTION);
+  EXPECT_EQ(m.motion.x, 120.0f);
+  EXPECT_EQ(m.motion.y, 34.0f);
+  krvsdl::SDL_Event b = Next();
+  EXPECT_EQ(b.type, krvsdl::SDL_EVENT_MOUSE_BUTTON_DOWN);
+  EXPECT_EQ(b.button.button, 1);
+  EXPECT_TRUE(b.button.down);
+  EXPECT_EQ(b.button.clicks, 1);
+  EXPECT_EQ(b.button.x, 120.0f);
+
+  // An SDL2 event without an SDL3 form here still comes out of the native poll.
+  ::SDL_Event raw;
+  std::memset(&raw, 0, sizeof(raw));
+  raw.type = SDL_TEXTEDITING;
+  ASSERT_EQ(::SDL_PushEvent(&raw), 1);
+  ASSERT_TRUE(krvsdl::PollEventWithNative(&m, &native) || krvsdl::PollEventWithNative(&m, &native));
+  EXPECT_EQ(m.type, (Uint32)krvsdl::SDL_EVENT_FIRST);
+  EXPECT_EQ(static_cast<const ::SDL_Event *>(native)->type, (Uint32)SDL_TEXTEDITING);
 }
 
 // A virtual gamepad through the adapter: one non-zero id everywhere, for the device

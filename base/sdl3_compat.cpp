@@ -5,7 +5,7 @@
 #if !KRV_HAVE_SDL3
 
 #define KRV_SDL3_COMPAT_IMPL 1
-#include "host/sdl3_compat.h"
+#include "base/sdl3_compat.h"
 
 #include <SDL2/SDL.h>
 
@@ -78,6 +78,7 @@ int CompiledVersion() { return SDL_MAJOR_VERSION * 1000000 + SDL_MINOR_VERSION *
 
 const char *SDL_GetCurrentVideoDriver() { return ::SDL_GetCurrentVideoDriver(); }
 const char *SDL_GetCurrentAudioDriver() { return ::SDL_GetCurrentAudioDriver(); }
+const char *SDL_GetRevision() { return ::SDL_GetRevision(); }
 void SDL_free(void *memory) { ::SDL_free(memory); }
 
 // ---- Timers ----
@@ -141,6 +142,11 @@ SDL_MouseButtonFlags SDL_GetGlobalMouseState(float *x, float *y) {
 
 bool SDL_ShowCursor() { return ::SDL_ShowCursor(SDL_ENABLE) >= 0; }
 bool SDL_HideCursor() { return ::SDL_ShowCursor(SDL_DISABLE) >= 0; }
+
+bool SDL_WarpMouseInWindow(SDL_Window *window, float x, float y) {
+  ::SDL_WarpMouseInWindow(window, (int)std::lround(x), (int)std::lround(y));
+  return true;
+}
 
 // ---- Displays and windows ----
 
@@ -255,6 +261,20 @@ bool SDL_SetWindowHitTest(SDL_Window *window, SDL_HitTest callback, void *data) 
   return Ok(::SDL_SetWindowHitTest(window, HitTestTrampoline, slot));
 }
 
+bool SDL_MaximizeWindow(SDL_Window *window) {
+  if (!window) return SDL_SetError("Invalid window");
+  ::SDL_MaximizeWindow(window);
+  return true;
+}
+
+float SDL_GetWindowDisplayScale(SDL_Window *window) {
+  int w = 0, h = 0, pw = 0, ph = 0;
+  if (!window) return 0.0f;
+  ::SDL_GetWindowSize(window, &w, &h);
+  ::SDL_GetWindowSizeInPixels(window, &pw, &ph);
+  return w > 0 && pw > 0 ? (float)pw / (float)w : 1.0f;
+}
+
 SDL_DisplayID SDL_GetPrimaryDisplay() { return ::SDL_GetNumVideoDisplays() > 0 ? 1 : 0; }
 
 SDL_DisplayID SDL_GetDisplayForWindow(SDL_Window *window) {
@@ -299,6 +319,19 @@ bool SDL_ShowSimpleMessageBox(SDL_MessageBoxFlags flags, const char *title, cons
 }
 
 // ---- Renderer and textures ----
+
+SDL_Surface *SDL_CreateSurfaceFrom(int width, int height, SDL_PixelFormat format, void *pixels, int pitch) {
+  return reinterpret_cast<SDL_Surface *>(
+      ::SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, (Uint32)format));
+}
+
+void SDL_DestroySurface(SDL_Surface *surface) { ::SDL_FreeSurface(reinterpret_cast<::SDL_Surface *>(surface)); }
+
+bool SDL_SetWindowIcon(SDL_Window *window, SDL_Surface *icon) {
+  if (!window || !icon) return SDL_SetError("Invalid window or icon");
+  ::SDL_SetWindowIcon(window, reinterpret_cast<::SDL_Surface *>(icon));
+  return true;
+}
 
 int SDL_GetNumRenderDrivers() { return ::SDL_GetNumRenderDrivers(); }
 
@@ -430,6 +463,7 @@ bool SDL_GL_SetAttribute(SDL_GLAttr attr, int value) {
       a = ::SDL_GL_CONTEXT_PROFILE_MASK;
       if (value == SDL_GL_CONTEXT_PROFILE_CORE) value = ::SDL_GL_CONTEXT_PROFILE_CORE;
       break;
+    case SDL_GL_DEPTH_SIZE: a = ::SDL_GL_DEPTH_SIZE; break;
   }
   return Ok(::SDL_GL_SetAttribute(a, value));
 }
@@ -571,6 +605,51 @@ const char *SDL_GetGamepadStringForAxis(SDL_GamepadAxis axis) {
   return ::SDL_GameControllerGetStringForAxis((::SDL_GameControllerAxis)axis);
 }
 
+namespace {
+::SDL_GameController *Pad(SDL_Gamepad *gamepad) { return reinterpret_cast<::SDL_GameController *>(gamepad); }
+}  // namespace
+
+bool SDL_GetGamepadButton(SDL_Gamepad *gamepad, SDL_GamepadButton button) {
+  return gamepad && ::SDL_GameControllerGetButton(Pad(gamepad), (::SDL_GameControllerButton)button) != 0;
+}
+
+Sint16 SDL_GetGamepadAxis(SDL_Gamepad *gamepad, SDL_GamepadAxis axis) {
+  return gamepad ? ::SDL_GameControllerGetAxis(Pad(gamepad), (::SDL_GameControllerAxis)axis) : 0;
+}
+
+char *SDL_GetGamepadMapping(SDL_Gamepad *gamepad) {
+  return gamepad ? ::SDL_GameControllerMapping(Pad(gamepad)) : nullptr;
+}
+
+SDL_GUID SDL_GetGamepadGUIDForID(SDL_JoystickID id) {
+  SDL_GUID guid{};
+  int index = DeviceIndexForId(id);
+  if (index < 0) return guid;
+  ::SDL_JoystickGUID g = ::SDL_JoystickGetDeviceGUID(index);
+  std::memcpy(guid.data, g.data, sizeof guid.data);
+  return guid;
+}
+
+void SDL_GUIDToString(SDL_GUID guid, char *pszGUID, int cbGUID) {
+  ::SDL_JoystickGUID g;
+  std::memcpy(g.data, guid.data, sizeof g.data);
+  ::SDL_JoystickGetGUIDString(g, pszGUID, cbGUID);
+}
+
+bool SDL_GamepadHasSensor(SDL_Gamepad *gamepad, SDL_SensorType type) {
+  return gamepad && ::SDL_GameControllerHasSensor(Pad(gamepad), (::SDL_SensorType)type) == SDL_TRUE;
+}
+
+bool SDL_SetGamepadSensorEnabled(SDL_Gamepad *gamepad, SDL_SensorType type, bool enabled) {
+  if (!gamepad) return SDL_SetError("Invalid gamepad");
+  return Ok(::SDL_GameControllerSetSensorEnabled(Pad(gamepad), (::SDL_SensorType)type, enabled ? SDL_TRUE : SDL_FALSE));
+}
+
+bool SDL_GetGamepadSensorData(SDL_Gamepad *gamepad, SDL_SensorType type, float *data, int num_values) {
+  if (!gamepad) return SDL_SetError("Invalid gamepad");
+  return Ok(::SDL_GameControllerGetSensorData(Pad(gamepad), (::SDL_SensorType)type, data, num_values));
+}
+
 SDL_JoystickID SDL_AttachVirtualJoystick(const SDL_VirtualJoystickDesc *desc) {
   if (!desc || desc->version < sizeof(SDL_VirtualJoystickDesc)) {
     SDL_SetError("Invalid virtual joystick description (use SDL_INIT_INTERFACE)");
@@ -631,6 +710,11 @@ SDL_EventType WindowEventType(Uint8 sdl2_window_event) {
   }
 }
 
+// The text of the last text-input event handed out (SDL3 lends it until the next poll).
+char s_text[sizeof(::SDL_TextInputEvent::text) + 1];
+// The last SDL2 event that PollEventWithNative handed out.
+::SDL_Event s_native;
+
 // Fills out with the SDL3 form of an SDL2 event; false for events without one here.
 bool ConvertEvent(const ::SDL_Event &in, SDL_Event *out) {
   SDL_Event e;
@@ -666,6 +750,23 @@ bool ConvertEvent(const ::SDL_Event &in, SDL_Event *out) {
       e.button.clicks = in.button.clicks;
       e.button.x = (float)in.button.x;
       e.button.y = (float)in.button.y;
+      break;
+    case ::SDL_MOUSEMOTION:
+      e.type = SDL_EVENT_MOUSE_MOTION;
+      e.motion.windowID = in.motion.windowID;
+      e.motion.which = in.motion.which;
+      e.motion.state = in.motion.state;
+      e.motion.x = (float)in.motion.x;
+      e.motion.y = (float)in.motion.y;
+      e.motion.xrel = (float)in.motion.xrel;
+      e.motion.yrel = (float)in.motion.yrel;
+      break;
+    case ::SDL_TEXTINPUT:
+      std::memcpy(s_text, in.text.text, sizeof in.text.text);
+      s_text[sizeof in.text.text] = '\0';
+      e.type = SDL_EVENT_TEXT_INPUT;
+      e.text.windowID = in.text.windowID;
+      e.text.text = s_text;
       break;
     case ::SDL_MOUSEWHEEL:
       e.type = SDL_EVENT_MOUSE_WHEEL;
@@ -764,6 +865,42 @@ bool SDL_WaitEventTimeout(SDL_Event *event, Sint32 timeout_ms) {
 
 void SDL_PumpEvents() { ::SDL_PumpEvents(); }
 
+bool PollEventWithNative(SDL_Event *event, const void **native) {
+  if (!::SDL_PollEvent(&s_native)) return false;
+  if (!ConvertEvent(s_native, event) && event) {
+    std::memset(event, 0, sizeof(*event));
+    event->type = SDL_EVENT_FIRST;
+  }
+  if (native) *native = &s_native;
+  return true;
+}
+
+namespace {
+
+// SDL2 carries at most 31 bytes of text per event: longer text goes as several events,
+// cut between UTF-8 sequences.
+bool PushText(const SDL_TextInputEvent &in) {
+  const char *text = in.text ? in.text : "";
+  size_t len = std::strlen(text);
+  size_t room = sizeof(::SDL_TextInputEvent::text) - 1;
+  do {
+    size_t take = len < room ? len : room;
+    while (take < len && take > 0 && ((unsigned char)text[take] & 0xC0) == 0x80) take--;
+    ::SDL_Event out;
+    std::memset(&out, 0, sizeof(out));
+    out.type = ::SDL_TEXTINPUT;
+    out.text.timestamp = ::SDL_GetTicks();
+    out.text.windowID = in.windowID;
+    std::memcpy(out.text.text, text, take);
+    if (::SDL_PushEvent(&out) != 1) return false;
+    text += take;
+    len -= take;
+  } while (len > 0);
+  return true;
+}
+
+}  // namespace
+
 bool SDL_PushEvent(SDL_Event *event) {
   if (!event) return SDL_SetError("Invalid event");
   ::SDL_Event out;
@@ -779,6 +916,26 @@ bool SDL_PushEvent(SDL_Event *event) {
     out.key.keysym.scancode = (::SDL_Scancode)event->key.scancode;
     out.key.keysym.sym = (::SDL_Keycode)event->key.key;
     out.key.keysym.mod = event->key.mod;
+  } else if (event->type == SDL_EVENT_TEXT_INPUT) {
+    return PushText(event->text);
+  } else if (event->type == SDL_EVENT_MOUSE_MOTION) {
+    out.type = ::SDL_MOUSEMOTION;
+    out.motion.windowID = event->motion.windowID;
+    out.motion.which = event->motion.which;
+    out.motion.state = event->motion.state;
+    out.motion.x = (Sint32)std::lround(event->motion.x);
+    out.motion.y = (Sint32)std::lround(event->motion.y);
+    out.motion.xrel = (Sint32)std::lround(event->motion.xrel);
+    out.motion.yrel = (Sint32)std::lround(event->motion.yrel);
+  } else if (event->type == SDL_EVENT_MOUSE_BUTTON_DOWN || event->type == SDL_EVENT_MOUSE_BUTTON_UP) {
+    out.type = event->type == SDL_EVENT_MOUSE_BUTTON_DOWN ? ::SDL_MOUSEBUTTONDOWN : ::SDL_MOUSEBUTTONUP;
+    out.button.windowID = event->button.windowID;
+    out.button.which = event->button.which;
+    out.button.button = event->button.button;
+    out.button.state = event->button.down ? SDL_PRESSED : SDL_RELEASED;
+    out.button.clicks = event->button.clicks;
+    out.button.x = (Sint32)std::lround(event->button.x);
+    out.button.y = (Sint32)std::lround(event->button.y);
   } else if (event->type >= SDL_EVENT_USER && event->type <= SDL_EVENT_LAST) {
     out.type = event->type;
     out.user.windowID = event->user.windowID;

@@ -2383,12 +2383,12 @@ Periodic:
   pad_to $B42F
   at $B42F
 Spawn31:
-  lda #$01
-  bit $70
+  lda $70
+  bit #$01
   bne @done
   at $B435
-  lda #$01
-  bit $AE
+  lda $AE
+  bit #$01
   bne @done
   at $B43B
   lda $75

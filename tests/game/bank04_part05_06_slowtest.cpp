@@ -161,6 +161,8 @@ void frame(Bank01DiffTest &t, std::mt19937 &r) {
   pl_word(t, 0x08, y);
   pl_word(t, 0x24, (uint16_t)(y + pick({0x00, 0x01, 0xFF, 0x10, 0xF0})(r) - 0x80 * (r() % 2)));
   t.set_ram_word(0x1F40, pick16({0x0000, (uint16_t)(y - 1), y, (uint16_t)(y + 1), 0x0100, 0x00F8})(r));
+  // the counters, the selection table and (sharing $1FCC with it) the mode code byte
+  for (uint16_t a = 0x1FB7; a <= 0x1FCE; a++) t.ram(a) = pick({0x00, 0x40, 0x41, 0xC5, 0x8E, 0x83})(r);
   t.ram(0x1F36) = pick({0x00, 0x00, 0x01})(r);
   t.ram(0x1F71) = pick({0x00, 0x01})(r);
   t.ram(0x1FB2) = pick({0x00, 0x80, 0x7F, 0x85})(r);
@@ -168,7 +170,6 @@ void frame(Bank01DiffTest &t, std::mt19937 &r) {
   t.ram(0x1FD1) = pick({0x00, 0x01, 0x02, 0x03, 0x08, 0x0B, 0xFD, 0xFF})(r);
   t.ram(0x1FD2) = pick({0x10, 0x28, 0x27, 0x90})(r);
   t.ram(0x1FD7) = pick({0x00, 0x10, 0x80, 0xF0, 0xFF, 0xE0})(r);
-  for (uint16_t a = 0x1FB7; a <= 0x1FCE; a++) t.ram(a) = pick({0x00, 0x40, 0x41, 0xC5, 0x8E, 0x83})(r);
   t.ram(0x09CC) = pick({0x00, 0x04, 0x05, 0x08, 0x30, 0x31})(r);
   for (uint16_t a = 0x1E20; a < 0x1E42; a++) t.ram(a) = pick({0x12, 0x0E, 0x30, 0x31, 0x11, 0x3C, 0x3B, 0x00})(r);
   list(t, r, 0x1818, 0x20, 40);
@@ -247,7 +248,21 @@ TEST_F(Bank04Part05Diff, RepeatDetectorAndClearanceTestsAgree) {
     t.ram(0x1FD7) = pick({0x80, 0x00, 0xFF})(r);
     if (r() % 2) pl(t, 0x02) = pick({0x00, 0x02, 0x06, 0x08, 0x10, 0x12})(r);
   };
+  // The first test refuses (states 6 and 8) and the second may let the change through.
+  auto second = [=](Bank01DiffTest &t, std::mt19937 &r) {
+    clear(t, r);
+    t.ram(0x1F36) = 0;
+    pl(t, 0x3A) |= 0x80;
+    pl(t, 0x3B) |= pl(t, 0x53);
+    pl(t, 0x02) = pick({0x06, 0x08})(r);
+    pl(t, 0xB6) = 0;
+    t.ram(0x1FD1) |= 0x08;
+    if (r() % 4) t.ram(0x1EFD) &= 0xFE;
+    pl(t, 0xC2) = pick({0x00, 0x01, 0x01})(r);
+  };
   std::vector<Bank04Case> cases = {
+      {"A8ED phase 2, second test", 0xA8ED, true, second},
+      {"A994 trigger, second test", 0xA994, true, second},
       {"A8C8 repeat detector", 0xA8C8, true, clear},
       {"A8D6 phase 0", 0xA8D6, true, clear},
       {"A8ED phase 2", 0xA8ED, true, clear},
@@ -267,10 +282,21 @@ TEST_F(Bank04Part05Diff, RefillAndModeMachineAgree) {
     if (r() % 2) pl(t, 0x33) = 0x12;
     zero_mostly({0x6E, 0x7D})(t, r);
   };
+  // A qualifying frame whose count runs out: a step on the hit points or the counters.
+  auto step = [](Bank01DiffTest &t, std::mt19937 &r) {
+    pl(t, 0xB6) = 0, pl(t, 0x36) = 0, pl(t, 0x37) = 0, pl(t, 0x02) = 0;
+    t.ram(0x1FD7) |= 0x10;
+    pl(t, 0xC1) = 1;
+    pl_word(t, 0xBF, 1);
+    pl(t, 0x27) = pick({0x10, 0x85, 0x05, 0x90})(r);
+    t.ram(0x1FD2) = pick({0x10, 0x10, 0x90})(r);
+    for (uint16_t a = 0x1FB7; a <= 0x1FBA; a++) t.ram(a) = pick({0x00, 0x8E, 0x83, 0x80, 0x90})(r);
+  };
   std::vector<Bank04Case> cases = {
-      {"A9E0 idle refill", 0xA9E0, true, refill}, {"AA46 mode dispatcher", 0xAA46, true, mode},
-      {"AA5C mode 0", 0xAA5C, true, mode},        {"AABF mode 2", 0xAABF, true, mode},
-      {"AB3D mode 4", 0xAB3D, true, mode},        {"AB4A mode 6", 0xAB4A, true, mode},
+      {"A9E0 idle refill", 0xA9E0, true, refill},   {"A9E0 idle refill, a step", 0xA9E0, true, step},
+      {"AA46 mode dispatcher", 0xAA46, true, mode}, {"AA5C mode 0", 0xAA5C, true, mode},
+      {"AABF mode 2", 0xAABF, true, mode},          {"AB3D mode 4", 0xAB3D, true, mode},
+      {"AB4A mode 6", 0xAB4A, true, mode},
   };
   run_all(cases, 48);
 }
@@ -283,7 +309,31 @@ TEST_F(Bank04Part05Diff, HoldStagesAgree) {
     if (r() % 2) pl(t, 0x8E) = 0, pl(t, 0x59) = 0;
     spawn_blocked(t);
   };
+  // Stages 8 and 10 let go (+$33 = 0: the state decides) or held at the threshold.
+  auto release = [=](Bank01DiffTest &t, std::mt19937 &r) {
+    hold(t, r);
+    pl(t, 0x33) = 0;
+    pl(t, 0x02) = pick({0x10, 0x12, 0x00, 0x06, 0x30})(r);
+    pl(t, 0xB6) = pick({0x00, 0x01})(r);
+    if (r() % 3 == 0)
+      pl(t, 0x37) |= 0x40, pl(t, 0x57) = 0xC7;
+    else
+      pl(t, 0x37) &= 0xBF;
+    spawn_blocked(t);
+  };
+  // Stage 6 let go with every condition of the wait (stage 12) met but the state's.
+  auto to12 = [=](Bank01DiffTest &t, std::mt19937 &r) {
+    hold(t, r);
+    pl(t, 0x37) &= 0xBF;
+    pl(t, 0xB6) = 0, pl(t, 0x33) = 0;
+    t.ram(0x1FB2) |= 0x80;
+    t.ram(0x1FD1) &= 0xFD;
+    pl(t, 0x02) = pick({0x00, 0x10, 0x16})(r);
+  };
   std::vector<Bank04Case> cases = {
+      {"AC46 stage 6, released", 0xAC46, true, to12},
+      {"ACB8 stage 8, released", 0xACB8, true, release},
+      {"AD28 stage 10, released", 0xAD28, true, release},
       {"AB61 hold-stage dispatcher", 0xAB61, true, hold},
       {"ABC3 stage 0", 0xABC3, true, hold},
       {"ABD6 stage 2", 0xABD6, true, hold},
@@ -308,7 +358,40 @@ TEST_F(Bank04Part05Diff, PerFrameChecksAndColoursAgree) {
     if (r() % 2) pl(t, 0xAC) &= 0xDF;
     if (r() % 2) pl(t, 0x8F) = pick({0x00, 0x01, 0x02})(r), pl(t, 0xB7) = pick({0x01, 0x02})(r);
   };
+  // Every gate of the trigger check open, in states $10 and $12.
+  auto trigger = [](Bank01DiffTest &t, std::mt19937 &r) {
+    pl(t, 0xB6) = pick({0x00, 0x01})(r);
+    t.ram(0x1FD1) |= 0x02;
+    pl(t, 0x6E) = 0, pl(t, 0x8E) = 0, pl(t, 0x59) = 0;
+    pl(t, 0x3B) |= 0x40;
+    pl(t, 0x8F) = pick({0x01, 0x02})(r);
+    pl(t, 0x33) = pick({0x00, 0x12})(r);
+    pl(t, 0x02) = pick({0x10, 0x12})(r);
+    spawn_blocked(t);
+  };
+  // Every gate of the end check open.
+  auto end = [](Bank01DiffTest &t, std::mt19937 &r) {
+    pl(t, 0xB6) = pick({0x00, 0x01})(r);
+    t.ram(0x1FB2) |= 0x80;
+    pl(t, 0xAC) &= 0xDF;
+    pl(t, 0x8F) = 0, pl(t, 0x59) = 0, pl(t, 0x6E) = 0;
+    pl(t, 0x3B) |= 0x40;
+    pl(t, 0xB7) = pick({0x01, 0x02})(r);
+    pl(t, 0x33) = pick({0x00, 0x12})(r);
+    zero_mostly({0x7D, 0xAA})(t, r);
+    if (r() % 2) pl(t, 0x02) = pick({0x10, 0x12, 0x00, 0x08})(r);
+  };
+  // A flash step whose table entry is zero (the table lies in work RAM with the data bank $7E).
+  auto flash = [](Bank01DiffTest &t, std::mt19937 &r) {
+    g_cpu.DB = 0x7E;
+    pl(t, 0x5B) = pick({0x01, 0x04})(r);
+    pl(t, 0x5A) = 1;
+    if (r() % 2) t.set_ram_word((uint16_t)(0xB3B4 + pl(t, 0x82)), 0);
+  };
   std::vector<Bank04Case> cases = {
+      {"AE38 trigger check, states 10 and 12", 0xAE38, true, trigger},
+      {"AEBD end check, all gates open", 0xAEBD, true, end},
+      {"AF13 colour flasher, a step", 0xAF13, true, flash},
       {"AD88 guarded colour reload", 0xAD88, true, check, 1, 0},
       {"AD9C guarded colour reload", 0xAD9C, true, check},
       {"AD9C guarded colour reload, 16-bit index", 0xAD9C, true, check, 1, 0},
@@ -348,8 +431,14 @@ TEST_F(Bank04Part05Diff, SelectionChangeAgrees) {
     if (r() % 4 == 0)
       for (uint16_t a = 0x1FBC; a <= 0x1FCE; a += 2) t.ram(a) = 0x85;
   };
+  auto from0 = [=](Bank01DiffTest &t, std::mt19937 &r) {
+    select(t, r);
+    pl(t, 0x33) = 0;
+    pl(t, 0x3A) = 0x20;
+  };
   std::vector<Bank04Case> cases = {
       {"AFBF selection change", 0xAFBF, true, select},
+      {"AFBF selection change, down from 0", 0xAFBF, true, from0},
       {"B097 far entry of leaving selection 12", 0xB097, false,
        [](Bank01DiffTest &, std::mt19937 &r) {
          g_cpu.D = pick16({0x0000, 0x1D38})(r);
@@ -366,6 +455,7 @@ TEST_F(Bank04Part05Diff, LatchAndSpawnersAgree) {
     if (r() % 2) pl(t, 0x27) = pick({0x05, 0x10})(r);
     if (r() % 2) t.ram(0x09CC) &= 0xFC;
     if (r() % 2) t.set_ram_word(0x1F40, 0);
+    if (r() % 2) t.ram(0x1E38) = 0x31;  // the point (0, -8)
   };
   std::vector<Bank04Case> cases = {
       {"B104 low hit-point latch", 0xB104, true, nullptr},
@@ -378,6 +468,11 @@ TEST_F(Bank04Part05Diff, LatchAndSpawnersAgree) {
       {"B1A8 contact 0E", 0xB1A8, true, spawn},
       {"B209 contact 30", 0xB209, true, spawn},
       {"B264 contact 31", 0xB264, true, spawn},
+      {"B264 contact 31 without hit points", 0xB264, true,
+       [=](Bank01DiffTest &t, std::mt19937 &r) {
+         spawn(t, r);
+         pl(t, 0x27) = 0;
+       }},
       {"B332 burst spawner", 0xB332, true, spawn},
       {"B380 periodic spawner", 0xB380, true, spawn},
       {"B380 periodic spawner, 16-bit index", 0xB380, true, spawn, 1, 0},

@@ -546,3 +546,29 @@ TEST_F(Bank04Part05Diff, SelectionSpawnsAgree) {
 }
 
 }  // namespace
+
+// The status pulled by PLP may change the widths: the native code yields at the instruction
+// after it, and the interpreter finishes from there.
+TEST_F(Bank04Part05Diff, BlocksAfterThePulledStatusAreResumed) {
+  const struct {
+    Bank04Case c;
+    uint16_t after_plp;
+  } cases[] = {
+      {{"AD88 guarded colour reload", 0xAD88, true, nullptr, 1, 0}, 0xAD9A},
+      {{"AD9C guarded colour reload", 0xAD9C, true, nullptr}, 0xADAA},
+      {{"AD9C guarded colour reload, 16-bit index", 0xAD9C, true, nullptr, 1, 0}, 0xADAA},
+      {{"AFA6 walk speed", 0xAFA6, true, nullptr}, 0xAFBD},
+  };
+  ASSERT_TRUE(present);
+  for (auto k : cases) {
+    SCOPED_TRACE(k.c.name);
+    k.c.setup = [](Bank01DiffTest &t, std::mt19937 &r) {
+      g_cpu.D = kPlayer;
+      g_cpu.DB = 0x7E;
+      frame(t, r);
+    };
+    std::set<uint32_t> resumed;
+    for (uint32_t seed = 1; seed <= 4; seed++) EXPECT_TRUE(run(k.c, seed, resumed));
+    EXPECT_TRUE(resumed.count(0x040000u | k.after_plp));
+  }
+}

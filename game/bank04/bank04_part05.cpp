@@ -1988,7 +1988,7 @@ L_B06E:  // 04:B06E
   BLOCK(0xB088, 6);
   JSR(0x04B088, 0xB6D6, kRoutine04B6D6);
   // 04:B08B
-  BLOCK(0xB08B, 11);
+  BLOCK(0xB08B, 17);
   SEP(0x30);
   STZ8(ABS, 0x00A1);
   INC8(ABS, 0x00A2);
@@ -2045,8 +2045,10 @@ uint32_t body_04_AD9C_M1X0(CpuState *cpu) {
   STZ8(DP, 0x5A);
   JSR(0x04ADA6, 0xB6D6, kRoutine04B6D6);
 L_ADA9:  // 04:ADA9
-  BLOCK(0xADA9, 15);
+  BLOCK(0xADA9, 4);
   PLP();
+  // 04:ADAA
+  BLOCK(0xADAA, 11);
   PLX16();
   RTS(0x04ADAB);
 }
@@ -2065,8 +2067,10 @@ uint32_t body_04_AD9C_M1X1(CpuState *cpu) {
   STZ8(DP, 0x5A);
   JSR(0x04ADA6, 0xB6D6, kRoutine04B6D6);
 L_ADA9:  // 04:ADA9
-  BLOCK(0xADA9, 14);
+  BLOCK(0xADA9, 4);
   PLP();
+  // 04:ADAA
+  BLOCK(0xADAA, 10);
   PLX8();
   RTS(0x04ADAB);
 }

@@ -2045,10 +2045,8 @@ uint32_t body_04_AD9C_M1X0(CpuState *cpu) {
   STZ8(DP, 0x5A);
   JSR(0x04ADA6, 0xB6D6, kRoutine04B6D6);
 L_ADA9:  // 04:ADA9
-  BLOCK(0xADA9, 4);
+  BLOCK(0xADA9, 15);
   PLP();
-  // 04:ADAA
-  BLOCK(0xADAA, 11);
   PLX16();
   RTS(0x04ADAB);
 }
@@ -2067,10 +2065,8 @@ uint32_t body_04_AD9C_M1X1(CpuState *cpu) {
   STZ8(DP, 0x5A);
   JSR(0x04ADA6, 0xB6D6, kRoutine04B6D6);
 L_ADA9:  // 04:ADA9
-  BLOCK(0xADA9, 4);
+  BLOCK(0xADA9, 14);
   PLP();
-  // 04:ADAA
-  BLOCK(0xADAA, 10);
   PLX8();
   RTS(0x04ADAB);
 }

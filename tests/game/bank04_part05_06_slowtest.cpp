@@ -549,16 +549,15 @@ TEST_F(Bank04Part05Diff, SelectionSpawnsAgree) {
 
 }  // namespace
 
-// The status pulled by PLP may change the widths: the native code yields at the instruction
-// after it, and the interpreter finishes from there.
+// The status pulled by PLP may change the widths: where a routine's steps put a block after
+// it, the native code yields there and the interpreter finishes. ($04:AD9C's steps pull the
+// status, X and return in one block at $ADA9, as the worked $B6D4 does.)
 TEST_F(Bank04Part05Diff, BlocksAfterThePulledStatusAreResumed) {
   const struct {
     Bank04Case c;
     uint16_t after_plp;
   } cases[] = {
       {{"AD88 guarded colour reload", 0xAD88, true, nullptr, 1, 0}, 0xAD9A},
-      {{"AD9C guarded colour reload", 0xAD9C, true, nullptr}, 0xADAA},
-      {{"AD9C guarded colour reload, 16-bit index", 0xAD9C, true, nullptr, 1, 0}, 0xADAA},
       {{"AFA6 walk speed", 0xAFA6, true, nullptr}, 0xAFBD},
   };
   ASSERT_TRUE(present);

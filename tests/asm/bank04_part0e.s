@@ -451,11 +451,11 @@ CrAttach:
   rep #$20
   .a16
   lda $1C
-  bpl @up
-  lda #$FE00
-  bra @yspeed
-@up:
+  bmi @down
   lda #$0200
+  bra @yspeed
+@down:
+  lda #$FE00
 @yspeed:
   sta $1C
   stz $1A
@@ -490,11 +490,11 @@ CrAttach:
   rep #$20
   .a16
   lda $1A
-  bpl @rightward
-  lda #$FE00
-  bra @xspeed
-@rightward:
+  bmi @leftward
   lda #$0200
+  bra @xspeed
+@leftward:
+  lda #$FE00
 @xspeed:
   sta $1A
   stz $1C
@@ -642,19 +642,19 @@ CrSpeed:
   rep #$20
   .a16
   lda $1A
-  bpl @xpos
-  lda $D227,y
-  bra @x
-@xpos:
+  bmi @xneg
   lda $D225,y
+  bra @x
+@xneg:
+  lda $D227,y
 @x:
   sta $1A
   lda $1C
-  bpl @ypos
-  lda $D227,y
-  bra @y
-@ypos:
+  bmi @yneg
   lda $D225,y
+  bra @y
+@yneg:
+  lda $D227,y
 @y:
   sta $1C
   sep #$20

@@ -44,7 +44,6 @@ const std::initializer_list<krvtest::Bank04Callee> kCallees = {
     {0x04F304, {0xE6, 0x3B, 0x60}},
     {0x04F388, {0xC6, 0x3B, 0x60}},
     {0x04F63D, {0xA5, 0x1E, 0x85, 0x3B, 0x60}},
-    {0x04F6D5, {0xE6, 0x3B, 0x60}},
     {0x04F75B, {0xC6, 0x3B, 0x60}},
     {0x04F7DB, {0xA5, 0x1D, 0x85, 0x3B, 0x6B}},
     {0x04F834, {0xE6, 0x3B, 0x6B}},
@@ -52,6 +51,11 @@ const std::initializer_list<krvtest::Bank04Callee> kCallees = {
     // Slot 8's main state in its plainest form (LDX $02, JSR ($F0FA,X), RTS and the
     // table), whose sub-state 6 takes the word at $F100 into work RAM at $1EA5.
     {0x04F0F2, {0xA6, 0x02, 0xFC, 0xFA, 0xF0, 0x60, 0xDB, 0xDB, 0x00, 0xF1, 0x2D, 0xF1, 0xA9, 0xF1, 0xA5, 0x1E, 0x60}},
+    // Slot 10's main state on its path for an object outside the window: the motion step,
+    // the on-screen test, then state 4 with sub-state 1 (the rest stays $DB).
+    {0x04F6D5, {0x22, 0xF8, 0xD6, 0x02, 0x22, 0x36, 0xD6, 0x02, 0xA5, 0x0E, 0xD0, 0x04, 0xA9, 0x01, 0x80, 0x68}},
+    {0x04F74D, {0x85, 0x02, 0xA9, 0x04, 0x85, 0x01, 0x60}},
+    {0x02D6F8, {0xE6, 0x07, 0x6B}},  // motion step with acceleration: +$07 += 1
     // Slot 11's states 6, 8 and $0A, as the next window has them.
     {0x04F818, {0xA5, 0x02, 0xF0, 0x0C, 0xA5, 0x33, 0x30, 0x04, 0xC6, 0x30, 0xD0, 0x10, 0x5C, 0x3F,
                 0xDB, 0x02, 0xA9, 0x02, 0x85, 0x01, 0x64, 0x30, 0x80, 0x04, 0x5C, 0xF6, 0xDD, 0x02}},
@@ -106,8 +110,9 @@ void crawler(Bank01DiffTest &t, std::mt19937 &r) {
 }
 
 // The fields the roots and the states 6, 8 and $0A look at, for each tree. The main
-// states of slots 10 and 11 are given by their effects and run natively only: their
-// cases keep to the paths of state 6 that reach the interaction dispatcher instead.
+// states of slots 8, 10 and 11 are given by their effects: slot 8's runs its plainest
+// form past its table, slot 10's the path of an object outside the window, and slot 11's
+// is not reached (its state 6 keeps to the interaction dispatcher).
 void frame(Bank01DiffTest &t, std::mt19937 &r) {
   ram_routines(t);
   g_cpu.DB = pick({0x00, 0x7E})(r);
@@ -130,7 +135,7 @@ void slot9(Bank01DiffTest &t, std::mt19937 &r) {
 }
 void slot10(Bank01DiffTest &t, std::mt19937 &r) {
   frame(t, r);
-  to_interaction(t, r);
+  t.rec(D(), 0x0A) &= 0x7E;  // the on-screen test finds it outside
 }
 void slot11(Bank01DiffTest &t, std::mt19937 &r) {
   frame(t, r);
@@ -163,7 +168,7 @@ TEST_F(Bank04Part0eDiff, RootsAgree) {
   std::vector<krvtest::Bank04Case> cases = {
       {"F02E slot 8", 0xF02E, false, in_state(slot8, {0x02, 0x06, 0x08, 0x0A, 0x0C})},
       {"F242 slot 9", 0xF242, false, in_state(slot9, {0x00, 0x02, 0x04, 0x06, 0x08, 0x0A, 0x0C})},
-      {"F62B slot 10", 0xF62B, false, in_state(slot10, {0x06, 0x0A, 0x0C})},
+      {"F62B slot 10", 0xF62B, false, in_state(slot10, {0x02, 0x06, 0x08, 0x0A, 0x0C})},
       {"F7CA slot 11, jump form", 0xF7CA, false, in_state(slot11, {0x06, 0x0A, 0x0C})},
   };
   run_all(cases, 48);
@@ -171,10 +176,11 @@ TEST_F(Bank04Part0eDiff, RootsAgree) {
 
 TEST_F(Bank04Part0eDiff, StatesSixEightAndTenAgree) {
   std::vector<krvtest::Bank04Case> cases = {
-      {"F0C0 slot 8 state 6", 0xF0C0, true, slot8},   {"F0CD slot 8 state 8", 0xF0CD, true, slot8},
-      {"F0D3 slot 8 state $0A", 0xF0D3, true, slot8}, {"F29C slot 9 state 6", 0xF29C, true, slot9},
-      {"F2A9 slot 9 state 8", 0xF2A9, true, slot9},   {"F2AF slot 9 state $0A", 0xF2AF, true, slot9},
-      {"F6BD slot 10 state 6", 0xF6BD, true, slot10}, {"F6D0 slot 10 state $0A", 0xF6D0, true, slot10},
+      {"F0C0 slot 8 state 6", 0xF0C0, true, slot8},     {"F0CD slot 8 state 8", 0xF0CD, true, slot8},
+      {"F0D3 slot 8 state $0A", 0xF0D3, true, slot8},   {"F29C slot 9 state 6", 0xF29C, true, slot9},
+      {"F2A9 slot 9 state 8", 0xF2A9, true, slot9},     {"F2AF slot 9 state $0A", 0xF2AF, true, slot9},
+      {"F6BD slot 10 state 6", 0xF6BD, true, slot10},   {"F6CA slot 10 state 8", 0xF6CA, true, slot10},
+      {"F6D0 slot 10 state $0A", 0xF6D0, true, slot10},
   };
   run_all(cases, 32);
 }

@@ -72,7 +72,7 @@ Crawl:
   jsl B04_TERRAIN
   at $E881
   lda $2B
-  bit #$03
+  and #$03
   beq @done
   at $E887
   bit #$02
@@ -463,6 +463,7 @@ FlipAndStream:
   and #$07
   tax
   lda $F157,x
+  ; two bytes here whose instructions the description does not give
   nop
   nop
   at $EA80

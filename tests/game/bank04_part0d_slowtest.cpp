@@ -95,6 +95,14 @@ TEST_F(Bank04Part0dDiff, SlotTwoTreeAgrees) {
       {"EB7D state 8", 0xEB7D, true, s({8}, {0}), 1, 1, true, true},
       {"EB83 state $0A", 0xEB83, true, s({0x0A}, {0}), 1, 1, true, true},
       {"EB95 active frame", 0xEB95, true, s({2}, {0}), 1, 1, true, true},
+      {"EB95 active frame, a shot survived", 0xEB95, true,
+       linked({2}, {0}, 0x3E,
+              [](Bank01DiffTest &t, std::mt19937 &) {
+                t.ram(0x1EE2) = 0x01;
+                t.ram(0x0A87) = 0x00;
+                t.rec(kParent, 0x01) = 0x02;
+              }),
+       1, 1, true, true},
       {"EBD2 end", 0xEBD2, true, s({4}, {0, 0, 1})},
   };
   run_all(cases, 24);

@@ -461,7 +461,7 @@ uint32_t body_04_E1F6_M1X1(CpuState *cpu) {
   BLOCK(0xE200, 2);
   BCS(L_E1EC);
   // 04:E202
-  BLOCK(0xE202, 114);
+  BLOCK(0xE202, 112);
   LDA8(IMM, 0x02);
   STA8(DP, 0x01);
   STZ8(DP, 0x02);
@@ -1163,7 +1163,7 @@ L_E42E:  // 04:E42E
   LDA8(IMM, 0xF0);
   STA8(DP, 0x21);
   LDA8(IMM, 0x0A);
-  JML_AT(0x04E456, 0x04B967);
+  JML_AT(0x04E455, 0x04B967);
 }
 
 // Body: ends when 7E:1F54 is 4; else the sub-state, the contact check, the on-screen test

@@ -1776,7 +1776,7 @@ uint32_t body_04_EE85_M1X1(CpuState *cpu) {
   BLOCK(0xEE85, 8);
   JSL_AT(0x04EE85, 0x02D78E);
   // 04:EE89
-  BLOCK(0xEE89, 25);
+  BLOCK(0xEE89, 24);
   REP(0x20);
   LDA16(DP, 0x05);
   CMP16(DP, 0x38);

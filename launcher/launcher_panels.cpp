@@ -1,0 +1,667 @@
+// The panel registry and the two composed pages (see launcher_ui.h): the Dashboard
+// (game, controller, save) and the Settings page (display, audio, system) laid out in
+// one or two columns by width, with the panels themselves. Panels read the model and
+// change it through its operations.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "launcher/launcher_browser.h"
+#include "launcher/launcher_devices.h"
+#include "launcher/launcher_display.h"
+#include "launcher/launcher_files.h"
+#include "launcher/launcher_i18n.h"
+#include "launcher/launcher_input.h"
+#include "launcher/launcher_model.h"
+#include "launcher/launcher_pages.h"
+#include "launcher/launcher_setup.h"
+#include "launcher/launcher_ui.h"
+
+float g_game_visible_h;
+bool g_game_fill_h, g_save_fill_h, g_settings_two_col;
+
+namespace {
+
+const char *T(const char *s) { return launcher_i18n_text(s); }
+
+ImVec4 C(const float *c) { return theme_colour(c); }
+
+const char *Noun(const LauncherModel *m) { return m->media_noun && *m->media_noun ? m->media_noun : "ROM"; }
+
+const char *FileNameOf(const char *path) {
+  const char *slash = std::strrchr(path, '/');
+  return slash ? slash + 1 : path;
+}
+
+// ---- Game panel -------------------------------------------------------------------
+
+void DrawCartridge(float a, float e, const LauncherTheme &t) {
+  float w = std::min(0.72f * a, e);
+  ImGui::SetCursorPosX(ImGui::GetCursorPosX() + (e - w) * 0.5f);
+  ImVec2 p = ImGui::GetCursorScreenPos();
+  ImDrawList *dl = ImGui::GetWindowDrawList();
+  auto col = [](const float *c) { return ImGui::GetColorU32(theme_colour(c)); };
+  dl->AddRectFilled(p, ImVec2(p.x + w, p.y + a), col(t.surface_raised), 6);
+  dl->AddRect(p, ImVec2(p.x + w, p.y + a), col(t.border), 6, 0, 1);
+  float le = 0.52f * w, lf = 1.04f * le;
+  ImVec2 l0(p.x + (w - le) * 0.5f, p.y + (a - lf) * 0.5f), l1(l0.x + le, l0.y + lf);
+  dl->AddRectFilled(l0, l1, col(t.accent_deep), 0.1f * le);
+  for (int i = 0; i < 3; i++) {
+    float x = l0.x + (0.2f + 0.24f * i) * le;
+    dl->AddRectFilled(ImVec2(x, l0.y - 0.05f * lf), ImVec2(x + 0.12f * le, l0.y + 0.1f * lf), col(t.accent), 0.03f * le);
+  }
+  dl->AddRectFilled(ImVec2(l0.x + 0.16f * le, l0.y + 0.3f * lf), ImVec2(l1.x - 0.16f * le, l1.y - 0.16f * lf),
+                    col(t.surface), 0.04f * le);
+  ImGui::Dummy(ImVec2(w, a));
+}
+
+void DrawArt(LauncherModel *m, const LauncherTheme &t, float e) {
+  float reserve = 198;
+  if (launcher_model_disc_count(m) > 1) reserve += 62;
+  if (m->msu1_patch_offer) reserve += 198;
+  if (g_native_picker_failed || !launcher_native_file_picker_available()) reserve += 84;
+  float a = std::min(g_game_visible_h - 2 * ImGui::GetStyle().WindowPadding.y - reserve, 368.0f);
+  if (a < 96) return;
+  if (g_boxart.id && g_boxart.width > 0 && g_boxart.height > 0) {
+    float w = a * g_boxart.width / g_boxart.height, h = a;
+    if (w > e) {
+      w = e;
+      h = e * g_boxart.height / g_boxart.width;
+    }
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + (e - w) * 0.5f);
+    ImVec2 p = ImGui::GetCursorScreenPos();
+    ImDrawList *dl = ImGui::GetWindowDrawList();
+    dl->AddImageRounded((ImTextureID)(intptr_t)g_boxart.id, p, ImVec2(p.x + w, p.y + h), ImVec2(0, 0), ImVec2(1, 1),
+                        IM_COL32_WHITE, 4);
+    dl->AddRect(p, ImVec2(p.x + w, p.y + h), ImGui::GetColorU32(C(t.border)), 4, 0, 1);
+    ImGui::Dummy(ImVec2(w, h));
+  } else {
+    DrawCartridge(a, e, t);
+  }
+  ImGui::Dummy(ImVec2(0, 10));
+}
+
+void DrawStatusLine(LauncherModel *m, const LauncherTheme &t, float e) {
+  bool verified = m->media_loaded && launcher_model_rom_verified(m);
+  char text[64];
+  if (m->media_loaded)
+    std::snprintf(text, sizeof text, verified ? "%s verified" : "%s not recognized", Noun(m));
+  else
+    std::snprintf(text, sizeof text, "No %s loaded", Noun(m));
+  float h = ImGui::GetTextLineHeight(), tw = ImGui::CalcTextSize(text).x;
+  float x = ImGui::GetCursorPosX() + std::max(0.0f, (e - (h + 6 + tw)) * 0.5f);
+  ImGui::SetCursorPosX(x);
+  state_mark(verified, t);
+  ImGui::SameLine(0, 6);
+  ImGui::TextColored(C(verified ? t.good : t.bad), "%s", text);
+  ImGui::Dummy(ImVec2(0, 10));
+}
+
+void DrawBrowseButtons(LauncherModel *m, const LauncherTheme &t, float e) {
+  const LauncherSystemProfile *prof = m->profile;
+  const char *const *pats = prof ? prof->file_patterns : nullptr;
+  int count = prof && prof->file_pattern_count > 0 ? prof->file_pattern_count : 0;
+  const char *desc = prof ? prof->filter_label : nullptr;
+  char label[48];
+  std::snprintf(label, sizeof label, "%s %s", T("Browse For"), T(Noun(m)));
+  if (ImGui::Button(label, ImVec2(e, 34))) {
+    char title[64];
+    std::snprintf(title, sizeof title, "Select %s", Noun(m));
+    request_rom_picker(m, title, pats, count, desc, false);
+  }
+  if (!g_native_picker_failed && launcher_native_file_picker_available()) return;
+  ImGui::TextColored(C(t.text_dim), "%s",
+                     g_native_picker_failed ? "The desktop file picker could not run."
+                                            : "No desktop file picker (zenity/kdialog) found.");
+  char builtin[64];
+  std::snprintf(builtin, sizeof builtin, "%s %s (built-in)", T("Browse For"), T(Noun(m)));
+  if (ImGui::Button(builtin, ImVec2(e, 28))) {
+    char title[64];
+    std::snprintf(title, sizeof title, "Select %s", Noun(m));
+    PickRequest r = rom_pick_request(m, title, pats, count, desc, false);
+    r.on_pick = [m](const char *path) {
+      if (path) launcher_model_set_rom(m, path);
+    };
+    open_builtin_picker(m, std::move(r));
+  }
+}
+
+void DrawGamePanel(LauncherModel *m, const LauncherTheme &t, bool fill) {
+  ImGuiCompat::BeginChild("game", ImVec2(0, fill ? -1.0f : 0.0f),
+                          ImGuiChildFlags_Borders | (fill ? 0 : ImGuiChildFlags_AutoResizeY));
+  float e = ImGui::GetContentRegionAvail().x;
+  DrawArt(m, t, e);
+  DrawStatusLine(m, t, e);
+  if (ImGui::BeginTable("meta", 2, ImGuiTableFlags_SizingStretchProp)) {
+    ImGui::TableSetupColumn("k", ImGuiTableColumnFlags_WidthFixed, 76);
+    ImGui::TableSetupColumn("v", ImGuiTableColumnFlags_WidthStretch);
+    ImGui::TableNextRow();
+    ImGui::TableNextColumn();
+    ImGui::TextColored(C(t.text_dim), "%s", T("File"));
+    ImGui::TableNextColumn();
+    const char *shown = m->media_display_name[0] ? m->media_display_name : FileNameOf(m->rom_path);
+    char cut[128];
+    elide_left(shown, ImGui::GetContentRegionAvail().x, cut, sizeof cut);
+    ImGui::TextUnformatted(cut);
+    ImGui::EndTable();
+  }
+  ImGui::Dummy(ImVec2(0, 12));
+  DrawBrowseButtons(m, t, e);
+  if (m->shell_message[0]) ImGui::TextColored(C(t.bad), "%s", m->shell_message);
+  ImGuiCompat::EndChild();
+}
+
+void panel_game_draw(LauncherModel *m, const LauncherTheme *t) { DrawGamePanel(m, *t, g_game_fill_h); }
+
+// ---- Controller panel ---------------------------------------------------------------
+
+int s_player_tab;
+
+const char *SourceLabel(const LauncherModel *m, int p) {
+  switch (m->settings.source[p]) {
+    case 1: return "Keyboard";
+    case 2: return m->settings.pad_guid[p][0] ? "Gamepad" : "Gamepad";
+    default: return "None";
+  }
+}
+
+void DrawSourceItems(LauncherModel *m, int p) {
+  LauncherSettings &s = m->settings;
+  if (ImGui::Selectable(T("None"), s.source[p] == 0)) s.source[p] = 0;
+  if (ImGui::Selectable(T("Keyboard"), s.source[p] == 1)) s.source[p] = 1;
+  if (g_pad_count == 0) {
+    ImGui::BeginDisabled();
+    ImGui::Selectable(T("(no gamepad connected)"));
+    ImGui::EndDisabled();
+  }
+  for (int i = 0; i < g_pad_count; i++) {
+    ImGui::PushID(i);
+    bool mine = s.source[p] == 2 && !std::strcmp(s.pad_guid[p], g_pads[i].guid);
+    if (ImGui::Selectable(g_pads[i].name[0] ? g_pads[i].name : "Controller", mine)) {
+      s.source[p] = 2;
+      std::snprintf(s.pad_guid[p], sizeof s.pad_guid[p], "%s", g_pads[i].guid);
+      s.pad_slot[p] = i + 1;
+    }
+    ImGui::PopID();
+  }
+}
+
+void DrawPlayerCard(LauncherModel *m, const LauncherTheme &t, int p, float width) {
+  char title[48];
+  std::snprintf(title, sizeof title, "%s %d", T("PLAYER"), p + 1);
+  char id[16];
+  std::snprintf(id, sizeof id, "player%d", p);
+  ImGuiCompat::BeginChild(id, ImVec2(width, 0), ImGuiChildFlags_Borders | ImGuiChildFlags_AutoResizeY);
+  ImGui::PushID(p);
+  eyebrow_tracked(title);
+  float d = ImGui::GetContentRegionAvail().x;
+  if (g_pad.id && g_pad.width > 0 && g_pad.height > 0) {
+    float s = std::min(120.0f / g_pad.width, 78.0f / g_pad.height);
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max(0.0f, (d - g_pad.width * s) / 2));
+    image_fit(g_pad, g_pad.width * s, g_pad.height * s);
+  } else {
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max(0.0f, (d - 120) / 2));
+    ImGui::Dummy(ImVec2(120, 78));
+  }
+  ImGui::Dummy(ImVec2(0, 6));
+  ImGui::SetNextItemWidth(d);
+  if (ImGui::BeginCombo("##src", T(SourceLabel(m, p)))) {
+    DrawSourceItems(m, p);
+    ImGui::EndCombo();
+  }
+  ImGui::Dummy(ImVec2(0, 4));
+  float half = (d - t.item_gap) / 2;
+  if (ImGui::Button(T("Configure"), ImVec2(half, 32))) launcher_model_open_config(m, p);
+  ImGui::SameLine(0, t.item_gap);
+  bool none = m->settings.source[p] == 0;
+  const char *status = T(none ? "not assigned" : "connected");
+  float tw = ImGui::CalcTextSize(status).x, line = ImGui::GetTextLineHeight();
+  ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max(0.0f, (half - (tw + 18)) / 2));
+  ImGui::SetCursorPosY(ImGui::GetCursorPosY() + (32 - line) / 2);
+  ImVec2 c = ImGui::GetCursorScreenPos();
+  ImDrawList *dl = ImGui::GetWindowDrawList();
+  ImU32 col = ImGui::GetColorU32(C(none ? t.text_dim : t.good));
+  if (none)
+    dl->AddCircle(ImVec2(c.x + 5, c.y + line / 2), 5, col, 0, 1.5f);
+  else
+    dl->AddCircleFilled(ImVec2(c.x + 5, c.y + line / 2), 5, col);
+  ImGui::Dummy(ImVec2(10, line));
+  ImGui::SameLine(0, 8);
+  ImGui::TextColored(C(none ? t.text_dim : t.good), "%s", status);
+  ImGui::PopID();
+  ImGuiCompat::EndChild();
+}
+
+void panel_controller_draw(LauncherModel *m, const LauncherTheme *t) {
+  int n = std::clamp(launcher_model_visible_player_count(m), 1, 8);
+  if (s_player_tab >= n) s_player_tab = 0;
+  int p = s_player_tab;
+  if (n > 1) {
+    float a = ImGui::GetContentRegionAvail().x, w = std::min((a - (n - 1) * 4) / n, 120.0f);
+    for (int i = 0; i < n; i++) {
+      if (i) ImGui::SameLine(0, 4);
+      char label[48];
+      std::snprintf(label, sizeof label, "%s %d###ptab%d", T("PLAYER"), i + 1, i);
+      bool shown = i == p;
+      const float *text = shown ? t->on_accent : m->settings.source[i] ? t->text : t->text_dim;
+      ImGui::PushStyleColor(ImGuiCol_Button, C(shown ? t->accent : t->frame_bg));
+      ImGui::PushStyleColor(ImGuiCol_ButtonHovered, C(shown ? t->accent : t->frame_hover));
+      ImGui::PushStyleColor(ImGuiCol_ButtonActive, C(t->accent));
+      ImGui::PushStyleColor(ImGuiCol_Text, C(text));
+      if (ImGui::Button(label, ImVec2(w, 30))) s_player_tab = i;
+      ImGui::PopStyleColor(4);
+    }
+    ImGui::Dummy(ImVec2(0, t->item_gap));
+  }
+  DrawPlayerCard(m, *t, p, ImGui::GetContentRegionAvail().x);
+}
+
+// ---- Save panel ---------------------------------------------------------------------
+
+void panel_save_draw(LauncherModel *m, const LauncherTheme *t) {
+  ImGuiCompat::BeginChild("save", ImVec2(0, 0), ImGuiChildFlags_Borders | ImGuiChildFlags_AutoResizeY);
+  eyebrow_tracked(T("SAVE"));
+  char cut[192];
+  elide_left(m->sram_path ? m->sram_path : "", ImGui::GetContentRegionAvail().x, cut, sizeof cut);
+  ImGui::TextColored(C(t->text_dim), "%s", cut);
+  ImGui::TextColored(C(m->sram_present ? t->good : t->text_dim), "%s",
+                     T(m->sram_present ? "Save data present" : "No save data yet"));
+  float half = (ImGui::GetContentRegionAvail().x - t->item_gap) / 2;
+  if (ImGui::Button(T("Import..."), ImVec2(half, 30)))
+    ui_pick_file(m, "Import save", {"*.srm", "*.sav"}, "Save RAM (.srm .sav)", [m](const char *path) {
+      if (path) launcher_model_import_sram(m, path);
+    });
+  ImGui::SameLine(0, t->item_gap);
+  ImGui::BeginDisabled(!m->sram_present);
+  if (ImGui::Button(T("Clear"), ImVec2(half, 30))) launcher_model_clear_sram(m);
+  ImGui::EndDisabled();
+  ImGuiCompat::EndChild();
+}
+
+// ---- Display panel ------------------------------------------------------------------
+
+struct Choice {
+  int value;
+  const char *label;
+};
+
+const Choice kFullscreenChoices[] = {{0, "Off"}, {1, "Borderless"}, {2, "Exclusive"}},
+    kScaleChoices[] = {{1, "1x"}, {2, "2x"}, {3, "3x"}, {4, "4x"}, {5, "5x"}, {6, "6x"}},
+  kRunAheadChoices[] = {{0, "Off"}, {1, "1 frame"}, {2, "2 frames"}, {3, "3 frames"}, {4, "4 frames"}};
+
+// A combo over a value table; returns the chosen value, or current when none was chosen.
+template <size_t N>
+int ChoiceCombo(const char *id, const Choice (&table)[N], int current, const char *preview) {
+  int chosen = current;
+  ImGui::SetNextItemWidth(150);
+  if (ImGui::BeginCombo(id, preview)) {
+    for (const auto &c : table)
+      if (ImGui::Selectable(T(c.label), c.value == current)) chosen = c.value;
+    ImGui::EndCombo();
+  }
+  return chosen;
+}
+
+template <size_t N>
+const char *LabelOf(const Choice (&table)[N], int value) {
+  for (const auto &c : table)
+    if (c.value == value) return T(c.label);
+  return "";
+}
+
+bool Check(const char *label, const char *id, bool on, const LauncherTheme &t) {
+  setting_row(T(label), ImGui::GetFrameHeight(), t);
+  return ImGui::Checkbox(id, &on);
+}
+
+bool CycleButton(const char *label, const char *caption, float w, const LauncherTheme &t) {
+  setting_row(T(label), w, t);
+  ImGui::PushID(label);
+  bool pressed = ImGui::Button(T(caption), ImVec2(w, 30));
+  ImGui::PopID();
+  return pressed;
+}
+
+void Tip(const char *text) {
+  if (ImGui::IsItemHovered(ImGuiHoveredFlags_None)) ImGui::SetTooltip("%s", text);
+}
+
+void row_window_scale(LauncherModel *m, const LauncherTheme &t) {
+  setting_row(T("Window scale"), 150, t);
+  int cur = std::max(1, (int)m->settings.window_scale);
+  const char *preview = m->settings.window_scale < 2 ? "1x" : LabelOf(kScaleChoices, m->settings.window_scale);
+  launcher_model_set_scale(m, ChoiceCombo("##window_scale", kScaleChoices, cur, preview));
+}
+
+void row_fullscreen(LauncherModel *m, const LauncherTheme &t) {
+  setting_row(T("Fullscreen"), 150, t);
+  int cur = m->settings.fullscreen;
+  launcher_model_set_fullscreen(m, ChoiceCombo("##fullscreen", kFullscreenChoices, cur, LabelOf(kFullscreenChoices, cur)));
+}
+
+void row_run_ahead(LauncherModel *m, const LauncherTheme &t) {
+  setting_row(T("Run-ahead"), 150, t);
+  int cur = m->settings.run_ahead;
+  launcher_model_set_run_ahead(m, ChoiceCombo("##run_ahead", kRunAheadChoices, cur, LabelOf(kRunAheadChoices, cur)));
+  Tip("Emulate ahead and show a frame from the future, so\nthe game's own input lag is hidden. Each frame of depth\n"
+      "costs one extra emulated frame -- start at 1.\n\nLocal only: the runtime turns it off during netplay,\nwhere "
+      "a peer's input cannot be predicted.");
+}
+
+void draw_aspect_row(LauncherModel *m, const LauncherTheme &t) {
+  if (!(m->view_count > 0 && m->view_names) && !m->aspect_mask) return;
+  setting_row(T("Aspect ratio"), 180, t);
+  ImGui::PushID("aspect_ratio");
+  if (ImGui::Button(launcher_model_aspect_label(m), ImVec2(180, 30))) launcher_model_cycle_aspect(m);
+  ImGui::PopID();
+}
+
+const char kFrameBlendTip[] =
+    "Average each frame with the previous one.\nSteadies alternate-frame flicker transparency\n(thrusters, "
+    "explosions) as a CRT would; costs a\nlittle motion ghosting.";
+
+void draw_display_controls(LauncherModel *m, const LauncherTheme &t) {
+  eyebrow_tracked(T("DISPLAY"));
+  LauncherSettings &s = m->settings;
+  row_window_scale(m, t);
+  row_fullscreen(m, t);
+  if (m->display_layout_count > 0 && CycleButton("Screen layout", launcher_model_display_layout_label(m), 180, t))
+    launcher_model_cycle_display_layout(m);
+  draw_aspect_row(m, t);
+  if (m->integer_scale_offered && Check("Integer scaling", "##intscale", s.integer_scale, t))
+    launcher_model_toggle_integer_scale(m);
+  if (m->scaling_filter_offered) {
+    if (CycleButton("Scaling filter", launcher_model_scaling_filter_label(m), 180, t))
+      launcher_model_cycle_scaling_filter(m);
+  } else if (Check("Linear filtering", "##filter", s.linear_filtering, t)) {
+    launcher_model_toggle_filter(m);
+  }
+  if (m->affine_filter_offered && Check("Affine background smoothing", "##affine_filter", s.affine_filter, t))
+    launcher_model_toggle_affine_filter(m);
+  if (m->frame_blend_offered) {
+    if (Check("Frame blending", "##frame_blend", s.frame_blend, t)) launcher_model_toggle_frame_blend(m);
+    Tip(kFrameBlendTip);
+  }
+  if (m->run_ahead_offered) row_run_ahead(m, t);
+  if (m->vsync_offered) {
+    if (Check("VSync", "##vsync", s.vsync != 2, t)) launcher_model_toggle_vsync(m);
+    Tip("On: the swap waits for the panel \xE2\x80\x94 no tearing.\nOff: swap immediately \xE2\x80\x94 lowest display "
+        "latency, may tear.\n\nThe runtime still paces frames to the console's own rate either way, so Off does not "
+        "run the game fast.");
+  }
+  if (m->hdpack_offered) {
+    bool on = s.hdpack_enabled != 0;
+    if (ImGui::Checkbox(T("HD texture pack"), &on)) launcher_model_toggle_hdpack(m);
+    ImGui::SameLine(0, 14);
+    char cut[192];
+    float room = std::max(50.0f, ImGui::GetContentRegionAvail().x - 78 - t.item_gap);
+    elide_left(s.hdpack_dir[0] ? s.hdpack_dir : "(not set)", room, cut, sizeof cut);
+    ImGui::TextColored(C(t.text_dim), "%s", cut);
+    ImGui::SameLine(ImGui::GetWindowContentRegionMax().x - 78);
+    if (ImGui::Button(T("Browse"), ImVec2(78, 30)))
+      ui_pick_folder(m, "Select HD pack folder (contains hires.txt)", [m](const char *path) {
+        if (path) launcher_model_set_hdpack_dir(m, path);
+      });
+  }
+}
+
+bool DisplayTall(LauncherModel *m) {
+  return m->window_size_offered || launcher_model_renderer_offered(m) || m->texture_filter_offered ||
+         m->screen_model_offered || m->scanlines_offered || m->fmv_filter_offered || m->frame_interp_offered ||
+         m->rewind_offered || (m->view_count > 0 && m->view_names) || m->shader_offered ||
+         m->scaling_filter_offered || m->affine_filter_offered || m->frame_blend_offered || m->vsync_offered ||
+         m->run_ahead_offered || m->display_layout_count > 0 || m->integer_scale_offered || m->hdpack_offered;
+}
+
+void panel_video_draw(LauncherModel *m, const LauncherTheme *t) {
+  bool fit = DisplayTall(m) || !g_settings_two_col;
+  ImGuiCompat::BeginChild("disp", ImVec2(0, fit ? 0.0f : -1.0f),
+                          ImGuiChildFlags_Borders | (fit ? ImGuiChildFlags_AutoResizeY : 0),
+                          fit ? 0 : ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+  draw_display_controls(m, *t);
+  ImGuiCompat::EndChild();
+}
+
+// ---- Audio and system panels ----------------------------------------------------------
+
+void draw_audio_controls(LauncherModel *m, const LauncherTheme &t) {
+  eyebrow_tracked(T("AUDIO"));
+  LauncherSettings &s = m->settings;
+  char freq[32];
+  std::snprintf(freq, sizeof freq, "%d Hz", (int)s.audio_freq);
+  if (CycleButton("Sample rate", freq, 150, t)) launcher_model_cycle_freq(m);
+  setting_row(T("Volume"), 150, t);
+  ImGui::PushID("vol");
+  bool minus = ImGui::Button("-", ImVec2(32, 30));
+  ImGui::SameLine(0, 6);
+  char vol[16];
+  std::snprintf(vol, sizeof vol, "%d%s", (int)s.volume, "%");
+  float x = ImGui::GetCursorPosX(), tw = ImGui::CalcTextSize(vol).x;
+  ImGui::SetCursorPosX(x + (74 - tw) / 2);
+  ImGui::AlignTextToFramePadding();
+  ImGui::TextUnformatted(vol);
+  ImGui::SameLine(x + 74 + 6);
+  bool plus = ImGui::Button("+", ImVec2(32, 30));
+  ImGui::PopID();
+  if (plus)
+    launcher_model_volume_delta(m, 5);
+  else if (minus)
+    launcher_model_volume_delta(m, -5);
+  if (m->msu1_offered) {
+    bool on = s.msu1_enabled != 0;
+    if (ImGui::Checkbox(T("Enable MSU-1 music"), &on)) launcher_model_toggle_msu1(m);
+    if (m->msu1_note && *m->msu1_note) {
+      ImGui::SameLine(0, 6);
+      ImGui::TextColored(C(t.accent), "(?)");
+      if (ImGui::IsItemHovered()) {
+        ImGui::BeginTooltip();
+        ImGui::PushTextWrapPos(360);
+        ImGui::TextUnformatted(m->msu1_note);
+        ImGui::PopTextWrapPos();
+        ImGui::EndTooltip();
+      }
+    }
+    ImGui::SameLine(0, 14);
+    char cut[192];
+    float room = std::max(50.0f, ImGui::GetContentRegionAvail().x - 78 - t.item_gap);
+    elide_left(s.msu1_dir[0] ? s.msu1_dir : "(not set)", room, cut, sizeof cut);
+    ImGui::TextColored(C(t.text_dim), "%s", cut);
+    ImGui::SameLine(ImGui::GetWindowContentRegionMax().x - 78);
+    if (ImGui::Button(T("Browse"), ImVec2(78, 30)))
+      ui_pick_folder(m, "Select MSU-1 music folder", [m](const char *path) {
+        if (path) launcher_model_set_msu1_dir(m, path);
+      });
+  }
+  if (m->language_count > 0) {
+    ImGui::Dummy(ImVec2(0, 6));
+    eyebrow_tracked(T("LOCALIZATION"));
+    if (CycleButton("Language", launcher_model_language_label(m), 150, t)) launcher_model_cycle_language(m);
+  }
+}
+
+void panel_audio_draw(LauncherModel *m, const LauncherTheme *t) {
+  bool fit = m->language_count > 0 || !g_settings_two_col;
+  ImGuiCompat::BeginChild("audio", ImVec2(0, fit ? 0.0f : -1.0f),
+                          ImGuiChildFlags_Borders | (fit ? ImGuiChildFlags_AutoResizeY : 0),
+                          fit ? 0 : ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+  draw_audio_controls(m, *t);
+  ImGuiCompat::EndChild();
+}
+
+void panel_system_draw(LauncherModel *m, const LauncherTheme *t) {
+  ImGuiCompat::BeginChild("system", ImVec2(0, 0), ImGuiChildFlags_Borders | ImGuiChildFlags_AutoResizeY);
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(14, 8));
+  eyebrow_tracked(T("SYSTEM"));
+  const char *path = m->settings.bios_path;
+  ImGui::AlignTextToFramePadding();
+  ImGui::TextColored(C(t->text_dim), "%s", T("BIOS"));
+  ImGui::SameLine(0, t->panel_gap);
+  char cut[192];
+  elide_left(path[0] ? path : "OpenBIOS", std::max(50.0f, ImGui::GetContentRegionAvail().x - 96 - t->item_gap), cut,
+             sizeof cut);
+  ImGui::TextColored(C(path[0] ? t->text : t->text_dim), "%s", cut);
+  ImGui::SameLine(ImGui::GetWindowContentRegionMax().x - 96);
+  if (ImGui::Button(T("Browse"), ImVec2(96, 34))) request_bios_picker(m, "Select BIOS file", false);
+  if (path[0]) {
+    if (ImGui::Button(T("Clear"), ImVec2(0, 34))) launcher_model_request_bios_path(m, "");
+    Tip("Stop using this BIOS and go back to the one included with this build.");
+  }
+  ImGui::PopStyleVar();
+  ImGuiCompat::EndChild();
+}
+
+// ---- Registry -------------------------------------------------------------------------
+
+int avail_save(const LauncherModel *m) { return m->sram_path && *m->sram_path; }
+int avail_system(const LauncherModel *m) { return launcher_model_bios_applies(const_cast<LauncherModel *>(m)); }
+
+const LauncherPanel kPanelRegistry[] = {
+    {"game", 0, 0, nullptr, panel_game_draw},
+    {"controller", 0, 1, nullptr, panel_controller_draw},
+    {"save", 0, 2, avail_save, panel_save_draw},
+    {"video", 1, 0, nullptr, panel_video_draw},
+    {"audio", 1, 1, nullptr, panel_audio_draw},
+    {"system", 1, 1, avail_system, panel_system_draw},
+    {nullptr, 0, 0, nullptr, nullptr},
+};
+
+const char *const kDashboardPanels[] = {"game", "controller", "save", nullptr};
+const char *const kSettingsPanels[] = {"video", "audio", "system", nullptr};
+
+// A child of transparent background (the panels draw their own cards).
+bool Column(const char *id, ImVec2 size, ImGuiChildFlags flags = 0, ImGuiWindowFlags wflags = 0) {
+  ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(0, 0, 0, 0));
+  bool open = ImGuiCompat::BeginChild(id, size, flags, wflags);
+  ImGui::PopStyleColor();
+  return open;
+}
+
+void Gap(float h) { ImGui::Dummy(ImVec2(0, h)); }
+
+}  // namespace
+
+const LauncherPanel *launcher_panels_all() { return kPanelRegistry; }
+
+const LauncherPanel *launcher_panel_find(const char *id) {
+  if (!id) return nullptr;
+  for (const LauncherPanel *p = kPanelRegistry; p->id; p++)
+    if (!std::strcmp(p->id, id)) return p;
+  return nullptr;
+}
+
+bool launcher_panel_available(const LauncherPanel *panel, const LauncherModel *model) {
+  if (!panel) return false;
+  return !panel->available || panel->available(model) != 0;
+}
+
+const LauncherPanel *find_composed(const char *const *list, const char *id, LauncherModel *model) {
+  if (!list || !id) return nullptr;
+  for (const char *const *e = list; *e; e++) {
+    if (std::strcmp(*e, id) != 0) continue;
+    const LauncherPanel *p = launcher_panel_find(id);
+    return launcher_panel_available(p, model) ? p : nullptr;
+  }
+  return nullptr;
+}
+
+const char *const *profile_dashboard_panels(const LauncherModel *) { return kDashboardPanels; }
+const char *const *profile_settings_panels(const LauncherModel *) { return kSettingsPanels; }
+
+void draw_dashboard(LauncherModel *m, const LauncherTheme &t, int width) {
+  g_game_visible_h = ImGui::GetWindowHeight();
+  const char *const *list = profile_dashboard_panels(m);
+  const LauncherPanel *game = find_composed(list, "game", m), *ctrl = find_composed(list, "controller", m),
+                      *save = find_composed(list, "save", m);
+  float gap = t.panel_gap;
+  g_save_fill_h = false;
+  if (width < 820) {
+    g_game_fill_h = false;
+    const LauncherPanel *first = game ? game : ctrl;
+    if (first) first->draw(m, &t);
+    for (const LauncherPanel *p : {game ? ctrl : nullptr, save}) {
+      if (!p) continue;
+      ImGui::Spacing();
+      p->draw(m, &t);
+    }
+    return;
+  }
+  if (game) {
+    g_game_fill_h = !save;
+    Column("dash_l", ImVec2(400, save ? 0.0f : -1.0f), save ? ImGuiChildFlags_AutoResizeY : 0);
+    game->draw(m, &t);
+    ImGuiCompat::EndChild();
+    if (!ctrl) return;
+    ImGui::SameLine(0, gap);
+  } else if (!ctrl) {
+    return;
+  }
+  bool crowded = save && launcher_model_visible_player_count(m) >= 3;
+  if (!crowded) {
+    Column("dash_r", ImVec2(0, save ? 0.0f : -1.0f), save ? ImGuiChildFlags_AutoResizeY : 0);
+    if (ctrl) ctrl->draw(m, &t);
+    if (save) {
+      Gap(gap);
+      save->draw(m, &t);
+    }
+    ImGuiCompat::EndChild();
+    return;
+  }
+  Column("dash_r", ImVec2(0, std::max(80.0f, ImGui::GetContentRegionAvail().y)), 0, ImGuiWindowFlags_NoScrollbar);
+  Column("dash_ctrl", ImVec2(0, std::max(100.0f, ImGui::GetContentRegionAvail().y - 300 - gap)));
+  ctrl->draw(m, &t);
+  ImGuiCompat::EndChild();
+  Gap(gap);
+  g_save_fill_h = true;
+  save->draw(m, &t);
+  g_save_fill_h = false;
+  ImGuiCompat::EndChild();
+}
+
+void draw_settings(LauncherModel *m, const LauncherTheme &t) {
+  float gap = t.panel_gap, avail = ImGui::GetContentRegionAvail().x;
+  float label = ImGui::CalcTextSize("Affine background smoothing").x, half = (avail - gap) * 0.5f;
+  g_settings_two_col = half >= label + 150 + 3 * gap;
+  float col = g_settings_two_col ? half : avail;
+  const char *const *list = profile_settings_panels(m);
+  const LauncherPanel *video = find_composed(list, "video", m), *audio = find_composed(list, "audio", m);
+  bool tall_video = DisplayTall(m), tall_audio = m->language_count > 0;
+  float left = ImGui::GetCursorPosX(), video_bottom = ImGui::GetCursorPosY(), right_x = left, right_bottom = 0;
+  if (video) {
+    Column("set_l", ImVec2(col, g_settings_two_col && !tall_video ? 240.0f : 0.0f),
+           g_settings_two_col && !tall_video ? 0 : ImGuiChildFlags_AutoResizeY);
+    video->draw(m, &t);
+    ImGuiCompat::EndChild();
+    video_bottom = ImGui::GetItemRectMax().y - ImGui::GetWindowPos().y + ImGui::GetScrollY();
+  }
+  if (audio) {
+    if (video && g_settings_two_col)
+      ImGui::SameLine(0, gap);
+    else if (video)
+      ImGui::SetCursorPos(ImVec2(left, video_bottom + gap));
+    right_x = ImGui::GetCursorPosX();
+    Column("set_r", ImVec2(col, g_settings_two_col && !tall_audio ? 240.0f : 0.0f),
+           g_settings_two_col && !tall_audio ? 0 : ImGuiChildFlags_AutoResizeY);
+    audio->draw(m, &t);
+    ImGuiCompat::EndChild();
+    right_bottom = ImGui::GetItemRectMax().y - ImGui::GetWindowPos().y + ImGui::GetScrollY();
+  }
+  int drawn = 0;
+  for (const char *const *e = list; *e; e++) {
+    if (!**e || !std::strcmp(*e, "video") || !std::strcmp(*e, "audio") || !std::strcmp(*e, "hotkeys")) continue;
+    const LauncherPanel *p = find_composed(list, *e, m);
+    if (!p || p->slot != 1) continue;
+    if (!audio) {
+      p->draw(m, &t);
+      continue;
+    }
+    ImGui::SetCursorPos(ImVec2(right_x, right_bottom + gap));
+    char id[56];
+    std::snprintf(id, sizeof id, "set_r_%.47s", *e);
+    Column(id, ImVec2(col, 0), ImGuiChildFlags_AutoResizeY);
+    p->draw(m, &t);
+    ImGuiCompat::EndChild();
+    right_bottom = ImGui::GetItemRectMax().y - ImGui::GetWindowPos().y + ImGui::GetScrollY();
+    drawn++;
+  }
+  if (audio && drawn) ImGui::SetCursorPos(ImVec2(left, std::max(video_bottom, right_bottom + gap)));
+}

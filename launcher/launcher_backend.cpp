@@ -112,8 +112,7 @@ void DecideExit(LauncherModel *m) {
     const char *rom = launcher_model_effective_rom_path(m);
     if (!mods->commit(mods->context, rom ? rom : "")) {
       const char *err = mods->error ? mods->error(mods->context) : nullptr;
-      std::snprintf(m->shell_message, sizeof m->shell_message, "%s",
-                    err && *err ? err : "The mod operation failed.");
+      std::snprintf(m->shell_message, sizeof m->shell_message, "%s", err && *err ? err : "The mod operation failed.");
     }
   }
   m->exit_action = 1;
@@ -127,8 +126,8 @@ std::string asset(const char *path) {
   std::string p = path ? path : "";
   for (char &c : p)
     if (c == '\\') c = '/';
-  bool drive = p.size() > 2 && ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z')) && p[1] == ':' &&
-               p[2] == '/';
+  bool drive =
+      p.size() > 2 && ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z')) && p[1] == ':' && p[2] == '/';
   if ((!p.empty() && p[0] == '/') || drive) return p;
   std::string base;
   if (char *b = SDL_GetBasePath()) {

@@ -122,8 +122,8 @@ void ui_pick(LauncherModel *model, PickRequest request) {
   open_builtin_picker(model, std::move(request));
 }
 
-void ui_pick_file(LauncherModel *model, const char *title, std::vector<std::string> patterns,
-                  const char *description, std::function<void(const char *)> on_pick) {
+void ui_pick_file(LauncherModel *model, const char *title, std::vector<std::string> patterns, const char *description,
+                  std::function<void(const char *)> on_pick) {
   PickRequest r;
   if (title) r.title = title;
   r.patterns = std::move(patterns);
@@ -352,8 +352,7 @@ void draw_builtin_rom_picker_contents(const LauncherTheme &theme, bool in_popup)
     ImGui::SetNextItemWidth(-1);
     if (ImGui::InputText("##builtin_picker_selected", p.file_text, sizeof p.file_text)) p.overwrite_armed = false;
   }
-  if (p.message[0])
-    ImGui::TextColored(ImVec4(theme.bad[0], theme.bad[1], theme.bad[2], theme.bad[3]), "%s", p.message);
+  if (p.message[0]) ImGui::TextColored(ImVec4(theme.bad[0], theme.bad[1], theme.bad[2], theme.bad[3]), "%s", p.message);
   ImGui::Dummy(ImVec2(0, 6));
   if (ImGui::Button(builtin_picker_action_label(), ImVec2(180, 34))) {
     builtin_picker_action(in_popup);

@@ -44,8 +44,8 @@ extern BuiltinPicker g_picker;
 extern bool g_native_picker_failed;
 
 void ui_pick(LauncherModel *model, PickRequest request);
-void ui_pick_file(LauncherModel *model, const char *title, std::vector<std::string> patterns,
-                  const char *description, std::function<void(const char *)> on_pick);
+void ui_pick_file(LauncherModel *model, const char *title, std::vector<std::string> patterns, const char *description,
+                  std::function<void(const char *)> on_pick);
 void ui_pick_folder(LauncherModel *model, const char *title, std::function<void(const char *)> on_pick);
 PickRequest rom_pick_request(LauncherModel *model, const char *title, const char *const *patterns, int count,
                              const char *description, bool embedded);

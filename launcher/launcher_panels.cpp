@@ -48,7 +48,8 @@ void DrawCartridge(float a, float e, const LauncherTheme &t) {
   dl->AddRectFilled(l0, l1, col(t.accent_deep), 0.1f * le);
   for (int i = 0; i < 3; i++) {
     float x = l0.x + (0.2f + 0.24f * i) * le;
-    dl->AddRectFilled(ImVec2(x, l0.y - 0.05f * lf), ImVec2(x + 0.12f * le, l0.y + 0.1f * lf), col(t.accent), 0.03f * le);
+    dl->AddRectFilled(ImVec2(x, l0.y - 0.05f * lf), ImVec2(x + 0.12f * le, l0.y + 0.1f * lf), col(t.accent),
+                      0.03f * le);
   }
   dl->AddRectFilled(ImVec2(l0.x + 0.16f * le, l0.y + 0.3f * lf), ImVec2(l1.x - 0.16f * le, l1.y - 0.16f * lf),
                     col(t.surface), 0.04f * le);
@@ -286,8 +287,8 @@ struct Choice {
 };
 
 const Choice kFullscreenChoices[] = {{0, "Off"}, {1, "Borderless"}, {2, "Exclusive"}},
-    kScaleChoices[] = {{1, "1x"}, {2, "2x"}, {3, "3x"}, {4, "4x"}, {5, "5x"}, {6, "6x"}},
-  kRunAheadChoices[] = {{0, "Off"}, {1, "1 frame"}, {2, "2 frames"}, {3, "3 frames"}, {4, "4 frames"}};
+             kScaleChoices[] = {{1, "1x"}, {2, "2x"}, {3, "3x"}, {4, "4x"}, {5, "5x"}, {6, "6x"}},
+             kRunAheadChoices[] = {{0, "Off"}, {1, "1 frame"}, {2, "2 frames"}, {3, "3 frames"}, {4, "4 frames"}};
 
 // A combo over a value table; returns the chosen value, or current when none was chosen.
 template <size_t N>
@@ -336,7 +337,8 @@ void row_window_scale(LauncherModel *m, const LauncherTheme &t) {
 void row_fullscreen(LauncherModel *m, const LauncherTheme &t) {
   setting_row(T("Fullscreen"), 150, t);
   int cur = m->settings.fullscreen;
-  launcher_model_set_fullscreen(m, ChoiceCombo("##fullscreen", kFullscreenChoices, cur, LabelOf(kFullscreenChoices, cur)));
+  launcher_model_set_fullscreen(m,
+                                ChoiceCombo("##fullscreen", kFullscreenChoices, cur, LabelOf(kFullscreenChoices, cur)));
 }
 
 void row_run_ahead(LauncherModel *m, const LauncherTheme &t) {
@@ -408,9 +410,9 @@ void draw_display_controls(LauncherModel *m, const LauncherTheme &t) {
 bool DisplayTall(LauncherModel *m) {
   return m->window_size_offered || launcher_model_renderer_offered(m) || m->texture_filter_offered ||
          m->screen_model_offered || m->scanlines_offered || m->fmv_filter_offered || m->frame_interp_offered ||
-         m->rewind_offered || (m->view_count > 0 && m->view_names) || m->shader_offered ||
-         m->scaling_filter_offered || m->affine_filter_offered || m->frame_blend_offered || m->vsync_offered ||
-         m->run_ahead_offered || m->display_layout_count > 0 || m->integer_scale_offered || m->hdpack_offered;
+         m->rewind_offered || (m->view_count > 0 && m->view_names) || m->shader_offered || m->scaling_filter_offered ||
+         m->affine_filter_offered || m->frame_blend_offered || m->vsync_offered || m->run_ahead_offered ||
+         m->display_layout_count > 0 || m->integer_scale_offered || m->hdpack_offered;
 }
 
 void panel_video_draw(LauncherModel *m, const LauncherTheme *t) {
@@ -516,12 +518,9 @@ int avail_save(const LauncherModel *m) { return m->sram_path && *m->sram_path; }
 int avail_system(const LauncherModel *m) { return launcher_model_bios_applies(const_cast<LauncherModel *>(m)); }
 
 const LauncherPanel kPanelRegistry[] = {
-    {"game", 0, 0, nullptr, panel_game_draw},
-    {"controller", 0, 1, nullptr, panel_controller_draw},
-    {"save", 0, 2, avail_save, panel_save_draw},
-    {"video", 1, 0, nullptr, panel_video_draw},
-    {"audio", 1, 1, nullptr, panel_audio_draw},
-    {"system", 1, 1, avail_system, panel_system_draw},
+    {"game", 0, 0, nullptr, panel_game_draw},    {"controller", 0, 1, nullptr, panel_controller_draw},
+    {"save", 0, 2, avail_save, panel_save_draw}, {"video", 1, 0, nullptr, panel_video_draw},
+    {"audio", 1, 1, nullptr, panel_audio_draw},  {"system", 1, 1, avail_system, panel_system_draw},
     {nullptr, 0, 0, nullptr, nullptr},
 };
 

@@ -135,7 +135,8 @@ void DrawBiosDialog(LauncherModel *m, bool play) {
     }
   }
   ImGui::SameLine();
-  if (ImGui::Button("Cancel", ImVec2(100, 32))) play ? launcher_model_bios_play_cancel(m) : launcher_model_bios_confirm_cancel(m);
+  if (ImGui::Button("Cancel", ImVec2(100, 32)))
+    play ? launcher_model_bios_play_cancel(m) : launcher_model_bios_confirm_cancel(m);
   if (!(play ? m->bios_play_prompt_open : m->bios_confirm_open)) ImGui::CloseCurrentPopup();
   ImGui::EndPopup();
 }
@@ -147,9 +148,9 @@ void DrawBrowserDialog(const LauncherTheme &theme) {
                           ImVec2(0.5f, 0.5f));
   ImGui::SetNextWindowSize(ImVec2(720, 0), ImGuiCond_Always);
   ImGui::OpenPopup("##builtin_picker_modal");
-  if (ImGui::BeginPopupModal("##builtin_picker_modal", nullptr,
-                             ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove |
-                                 ImGuiWindowFlags_NoTitleBar)) {
+  if (ImGui::BeginPopupModal(
+          "##builtin_picker_modal", nullptr,
+          ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoTitleBar)) {
     draw_builtin_rom_picker_contents(theme, true);
     ImGui::EndPopup();
   }
@@ -195,8 +196,7 @@ void DrawHeader(LauncherModel *m, const LauncherTheme &t) {
     }
   } else {
     ImGui::SetCursorPos(ImVec2(right - 110, y0 + 6));
-    if (ImGui::Button(T("< Back"), ImVec2(110, 34)))
-      launcher_model_set_view(m, m->view == 3 || m->view == 9 ? 8 : 0);
+    if (ImGui::Button(T("< Back"), ImVec2(110, 34))) launcher_model_set_view(m, m->view == 3 || m->view == 9 ? 8 : 0);
   }
   ImGui::SetCursorPos(below);
 }
@@ -225,8 +225,7 @@ void DrawRomPatchPanel(LauncherModel *m, const LauncherTheme &t) {
   eyebrow_tracked(T("ROM PATCH"));
   bool on = m->settings.rom_patch_enabled != 0;
   if (ImGui::Checkbox(T("Enable ROM patch"), &on)) launcher_model_toggle_rom_patch(m);
-  ImGui::SameLine(ImGui::GetContentRegionAvail().x - 95 - 70 - 8 + ImGui::GetCursorPosX() -
-                  ImGui::GetCursorPosX());
+  ImGui::SameLine(ImGui::GetContentRegionAvail().x - 95 - 70 - 8 + ImGui::GetCursorPosX() - ImGui::GetCursorPosX());
   if (ImGui::Button(T("Browse..."), ImVec2(95, 28)))
     ui_pick_file(m, "Select ROM patch", {"*.ips", "*.ips32", "*.bps"}, "ROM patches", [m](const char *path) {
       if (path) launcher_model_set_rom_patch(m, path);
@@ -388,7 +387,8 @@ bool neon_cta(const char *id, const char *label, ImVec2 size, bool enabled, bool
   float reserved = play_icon ? w + 21 : w;
   float start = mn.x + (size.x - reserved) / 2, cy = mn.y + size.y / 2;
   ImU32 on = ImGui::GetColorU32(theme_colour(t.on_accent));
-  if (play_icon) dl->AddTriangleFilled(ImVec2(start, cy - 6.05f), ImVec2(start, cy + 6.05f), ImVec2(start + 11, cy), on);
+  if (play_icon)
+    dl->AddTriangleFilled(ImVec2(start, cy - 6.05f), ImVec2(start, cy + 6.05f), ImVec2(start + 11, cy), on);
   dl->AddText(ImVec2(play_icon ? start + 21 : start, cy - h / 2), on, label);
   ImGui::EndDisabled();
   return pressed;
@@ -432,7 +432,8 @@ void draw_crt_background(ImVec2 pos, ImVec2 size) {
   dl->AddRectFilledMultiColor(pos, ImVec2(pos.x + size.x, pos.y + 90), glow, glow, none, none);
   if (!t.scanlines) return;
   ImDrawList *fg = ImGui::GetForegroundDrawList();
-  for (float y = pos.y; y < pos.y + size.y; y += 3) fg->AddLine(ImVec2(pos.x, y), ImVec2(pos.x + size.x, y), U32(t.scanline), 1.0f);
+  for (float y = pos.y; y < pos.y + size.y; y += 3)
+    fg->AddLine(ImVec2(pos.x, y), ImVec2(pos.x + size.x, y), U32(t.scanline), 1.0f);
 }
 
 void image_fit(const LauncherTexture &tex, float max_w, float max_h) {

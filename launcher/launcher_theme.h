@@ -7,8 +7,8 @@
 struct LauncherTheme {
   float bg[4], bg_mid[4], surface[4], surface_raised[4], frame_bg[4], frame_hover[4], border[4], accent[4],
       accent_deep[4], on_accent[4], eyebrow[4], text[4], text_dim[4], good[4], bad[4], focus_ring[4], scanline[4];
-  float spacing, item_gap, panel_gap, window_padding, rounding, panel_rounding, row_height, font_size, spare_a,
-      spare_b, focus_thickness;
+  float spacing, item_gap, panel_gap, window_padding, rounding, panel_rounding, row_height, font_size, spare_a, spare_b,
+      focus_thickness;
   bool scanlines;
 };
 

@@ -14,7 +14,6 @@
 struct LauncherModel;
 struct LauncherPadInfo;
 
-
 struct LauncherPanel {
   const char *id;
   int page;  // 0 Dashboard, 1 Settings, 2 controller configuration view

@@ -518,14 +518,18 @@ int avail_save(const LauncherModel *m) { return m->sram_path && *m->sram_path; }
 int avail_system(const LauncherModel *m) { return launcher_model_bios_applies(const_cast<LauncherModel *>(m)); }
 
 const LauncherPanel kPanelRegistry[] = {
-    {"game", 0, 0, nullptr, panel_game_draw},    {"controller", 0, 1, nullptr, panel_controller_draw},
-    {"save", 0, 2, avail_save, panel_save_draw}, {"video", 1, 0, nullptr, panel_video_draw},
-    {"audio", 1, 1, nullptr, panel_audio_draw},  {"system", 1, 1, avail_system, panel_system_draw},
-    {nullptr, 0, 0, nullptr, nullptr},
+    {"game", 0, 0, nullptr, panel_game_draw},
+    {"controller", 0, 1, nullptr, panel_controller_draw},
+    {"save", 0, 2, avail_save, panel_save_draw},
+    {"video", 1, 0, nullptr, panel_video_draw},
+    {"audio", 1, 1, nullptr, panel_audio_draw},
+    {"system", 1, 1, avail_system, panel_system_draw},
+    {"controller_config", 2, 2, nullptr, panel_controller_config_draw},
+    {nullptr, 0, 0, nullptr, nullptr},  // clang-format: one row per line
 };
 
 const char *const kDashboardPanels[] = {"game", "controller", "save", nullptr};
-const char *const kSettingsPanels[] = {"video", "audio", "system", nullptr};
+const char *const kSettingsPanels[] = {"video", "audio", "system", "controller_config", nullptr};
 
 // A child of transparent background (the panels draw their own cards).
 bool Column(const char *id, ImVec2 size, ImGuiChildFlags flags = 0, ImGuiWindowFlags wflags = 0) {

@@ -49,6 +49,13 @@ void draw_footer(LauncherModel *model, const LauncherTheme &theme);
 void draw_crt_background(ImVec2 pos, ImVec2 size);
 void image_fit(const LauncherTexture &texture, float max_w, float max_h);
 
+// The controller configuration view of model->config_player.
+void panel_controller_config_draw(LauncherModel *model, const LauncherTheme *theme);
+// A gamepad binding code as text: 0 or less "(unbound)", 1..99 a button (code - 1),
+// 100..999 an axis and direction, 1000 and above a chord (bit i of code - 1000).
+void settings_pad_label(int code, char *out, size_t size);
+const char *settings_pad_button_label(int button);
+
 // Shared widgets.
 void state_mark(bool ok, const LauncherTheme &theme);
 void eyebrow_tracked(const char *text);

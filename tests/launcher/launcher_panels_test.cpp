@@ -122,4 +122,31 @@ TEST(LauncherPanels, SettingsPageUsesTwoColumnsWhenTheyFit) {
   EXPECT_EQ(audio->Pos.y, video->Pos.y + video->Size.y + page.theme.panel_gap);
 }
 
+void ConfigView(LauncherModel *m, const LauncherTheme &t, int) {
+  const LauncherPanel *view = find_composed(profile_settings_panels(m), "controller_config", m);
+  ASSERT_NE(view, nullptr);
+  view->draw(m, &t);
+}
+
+TEST(LauncherPanels, ConfigViewShowsThePlayersBindings) {
+  Page page;
+  page.model->config_player = 1;
+  page.model->settings.source[1] = 2;       // a gamepad player: the pad view
+  page.model->settings.pad_bind[1][6] = 1;  // A on the first face button
+  page.Draw(1100, ConfigView);
+  ImGuiWindow *binds = page.Child("cfg_binds");
+  ASSERT_NE(binds, nullptr);
+  EXPECT_GT(binds->Size.y, 4 * ImGui::GetFrameHeight());
+  char text[48];
+  struct Case {
+    int code;
+    const char *text;
+  } cases[] = {{0, "(unbound)"}, {-3, "(unbound)"}, {1, "a"}, {5, "select"}, {1000 + 0x3, "a + b"}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.code);
+    settings_pad_label(c.code, text, sizeof text);
+    EXPECT_STREQ(text, c.text);
+  }
+}
+
 }  // namespace

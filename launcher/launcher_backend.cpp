@@ -16,6 +16,7 @@
 #include "base/launcher_mod_provider.h"
 #include "launcher/launcher_boot_timing.h"
 #include "launcher/launcher_debug.h"
+#include "launcher/launcher_emoji_text.h"
 #include "launcher/launcher_frame.h"
 #include "launcher/launcher_input.h"
 #include "launcher/launcher_model.h"
@@ -171,7 +172,7 @@ int launcher_backend_run(LauncherPlatform *platform, LauncherModel *model, const
     SDL_WaitEventTimeout(nullptr, 16);
     if (!launcher_platform_pump(platform, OnEvent, nullptr)) s_quit = true;
     launcher_platform_refresh_metrics(platform);
-    if (platform->ui_scale != built_scale) {
+    if (platform->ui_scale != built_scale || g_emoji_atlas_dirty) {
       built_scale = platform->ui_scale;
       apply_scale(*theme, built_scale, fonts[0].c_str(), fonts[1].c_str(), fonts[2].c_str(), fonts[3].c_str());
       if (first) launcher_boot_timing_mark("vui:fonts_built");

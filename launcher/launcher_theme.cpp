@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "launcher/imgui_compat.h"
+#include "launcher/launcher_emoji_text.h"
 #include "launcher/recomp_emoji.h"
 
 namespace {
@@ -267,7 +268,9 @@ void apply_scale(const LauncherTheme &theme, float scale, const char *main_font,
   MergeFont(atlas, jp_font, theme.font_size, scale, atlas->GetGlyphRangesJapanese(), false);
   MergeFont(atlas, symbol_font, theme.font_size, scale, kSymbolRanges, true);
   (void)emoji_font;  // its ranges lie above the 16-bit characters of this ImGui
+  emoji_sprites_add_glyphs(atlas, font, theme.font_size);
   atlas->Build();
+  emoji_sprites_copy_pixels(atlas);
   static bool s_backend_told;
   if (!s_backend_told) {
     s_backend_told = true;

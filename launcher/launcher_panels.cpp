@@ -14,6 +14,7 @@
 #include "launcher/launcher_input.h"
 #include "launcher/launcher_model.h"
 #include "launcher/launcher_pages.h"
+#include "launcher/launcher_rom_patch.h"
 #include "launcher/launcher_setup.h"
 #include "launcher/launcher_ui.h"
 
@@ -127,6 +128,25 @@ void DrawBrowseButtons(LauncherModel *m, const LauncherTheme &t, float e) {
   }
 }
 
+void DrawMsu1Offer(LauncherModel *m, const LauncherTheme &t) {
+  ImGui::Dummy(ImVec2(0, 10));
+  ImGui::PushStyleColor(ImGuiCol_ChildBg, C(t.surface_raised));
+  ImGui::PushStyleColor(ImGuiCol_Border, C(t.bad));
+  ImGuiCompat::BeginChild("msu1_patch_block", ImVec2(0, 0), ImGuiChildFlags_Borders | ImGuiChildFlags_AutoResizeY);
+  ImGui::PopStyleColor(2);
+  ImGui::TextColored(C(t.bad), "MSU-1 patch available");
+  ImGui::PushStyleColor(ImGuiCol_Text, C(t.text_dim));
+  ImGui::TextWrapped("%s", m->msu1_note && *m->msu1_note ? m->msu1_note
+                                                         : "An MSU-1 patch exists for this game. Patch a copy beside "
+                                                           "your ROM (the original is never modified)?");
+  ImGui::PopStyleColor();
+  ImGui::Dummy(ImVec2(0, 8));
+  if (ImGui::Button(T("Patch ROM"), ImVec2(-1, 32))) launcher_model_apply_msu1_patch(m);
+  ImGui::Dummy(ImVec2(0, t.spacing));
+  if (ImGui::Button(T("Skip (Play Unpatched)"), ImVec2(-1, 32))) launcher_model_skip_msu1_patch(m);
+  ImGuiCompat::EndChild();
+}
+
 void DrawGamePanel(LauncherModel *m, const LauncherTheme &t, bool fill) {
   ImGuiCompat::BeginChild("game", ImVec2(0, fill ? -1.0f : 0.0f),
                           ImGuiChildFlags_Borders | (fill ? 0 : ImGuiChildFlags_AutoResizeY));
@@ -148,7 +168,12 @@ void DrawGamePanel(LauncherModel *m, const LauncherTheme &t, bool fill) {
   }
   ImGui::Dummy(ImVec2(0, 12));
   DrawBrowseButtons(m, t, e);
-  if (m->shell_message[0]) ImGui::TextColored(C(t.bad), "%s", m->shell_message);
+  if (m->shell_message[0]) {
+    ImGui::PushStyleColor(ImGuiCol_Text, C(t.bad));
+    ImGui::TextWrapped("%s", m->shell_message);
+    ImGui::PopStyleColor();
+  }
+  if (m->msu1_patch_offer) DrawMsu1Offer(m, t);
   ImGuiCompat::EndChild();
 }
 

@@ -8,6 +8,7 @@
 #include "base/launcher_mod_provider.h"
 #include "launcher/launcher_browser.h"
 #include "launcher/launcher_i18n.h"
+#include "launcher/launcher_jobs.h"
 #include "launcher/launcher_model.h"
 #include "launcher/launcher_pages.h"
 #include "launcher/launcher_rom_patch.h"
@@ -138,6 +139,42 @@ void DrawBiosDialog(LauncherModel *m, bool play) {
   if (ImGui::Button("Cancel", ImVec2(100, 32)))
     play ? launcher_model_bios_play_cancel(m) : launcher_model_bios_confirm_cancel(m);
   if (!(play ? m->bios_play_prompt_open : m->bios_confirm_open)) ImGui::CloseCurrentPopup();
+  ImGui::EndPopup();
+}
+
+// "Optimize FMV Playback?" and "Apply FMV Timing Opt?" share one layout.
+void DrawFmvDialog(LauncherModel *m, bool timing) {
+  const char *title = timing ? "Apply FMV Timing Opt?" : "Optimize FMV Playback?";
+  uint8_t &flag = timing ? m->fmv_timing_confirm_open : m->pgo_confirm_open;
+  if (flag) Modal(title);
+  if (!ImGui::BeginPopupModal(title, nullptr, ImGuiWindowFlags_AlwaysAutoResize)) return;
+  const LauncherTheme &t = *g_th;
+  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 460);
+  ImGui::TextUnformatted(timing
+                             ? "This regenerates game C from game.toml (including load_charge_batch for VLC leaves), "
+                               "then rebuilds. It does not disable load-delay and does not run PGO training."
+                             : "This will rebuild an instrumented binary, run the intro FMV in PGO training mode "
+                               "(video window open \xE2\x80\x94 do not close or interact with it), then rebuild the "
+                               "game with those profiles. Existing generated C is reused; the setup wizard is not "
+                               "run.");
+  ImGui::Dummy(ImVec2(0, 8));
+  ImGui::TextColored(theme_colour(t.bad), "%s",
+                     timing ? "Expect a few minutes for generate + rebuild. The launcher will relaunch the new binary "
+                              "when done."
+                            : "Expect several minutes. Keep this launcher open until training finishes, then the "
+                              "optimized binary relaunches.");
+  ImGui::Dummy(ImVec2(0, 6));
+  ImGui::TextColored(theme_colour(t.text_dim), "%s",
+                     timing ? "Both peers need the same load_charge_batch setting for matching rollback digests."
+                            : "Each peer may run this independently for rollback netplay. Digests must still match.");
+  ImGui::PopTextWrapPos();
+  ImGui::Dummy(ImVec2(0, 12));
+  if (ImGui::Button(timing ? "Generate & rebuild" : "Start training", ImVec2(timing ? 180 : 160, 32)))
+    timing ? launcher_model_fmv_timing_confirm_accept(m) : launcher_model_pgo_confirm_accept(m);
+  ImGui::SameLine();
+  if (ImGui::Button("Cancel", ImVec2(100, 32)))
+    timing ? launcher_model_fmv_timing_confirm_cancel(m) : launcher_model_pgo_confirm_cancel(m);
+  if (!flag) ImGui::CloseCurrentPopup();
   ImGui::EndPopup();
 }
 
@@ -468,6 +505,8 @@ void draw_ui(LauncherModel *m, const LauncherTheme &theme, int width) {
   draw_footer(m, theme);
   DrawBiosDialog(m, false);
   DrawBiosDialog(m, true);
+  DrawFmvDialog(m, false);
+  DrawFmvDialog(m, true);
   DrawBrowserDialog(theme);
   DrawSkipDialog(m);
   DrawRestoreDialog(m);

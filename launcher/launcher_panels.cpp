@@ -57,8 +57,12 @@ void DrawCartridge(float a, float e, const LauncherTheme &t) {
   ImGui::Dummy(ImVec2(w, a));
 }
 
+bool SaveRowApplies(const LauncherModel *m);
+void draw_save_row(LauncherModel *m, const LauncherTheme &t);
+
 void DrawArt(LauncherModel *m, const LauncherTheme &t, float e) {
   float reserve = 198;
+  if (SaveRowApplies(m)) reserve += 96;
   if (launcher_model_disc_count(m) > 1) reserve += 62;
   if (m->msu1_patch_offer) reserve += 198;
   if (g_native_picker_failed || !launcher_native_file_picker_available()) reserve += 84;
@@ -174,6 +178,14 @@ void DrawGamePanel(LauncherModel *m, const LauncherTheme &t, bool fill) {
     ImGui::PopStyleColor();
   }
   if (m->msu1_patch_offer) DrawMsu1Offer(m, t);
+  if (SaveRowApplies(m)) {
+    ImGui::Dummy(ImVec2(0, 8));
+    ImGui::PushStyleColor(ImGuiCol_Separator, C(t.border));
+    ImGui::Separator();
+    ImGui::PopStyleColor();
+    ImGui::Dummy(ImVec2(0, 6));
+    draw_save_row(m, t);
+  }
   ImGuiCompat::EndChild();
 }
 
@@ -282,25 +294,101 @@ void panel_controller_draw(LauncherModel *m, const LauncherTheme *t) {
   DrawPlayerCard(m, *t, p, ImGui::GetContentRegionAvail().x);
 }
 
-// ---- Save panel ---------------------------------------------------------------------
+// ---- Save rows and panel -------------------------------------------------------------
+
+char s_pw_buf[128];
+bool s_pw_editing;
+
+bool SaveRowApplies(const LauncherModel *m) {
+  return (m->sram_path && *m->sram_path) || m->password_text_path || m->password_save_path;
+}
+
+// The size of the save file, or -1 when there is none.
+long SaveSize(const char *path) {
+  if (!path || !*path) return -1;
+  FILE *f = std::fopen(path, "rb");
+  if (!f) return -1;
+  long size = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
+  std::fclose(f);
+  return size;
+}
+
+void DrawPasswordRow(LauncherModel *m, const LauncherTheme &t) {
+  const char *label = m->password_text_label && *m->password_text_label   ? m->password_text_label
+                      : m->password_save_label && *m->password_save_label ? m->password_save_label
+                                                                          : "Password";
+  ImGui::AlignTextToFramePadding();
+  ImGui::TextColored(C(t.text_dim), "%s", label);
+  ImGui::SameLine(0, t.window_padding);
+  if (s_pw_editing) {
+    ImGui::SetNextItemWidth(std::max(80.0f, ImGui::GetContentRegionAvail().x - 168 - 2 * t.item_gap));
+    ImGui::InputText("##pwedit", s_pw_buf, sizeof s_pw_buf);
+    ImGui::SameLine(0, t.item_gap);
+    if (ImGui::Button(T("Save"), ImVec2(84, 30))) {
+      launcher_model_password_commit(m, s_pw_buf);
+      s_pw_editing = false;
+    }
+    ImGui::SameLine(0, t.item_gap);
+    if (ImGui::Button(T("Cancel"), ImVec2(84, 30))) s_pw_editing = false;
+    return;
+  }
+  if (m->password_text[0])
+    ImGui::TextUnformatted(m->password_text);
+  else
+    ImGui::TextColored(C(t.text_dim), "(Not set)");
+  ImGui::SameLine(ImGui::GetWindowContentRegionMax().x - 84);
+  if (ImGui::Button(T("Edit"), ImVec2(84, 30))) {
+    std::snprintf(s_pw_buf, sizeof s_pw_buf, "%s", m->password_text);
+    s_pw_editing = true;
+  }
+}
+
+// The file name cut at its end to fit room ("..." alone when nothing fits).
+void CutEnd(const char *name, float room, char *out, size_t size) {
+  std::snprintf(out, size, "%s", name);
+  if (room <= 0 || ImGui::CalcTextSize(out).x <= room) return;
+  for (size_t n = std::strlen(out); n > 0; n--) {
+    if (((unsigned char)name[n] & 0xC0) == 0x80) continue;  // keep whole characters
+    std::snprintf(out, size, "%.*s\xE2\x80\xA6", (int)n, name);
+    if (ImGui::CalcTextSize(out).x <= room) return;
+  }
+  std::snprintf(out, size, "\xE2\x80\xA6");
+}
+
+void draw_save_row(LauncherModel *m, const LauncherTheme &t) {
+  if (m->password_text_path || m->password_save_path) {
+    DrawPasswordRow(m, t);
+    if (!(m->sram_path && *m->sram_path)) return;
+    ImGui::Dummy(ImVec2(0, 4));
+  }
+  long size = SaveSize(m->sram_path);
+  float x0 = ImGui::GetCursorPosX();
+  ImGui::AlignTextToFramePadding();
+  ImGui::TextColored(C(t.text_dim), "%s", T("Save"));
+  ImGui::SameLine(x0 + 76);
+  if (size < 0) {
+    ImGui::TextColored(C(t.text_dim), "no save yet");
+  } else {
+    char name[160];
+    CutEnd(FileNameOf(m->sram_path), ImGui::GetContentRegionAvail().x - (t.item_gap + 168) - t.panel_gap, name,
+           sizeof name);
+    ImGui::TextUnformatted(name);
+  }
+  ImGui::SameLine(ImGui::GetWindowContentRegionMax().x - 168 - t.item_gap);
+  if (ImGui::Button(T("Import"), ImVec2(84, 30)))
+    ui_pick_file(m, "Import SRAM save", {"*.srm", "*.sav"}, "Battery save (.srm .sav)", [m](const char *path) {
+      if (path) launcher_model_import_sram(m, path);
+    });
+  ImGui::SameLine(0, t.item_gap);
+  ImGui::BeginDisabled(size < 0);
+  if (ImGui::Button(T("Clear"), ImVec2(84, 30))) launcher_model_clear_sram(m);
+  ImGui::EndDisabled();
+}
 
 void panel_save_draw(LauncherModel *m, const LauncherTheme *t) {
   ImGuiCompat::BeginChild("save", ImVec2(0, 0), ImGuiChildFlags_Borders | ImGuiChildFlags_AutoResizeY);
-  eyebrow_tracked(T("SAVE"));
-  char cut[192];
-  elide_left(m->sram_path ? m->sram_path : "", ImGui::GetContentRegionAvail().x, cut, sizeof cut);
-  ImGui::TextColored(C(t->text_dim), "%s", cut);
-  ImGui::TextColored(C(m->sram_present ? t->good : t->text_dim), "%s",
-                     T(m->sram_present ? "Save data present" : "No save data yet"));
-  float half = (ImGui::GetContentRegionAvail().x - t->item_gap) / 2;
-  if (ImGui::Button(T("Import..."), ImVec2(half, 30)))
-    ui_pick_file(m, "Import save", {"*.srm", "*.sav"}, "Save RAM (.srm .sav)", [m](const char *path) {
-      if (path) launcher_model_import_sram(m, path);
-    });
-  ImGui::SameLine(0, t->item_gap);
-  ImGui::BeginDisabled(!m->sram_present);
-  if (ImGui::Button(T("Clear"), ImVec2(half, 30))) launcher_model_clear_sram(m);
-  ImGui::EndDisabled();
+  eyebrow_tracked(T("SAVES"));
+  draw_save_row(m, *t);
   ImGuiCompat::EndChild();
 }
 
@@ -539,7 +627,7 @@ void panel_system_draw(LauncherModel *m, const LauncherTheme *t) {
 
 // ---- Registry -------------------------------------------------------------------------
 
-int avail_save(const LauncherModel *m) { return m->sram_path && *m->sram_path; }
+int avail_save(const LauncherModel *m) { return SaveRowApplies(m); }
 int avail_system(const LauncherModel *m) { return launcher_model_bios_applies(const_cast<LauncherModel *>(m)); }
 
 const LauncherPanel kPanelRegistry[] = {
@@ -553,7 +641,9 @@ const LauncherPanel kPanelRegistry[] = {
     {nullptr, 0, 0, nullptr, nullptr},  // clang-format: one row per line
 };
 
-const char *const kDashboardPanels[] = {"game", "controller", "save", nullptr};
+// The save row sits in the game panel of a cartridge console; the save panel is for
+// consoles whose profile names memory cards, which this model's profiles do not.
+const char *const kDashboardPanels[] = {"game", "controller", nullptr};
 const char *const kSettingsPanels[] = {"video", "audio", "system", "controller_config", nullptr};
 
 // A child of transparent background (the panels draw their own cards).

@@ -69,9 +69,15 @@ struct Session {
 TEST(LauncherShell, ViewsDrawAndScreenshot) {
   if (!InXvfb("LauncherShell.ViewsDrawAndScreenshot")) return;
   Session run;
+  run.dir.write("korvane3.sfc", std::string(512 * 1024, '\0'));
+  run.dir.write("korvane3.srm", std::string(8192, '\0'));
+  std::string sram = run.dir.file("korvane3.srm"), rom = run.dir.file("korvane3.sfc");
+  run.desc.sram_path = sram.c_str();
   std::string shots[] = {"dashboard.png", "settings.png", "controller.png"};
-  int result = run.Launch("size:900x700;shot:" + run.dir.file(shots[0]) + ";view:settings;wait:2;shot:" +
-                          run.dir.file(shots[1]) + ";view:controller;wait:2;shot:" + run.dir.file(shots[2]) + ";quit");
+  int result = run.Launch("size:900x700;shot:" + run.dir.file(shots[0]) +
+                              ";view:settings;wait:2;shot:" + run.dir.file(shots[1]) +
+                              ";view:controller;wait:2;shot:" + run.dir.file(shots[2]) + ";quit",
+                          rom.c_str());
   EXPECT_EQ(result, 1);
   for (const std::string &s : shots) {
     SCOPED_TRACE(s);

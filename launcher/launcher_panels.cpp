@@ -625,6 +625,52 @@ void panel_system_draw(LauncherModel *m, const LauncherTheme *t) {
   ImGuiCompat::EndChild();
 }
 
+// ---- Input panel -----------------------------------------------------------------------
+
+void panel_input_draw(LauncherModel *m, const LauncherTheme *t) {
+  ImGuiCompat::BeginChild("input", ImVec2(0, 0), ImGuiChildFlags_Borders | ImGuiChildFlags_AutoResizeY);
+  eyebrow_tracked(T("INPUT"));
+  struct Row {
+    const char *label;
+    bool (*available)(LauncherModel *);
+    bool (*enabled)(LauncherModel *);
+    void (*toggle)(LauncherModel *);
+    const char *tip;
+  } rows[] = {
+      {"Multitap", launcher_model_multitap_available, launcher_model_multitap_enabled, launcher_model_toggle_multitap,
+       "Enable SCPH-1070 multitap for 3+ player seats. Off limits Play Local to two native controller ports. "
+       "Netplay lobbies with 3 or more players always use multitap."},
+      {"Multitap analog (hack)", launcher_model_multitap_analog_available, launcher_model_multitap_analog_enabled,
+       launcher_model_toggle_multitap_analog,
+       "Allow DualShock sticks on multitap tap seats (not faithful \xE2\x80\x94 many titles expect digital taps). "
+       "Saved to game.toml / settings. Netplay hosts can enforce this for the lobby."},
+      {"Virtual Stylus", launcher_model_virtual_stylus_available, launcher_model_virtual_stylus_enabled,
+       launcher_model_toggle_virtual_stylus, nullptr},
+  };
+  bool first = true;
+  for (const Row &r : rows) {
+    if (!r.available(m)) continue;
+    if (!first) ImGui::Dummy(ImVec2(0, t->item_gap));
+    first = false;
+    bool was = r.enabled(m), on = was;
+    if (ImGui::Checkbox(T(r.label), &on) && on != was) r.toggle(m);
+    if (r.tip && ImGui::IsItemHovered()) {
+      ImGui::BeginTooltip();
+      ImGui::PushTextWrapPos(320);
+      ImGui::TextUnformatted(r.tip);
+      ImGui::PopTextWrapPos();
+      ImGui::EndTooltip();
+    }
+  }
+  ImGuiCompat::EndChild();
+}
+
+int avail_input(const LauncherModel *model) {
+  LauncherModel *m = const_cast<LauncherModel *>(model);
+  return launcher_model_multitap_available(m) || launcher_model_multitap_analog_available(m) ||
+         launcher_model_virtual_stylus_available(m);
+}
+
 // ---- Registry -------------------------------------------------------------------------
 
 int avail_save(const LauncherModel *m) { return SaveRowApplies(m); }
@@ -636,6 +682,7 @@ const LauncherPanel kPanelRegistry[] = {
     {"save", 0, 2, avail_save, panel_save_draw},
     {"video", 1, 0, nullptr, panel_video_draw},
     {"audio", 1, 1, nullptr, panel_audio_draw},
+    {"input", 1, 1, avail_input, panel_input_draw},
     {"system", 1, 1, avail_system, panel_system_draw},
     {"controller_config", 2, 2, nullptr, panel_controller_config_draw},
     {nullptr, 0, 0, nullptr, nullptr},  // clang-format: one row per line
@@ -644,7 +691,7 @@ const LauncherPanel kPanelRegistry[] = {
 // The save row sits in the game panel of a cartridge console; the save panel is for
 // consoles whose profile names memory cards, which this model's profiles do not.
 const char *const kDashboardPanels[] = {"game", "controller", nullptr};
-const char *const kSettingsPanels[] = {"video", "audio", "system", "controller_config", nullptr};
+const char *const kSettingsPanels[] = {"video", "audio", "input", "system", "controller_config", nullptr};
 
 // A child of transparent background (the panels draw their own cards).
 bool Column(const char *id, ImVec2 size, ImGuiChildFlags flags = 0, ImGuiWindowFlags wflags = 0) {

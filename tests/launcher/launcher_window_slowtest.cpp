@@ -184,7 +184,12 @@ TEST(LauncherWindow, ScriptedClickOnPlayReturnsTheRom) {
   desc.config_path = config.c_str();
   auto settings = std::make_unique<LauncherSettings>();
   char rom_out[1024] = "";
+  // In the test folder: a played ROM is remembered beside the program's working folder.
+  char cwd[1024];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  ASSERT_EQ(chdir(dir.path.c_str()), 0);
   EXPECT_EQ(recomp_launcher_run_window(nullptr, settings.get(), &desc, ".", rom.c_str(), rom_out, sizeof rom_out), 0);
+  EXPECT_EQ(chdir(cwd), 0);
   EXPECT_EQ(std::string(rom_out), rom);
 }
 

@@ -14,7 +14,9 @@
 #include <cstring>
 
 #include "base/launcher_mod_provider.h"
+#include "launcher/launcher_binds.h"
 #include "launcher/launcher_boot_timing.h"
+#include "launcher/launcher_capture.h"
 #include "launcher/launcher_debug.h"
 #include "launcher/launcher_emoji_text.h"
 #include "launcher/launcher_frame.h"
@@ -69,9 +71,49 @@ void FreePictures() {
   for (LauncherTexture *t : {&g_boxart, &g_pad, &g_brand, &g_wordmark}) launcher_texture_free(t);
 }
 
-// The native events of one pass, on their way to ImGui.
-void OnEvent(const void *native, void *) {
+// A capture's view of a native event; false for events a capture does not take.
+bool CaptureEvent(const SDL_Event *e, LauncherInputEvent *out) {
+  *out = LauncherInputEvent{};
+  switch (e->type) {
+    case SDL_KEYDOWN:
+      out->kind = LauncherInputEvent::kKey;
+      out->scancode = e->key.keysym.scancode;
+      out->keycode = e->key.keysym.sym;
+      out->modifiers = e->key.keysym.mod;
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+      out->kind = LauncherInputEvent::kMouseButton;
+      out->mouse_button = e->button.button;
+      return true;
+    case SDL_CONTROLLERBUTTONDOWN:
+      out->kind = LauncherInputEvent::kPadButton;
+      out->pad_instance = (uint32_t)e->cbutton.which;
+      out->pad_button = e->cbutton.button;
+      return true;
+    case SDL_CONTROLLERAXISMOTION:
+      out->kind = LauncherInputEvent::kPadAxis;
+      out->pad_instance = (uint32_t)e->caxis.which;
+      out->pad_axis = e->caxis.axis;
+      out->axis_value = e->caxis.value;
+      return true;
+    default: return false;
+  }
+}
+
+// The native events of one pass: a running capture takes them (a binding capture
+// every input, a hotkey or camera capture key presses only) and none reaches the page
+// under it; otherwise they go on to ImGui.
+void OnEvent(const void *native, void *ctx) {
   const SDL_Event *e = static_cast<const SDL_Event *>(native);
+  LauncherModel *m = static_cast<LauncherModel *>(ctx);
+  bool closing = e->type == SDL_QUIT || (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_CLOSE);
+  const BindingCapture &c = m->capture;
+  if (!closing && (c.capturing || c.hotkey_capturing || c.camera_capturing)) {
+    LauncherInputEvent in;
+    bool keys_only = !c.capturing;
+    if (CaptureEvent(e, &in) && (!keys_only || in.kind == LauncherInputEvent::kKey)) launcher_capture_feed(m, in);
+    return;
+  }
   if (e->type == SDL_JOYBUTTONDOWN || e->type == SDL_CONTROLLERBUTTONDOWN) s_pad_nav_armed = true;
   ImGui_ImplSDL2_ProcessEvent(e);
 }
@@ -86,7 +128,8 @@ std::string MainFont() {
 
 void Frame(LauncherPlatform *p, LauncherModel *m, const LauncherTheme &theme) {
   ImGuiIO &io = ImGui::GetIO();
-  if (s_pad_nav_armed)
+  const BindingCapture &c = m->capture;
+  if (s_pad_nav_armed && !c.capturing && !c.hotkey_capturing && !c.camera_capturing)
     io.ConfigFlags |= ImGuiConfigFlags_NavEnableGamepad;
   else
     io.ConfigFlags &= ~ImGuiConfigFlags_NavEnableGamepad;
@@ -170,7 +213,7 @@ int launcher_backend_run(LauncherPlatform *platform, LauncherModel *model, const
       break;
     }
     SDL_WaitEventTimeout(nullptr, 16);
-    if (!launcher_platform_pump(platform, OnEvent, nullptr)) s_quit = true;
+    if (!launcher_platform_pump(platform, OnEvent, model)) s_quit = true;
     launcher_platform_refresh_metrics(platform);
     if (platform->ui_scale != built_scale || g_emoji_atlas_dirty) {
       built_scale = platform->ui_scale;
@@ -178,6 +221,8 @@ int launcher_backend_run(LauncherPlatform *platform, LauncherModel *model, const
       if (first) launcher_boot_timing_mark("vui:fonts_built");
     }
     g_pad_count = launcher_input_poll(g_pads, 8, model->gyro_offered != 0);
+    launcher_binds_sync_psx_pad_sources(model, g_pads, g_pad_count);
+    launcher_binds_hydrate_snes_pad_names(model, g_pads, g_pad_count);
     Frame(platform, model, *theme);
     launcher_debug_step(platform, model);
     launcher_platform_present(platform);
@@ -191,6 +236,7 @@ int launcher_backend_run(LauncherPlatform *platform, LauncherModel *model, const
   launcher_frame_shutdown();
   launcher_boot_timing_mark("vui:backend_closed");
   DecideExit(model);
+  if (model->exit_action == 1 || model->exit_action == 3) launcher_binds_prepare_psx_launch(model, g_pads, g_pad_count);
   g_th = nullptr;
   return model->exit_action;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "launcher/launcher_browser.h"
+#include "launcher/launcher_capture.h"
 #include "launcher/launcher_devices.h"
 #include "launcher/launcher_display.h"
 #include "launcher/launcher_files.h"
@@ -195,35 +196,6 @@ void panel_game_draw(LauncherModel *m, const LauncherTheme *t) { DrawGamePanel(m
 
 int s_player_tab;
 
-const char *SourceLabel(const LauncherModel *m, int p) {
-  switch (m->settings.source[p]) {
-    case 1: return "Keyboard";
-    case 2: return m->settings.pad_guid[p][0] ? "Gamepad" : "Gamepad";
-    default: return "None";
-  }
-}
-
-void DrawSourceItems(LauncherModel *m, int p) {
-  LauncherSettings &s = m->settings;
-  if (ImGui::Selectable(T("None"), s.source[p] == 0)) s.source[p] = 0;
-  if (ImGui::Selectable(T("Keyboard"), s.source[p] == 1)) s.source[p] = 1;
-  if (g_pad_count == 0) {
-    ImGui::BeginDisabled();
-    ImGui::Selectable(T("(no gamepad connected)"));
-    ImGui::EndDisabled();
-  }
-  for (int i = 0; i < g_pad_count; i++) {
-    ImGui::PushID(i);
-    bool mine = s.source[p] == 2 && !std::strcmp(s.pad_guid[p], g_pads[i].guid);
-    if (ImGui::Selectable(g_pads[i].name[0] ? g_pads[i].name : "Controller", mine)) {
-      s.source[p] = 2;
-      std::snprintf(s.pad_guid[p], sizeof s.pad_guid[p], "%s", g_pads[i].guid);
-      s.pad_slot[p] = i + 1;
-    }
-    ImGui::PopID();
-  }
-}
-
 void DrawPlayerCard(LauncherModel *m, const LauncherTheme &t, int p, float width) {
   char title[48];
   std::snprintf(title, sizeof title, "%s %d", T("PLAYER"), p + 1);
@@ -243,8 +215,8 @@ void DrawPlayerCard(LauncherModel *m, const LauncherTheme &t, int p, float width
   }
   ImGui::Dummy(ImVec2(0, 6));
   ImGui::SetNextItemWidth(d);
-  if (ImGui::BeginCombo("##src", T(SourceLabel(m, p)))) {
-    DrawSourceItems(m, p);
+  if (ImGui::BeginCombo("##src", T(launcher_model_player_src_label(m, p)))) {
+    draw_source_selectables(m, p);
     ImGui::EndCombo();
   }
   ImGui::Dummy(ImVec2(0, 4));
@@ -684,6 +656,7 @@ const LauncherPanel kPanelRegistry[] = {
     {"audio", 1, 1, nullptr, panel_audio_draw},
     {"input", 1, 1, avail_input, panel_input_draw},
     {"system", 1, 1, avail_system, panel_system_draw},
+    {"hotkeys", 1, 2, nullptr, panel_hotkeys_draw},
     {"controller_config", 2, 2, nullptr, panel_controller_config_draw},
     {nullptr, 0, 0, nullptr, nullptr},  // clang-format: one row per line
 };
@@ -691,7 +664,7 @@ const LauncherPanel kPanelRegistry[] = {
 // The save row sits in the game panel of a cartridge console; the save panel is for
 // consoles whose profile names memory cards, which this model's profiles do not.
 const char *const kDashboardPanels[] = {"game", "controller", nullptr};
-const char *const kSettingsPanels[] = {"video", "audio", "input", "system", "controller_config", nullptr};
+const char *const kSettingsPanels[] = {"video", "audio", "input", "system", "hotkeys", "controller_config", nullptr};
 
 // A child of transparent background (the panels draw their own cards).
 bool Column(const char *id, ImVec2 size, ImGuiChildFlags flags = 0, ImGuiWindowFlags wflags = 0) {
@@ -829,4 +802,8 @@ void draw_settings(LauncherModel *m, const LauncherTheme &t) {
     drawn++;
   }
   if (audio && drawn) ImGui::SetCursorPos(ImVec2(left, std::max(video_bottom, right_bottom + gap)));
+  if (const LauncherPanel *hotkeys = find_composed(list, "hotkeys", m)) {
+    if (audio && !drawn) ImGui::SetCursorPos(ImVec2(left, std::max(video_bottom, right_bottom) + gap));
+    hotkeys->draw(m, &t);
+  }
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "launcher/launcher_debug.h"
@@ -115,6 +116,44 @@ TEST(LauncherShell, SettingsChangeReachesConfigWhenTheLauncherCloses) {
   EXPECT_EQ(result, 1);
   EXPECT_NE(run.dir.read("config.ini").find("Volume = 60"), std::string::npos) << run.dir.read("config.ini");
   EXPECT_EQ(run.settings->volume, 60);
+}
+
+TEST(LauncherShell, CaptureBindsPlayerOnesAButton) {
+  if (!InXvfb("LauncherShell.CaptureBindsPlayerOnesAButton")) return;
+  Session run;
+  std::string keybinds = run.dir.file("keybinds.ini");
+  run.desc.keybinds_path = keybinds.c_str();
+  std::string shot = run.dir.file("capture.png");
+  // A's button in the second column of the grid; "z" answers the capture.
+  int result =
+      run.Launch("size:900x700;view:controller;wait:2;click:451,383;wait:1;shot:" + shot + ";key:z;wait:2;quit");
+  EXPECT_EQ(result, 1);
+  run.Keep("capture.png");
+  // The row "a = Z" of [player1] (B already held Z by default and keeps it).
+  std::string text = run.dir.read("keybinds.ini"), section, a_value;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line[0] == '[') section = line;
+    size_t eq = line.find('=');
+    if (section == "[player1]" && eq != std::string::npos && line.compare(0, 2, "a ") == 0)
+      a_value = line.substr(line.find_first_not_of(' ', eq + 1));
+  }
+  EXPECT_EQ(a_value, "Z") << text;
+}
+
+TEST(LauncherShell, HotkeyCaptureWritesKeyMap) {
+  if (!InXvfb("LauncherShell.HotkeyCaptureWritesKeyMap")) return;
+  Session run;
+  run.dir.write("config.ini", "[KeyMap]\n");
+  std::string shot = run.dir.file("hotkeys.png");
+  // "Window smaller" (unbound) on the settings page's hotkey card; F5 answers the capture.
+  int result =
+      run.Launch("size:1100x1000;view:settings;wait:2;shot:" + shot + ";click:237,525;wait:1;key:F5;wait:2;quit");
+  EXPECT_EQ(result, 1);
+  run.Keep("hotkeys.png");
+  std::string config = run.dir.read("config.ini");
+  EXPECT_NE(config.find("WindowSmaller"), std::string::npos) << config;
+  EXPECT_NE(config.find("F5"), std::string::npos) << config;
 }
 
 TEST(LauncherShell, SmokeFramesEndTheRun) {

@@ -514,9 +514,7 @@ void panel_video_draw(LauncherModel *m, const LauncherTheme *t) {
 void draw_audio_controls(LauncherModel *m, const LauncherTheme &t) {
   eyebrow_tracked(T("AUDIO"));
   LauncherSettings &s = m->settings;
-  char freq[32];
-  std::snprintf(freq, sizeof freq, "%d Hz", (int)s.audio_freq);
-  if (CycleButton("Sample rate", freq, 150, t)) launcher_model_cycle_freq(m);
+  if (CycleButton("Sample rate", launcher_model_freq_label(m), 150, t)) launcher_model_cycle_freq(m);
   setting_row(T("Volume"), 150, t);
   ImGui::PushID("vol");
   bool minus = ImGui::Button("-", ImVec2(32, 30));

@@ -7,6 +7,7 @@
 
 #include "base/launcher_mod_provider.h"
 #include "launcher/launcher_browser.h"
+#include "launcher/launcher_capture.h"
 #include "launcher/launcher_i18n.h"
 #include "launcher/launcher_jobs.h"
 #include "launcher/launcher_model.h"
@@ -16,9 +17,6 @@
 #include "launcher/launcher_ui.h"
 
 namespace {
-
-// Skipping the launcher at boot waits for a confirmation (the model has no flag for it).
-bool s_skip_confirm;
 
 const char *T(const char *s) { return launcher_i18n_text(s); }
 
@@ -63,7 +61,7 @@ void DrawRestoreDialog(LauncherModel *m) {
 }
 
 void DrawSkipDialog(LauncherModel *m) {
-  if (s_skip_confirm) Modal("Skip the launcher on boot?");
+  if (m->skip_confirm_open) Modal("Skip the launcher on boot?");
   if (!ImGui::BeginPopupModal("Skip the launcher on boot?", nullptr, ImGuiWindowFlags_AlwaysAutoResize)) return;
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 420);
   ImGui::TextUnformatted(
@@ -72,13 +70,12 @@ void DrawSkipDialog(LauncherModel *m) {
   ImGui::PopTextWrapPos();
   ImGui::Spacing();
   if (ImGui::Button("Cancel", ImVec2(120, 0))) {
-    s_skip_confirm = false;
+    launcher_model_skip_cancel(m);
     ImGui::CloseCurrentPopup();
   }
   ImGui::SameLine();
   if (ImGui::Button("Skip on Boot", ImVec2(140, 0))) {
-    m->settings.skip_launcher = 1;
-    s_skip_confirm = false;
+    launcher_model_skip_confirm(m);
     ImGui::CloseCurrentPopup();
   }
   ImGui::EndPopup();
@@ -522,12 +519,7 @@ void draw_footer(LauncherModel *m, const LauncherTheme &t) {
   if (m->view == 0) {
     ImGui::SetCursorScreenPos(ImVec2(p.x, yb + (46 - ImGui::GetFrameHeight()) / 2));
     bool skip = m->settings.skip_launcher != 0;
-    if (ImGui::Checkbox(T("Skip launcher on boot"), &skip)) {
-      if (skip)
-        s_skip_confirm = true;
-      else
-        m->settings.skip_launcher = 0;
-    }
+    if (ImGui::Checkbox(T("Skip launcher on boot"), &skip)) launcher_model_request_skip_toggle(m);
   } else if (m->view == 1 && launcher_model_can_restore_defaults(m)) {
     ImGui::SetCursorScreenPos(ImVec2(p.x, yb + 6));
     if (ImGui::Button(T("Restore Defaults"), ImVec2(150, 34))) launcher_model_request_restore_defaults(m);

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui_internal.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +36,7 @@ int g_pad_count;
 namespace {
 
 bool s_pad_nav_armed;
+bool s_nav_always;  // ZAV_NAV_ALWAYS: the navigation cursor stays visible
 bool s_quit;  // the window was asked to close
 
 bool Readable(const std::string &path) {
@@ -136,6 +138,7 @@ void Frame(LauncherPlatform *p, LauncherModel *m, const LauncherTheme &theme) {
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
+  if (s_nav_always) GImGui->NavDisableHighlight = false;
   draw_ui(m, theme, p->logical_width);
   ImGui::Render();
   glViewport(0, 0, p->pixel_width, p->pixel_height);
@@ -193,6 +196,8 @@ int launcher_backend_run(LauncherPlatform *platform, LauncherModel *model, const
   io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
   s_pad_nav_armed = false;
   s_quit = false;
+  const char *nav = std::getenv("ZAV_NAV_ALWAYS");
+  s_nav_always = nav && nav[0] == '1';
   g_th = theme;
   launcher_boot_timing_mark("vui:imgui_gl_ready");
   LoadPictures(model);

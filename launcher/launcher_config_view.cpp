@@ -12,6 +12,7 @@
 #include "launcher/launcher_binds.h"
 #include "launcher/launcher_capture.h"
 #include "launcher/launcher_devices.h"
+#include "launcher/launcher_emoji_text.h"
 #include "launcher/launcher_i18n.h"
 #include "launcher/launcher_input.h"
 #include "launcher/launcher_model.h"
@@ -118,7 +119,9 @@ void draw_source_selectables(LauncherModel *m, int p) {
     ImGui::BeginDisabled(taken);
     bool mine = src == 2 && !std::strcmp(m->settings.pad_guid[p], pad.guid);
     const char *name = pad.name[0] && std::strcmp(pad.name, "Gamepad") ? pad.name : "Controller";
-    if (ImGui::Selectable(name, mine) && !taken) {
+    char shown[96];
+    emoji_display(name, shown, sizeof shown);
+    if (ImGui::Selectable(shown, mine) && !taken) {
       launcher_model_set_source(m, p, 2, pad.joystick_id, name, pad.guid);
       if (IsSnes(m)) launcher_binds_apply_snes_pad_profile(m, p + 1);
       launcher_binds_refresh(m);

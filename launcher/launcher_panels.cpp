@@ -9,6 +9,7 @@
 #include "launcher/launcher_browser.h"
 #include "launcher/launcher_capture.h"
 #include "launcher/launcher_devices.h"
+#include "launcher/launcher_emoji_text.h"
 #include "launcher/launcher_display.h"
 #include "launcher/launcher_files.h"
 #include "launcher/launcher_i18n.h"
@@ -165,8 +166,8 @@ void DrawGamePanel(LauncherModel *m, const LauncherTheme &t, bool fill) {
     ImGui::TableNextColumn();
     ImGui::TextColored(C(t.text_dim), "%s", T("File"));
     ImGui::TableNextColumn();
-    const char *shown = m->media_display_name[0] ? m->media_display_name : FileNameOf(m->rom_path);
-    char cut[128];
+    char shown[192], cut[128];
+    emoji_display(m->media_display_name[0] ? m->media_display_name : FileNameOf(m->rom_path), shown, sizeof shown);
     elide_left(shown, ImGui::GetContentRegionAvail().x, cut, sizeof cut);
     ImGui::TextUnformatted(cut);
     ImGui::EndTable();

@@ -159,10 +159,22 @@ TEST(LauncherShell, HotkeyCaptureWritesKeyMap) {
 TEST(LauncherShell, SmokeFramesEndTheRun) {
   if (!InXvfb("LauncherShell.SmokeFramesEndTheRun")) return;
   Session run;
+  run.dir.write("config.ini", "[Sound]\nVolume = 50\n");
+  run.settings->volume = 30;
   setenv("ZAV_SMOKE_FRAMES", "3", 1);
   int result = run.Launch("");
-  unsetenv("ZAV_SMOKE_FRAMES");
   EXPECT_EQ(result, 1);  // quit
+  EXPECT_EQ(run.settings->volume, 50);
+
+  // Over a running game the window closing resumes it, and config.ini is not reread.
+  run.desc.in_game = 1;
+  run.settings->volume = 30;
+  run.dir.write("korvane3.sfc", std::string(512 * 1024, '\0'));
+  std::string rom = run.dir.file("korvane3.sfc");
+  result = run.Launch("", rom.c_str());
+  unsetenv("ZAV_SMOKE_FRAMES");
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(run.settings->volume, 30);
 }
 
 }  // namespace

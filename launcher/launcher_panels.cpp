@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "launcher/launcher_browser.h"
 #include "launcher/launcher_capture.h"
 #include "launcher/launcher_devices.h"
-#include "launcher/launcher_emoji_text.h"
 #include "launcher/launcher_display.h"
+#include "launcher/launcher_emoji_text.h"
 #include "launcher/launcher_files.h"
 #include "launcher/launcher_i18n.h"
 #include "launcher/launcher_input.h"
@@ -448,8 +449,7 @@ const char kFrameBlendTip[] =
     "Average each frame with the previous one.\nSteadies alternate-frame flicker transparency\n(thrusters, "
     "explosions) as a CRT would; costs a\nlittle motion ghosting.";
 
-void draw_display_controls(LauncherModel *m, const LauncherTheme &t) {
-  eyebrow_tracked(T("DISPLAY"));
+void DrawShortLayout(LauncherModel *m, const LauncherTheme &t) {
   LauncherSettings &s = m->settings;
   row_window_scale(m, t);
   row_fullscreen(m, t);
@@ -491,6 +491,161 @@ void draw_display_controls(LauncherModel *m, const LauncherTheme &t) {
         if (path) launcher_model_set_hdpack_dir(m, path);
       });
   }
+}
+
+const char kVsyncTip[] =
+    "On: the swap waits for the panel \xE2\x80\x94 no tearing.\nOff: swap immediately \xE2\x80\x94 lowest display "
+    "latency, may tear.\nAdaptive: vsync while the game keeps up, immediate when it drops below the refresh rate.\n\n"
+    "The runtime still paces frames to the console's own rate either way, so Off does not run the game fast.";
+
+const Choice kVsync[] = {{2, "Off"}, {1, "On"}, {3, "Adaptive"}};
+
+// A combo over index 0..count-1 of a model list; calls set with a chosen index.
+void IndexCombo(const char *label, const char *id, const char *preview, int count, int current,
+                const char *(*label_at)(LauncherModel *, int), void (*set)(LauncherModel *, int), LauncherModel *m,
+                const LauncherTheme &t) {
+  setting_row(T(label), 150, t);
+  ImGui::SetNextItemWidth(150);
+  if (!ImGui::BeginCombo(id, preview)) return;
+  for (int i = 0; i < count; i++) {
+    const char *l = label_at(m, i);
+    if (!l || !*l) continue;
+    ImGui::PushID(i);
+    if (ImGui::Selectable(T(l), i == current)) set(m, i);
+    ImGui::PopID();
+  }
+  ImGui::EndCombo();
+}
+
+void DimNote(const char *text, const LauncherTheme &t) {
+  if (!text || !*text) return;
+  ImGui::PushStyleColor(ImGuiCol_Text, C(t.text_dim));
+  ImGui::TextWrapped("%s", text);
+  ImGui::PopStyleColor();
+}
+
+// The text after the last separator; a path ending in one keeps its last folder and
+// that separator.
+std::string LastComponent(const char *path) {
+  std::string p = path;
+  bool trailing = !p.empty() && (p.back() == '/' || p.back() == '\\');
+  std::string body = trailing ? p.substr(0, p.size() - 1) : p;
+  size_t cut = body.find_last_of("/\\");
+  std::string last = cut == std::string::npos ? body : body.substr(cut + 1);
+  if (trailing) last += p.back();
+  return last;
+}
+
+void DrawFullLayout(LauncherModel *m, const LauncherTheme &t) {
+  LauncherSettings &s = m->settings;
+  if (m->window_size_offered) {
+    if (CycleButton("Window size", launcher_model_window_size_label(m), 150, t)) launcher_model_cycle_window_size(m);
+  } else {
+    row_window_scale(m, t);
+  }
+  if (m->integer_scale_offered && Check("Integer scaling", "##intscale", s.integer_scale, t))
+    launcher_model_toggle_integer_scale(m);
+  if (launcher_model_renderer_offered(m)) {
+    IndexCombo("Renderer", "##renderer", launcher_model_renderer_label(m), launcher_model_renderer_count(m),
+               s.renderer_index, launcher_model_renderer_label_at, launcher_model_set_renderer, m, t);
+    DimNote(launcher_model_renderer_note(m), t);
+  }
+  if (launcher_model_internal_resolution_offered(m)) {
+    IndexCombo("Internal resolution", "##internal_resolution", launcher_model_internal_resolution_label(m),
+               launcher_model_internal_resolution_count(m), launcher_model_internal_resolution_index(m),
+               launcher_model_internal_resolution_label_at, launcher_model_set_internal_resolution, m, t);
+    Tip("Renders the game at this height, not an upscale.\nCost grows with the square of the scale.\nMatch display "
+        "uses your monitor's full resolution.\nApplies when the game starts.\nNetplay: your view only; other "
+        "players are unaffected.");
+    DimNote(launcher_model_internal_resolution_note(m), t);
+  }
+  row_fullscreen(m, t);
+  if (m->display_layout_count > 0 && CycleButton("Screen layout", launcher_model_display_layout_label(m), 180, t))
+    launcher_model_cycle_display_layout(m);
+  draw_aspect_row(m, t);
+  if (m->scaling_filter_offered) {
+    if (CycleButton("Scaling filter", launcher_model_scaling_filter_label(m), 150, t))
+      launcher_model_cycle_scaling_filter(m);
+  } else if (m->texture_filter_offered) {
+    if (CycleButton("Texture filtering", launcher_model_texture_filter_label(m), 150, t))
+      launcher_model_toggle_texture_filter(m);
+  } else if (Check("Linear filtering", "##filter", s.linear_filtering, t)) {
+    launcher_model_toggle_filter(m);
+  }
+  if (m->frame_blend_offered) {
+    if (Check("Frame blending", "##frame_blend", s.frame_blend, t)) launcher_model_toggle_frame_blend(m);
+    Tip(kFrameBlendTip);
+  }
+  if (m->fmv_filter_offered && CycleButton("FMV filtering", launcher_model_fmv_filter_label(m), 150, t))
+    launcher_model_cycle_fmv_filter(m);
+  if (m->affine_filter_offered && Check("Affine background smoothing", "##affine_filter", s.affine_filter, t))
+    launcher_model_toggle_affine_filter(m);
+  if (m->screen_model_offered && CycleButton("Screen model", launcher_model_screen_kind_label(m), 220, t))
+    launcher_model_cycle_screen_kind(m);
+  if (m->scanlines_offered) {
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextColored(C(t.text_dim), "%s", T("Scanlines"));
+    ImGui::SameLine(0, t.panel_gap);
+    bool on = s.scanlines != 0;
+    if (ImGui::Checkbox("##scanlines", &on)) launcher_model_toggle_scanlines(m);
+    if (s.scanlines) {
+      ImGui::AlignTextToFramePadding();
+      ImGui::TextColored(C(t.text_dim), "%s", T("Scanline strength"));
+      ImGui::SameLine(0, t.panel_gap);
+      int pct = launcher_model_scanline_strength_pct(m);
+      ImGui::PushID("scanline_strength");
+      ImGui::SetNextItemWidth(150);
+      if (ImGui::SliderInt("##scanline_strength", &pct, 1, 100, "%d%%"))
+        launcher_model_set_scanline_strength_pct(m, pct);
+      ImGui::PopID();
+    }
+  }
+  if (m->frame_interp_offered && s.renderer_index != 0) {
+    if (Check("Frame interpolation", "##fi", s.frame_interp, t)) launcher_model_toggle_frame_interp(m);
+    if (s.frame_interp && CycleButton("Presentation target", launcher_model_interp_fps_label(m), 150, t))
+      launcher_model_cycle_interp_fps(m);
+  }
+  if (m->vsync_offered) {
+    setting_row(T("VSync"), 150, t);
+    int v = ChoiceCombo("##vsync_mode", kVsync, s.vsync, launcher_model_vsync_label(m));
+    if (v != s.vsync) launcher_model_set_vsync(m, v);
+    Tip(kVsyncTip);
+  }
+  if (m->rewind_offered) {
+    if (Check("Rewind", "##rewind_enabled", s.rewind_enabled, t)) launcher_model_toggle_rewind_enabled(m);
+    ImGui::BeginDisabled(!s.rewind_enabled);
+    if (CycleButton("Rewind buffer", launcher_model_rewind_depth_label(m), 150, t))
+      launcher_model_cycle_rewind_depth(m);
+    if (CycleButton("Rewind interval", launcher_model_rewind_interval_label(m), 150, t))
+      launcher_model_cycle_rewind_interval(m);
+    ImGui::EndDisabled();
+  }
+  if (m->run_ahead_offered) row_run_ahead(m, t);
+  if (m->hdpack_offered) {
+    bool on = s.hdpack_enabled != 0;
+    if (ImGui::Checkbox(T("HD textures"), &on)) launcher_model_toggle_hdpack(m);
+    ImGui::SameLine(0, 14);
+    std::string last = LastComponent(s.hdpack_dir);
+    char cut[192];
+    elide_left(last.empty() ? "(none selected)" : last.c_str(), ImGui::GetContentRegionAvail().x, cut, sizeof cut);
+    ImGui::TextColored(C(t.text_dim), "%s", cut);
+    if (s.hdpack_dir[0] && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", s.hdpack_dir);
+  }
+}
+
+bool ShortLayout(LauncherModel *m) {
+  return !(m->window_size_offered || launcher_model_renderer_offered(m) || m->texture_filter_offered ||
+           m->screen_model_offered || m->scanlines_offered || m->fmv_filter_offered || m->frame_interp_offered ||
+           m->rewind_offered);
+}
+
+void draw_display_controls(LauncherModel *m, const LauncherTheme &t) {
+  eyebrow_tracked(T("DISPLAY"));
+  if (launcher_model_quality_offered(m)) launcher_model_quality_track(m);
+  if (ShortLayout(m))
+    DrawShortLayout(m, t);
+  else
+    DrawFullLayout(m, t);
 }
 
 bool DisplayTall(LauncherModel *m) {

@@ -90,6 +90,18 @@ TEST(LauncherShell, ViewsDrawAndScreenshot) {
 // PLAY sits at the footer's right edge: 210 x 46 ending at the content edge (900 - 24).
 constexpr char kPlay[] = "click:771,638";
 
+// A console offering rewind, VSync modes and scanlines gets the display card's full layout.
+TEST(LauncherShell, FullDisplayLayoutScreenshot) {
+  if (!InXvfb("LauncherShell.FullDisplayLayoutScreenshot")) return;
+  Session run;
+  run.desc.rewind_offered = run.desc.vsync_offered = run.desc.scanlines_offered = run.desc.run_ahead_offered = 1;
+  run.desc.frame_blend_offered = run.desc.hdpack_offered = 1;
+  std::string shot = run.dir.file("full.png");
+  EXPECT_EQ(run.Launch("size:1100x1000;view:settings;wait:2;shot:" + shot + ";quit"), 1);
+  EXPECT_GT(run.dir.read("full.png").size(), 1000u);
+  run.Keep("full.png");
+}
+
 TEST(LauncherShell, PlayReturnsTheChosenRom) {
   if (!InXvfb("LauncherShell.PlayReturnsTheChosenRom")) return;
   Session run;

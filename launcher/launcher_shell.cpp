@@ -285,6 +285,26 @@ void DrawCredits(const LauncherTheme &t) {
   ImGuiCompat::EndChild();
 }
 
+// The sign-in page. This system has no netplay service, so its state stays 0: the
+// explanation, a sign-in button without an operation behind it, and Back.
+void DrawSignIn(LauncherModel *m, const LauncherTheme &t) {
+  ImGui::TextColored(theme_colour(t.eyebrow), "SIGN IN");
+  ImGui::Spacing();
+  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 640);
+  ImGui::TextColored(theme_colour(t.text), "%s",
+                     "Signing in with Discord gives you a name that is yours across sessions and devices, on this "
+                     "server and any other that uses it.");
+  ImGui::Spacing();
+  ImGui::TextColored(theme_colour(t.text_dim), "%s",
+                     "Online play on this server needs an account. LAN and Direct IP do not \xE2\x80\x94 go back and "
+                     "pick those to play without signing in.");
+  ImGui::PopTextWrapPos();
+  ImGui::Dummy(ImVec2(0, 16));
+  ImGui::Button("Sign in with Discord", ImVec2(240, 40));
+  ImGui::Dummy(ImVec2(0, 20));
+  if (ImGui::Button("Back", ImVec2(120, 34))) launcher_model_set_view(m, 8);
+}
+
 void DrawBody(LauncherModel *m, const LauncherTheme &t, int width) {
   switch (m->view) {
     case 1: draw_settings(m, t); break;
@@ -293,6 +313,7 @@ void DrawBody(LauncherModel *m, const LauncherTheme &t, int width) {
       break;
     case 4: DrawRomPatchPanel(m, t); break;
     case 6: DrawCredits(t); break;
+    case 9: DrawSignIn(m, t); break;
     default: draw_dashboard(m, t, width); break;
   }
 }

@@ -15,27 +15,9 @@
 #include "launcher/launcher_imgui.h"
 #include "launcher/launcher_model.h"
 #include "launcher_test_dir.h"
+#include "launcher_xvfb.h"
 
 namespace {
-
-constexpr char kXvfbRun[] = "/usr/bin/xvfb-run";
-
-// Runs this test again under xvfb-run; true when this process is the child.
-bool InXvfb(const char *test) {
-  if (std::getenv("KRV_XVFB_CHILD")) return true;
-  if (access(kXvfbRun, X_OK) != 0) {
-    ADD_FAILURE() << "no " << kXvfbRun;
-    return false;
-  }
-  char self[4096];
-  ssize_t n = readlink("/proc/self/exe", self, sizeof(self) - 1);
-  EXPECT_GT(n, 0);
-  self[n > 0 ? n : 0] = '\0';
-  std::string cmd = std::string("KRV_XVFB_CHILD=1 SDL_VIDEODRIVER=x11 ") + kXvfbRun +
-                    " -a -s '-screen 0 1600x1200x24' '" + self + "' --gtest_filter=" + test;
-  EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  return false;
-}
 
 struct Session {
   LauncherTestDir dir;
@@ -51,6 +33,9 @@ struct Session {
     desc.system_name = "SUPER NINTENDO";
     desc.config_path = config.c_str();
     unsetenv("ZAV_SMOKE_FRAMES");
+    // SDL stays up between the windows of a test: Xvfb sometimes refuses a fresh X
+    // connection right after one was closed.
+    recomp_launcher_set_preserve_sdl(1);
   }
   ~Session() {
     if (cwd[0] && chdir(cwd) != 0) ADD_FAILURE() << "cannot return to " << cwd;
@@ -62,13 +47,14 @@ struct Session {
   }
   // Keeps a screenshot where KRV_KEEP_SCREENSHOTS points (to look at it).
   void Keep(const std::string &name) {
-    if (const char *keep = std::getenv("KRV_KEEP_SCREENSHOTS"))
+    if (const char *keep = std::getenv("KRV_KEEP_SCREENSHOTS")) {
       EXPECT_EQ(std::system(("cp '" + dir.file(name) + "' '" + keep + "/" + name + "'").c_str()), 0);
+    }
   }
 };
 
 TEST(LauncherShell, ViewsDrawAndScreenshot) {
-  if (!InXvfb("LauncherShell.ViewsDrawAndScreenshot")) return;
+  if (!launcher_rerun_in_xvfb("LauncherShell.ViewsDrawAndScreenshot")) return;
   Session run;
   run.dir.write("korvane3.sfc", std::string(512 * 1024, '\0'));
   run.dir.write("korvane3.srm", std::string(8192, '\0'));
@@ -92,7 +78,7 @@ constexpr char kPlay[] = "click:771,638";
 
 // A console offering rewind, VSync modes and scanlines gets the display card's full layout.
 TEST(LauncherShell, FullDisplayLayoutScreenshot) {
-  if (!InXvfb("LauncherShell.FullDisplayLayoutScreenshot")) return;
+  if (!launcher_rerun_in_xvfb("LauncherShell.FullDisplayLayoutScreenshot")) return;
   Session run;
   run.desc.rewind_offered = run.desc.vsync_offered = run.desc.scanlines_offered = run.desc.run_ahead_offered = 1;
   run.desc.frame_blend_offered = run.desc.hdpack_offered = 1;
@@ -103,7 +89,7 @@ TEST(LauncherShell, FullDisplayLayoutScreenshot) {
 }
 
 TEST(LauncherShell, PlayReturnsTheChosenRom) {
-  if (!InXvfb("LauncherShell.PlayReturnsTheChosenRom")) return;
+  if (!launcher_rerun_in_xvfb("LauncherShell.PlayReturnsTheChosenRom")) return;
   Session run;
   run.dir.write("korvane3.sfc", std::string(512 * 1024, '\0'));
   std::string rom = run.dir.file("korvane3.sfc");
@@ -120,7 +106,7 @@ TEST(LauncherShell, PlayReturnsTheChosenRom) {
 }
 
 TEST(LauncherShell, SettingsChangeReachesConfigWhenTheLauncherCloses) {
-  if (!InXvfb("LauncherShell.SettingsChangeReachesConfigWhenTheLauncherCloses")) return;
+  if (!launcher_rerun_in_xvfb("LauncherShell.SettingsChangeReachesConfigWhenTheLauncherCloses")) return;
   Session run;
   run.dir.write("config.ini", "[Sound]\nVolume = 50\n");
   // Volume "+" on the audio card of the two-column settings page.
@@ -131,7 +117,7 @@ TEST(LauncherShell, SettingsChangeReachesConfigWhenTheLauncherCloses) {
 }
 
 TEST(LauncherShell, CaptureBindsPlayerOnesAButton) {
-  if (!InXvfb("LauncherShell.CaptureBindsPlayerOnesAButton")) return;
+  if (!launcher_rerun_in_xvfb("LauncherShell.CaptureBindsPlayerOnesAButton")) return;
   Session run;
   std::string keybinds = run.dir.file("keybinds.ini");
   run.desc.keybinds_path = keybinds.c_str();
@@ -154,7 +140,7 @@ TEST(LauncherShell, CaptureBindsPlayerOnesAButton) {
 }
 
 TEST(LauncherShell, HotkeyCaptureWritesKeyMap) {
-  if (!InXvfb("LauncherShell.HotkeyCaptureWritesKeyMap")) return;
+  if (!launcher_rerun_in_xvfb("LauncherShell.HotkeyCaptureWritesKeyMap")) return;
   Session run;
   run.dir.write("config.ini", "[KeyMap]\n");
   std::string shot = run.dir.file("hotkeys.png");
@@ -169,7 +155,7 @@ TEST(LauncherShell, HotkeyCaptureWritesKeyMap) {
 }
 
 TEST(LauncherShell, SmokeFramesEndTheRun) {
-  if (!InXvfb("LauncherShell.SmokeFramesEndTheRun")) return;
+  if (!launcher_rerun_in_xvfb("LauncherShell.SmokeFramesEndTheRun")) return;
   Session run;
   run.dir.write("config.ini", "[Sound]\nVolume = 50\n");
   run.settings->volume = 30;

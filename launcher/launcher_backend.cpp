@@ -113,7 +113,11 @@ void OnEvent(const void *native, void *ctx) {
   if (!closing && (c.capturing || c.hotkey_capturing || c.camera_capturing)) {
     LauncherInputEvent in;
     bool keys_only = !c.capturing;
-    if (CaptureEvent(e, &in) && (!keys_only || in.kind == LauncherInputEvent::kKey)) launcher_capture_feed(m, in);
+    if (CaptureEvent(e, &in) && (!keys_only || in.kind == LauncherInputEvent::kKey)) {
+      // Escape also ends an auto-map run, whose own key check never sees the key.
+      if (in.kind == LauncherInputEvent::kKey && in.keycode == SDLK_ESCAPE) g_automap_i = g_automap_player = -1;
+      launcher_capture_feed(m, in);
+    }
     return;
   }
   if (e->type == SDL_JOYBUTTONDOWN || e->type == SDL_CONTROLLERBUTTONDOWN) s_pad_nav_armed = true;
@@ -155,7 +159,7 @@ void CorrectMetrics(const LauncherPlatform *p) {
 void Frame(LauncherPlatform *p, LauncherModel *m, const LauncherTheme &theme) {
   ImGuiIO &io = ImGui::GetIO();
   const BindingCapture &c = m->capture;
-  if (s_pad_nav_armed && !c.capturing && !c.hotkey_capturing && !c.camera_capturing)
+  if (s_pad_nav_armed && !c.capturing && !c.hotkey_capturing && !c.camera_capturing && g_automap_i < 0)
     io.ConfigFlags |= ImGuiConfigFlags_NavEnableGamepad;
   else
     io.ConfigFlags &= ~ImGuiConfigFlags_NavEnableGamepad;

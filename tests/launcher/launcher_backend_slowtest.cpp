@@ -61,6 +61,7 @@ TEST(LauncherShell, ViewsDrawAndScreenshot) {
   run.dir.write("korvane3.srm", std::string(8192, '\0'));
   std::string sram = run.dir.file("korvane3.srm"), rom = run.dir.file("korvane3.sfc");
   run.desc.sram_path = sram.c_str();
+  run.desc.pad_modes_offered = 1;
   std::string shots[] = {"dashboard.png", "settings.png", "controller.png"};
   int result = run.Launch("size:900x700;shot:" + run.dir.file(shots[0]) +
                               ";view:settings;wait:2;shot:" + run.dir.file(shots[1]) +

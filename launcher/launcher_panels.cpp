@@ -111,11 +111,18 @@ void DrawBrowseButtons(LauncherModel *m, const LauncherTheme &t, float e) {
   const char *const *pats = prof ? prof->file_patterns : nullptr;
   int count = prof && prof->file_pattern_count > 0 ? prof->file_pattern_count : 0;
   const char *desc = prof ? prof->filter_label : nullptr;
+  int disc = launcher_model_disc_count(m) >= 2 ? launcher_model_disc_number(m, launcher_model_disc_selected(m)) : 0;
   char label[48];
-  std::snprintf(label, sizeof label, "%s %s", T("Browse For"), T(Noun(m)));
+  if (disc > 0)
+    std::snprintf(label, sizeof label, "%s %s %d", T("Browse For"), T(Noun(m)), disc);
+  else
+    std::snprintf(label, sizeof label, "%s %s", T("Browse For"), T(Noun(m)));
   if (ImGui::Button(label, ImVec2(e, 34))) {
     char title[64];
-    std::snprintf(title, sizeof title, "Select %s", Noun(m));
+    if (disc > 0)
+      std::snprintf(title, sizeof title, "Select %s %d", Noun(m), disc);
+    else
+      std::snprintf(title, sizeof title, "Select %s", Noun(m));
     request_rom_picker(m, title, pats, count, desc, false);
   }
   if (!g_native_picker_failed && launcher_native_file_picker_available()) return;

@@ -214,24 +214,18 @@ bool ResolveWithoutLauncher(const DesktopGameDescriptor *game, const char *rom) 
 
 // The launcher window or the resolver. Returns -1 when resolved, else the exit code.
 int ResolveRom(const DesktopGameDescriptor *game, const HostArgs &args, const char *default_rom) {
-  const char *video = std::getenv("SDL_VIDEODRIVER");
-  const char *no_launcher_env = std::getenv("HALYARD_NO_LAUNCHER");
-  bool use_launcher =
-      !(args.script_path || args.framedump_dir || args.paused || (video && !std::strcmp(video, "dummy")) ||
-        args.no_launcher || (no_launcher_env && *no_launcher_env));
+  HostLauncherChoice choice = host_launcher_choice(args, std::getenv("SDL_VIDEODRIVER"),
+                                                   std::getenv("HALYARD_NO_LAUNCHER"), g_config.skip_launcher != 0);
   const char *rom = args.rom_path && *args.rom_path ? args.rom_path : nullptr;
-  if (use_launcher && !args.launcher) {
-    if (rom) {
-      use_launcher = false;
-    } else if (g_config.skip_launcher) {
-      char cached[1024];
-      if (halyard_rom_cache_read(cached, sizeof cached) && cached[0] && Readable(cached)) {
-        std::snprintf(s_rom_path_buf, sizeof s_rom_path_buf, "%s", cached);
-        host_report_breadcrumb("launcher skipped (SkipLauncher=1, cached rom)");
-        return -1;
-      }
+  if (choice == kHostLauncherUnlessRemembered) {
+    char cached[1024];
+    if (halyard_rom_cache_read(cached, sizeof cached) && cached[0] && Readable(cached)) {
+      std::snprintf(s_rom_path_buf, sizeof s_rom_path_buf, "%s", cached);
+      host_report_breadcrumb("launcher skipped (SkipLauncher=1, cached rom)");
+      return -1;
     }
   }
+  bool use_launcher = choice != kHostResolver;
   const char *candidate = rom ? rom : default_rom;
   if (!use_launcher) return ResolveWithoutLauncher(game, candidate) ? -1 : 1;
 
@@ -358,6 +352,16 @@ void Shutdown(HostLoop *loop, int *result) {
 }
 
 }  // namespace
+
+HostLauncherChoice host_launcher_choice(const HostArgs &args, const char *video_driver, const char *no_launcher_env,
+                                        bool skip_launcher) {
+  if (args.script_path || args.framedump_dir || args.paused || (video_driver && !std::strcmp(video_driver, "dummy")) ||
+      args.no_launcher || (no_launcher_env && *no_launcher_env))
+    return kHostResolver;
+  if (args.launcher) return kHostLauncher;
+  if (args.rom_path && *args.rom_path) return kHostResolver;
+  return skip_launcher ? kHostLauncherUnlessRemembered : kHostLauncher;
+}
 
 // From SDL's start to the main loop a termination signal ends the program: SDL's own
 // handler only queues a quit event, which nothing reads while a start-up step waits.

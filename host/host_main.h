@@ -14,6 +14,18 @@
 struct SDL_Window;
 struct SnesRomRevision;
 
+struct HostArgs;
+
+// How start-up finds the ROM: the launcher window, the resolver, or the resolver when
+// SkipLauncher names a remembered ROM that still opens (else the launcher).
+enum HostLauncherChoice { kHostResolver, kHostLauncher, kHostLauncherUnlessRemembered };
+// Never the launcher for scripted, frame-dump or paused runs, the "dummy" video driver,
+// --no-launcher or a non-empty HALYARD_NO_LAUNCHER; always with --launcher; otherwise
+// the resolver for a ROM argument, and without one the launcher unless SkipLauncher is
+// set (then the remembered ROM first).
+HostLauncherChoice host_launcher_choice(const HostArgs &args, const char *video_driver, const char *no_launcher_env,
+                                        bool skip_launcher);
+
 // The host window; null before the start-up creates it.
 extern SDL_Window *g_window;
 // Window flags: 0x1 fullscreen, 0x2 OpenGL, 0x10 borderless, 0x20 resizable.

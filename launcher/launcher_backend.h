@@ -1,23 +1,21 @@
-// The launcher shell's frame loop and its theme presets, as the launcher entry uses
-// them. Least form: one window showing the game title and the chosen ROM with Play
-// and Quit, on the platform's frame layer; the pages and panels come later.
+// The launcher window's frame loop: one call runs the launcher until the user plays,
+// quits or closes the window. It owns the Dear ImGui context, the launcher's pictures
+// and fonts, the gamepad list and gamepad navigation for the run; each frame it draws
+// the page switch (launcher_ui.h). Called once per run by the launcher entry.
 #pragma once
+
+#include <string>
+
+#include "launcher/launcher_theme.h"
 
 struct LauncherPlatform;
 struct LauncherModel;
 
-// The shell's colour and metric preset; the entry only selects and passes it.
-struct LauncherTheme {
-  int preset;       // 0 default, else one console's preset (see launcher_theme_by_name)
-  float accent[4];  // RGBA
-  float rounding;   // corner rounding in logical units
-};
-
-// The preset for a descriptor's theme key: a key beginning with PS, GBA, GBC, GB, GE,
-// NDS, N64 or NES (case ignored) selects that console's, anything else the default.
-LauncherTheme launcher_theme_by_name(const char *key);
-
 // Runs frames until the model's exit action is set or the window closes; returns the
-// exit action (1 play, 2 quit, also for a closed window, 3 relaunch). Leaves the
-// platform open.
-int launcher_backend_run(LauncherPlatform *platform, LauncherModel *model, const LauncherTheme &theme);
+// exit action (1 play, 2 quit, also for a closed window, 3 relaunch). A window closed
+// over a running game commits the mod selection and returns 1. Leaves the platform open.
+int launcher_backend_run(LauncherPlatform *platform, LauncherModel *model, const LauncherTheme *theme);
+
+// A data file's path: absolute paths unchanged, others behind the executable's folder;
+// backslashes become slashes.
+std::string asset(const char *path);

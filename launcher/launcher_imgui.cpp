@@ -239,8 +239,9 @@ int recomp_launcher_run_window(const char *title, LauncherSettings *settings, co
   *initial = model->settings;
   launcher_boot_timing_mark("vui:model+binds_ready");
 
-  LauncherTheme theme = launcher_theme_by_name(desc ? desc->theme_key : nullptr);
-  int action = launcher_backend_run(&platform, model.get(), theme);
+  LauncherTheme theme;
+  launcher_theme_by_name(&theme, desc ? desc->theme_key : nullptr);
+  int action = launcher_backend_run(&platform, model.get(), &theme);
 
   if (have_size_file && InRange(platform.logical_width) && InRange(platform.logical_height))
     WriteSizeFile(size_path, platform.logical_width, platform.logical_height);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/digest.h"
+#include "host/host_args.h"
 #include "host/krv_entry.h"
 #include "support/test_support.h"
 
@@ -109,8 +110,9 @@ TEST(HostMain, AModSelectionThatDoesNotValidateEndsTheRunBeforeTheConsole) {
   std::filesystem::create_directories(pkg);
   std::ofstream(pkg / "manifest.toml") << "format_version = 1\nid = \"pkg\"\nversion = \"1\"\nname = \"P\"\n"
                                           "[[target]]\ngame_id = \"korvane-3-us\"\nrom_sha256 = \""
-                                       << sha << "\"\n[[feature]]\nid = \"f\"\nname = \"F\"\ndefault_enabled = true\n"
-                                                 "[[plugin]]\nfeature = \"f\"\nid = \"nobody.provides.this\"\n";
+                                       << sha
+                                       << "\"\n[[feature]]\nid = \"f\"\nname = \"F\"\ndefault_enabled = true\n"
+                                          "[[plugin]]\nfeature = \"f\"\nid = \"nobody.provides.this\"\n";
   Write(dir.file("config.ini"), {});
   pid_t child = fork();
   ASSERT_GE(child, 0);
@@ -134,6 +136,42 @@ TEST(HostMain, AModSelectionThatDoesNotValidateEndsTheRunBeforeTheConsole) {
   std::string err((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(err.find("mods: plan rejected: Resolve the highlighted mod conflicts before Play."), std::string::npos)
       << err;
+}
+
+TEST(HostMain, LauncherOpensOnlyWhenTheStartUpBranchSaysSo) {
+  struct Case {
+    const char *name;
+    const char *rom, *script, *framedump;
+    int paused, launcher, no_launcher;
+    const char *video, *no_launcher_env;
+    bool skip;
+    HostLauncherChoice want;
+  } cases[] = {
+      {"plain start", nullptr, nullptr, nullptr, 0, 0, 0, nullptr, nullptr, false, kHostLauncher},
+      {"ROM argument", "k3.sfc", nullptr, nullptr, 0, 0, 0, nullptr, nullptr, false, kHostResolver},
+      {"--launcher with a ROM", "k3.sfc", nullptr, nullptr, 0, 1, 0, nullptr, nullptr, true, kHostLauncher},
+      {"SkipLauncher", nullptr, nullptr, nullptr, 0, 0, 0, nullptr, nullptr, true, kHostLauncherUnlessRemembered},
+      {"--script", nullptr, "s.txt", nullptr, 0, 1, 0, nullptr, nullptr, false, kHostResolver},
+      {"--framedump", nullptr, nullptr, "dump", 0, 0, 0, nullptr, nullptr, false, kHostResolver},
+      {"--paused", nullptr, nullptr, nullptr, 1, 1, 0, nullptr, nullptr, false, kHostResolver},
+      {"dummy video", nullptr, nullptr, nullptr, 0, 1, 0, "dummy", nullptr, false, kHostResolver},
+      {"x11 video", nullptr, nullptr, nullptr, 0, 0, 0, "x11", nullptr, false, kHostLauncher},
+      {"--no-launcher", nullptr, nullptr, nullptr, 0, 1, 1, nullptr, nullptr, false, kHostResolver},
+      {"HALYARD_NO_LAUNCHER", nullptr, nullptr, nullptr, 0, 1, 0, nullptr, "1", false, kHostResolver},
+      {"HALYARD_NO_LAUNCHER empty", nullptr, nullptr, nullptr, 0, 0, 0, nullptr, "", false, kHostLauncher},
+      {"empty ROM argument", "", nullptr, nullptr, 0, 0, 0, nullptr, nullptr, false, kHostLauncher},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    HostArgs args{};
+    args.rom_path = c.rom;
+    args.script_path = c.script;
+    args.framedump_dir = c.framedump;
+    args.paused = c.paused;
+    args.launcher = c.launcher;
+    args.no_launcher = c.no_launcher;
+    EXPECT_EQ(host_launcher_choice(args, c.video, c.no_launcher_env, c.skip), c.want);
+  }
 }
 
 }  // namespace

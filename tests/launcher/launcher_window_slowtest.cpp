@@ -19,27 +19,9 @@
 #include "launcher/launcher_model.h"
 #include "launcher/launcher_platform_sdl3.h"
 #include "launcher_test_dir.h"
+#include "launcher_xvfb.h"
 
 namespace {
-
-constexpr char kXvfbRun[] = "/usr/bin/xvfb-run";
-
-// Runs this test again under xvfb-run; true when this process is the child.
-bool InXvfb(const char *test) {
-  if (std::getenv("KRV_XVFB_CHILD")) return true;
-  if (access(kXvfbRun, X_OK) != 0) {
-    ADD_FAILURE() << "no " << kXvfbRun;
-    return false;
-  }
-  char self[4096];
-  ssize_t n = readlink("/proc/self/exe", self, sizeof(self) - 1);
-  EXPECT_GT(n, 0);
-  self[n > 0 ? n : 0] = '\0';
-  std::string cmd = std::string("KRV_XVFB_CHILD=1 SDL_VIDEODRIVER=x11 ") + kXvfbRun +
-                    " -a -s '-screen 0 1600x1200x24' '" + self + "' --gtest_filter=" + test;
-  EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  return false;
-}
 
 // Width and height from a PNG's header.
 bool PngSize(const std::string &bytes, unsigned *w, unsigned *h) {
@@ -54,7 +36,7 @@ bool PngSize(const std::string &bytes, unsigned *w, unsigned *h) {
 }
 
 TEST(LauncherWindow, ScriptResizesShootsAndQuits) {
-  if (!InXvfb("LauncherWindow.ScriptResizesShootsAndQuits")) return;
+  if (!launcher_rerun_in_xvfb("LauncherWindow.ScriptResizesShootsAndQuits")) return;
   LauncherTestDir dir;
   // SDL stays up between the windows of this test: a fresh X connection right after
   // one was closed is sometimes refused by Xvfb.
@@ -115,7 +97,7 @@ TEST(LauncherWindow, ScriptResizesShootsAndQuits) {
 // Textures and screenshots on the window's own GL context: a colour-keyed upload
 // reads back with the key's alpha cleared, and a screenshot is the right way up.
 TEST(LauncherWindow, TexturesAndScreenshotsKeepTheirPixels) {
-  if (!InXvfb("LauncherWindow.TexturesAndScreenshotsKeepTheirPixels")) return;
+  if (!launcher_rerun_in_xvfb("LauncherWindow.TexturesAndScreenshotsKeepTheirPixels")) return;
   LauncherTestDir dir;
   LauncherPlatform p;
   ASSERT_TRUE(launcher_platform_open(&p, "textures", 320, 240));
@@ -172,18 +154,24 @@ TEST(LauncherWindow, TexturesAndScreenshotsKeepTheirPixels) {
 
 // A scripted click on Play hands the chosen game file back (result 0).
 TEST(LauncherWindow, ScriptedClickOnPlayReturnsTheRom) {
-  if (!InXvfb("LauncherWindow.ScriptedClickOnPlayReturnsTheRom")) return;
+  if (!launcher_rerun_in_xvfb("LauncherWindow.ScriptedClickOnPlayReturnsTheRom")) return;
   LauncherTestDir dir;
   dir.write("game.sfc", std::string(0x8000, '\0'));
   std::string rom = dir.file("game.sfc");
-  setenv("ZAV_SCRIPT", "wait:1;click:60,84;wait:3", 1);
+  // PLAY at the footer's right edge of a 900 x 700 window.
+  setenv("ZAV_SCRIPT", "size:900x700;wait:1;click:771,638;wait:3", 1);
   std::string config = dir.file("config.ini");
   LauncherGameDesc desc{};
   desc.title = "Korvane 3";
   desc.config_path = config.c_str();
   auto settings = std::make_unique<LauncherSettings>();
   char rom_out[1024] = "";
+  // In the test folder: a played ROM is remembered beside the program's working folder.
+  char cwd[1024];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  ASSERT_EQ(chdir(dir.path.c_str()), 0);
   EXPECT_EQ(recomp_launcher_run_window(nullptr, settings.get(), &desc, ".", rom.c_str(), rom_out, sizeof rom_out), 0);
+  EXPECT_EQ(chdir(cwd), 0);
   EXPECT_EQ(std::string(rom_out), rom);
 }
 

@@ -935,7 +935,7 @@ FlatFloor:
 ; ---- $C627-$C6AA: rising half slopes ----
   at $C627
 RiseLow:
-  bit $08
+  lda $08
   bmi @probe
   at $C62B
   jmp NoContact
@@ -953,7 +953,7 @@ RiseLow:
   jmp NoContact
   at $C63F
 RiseHigh:
-  bit $08
+  lda $08
   bmi @probe
   at $C643
   jmp NoContact
@@ -1033,7 +1033,7 @@ RiseContact:
 ; ---- $C6AB-$C715: falling half slopes ----
   at $C6AB
 FallLow:
-  bit $08
+  lda $08
   at $C6AD
   bpl NoContact
   at $C6AF
@@ -1049,7 +1049,7 @@ FallLow:
   bra FallContact
   at $C6BD
 FallHigh:
-  bit $08
+  lda $08
   at $C6BF
   bpl NoContact
   at $C6C1

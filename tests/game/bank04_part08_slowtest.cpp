@@ -12,12 +12,11 @@
 namespace {
 
 using krvtest::Bank01DiffTest;
-using krvtest::pick;
-
 using krvtest::inside;
 using krvtest::kFloorKinds;
 using krvtest::kSideKinds;
 using krvtest::kTopKinds;
+using krvtest::pick;
 using krvtest::pick16;
 using krvtest::terrain;
 constexpr uint16_t kPlayer = krvtest::kTerrainPlayer;
@@ -49,6 +48,7 @@ auto driver(std::vector<uint8_t> kinds) {
     if (r() % 8 == 0) t.set_ram_word(rec + 0x20, 0);
   };
 }
+
 // ---- Carry-along ----
 
 TEST_F(Bank04Part08Diff, CarryAlongAgrees) {

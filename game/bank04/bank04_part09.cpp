@@ -236,7 +236,7 @@ uint32_t body_04_C988_M1X1(CpuState *cpu) {
   STA8(DP, 0x2A);
   LDA8(ABSX, 0x0005);
   STA8(DP, 0x29);
-  JSR_AT(0x04C99F, 0xBE53);
+  JSR_AT(0x04C99D, 0xBE53);
   // 04:C9A0
   BLOCK(0xC9A0, 6);
   AND8(IMM, 0x3F);
@@ -248,7 +248,7 @@ uint32_t body_04_C988_M1X1(CpuState *cpu) {
   CLC();
   ADC8(ABSX, 0x0007);
   STA8(DP, 0x29);
-  JSR_AT(0x04C9B1, 0xBE53);
+  JSR_AT(0x04C9AF, 0xBE53);
   // 04:C9B2
   BLOCK(0xC9B2, 6);
   AND8(IMM, 0x3F);
@@ -260,7 +260,7 @@ uint32_t body_04_C988_M1X1(CpuState *cpu) {
   SEC();
   SBC8(ABSX, 0x0007);
   STA8(DP, 0x29);
-  JSR_AT(0x04C9C3, 0xBE53);
+  JSR_AT(0x04C9C1, 0xBE53);
   // 04:C9C4
   BLOCK(0xC9C4, 4);
   AND8(IMM, 0x3F);
@@ -320,7 +320,7 @@ L_C9F2:  // 04:C9F2
   SEC();
   SBC8(ABSX, 0x0009);
   STA8(DP, 0x2A);
-  JSR_AT(0x04CA06, 0xBE53);
+  JSR_AT(0x04CA04, 0xBE53);
   // 04:CA07
   BLOCK(0xCA07, 6);
   AND8(IMM, 0x3F);
@@ -338,7 +338,7 @@ L_C9F2:  // 04:C9F2
   CLC();
   ADC8(ABSX, 0x0009);
   STA8(DP, 0x2A);
-  JSR_AT(0x04CA20, 0xBE53);
+  JSR_AT(0x04CA1E, 0xBE53);
   // 04:CA21
   BLOCK(0xCA21, 13);
   AND8(IMM, 0x3F);
@@ -361,7 +361,7 @@ uint32_t body_04_CA52_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:CA52
   BLOCK(0xCA52, 8);
-  JSL(0x04CA55, 0x04CA64, kRoutine04CA64);
+  JSL(0x04CA52, 0x04CA64, kRoutine04CA64);
   // 04:CA56
   BLOCK(0xCA56, 2);
   BCC(L_CA5B);
@@ -371,7 +371,7 @@ uint32_t body_04_CA52_M1X1(CpuState *cpu) {
   RTL(0x04CA5A);
 L_CA5B:  // 04:CA5B
   BLOCK(0xCA5B, 8);
-  JSL(0x04CA5E, 0x04CA71, kRoutine04CA71);
+  JSL(0x04CA5B, 0x04CA71, kRoutine04CA71);
   // 04:CA5F
   BLOCK(0xCA5F, 2);
   BCC(L_CA63);
@@ -398,7 +398,7 @@ static uint32_t tail_04_CA80(CpuState *cpu, const RecompFrame &rf_) {
   SEC();
   SBC8(ABSX, 0x0009);
   STA8(DP, 0x2A);
-  JSR_AT(0x04CA97, 0xBE53);
+  JSR_AT(0x04CA95, 0xBE53);
   // 04:CA98
   BLOCK(0xCA98, 6);
   AND8(IMM, 0x3F);
@@ -417,7 +417,7 @@ L_CAA1:  // 04:CAA1
   INC8(DP, 0x81);
   LDA8(ABSX, 0x0006);
   STA8(DP, 0x2A);
-  JSR_AT(0x04CAAE, 0xBE53);
+  JSR_AT(0x04CAAC, 0xBE53);
   // 04:CAAF
   BLOCK(0xCAAF, 6);
   AND8(IMM, 0x3F);
@@ -430,7 +430,7 @@ L_CAA1:  // 04:CAA1
   SEC();
   SBC8(ABSX, 0x0008);
   STA8(DP, 0x2A);
-  JSR_AT(0x04CAC2, 0xBE53);
+  JSR_AT(0x04CAC0, 0xBE53);
   // 04:CAC3
   BLOCK(0xCAC3, 6);
   AND8(IMM, 0x3F);
@@ -497,7 +497,7 @@ uint32_t body_04_CA30_M1X1(CpuState *cpu) {
   PHP();
   REP(0x10);
   LDX16(IMM, 0x09D8);
-  JSL_AT(0x04CA39, 0x04CC5C);
+  JSL_AT(0x04CA36, 0x04CC5C);
   // 04:CA3A
   BLOCK(0xCA3A, 2);
   BCC(L_CA50);
@@ -571,7 +571,7 @@ uint32_t body_04_CAFB_M1X1(CpuState *cpu) {
   BEQ(L_CB19);
   // 04:CB01
   BLOCK(0xCB01, 8);
-  JSL(0x04CB04, 0x04CAD9, kRoutine04CAD9);
+  JSL(0x04CB01, 0x04CAD9, kRoutine04CAD9);
   // 04:CB05
   BLOCK(0xCB05, 4);
   CMP8(IMM, 0x04);
@@ -599,7 +599,7 @@ L_CB18:  // 04:CB18
   RTL(0x04CB18);
 L_CB19:  // 04:CB19
   BLOCK(0xCB19, 8);
-  JSL(0x04CB1C, 0x04CAD9, kRoutine04CAD9);
+  JSL(0x04CB19, 0x04CAD9, kRoutine04CAD9);
   // 04:CB1D
   BLOCK(0xCB1D, 4);
   CMP8(IMM, 0x04);
@@ -1065,7 +1065,7 @@ L_CC1B:  // 04:CC1B
   BNE(L_CC49);
   // 04:CC24
   BLOCK(0xCC24, 8);
-  JSL_AT(0x04CC27, 0x04CC5C);
+  JSL_AT(0x04CC24, 0x04CC5C);
   // 04:CC28
   BLOCK(0xCC28, 2);
   BCC(L_CC49);

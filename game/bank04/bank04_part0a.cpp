@@ -1096,7 +1096,7 @@ static uint32_t tail_04_D5BB(CpuState *cpu, const RecompFrame &rf_) {
   BLOCK(0xD5BB, 15);
   REP(0x10);
   STA8(ABS, 0x0000);
-  JSL_AT(0x04D5C3, 0x02D83F);
+  JSL_AT(0x04D5C0, 0x02D83F);
   // 04:D5C4
   BLOCK(0xD5C4, 2);
   BNE(L_D5E2);
@@ -1125,7 +1125,7 @@ static uint32_t tail_04_D626(CpuState *cpu, const RecompFrame &rf_) {
   BLOCK(0xD626, 15);
   REP(0x10);
   STA8(ABS, 0x0000);
-  JSL_AT(0x04D62E, 0x02D83F);
+  JSL_AT(0x04D62B, 0x02D83F);
   // 04:D62F
   BLOCK(0xD62F, 2);
   BNE(L_D64D);
@@ -1152,7 +1152,7 @@ L_D64D:  // 04:D64D
 static uint32_t tail_04_D650(CpuState *cpu, const RecompFrame &rf_) {
   // 04:D650
   BLOCK(0xD650, 8);
-  JSL_AT(0x04D653, 0x02D83F);
+  JSL_AT(0x04D650, 0x02D83F);
   // 04:D654
   BLOCK(0xD654, 2);
   BNE(L_D66C);
@@ -1177,7 +1177,7 @@ L_D66C:  // 04:D66C
 static uint32_t tail_04_D66F(CpuState *cpu, const RecompFrame &rf_) {
   // 04:D66F
   BLOCK(0xD66F, 8);
-  JSL_AT(0x04D672, 0x02D83F);
+  JSL_AT(0x04D66F, 0x02D83F);
   // 04:D673
   BLOCK(0xD673, 2);
   BNE(L_D68E);
@@ -1227,15 +1227,15 @@ uint32_t body_04_D5E5_M1X1(CpuState *cpu) {
   ASL_A8();
   DEC_A8();
   TAX8();
-  JSL_AT(0x04D5EE, 0x04BE35);
-L_D5EF:  // 04:D5EF
-  BLOCK(0xD5EF, 10);
+  JSL_AT(0x04D5EA, 0x04BE35);
+L_D5EE:  // 04:D5EE
+  BLOCK(0xD5EE, 10);
   INX8();
   SEC();
   SBC8(ABSX, 0xB473);
-  BCS(L_D5EF);
-  // 04:D5F6
-  BLOCK(0xD5F6, 14);
+  BCS(L_D5EE);
+  // 04:D5F5
+  BLOCK(0xD5F5, 14);
   TXA8();
   AND8(IMM, 0x07);
   ASL_A8();
@@ -1311,7 +1311,7 @@ static uint32_t tail_04_D6AF(CpuState *cpu, const RecompFrame &rf_) {
   BLOCK(0xD6AF, 14);
   SEP(0x20);
   REP(0x10);
-  JSL_AT(0x04D6B6, 0x02D859);
+  JSL_AT(0x04D6B3, 0x02D859);
   // 04:D6B7
   BLOCK(0xD6B7, 2);
   BNE(L_D6DE);
@@ -1352,7 +1352,7 @@ uint32_t body_04_D6E0_M1X0(CpuState *cpu) {
   BLOCK(0xD6E0, 13);
   PHP();
   LDA8(IMM, 0x23);
-  JSL_AT(0x04D6E6, 0x018000);
+  JSL_AT(0x04D6E3, 0x018000);
   // 04:D6E7
   BLOCK(0xD6E7, 32);
   REP(0x20);
@@ -1378,13 +1378,13 @@ uint32_t body_04_D6FB_M1X1(CpuState *cpu) {
   BNE(L_D713);
   // 04:D705
   BLOCK(0xD705, 8);
-  JSL_AT(0x04D708, 0x04BE35);
+  JSL_AT(0x04D705, 0x04BE35);
   // 04:D709
   BLOCK(0xD709, 16);
   AND8(IMM, 0x01);
   TAX8();
   LDA8(ABSX, 0xB471);
-  JSL_AT(0x04D712, 0x018000);
+  JSL_AT(0x04D70F, 0x018000);
 L_D713:  // 04:D713
   BLOCK(0xD713, 10);
   LDA8(ABS, 0x09CC);
@@ -1393,7 +1393,7 @@ L_D713:  // 04:D713
   // 04:D71B
   BLOCK(0xD71B, 11);
   REP(0x20);
-  JSL_AT(0x04D720, 0x04BE35);
+  JSL_AT(0x04D71D, 0x04BE35);
   // 04:D721
   BLOCK(0xD721, 41);
   AND16(ABS, 0x0004);
@@ -1404,7 +1404,7 @@ L_D713:  // 04:D713
   CLC();
   ADC16(ABS, 0x0004);
   STA16(ABS, 0x0000);
-  JSL_AT(0x04D737, 0x04BE35);
+  JSL_AT(0x04D734, 0x04BE35);
   // 04:D738
   BLOCK(0xD738, 49);
   AND16(ABS, 0x0006);
@@ -1417,7 +1417,7 @@ L_D713:  // 04:D713
   STA16(ABS, 0x0002);
   LDA16(IMM, 0x0508);
   STA16(ABS, 0x0004);
-  JSL(0x04D754, 0x04D6AE, kRoutine04D6AE);
+  JSL(0x04D751, 0x04D6AE, kRoutine04D6AE);
 L_D755:  // 04:D755
   BLOCK(0xD755, 10);
   PLP();
@@ -1432,7 +1432,7 @@ uint32_t body_04_D757_M1X1(CpuState *cpu) {
   PHP();
   SEP(0x20);
   REP(0x10);
-  JSL_AT(0x04D75F, 0x02D859);
+  JSL_AT(0x04D75C, 0x02D859);
   // 04:D760
   BLOCK(0xD760, 2);
   BNE(L_D77F);

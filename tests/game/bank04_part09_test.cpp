@@ -289,6 +289,44 @@ TEST_F(Bank04ProbeTest, SideChecks) {
 // ---- Special terrain block handlers ----
 
 // The handlers run with D = 0, the record at $1000 in $002C and 8-bit A with 16-bit index.
+// Each near or long call pushes the address of its own last byte, as the CPU does, so the
+// callee returns to the instruction after the call.
+TEST_F(Bank04ProbeTest, CallsPushTheirReturnAddress) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    uint32_t callee;
+    uint32_t pushed;  // return address - 1, with the bank for a long call
+  };
+  const Case cases[] = {
+      {"C988 head check", bank_04_C988_M1X1, 0x04BE53, 0xC99F},
+      {"C9E3 front check", bank_04_C9E3_M1X1, 0x04BE53, 0xCA06},
+      {"CA71 side check", bank_04_CA71_M1X1, 0x04BE53, 0xCA97},
+      {"CA30 player contact", bank_04_CA30_M1X1, 0x04CC5C, 0x04CA39},
+      {"CC0E record release", bank_04_CC0E_M1X1, 0x04CC5C, 0x04CC27},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    // The return address on the stack when the callee is entered, at its first call.
+    uint32_t seen = 0;
+    const bool long_call = c.callee == 0x04CC5C;
+    auto look = [&seen, long_call](CpuState *cpu) {
+      if (!seen)
+        seen = cpu->wram[cpu->S + 1] | cpu->wram[cpu->S + 2] << 8 | (long_call ? cpu->wram[cpu->S + 3] << 16 : 0);
+    };
+    if (long_call)
+      stub(0x04CC5C, 3, look);
+    else
+      stub(0x04BE53, 2, look);
+    field(0x30) = 0;
+    field(0x0E) = 0x81;
+    set_ram_word(0x1318, 0x0001);
+    EXPECT_EQ(jsl(c.fn), 0u);
+    EXPECT_EQ(seen, c.pushed);
+  }
+}
+
 class Bank04BlockHandlerTest : public krvtest::Bank04Part090BTest {
  public:
   void SetUp() override {

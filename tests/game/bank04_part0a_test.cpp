@@ -626,6 +626,52 @@ TEST_F(Bank04SpawnTest, LinkedObject) {
   EXPECT_EQ(g_cpu.x, 1);
 }
 
+// Each long call pushes the address of its own last byte, as the CPU does, so the callee
+// returns to the instruction after the call.
+TEST_F(Bank04SpawnTest, LongCallsPushTheirReturnAddress) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    int m, x;
+    uint32_t callee;
+    uint16_t pushed;  // return address - 1
+  };
+  const Case cases[] = {
+      {"D5E5 random byte", bank_04_D5E5_M1X1, 1, 1, 0x04BE35, 0xD5ED},
+      {"D6AE free record", bank_04_D6AE_M0X0, 0, 0, 0x02D859, 0xD6B6},
+      {"D6E0 sound", bank_04_D6E0_M1X1, 1, 1, 0x018000, 0xD6E6},
+      {"D6FB random byte", bank_04_D6FB_M1X1, 1, 1, 0x04BE35, 0xD708},
+      {"D757 free record", bank_04_D757_M1X1, 1, 1, 0x02D859, 0xD75F},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    // The return address on the stack when the callee is entered, at its first call.
+    uint32_t seen = 0;
+    auto look = [&seen](CpuState *cpu) {
+      if (!seen) seen = cpu->wram[cpu->S + 1] | cpu->wram[cpu->S + 2] << 8 | cpu->wram[cpu->S + 3] << 16;
+    };
+    auto random = [&](CpuState *cpu) {
+      look(cpu);
+      cpu->A = (uint16_t)(cpu->A & 0xFF00);
+    };
+    auto finder = krvtest::free_slot_finder(0x1818, 40, 0x20);
+    stub(
+        0x04BE35, 3, c.callee == 0x04BE35 ? std::function<void(CpuState *)>(random) : [](CpuState *cpu) {
+          cpu->A = (uint16_t)(cpu->A & 0xFF00);
+        });
+    stub(0x02D83F, 3, krvtest::free_slot_finder(0x1518, 16, 0x30, true));
+    if (c.callee == 0x02D859) stub(0x02D859, 3, [&](CpuState *cpu) { look(cpu), finder(cpu); });
+    if (c.callee == 0x018000) stub(0x018000, 3, look);
+    ram(0x09CC) = 0;
+    ram(0x0008) = 0;
+    widths(c.m, c.x);
+    g_cpu.A = 0;
+    EXPECT_EQ(jsl(c.fn), 0u);
+    EXPECT_EQ(seen, 0x040000u | c.pushed);
+  }
+}
+
 TEST_F(Bank04Part0ATest, PlayerRequestWithDamage) {
   struct Case {
     const char *name;

@@ -175,6 +175,19 @@ TEST_F(Bank04Part0BTest, FadeCallsPushTheirReturnAddresses) {
   EXPECT_EQ(ram_word(s - 6), 0xDA2D);  // JSR $DA41 at $DA2B, the second one
 }
 
+// The step calls its speed test by JSR at $DB77: the return address left below the stack
+// is $DB79, the call's last byte.
+TEST_F(Bank04Part0BTest, MotionStepCallPushesItsReturnAddress) {
+  ram(0x09FF) = 0x05;
+  set_ram_word(0x09F2, 0x0020);
+  widths(0, 1);
+  g_cpu.A = 0x0020;
+  const uint16_t s = g_cpu.S;
+  EXPECT_EQ(jsl(bank_04_DB6F_M0X1), 0u);
+  EXPECT_EQ(g_cpu.S, s);
+  EXPECT_EQ(ram_word(s - 5), 0xDB79);  // JSL (3 bytes), PHP, then the JSR
+}
+
 TEST_F(Bank04Part0BTest, TimesThirtyTwoKeepsTheLastBitOut) {
   set_ram_word(0x0000, 0x0421);
   widths(0, 0);

@@ -344,17 +344,7 @@ void Shutdown(HostLoop *loop, int *result) {
   int script_failed = g_script.failed;
   ScriptFree();
   *result = script_failed ? 3 : 0;
-  if (g_relaunch.requested) {
-    const char *list[kRelaunchMaxArgs];
-    int n = halyard_relaunch_args(&g_relaunch, g_active_config_file, list);
-    std::fflush(nullptr);
-    if (!halyard_host_relaunch(n, list)) {
-      host_report_breadcrumb("in-game launcher: restart FAILED; start the game again");
-      *result = 1;
-      return;
-    }
-    host_report_breadcrumb("in-game launcher: restarted");
-  }
+  if (halyard_relaunch_if_requested(g_active_config_file)) *result = 1;
 }
 
 }  // namespace

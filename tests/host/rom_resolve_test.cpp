@@ -149,7 +149,7 @@ TEST_F(RomResolveTest, NoPickerMeansNoRom) {
   char out[1024];
   std::string err;
   EXPECT_FALSE(run({"prog"}, out, sizeof out, &err));
-  EXPECT_NE(err.find("no launcher in this build"), std::string::npos);
+  EXPECT_NE(err.find("no file picker is installed"), std::string::npos) << err;
 }
 
 TEST_F(RomResolveTest, CacheFile) {

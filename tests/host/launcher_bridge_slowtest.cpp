@@ -83,15 +83,16 @@ TEST(InGameLauncher, RestartSelfTestResumesInANewProcess) {
   setenv("HALYARD_INGAME_LAUNCHER_SELFTEST", "20", 1);
   setenv("HALYARD_INGAME_LAUNCHER_SELFTEST_RESTART", "1", 1);
   setenv("HALYARD_RUN_FRAMES", "600", 1);
-  setenv("ZAV_SCRIPT", "wait:2;click:60,84;wait:3", 1);
+  // Play sits one line lower than in the start-up launcher when a subtitle shows.
+  setenv("ZAV_SCRIPT", "wait:2;click:60,84;wait:1;click:60,104;wait:1;click:60,124;wait:3", 1);
   int rc = RunGame(dir.path(), {"--config", "config.ini", "--rom", rom}, dir.file("first.txt"));
   std::string first = Read(dir.file("first.txt"));
   EXPECT_EQ(rc, 0) << first;
   EXPECT_NE(first.find("restarting from this moment"), std::string::npos) << first;
   const std::string resume = dir.file("saves/resume.sav");
   EXPECT_TRUE(krvtest::file_exists(resume));
-  EXPECT_EQ(Read(s_args_file), "--no-launcher\n--config\nconfig.ini\n--resume-state\n" + resume + "\n--rom\n" + rom +
-                                   "\n");
+  EXPECT_EQ(Read(s_args_file), "--no-launcher\n--config\n" + dir.file("config.ini") + "\n--resume-state\n" + resume +
+                                   "\n--rom\n" + rom + "\n");
 
   // The new process, with the arguments the first one asked for.
   unsetenv("HALYARD_INGAME_LAUNCHER_SELFTEST");

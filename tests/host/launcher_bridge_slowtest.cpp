@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "host/exe_paths.h"
 #include "host/host_main.h"
 #include "host/host_relaunch.h"
 #include "host/krv_entry.h"
@@ -52,11 +53,14 @@ std::string Read(const std::string &path) {
   return ss.str();
 }
 
-// Runs the game in a child process in dir with the arguments; its exit code.
-int RunGame(const std::string &dir, std::vector<std::string> args, const std::string &log) {
+// Runs the game in a child process in dir with the arguments; its exit code. With
+// exe_dir the program pretends to live there (rom.cfg and the default ROM are beside it).
+int RunGame(const std::string &dir, std::vector<std::string> args, const std::string &log,
+            const std::string &exe_dir = "") {
   pid_t child = fork();
   if (child == 0) {
     if (chdir(dir.c_str()) != 0 || !std::freopen(log.c_str(), "w", stderr)) _exit(99);
+    if (!exe_dir.empty()) halyard_exe_paths_set_module_path_for_test((exe_dir + "/korvane3").c_str());
     halyard_relaunch_set_spawner(RecordArguments);
     DesktopGameDescriptor game = *KrvGameDescriptor();
     game.ingame_launcher = 1;
@@ -105,6 +109,32 @@ TEST(InGameLauncher, RestartSelfTestResumesInANewProcess) {
   EXPECT_EQ(rc, 0) << second;
   EXPECT_NE(second.find("resume state loaded"), std::string::npos) << second;
   EXPECT_FALSE(krvtest::file_exists(resume)) << "the program's own resume file is deleted once loaded";
+}
+
+// The start-up launcher: Play remembers the ROM in rom.cfg; with SkipLauncher and a
+// remembered ROM the launcher does not open.
+TEST(StartUpLauncher, PlayWritesRomCfgAndSkipLauncherUsesIt) {
+  if (!InXvfb("StartUpLauncher.PlayWritesRomCfgAndSkipLauncherUsesIt")) return;
+  const std::string rom = krvtest::testroms_dir() + "/HelloWorld/HelloWorld.sfc";
+  if (!krvtest::file_exists(rom)) GTEST_SKIP() << "no test programs";
+  krvtest::ScratchDir dir;
+  std::ofstream(dir.file("krv3.sfc"), std::ios::binary) << Read(rom);  // the default ROM beside the program
+  std::ofstream(dir.file("config.ini")) << "[Sound]\nEnableAudio = 0\n";
+  setenv("HALYARD_RUN_FRAMES", "3", 1);
+  setenv("ZAV_SCRIPT", "wait:2;click:60,84;wait:1;click:60,104;wait:1;click:60,124;wait:3", 1);
+  int rc = RunGame(dir.path(), {}, dir.file("first.txt"), dir.path());
+  std::string first = Read(dir.file("first.txt"));
+  EXPECT_EQ(rc, 0) << first;
+  EXPECT_NE(first.find("launcher: action=0"), std::string::npos) << first;
+  EXPECT_EQ(Read(dir.file("rom.cfg")), dir.file("krv3.sfc") + "\n") << first;
+
+  unsetenv("ZAV_SCRIPT");
+  std::ofstream(dir.file("config.ini"), std::ios::app) << "[General]\nSkipLauncher = 1\n";
+  rc = RunGame(dir.path(), {}, dir.file("second.txt"), dir.path());
+  std::string second = Read(dir.file("second.txt"));
+  EXPECT_EQ(rc, 0) << second;
+  EXPECT_NE(second.find("launcher skipped (SkipLauncher=1, cached rom)"), std::string::npos) << second;
+  EXPECT_EQ(second.find("launcher: opening GUI"), std::string::npos) << second;
 }
 
 }  // namespace

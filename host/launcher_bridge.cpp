@@ -108,7 +108,8 @@ void fill_description(LauncherGameDesc *d, const char *config_path, bool in_game
   const DesktopGameDescriptor *g = g_game;
   d->title = g ? g->display_name : nullptr;
   if (g && g->region && *g->region) {
-    std::snprintf(s_subtitle, sizeof s_subtitle, "(%s)", g->region);
+    // A region label that carries its own parentheses ("(USA)") is shown as it is.
+    std::snprintf(s_subtitle, sizeof s_subtitle, g->region[0] == '(' ? "%s" : "(%s)", g->region);
     d->subtitle = s_subtitle;
   }
   if (g_rom_identity_ok) {

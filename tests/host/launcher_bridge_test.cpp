@@ -101,6 +101,9 @@ TEST_F(BridgeTest, SettingsShowTheConfiguration) {
   EXPECT_EQ(s.display_aspect, 0) << "an aspect above 2 shows as 4:3";
   EXPECT_STREQ(d.title, "Korvane 3");
   EXPECT_STREQ(d.subtitle, "(USA)");
+  game_.region = "(Europe)";
+  BuildLauncherSettings(nullptr, &d, nullptr, true);
+  EXPECT_STREQ(d.subtitle, "(Europe)") << "a region in parentheses is not wrapped twice";
   EXPECT_STREQ(d.system_name, "SUPER NINTENDO");
   EXPECT_STREQ(d.media_noun, "ROM");
   EXPECT_STREQ(d.config_path, "config.ini");

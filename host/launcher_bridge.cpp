@@ -227,13 +227,20 @@ void read_mod_selection(char *out, size_t size) {
   std::fclose(f);
 }
 
+// The renderer a configuration asks for; no name means the output method's own.
+const char *renderer_name(const HostConfig &c) {
+  if (c.renderer[0]) return c.renderer;
+  return c.output_method == 2 ? "opengl" : c.output_method == 1 ? "software" : "auto";
+}
+
 // Why the game must restart for the choice, or null when everything applies live.
 const char *restart_reason(const HostConfig &before, const char *rom, const char *mods_before) {
   const HostConfig &c = g_config;
   if (rom[0] && g_rom_path && std::strcmp(rom, g_rom_path) != 0 && !same_content(rom, g_rom_path))
     return "a different ROM";
   if (c.enable_audio != before.enable_audio) return "audio output";
-  if (c.output_method != before.output_method || std::strcmp(c.renderer, before.renderer) != 0) return "the renderer";
+  if (c.output_method != before.output_method || std::strcmp(renderer_name(c), renderer_name(before)) != 0)
+    return "the renderer";
   if (c.audio_freq != before.audio_freq) return "the audio rate";
   static char mods_after[8192];
   read_mod_selection(mods_after, sizeof mods_after);

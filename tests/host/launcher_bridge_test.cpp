@@ -188,10 +188,11 @@ TEST_F(BridgeTest, InGameLauncherActions) {
     const char *reason;
     const char *note;
   } const kCases[] = {
+      // First: a configuration that names no renderer is no renderer change.
+      {"unchanged resumes", 0, nullptr, "", true, false, "", "settings applied, guest resuming"},
       {"quit", 1, nullptr, "", false, false, "player quit from the in-game launcher", ""},
       {"no window: nothing applied", 2, [](LauncherSettings *s) { s->window_scale = 7; }, "", true, false, "",
        "the window did not open"},
-      {"unchanged resumes", 0, nullptr, "", true, false, "", "settings applied, guest resuming"},
       {"same content elsewhere is no new ROM", 0, nullptr, copy, true, false, "", "guest resuming"},
       {"different ROM restarts", 0, nullptr, other, false, true, "in-game launcher: restarting to apply a setting",
        "a different ROM changed"},

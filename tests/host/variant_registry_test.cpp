@@ -6,11 +6,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "base/digest.h"
 #include "mods/mod_host.h"
+#include "mods/mod_runtime_internal.h"
 #include "runtime/rtl_game.h"
 #include "runtime/sram_file.h"
 #include "support/test_support.h"
@@ -219,6 +224,74 @@ TEST_F(VariantTest, ModPublishedVariantsArriveThroughTheHostServices) {
   EXPECT_STREQ(v->patch_path, "/pkg/p.ips");
   EXPECT_EQ(v->boot_poke_count, 8u);
   EXPECT_EQ(v->boot_entry, 0x00C000u);
+}
+
+// The checks of a declared variant, in order, over a mods root with one package whose
+// feature is enabled and whose source ROM the player selected.
+TEST_F(VariantTest, DeclaredVariantChecks) {
+  namespace fs = std::filesystem;
+  krvtest::ScratchDir dir;
+  const std::string sha(64, 'a');
+  const fs::path folder = fs::path(dir.path()) / "mods/packages/pkg/1";
+  fs::create_directories(folder);
+  std::ofstream(folder / "manifest.toml")
+      << "format_version = 1\nid = \"pkg\"\nversion = \"1\"\nname = \"P\"\n[[target]]\ngame_id = \"k3\"\n"
+         "rom_sha256 = \""
+      << sha
+      << "\"\n[[feature]]\nid = \"f\"\nname = \"F\"\ndefault_enabled = true\n"
+         "[[external_rom]]\nfeature = \"f\"\nid = \"src\"\nlabel = \"S\"\n";
+  ModHostServices saved = g_mod_host_services;
+  g_mod_host_services = ModHostServices{};
+  ASSERT_TRUE(Halyard::mod_runtime_initialize(dir.file("mods"), "k3", sha, nullptr));
+
+  // A source of 1 MiB behind a 512-byte copier header, and patches for it.
+  std::vector<uint8_t> image(0x100000, 0x11), headered(512 + image.size(), 0x11);
+  std::fill(headered.begin(), headered.begin() + 512, 0xFF);
+  std::ofstream(dir.file("src.smc"), std::ios::binary).write((const char *)headered.data(), headered.size());
+  std::ofstream(dir.file("empty.ips"), std::ios::binary) << "PATCHEOF";
+  std::ofstream(dir.file("bad.ips"), std::ios::binary) << "PATCH\x00\x00\x10\x00\x09EOF";
+  uint8_t image_sha[32];
+  sha256_compute(image.data(), image.size(), image_sha);
+
+  struct Case {
+    const char *name;
+    const char *module, *feature, *resource_path, *patch;
+    bool source_digest, patched_digest_wrong;
+    const char *status;
+  } const kCases[] = {
+      {"feature off", "main", "g", "src.smc", "", false, false, "enable it in Mods"},
+      {"no such module", "nope", "f", "src.smc", "", false, false, "module 'nope' is not part of this build"},
+      {"source not selected", "main", "f", "", "", false, false, "select the required ROM in Mods"},
+      {"source missing", "main", "f", "gone.smc", "", false, false, "ROM file not found"},
+      {"wrong source", "main", "f", "empty.ips", "", true, false, "ROM does not match the required image"},
+      {"patch missing", "main", "f", "src.smc", "none.ips", true, false, "patch file missing"},
+      {"patch invalid", "main", "f", "src.smc", "bad.ips", true, false, "patch is not a valid IPS or BPS file"},
+      {"patched digest", "main", "f", "src.smc", "empty.ips", true, true,
+       "patched ROM does not match its declared digest"},
+      // The header was skipped and the patch applied; this build's module names no image.
+      {"module image", "main", "f", "src.smc", "empty.ips", true, false, "image does not match module 'main'"},
+  };
+  for (const Case &c : kCases) {
+    SCOPED_TRACE(c.name);
+    Halyard::state().selections["pkg"].features["f"].resources["src"] =
+        *c.resource_path ? dir.file(c.resource_path) : "";
+    SnesVariant d = Declared("v");
+    std::snprintf(d.module, sizeof d.module, "%s", c.module);
+    std::snprintf(d.feature_id, sizeof d.feature_id, "%s", c.feature);
+    std::snprintf(d.source_resource, sizeof d.source_resource, "src");
+    if (*c.patch) std::snprintf(d.patch_path, sizeof d.patch_path, "%s", dir.file(c.patch).c_str());
+    d.source_sha256_present = c.source_digest;
+    std::memcpy(d.source_sha256, image_sha, 32);
+    d.patched_sha256_present = 1;
+    std::memcpy(d.patched_sha256, image_sha, 32);
+    d.patched_sha256[0] ^= c.patched_digest_wrong;
+    ASSERT_NE(snes_variant_register_declared(&d), nullptr);
+    snes_variant_refresh(nullptr, 0);
+    EXPECT_STREQ(snes_variant_at(0)->status, c.status);
+    EXPECT_FALSE(snes_variant_at(0)->available);
+  }
+  Halyard::state() = Halyard::Runtime();
+  g_mod_host_services = saved;
 }
 
 }  // namespace

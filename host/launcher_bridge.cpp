@@ -121,6 +121,12 @@ void fill_description(LauncherGameDesc *d, const char *config_path, bool in_game
   d->media_noun = "ROM";
   // Named even when it is the default, so the launcher keeps its window size beside it.
   d->config_path = config_path && *config_path ? config_path : "config.ini";
+  // The launcher's key table edits the keybinds.ini the host reads: beside the program.
+  static char keybinds[1024];
+  const char *program = g_program_path ? g_program_path : "";
+  const char *cut = std::strrchr(program, '/');
+  std::snprintf(keybinds, sizeof keybinds, "%.*skeybinds.ini", cut ? (int)(cut - program + 1) : 0, program);
+  d->keybinds_path = keybinds;
   bool own_aspects = g && g->aspect_names && g->aspect_count > 0;
   if (g && g->offers_display_aspect && !own_aspects) {
     d->view_names = kAspectNames;

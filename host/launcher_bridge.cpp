@@ -54,7 +54,15 @@ bool launcher_exe_dir(char *out, size_t size) {
 }
 
 // ROM resolution's picker is the launcher's one file picker.
-bool launcher_rom_picker(char *out, size_t size) { return launcher_pick_rom(out, size); }
+bool launcher_rom_picker(char *out, size_t size) {
+  if (!launcher_native_file_picker_available()) {
+    std::fprintf(stderr,
+                 "[Launcher] No file dialog is available (zenity or kdialog); give the ROM path on the command "
+                 "line\n");
+    return false;
+  }
+  return launcher_pick_rom(out, size);
+}
 
 int player_count() {
   int players = g_game ? g_game->player_count : 1;

@@ -418,6 +418,12 @@ struct LauncherModel {
   uint8_t setup_offered;
   const RecompLauncherCModProvider *mod_provider;
   char shell_message[256];
+  // The Mods page: its one status line, the shared search text, the selections (in
+  // the provider's order) and the installed-packages view instead of features.
+  char mod_message[256];
+  char mod_search[96];
+  int32_t mod_feature_selected, mod_package_selected;
+  uint8_t mod_show_packages;
   uint8_t rom_patch_offered;
   const char *patch_note;
   const char *patch_cache_dir;

@@ -9,7 +9,9 @@
 #include "launcher/launcher_browser.h"
 #include "launcher/launcher_i18n.h"
 #include "launcher/launcher_jobs.h"
+#include "launcher/launcher_mod_prep.h"
 #include "launcher/launcher_model.h"
+#include "launcher/launcher_mods_view.h"
 #include "launcher/launcher_pages.h"
 #include "launcher/launcher_rom_patch.h"
 #include "launcher/launcher_setup.h"
@@ -294,7 +296,10 @@ void DrawBody(LauncherModel *m, const LauncherTheme &t, int width) {
     case 2:
       if (const LauncherPanel *p = find_composed(profile_settings_panels(m), "controller_config", m)) p->draw(m, &t);
       break;
-    case 4: DrawRomPatchPanel(m, t); break;
+    case 4:
+      DrawRomPatchPanel(m, t);
+      draw_mods_page(m, t);
+      break;
     case 6: DrawCredits(t); break;
     default: draw_dashboard(m, t, width); break;
   }
@@ -322,20 +327,7 @@ void Play(LauncherModel *m) {
     if (m->rom_patch_offered && m->settings.rom_patch_enabled) launcher_model_set_view(m, 4);
     return;
   }
-  const RecompLauncherCModProvider *mods = m->mod_provider;
-  if (!mods || !mods->commit) {
-    m->exit_action = 1;
-    return;
-  }
-  const char *rom = launcher_model_effective_rom_path(m);
-  if (mods->commit(mods->context, rom ? rom : "")) {
-    m->shell_message[0] = '\0';
-    m->exit_action = 1;
-    return;
-  }
-  const char *err = mods->error ? mods->error(mods->context) : nullptr;
-  std::snprintf(m->shell_message, sizeof m->shell_message, "%s", err && *err ? err : "The mod operation failed.");
-  launcher_model_set_view(m, 4);
+  if (launcher_mod_prep_play(s_launch_commit, m)) m->exit_action = 1;
 }
 
 void DrawPlayGroup(LauncherModel *m, float x0, float yb, float w) {

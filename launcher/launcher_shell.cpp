@@ -15,6 +15,7 @@
 #include "launcher/launcher_pages.h"
 #include "launcher/launcher_rom_patch.h"
 #include "launcher/launcher_setup.h"
+#include "launcher/launcher_setup_view.h"
 #include "launcher/launcher_ui.h"
 
 namespace {
@@ -495,6 +496,7 @@ void draw_ui(LauncherModel *m, const LauncherTheme &theme, int width) {
   DrawBody(m, theme, width);
   ImGui::EndChild();
   draw_footer(m, theme);
+  if (!s_launch_commit || !s_launch_commit->job.running) draw_setup_wizard_modal(m, theme);
   DrawBiosDialog(m, false);
   DrawBiosDialog(m, true);
   DrawFmvDialog(m, false);

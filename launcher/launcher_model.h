@@ -580,6 +580,15 @@ struct LauncherModel {
   int32_t netplay_input_prediction;  // frames
   int32_t netplay_room_size;         // 2..8
   uint8_t netplay_room_flag;
+  // Netplay pages: the chosen mode (1 LAN / Direct IP, 2 online), their one status
+  // line, whether the lobby list was asked for since the page opened, and the Player
+  // Name dialog (opened once by the lobby list when no name is set).
+  int32_t netplay_connection_mode;
+  char netplay_status[160];
+  uint8_t lobby_list_requested;
+  uint8_t player_name_dialog_open, player_name_prompted;
+  char player_name_edit[64];
+  char player_name_error[128];
 };
 
 // Upward hook, installed by the host at start-up: writes the executable's folder into

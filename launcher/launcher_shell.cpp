@@ -11,6 +11,7 @@
 #include "launcher/launcher_jobs.h"
 #include "launcher/launcher_mod_prep.h"
 #include "launcher/launcher_model.h"
+#include "launcher/launcher_netplay_view.h"
 #include "launcher/launcher_mods_view.h"
 #include "launcher/launcher_pages.h"
 #include "launcher/launcher_rom_patch.h"
@@ -302,6 +303,9 @@ void DrawBody(LauncherModel *m, const LauncherTheme &t, int width) {
       draw_mods_page(m, t);
       break;
     case 6: DrawCredits(t); break;
+    case 3: draw_netplay(m, t); break;
+    case 7: draw_lobby(m, t); break;
+    case 8: draw_netplay_mode_page(m, t); break;
     default: draw_dashboard(m, t, width); break;
   }
 }
@@ -503,6 +507,7 @@ void draw_ui(LauncherModel *m, const LauncherTheme &theme, int width) {
   DrawFmvDialog(m, true);
   DrawBrowserDialog(theme);
   DrawSkipDialog(m);
+  draw_netplay_player_modal(m, theme);
   DrawRestoreDialog(m);
   ImGui::End();
 }

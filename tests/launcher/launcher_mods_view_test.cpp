@@ -21,6 +21,7 @@
 #include "launcher/launcher_mod_prep.h"
 #include "launcher/launcher_model.h"
 #include "launcher/launcher_ui.h"
+#include "launcher_imgui_headless.h"
 #include "launcher_test_dir.h"
 #include "mods/mod_runtime.h"
 #include "mods/mod_runtime_internal.h"
@@ -39,7 +40,8 @@ struct NoDesktopPicker {
 
 struct Page {
   std::unique_ptr<LauncherModel> model{new LauncherModel{}};
-  LauncherTheme theme;
+  HeadlessImGui imgui;
+  const LauncherTheme &theme = imgui.theme;
   NoDesktopPicker no_desktop;
   Page() {
     LauncherGameDesc desc{};
@@ -47,19 +49,6 @@ struct Page {
     desc.system_name = "SUPER NINTENDO";
     LauncherSettings settings{};
     init_isolated(model.get(), &settings, &desc, nullptr);
-    launcher_theme_by_name(&theme, nullptr);
-    g_th = &theme;
-    ImGui::CreateContext();
-    ImGuiIO &io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    io.Fonts->AddFontDefault();
-    unsigned char *pixels;
-    int w, h;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
-  }
-  ~Page() {
-    ImGui::DestroyContext();
-    g_th = nullptr;
   }
   // Draws the Mods page for two frames; the text of the second.
   std::string Draw() {

@@ -17,31 +17,22 @@
 #include "launcher/launcher_model.h"
 #include "launcher/launcher_setup.h"
 #include "launcher/launcher_ui.h"
+#include "launcher_imgui_headless.h"
 #include "launcher_test_dir.h"
 
 namespace {
 
 struct Wizard {
   std::unique_ptr<LauncherModel> model{new LauncherModel{}};
-  LauncherTheme theme;
+  HeadlessImGui imgui;
+  const LauncherTheme &theme = imgui.theme;
   std::string saved_path = getenv("PATH") ? getenv("PATH") : "";
   explicit Wizard(const LauncherGameDesc &desc) {
     init_isolated(model.get(), nullptr, &desc, nullptr);
     setenv("PATH", "/nonexistent", 1);  // every pick goes to the built-in browser
-    launcher_theme_by_name(&theme, nullptr);
-    g_th = &theme;
-    ImGui::CreateContext();
-    ImGuiIO &io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    io.Fonts->AddFontDefault();
-    unsigned char *pixels;
-    int w, h;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
   }
   ~Wizard() {
     if (g_picker.open) builtin_picker_finish(nullptr);
-    ImGui::DestroyContext();
-    g_th = nullptr;
     setenv("PATH", saved_path.c_str(), 1);
   }
   // Two frames of the page with the wizard over it.

@@ -12,27 +12,9 @@
 #include "launcher/launcher_imgui.h"
 #include "launcher/launcher_model.h"
 #include "launcher_test_dir.h"
+#include "launcher_xvfb.h"
 
 namespace {
-
-constexpr char kXvfbRun[] = "/usr/bin/xvfb-run";
-
-// Runs this test again under xvfb-run; true when this process is the child.
-bool InXvfb(const char *test) {
-  if (std::getenv("KRV_XVFB_CHILD")) return true;
-  if (access(kXvfbRun, X_OK) != 0) {
-    ADD_FAILURE() << "no " << kXvfbRun;
-    return false;
-  }
-  char self[4096];
-  ssize_t n = readlink("/proc/self/exe", self, sizeof(self) - 1);
-  EXPECT_GT(n, 0);
-  self[n > 0 ? n : 0] = '\0';
-  std::string cmd = std::string("KRV_XVFB_CHILD=1 SDL_VIDEODRIVER=x11 ") + kXvfbRun +
-                    " -a -s '-screen 0 1600x1200x24' '" + self + "' --gtest_filter=" + test;
-  EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  return false;
-}
 
 // Width and height from a PNG's header.
 bool PngSize(const std::string &bytes, unsigned *w, unsigned *h) {

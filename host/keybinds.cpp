@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "base/key_names.h"
 #include "base/safe_file.h"
-#include "host/key_names.h"
 
 struct ButtonName {
   const char *name;

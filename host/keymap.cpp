@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/key_names.h"
 #include "base/text_util.h"
 #include "host/config.h"
 #include "host/host_main.h"
-#include "host/key_names.h"
 
 struct KeyNameId {
   const char *name;

@@ -7,6 +7,7 @@
 
 #include "host/desktop_game.h"
 #include "host/exe_paths.h"
+#include "host/host_main.h"
 #include "launcher/launcher_model.h"
 
 static bool launcher_exe_dir(char *out, size_t size) {
@@ -25,6 +26,12 @@ void BuildLauncherSettings(LauncherSettings *settings, LauncherGameDesc *desc, c
   desc->title = g_game ? g_game->display_name : nullptr;
   // Named even when it is the default, so the launcher keeps its window size beside it.
   desc->config_path = config_path && *config_path ? config_path : "config.ini";
+  // The launcher's key table edits the keybinds.ini the host reads: beside the program.
+  static char keybinds[1024];
+  const char *program = g_program_path ? g_program_path : "";
+  const char *cut = std::strrchr(program, '/');
+  std::snprintf(keybinds, sizeof keybinds, "%.*skeybinds.ini", cut ? (int)(cut - program + 1) : 0, program);
+  desc->keybinds_path = keybinds;
   desc->system_name = "SUPER NINTENDO";
   desc->media_noun = "ROM";
   int players = g_game ? g_game->player_count : 1;

@@ -8,13 +8,16 @@
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui_internal.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "base/launcher_mod_provider.h"
+#include "launcher/launcher_binds.h"
 #include "launcher/launcher_boot_timing.h"
+#include "launcher/launcher_capture.h"
 #include "launcher/launcher_debug.h"
 #include "launcher/launcher_emoji_text.h"
 #include "launcher/launcher_frame.h"
@@ -34,6 +37,7 @@ int g_pad_count;
 namespace {
 
 bool s_pad_nav_armed;
+bool s_nav_always;  // ZAV_NAV_ALWAYS: the navigation cursor stays visible
 bool s_quit;  // the window was asked to close
 
 bool Readable(const std::string &path) {
@@ -70,9 +74,49 @@ void FreePictures() {
   for (LauncherTexture *t : {&g_boxart, &g_pad, &g_brand, &g_wordmark}) launcher_texture_free(t);
 }
 
-// The native events of one pass, on their way to ImGui.
-void OnEvent(const void *native, void *) {
+// A capture's view of a native event; false for events a capture does not take.
+bool CaptureEvent(const SDL_Event *e, LauncherInputEvent *out) {
+  *out = LauncherInputEvent{};
+  switch (e->type) {
+    case SDL_KEYDOWN:
+      out->kind = LauncherInputEvent::kKey;
+      out->scancode = e->key.keysym.scancode;
+      out->keycode = e->key.keysym.sym;
+      out->modifiers = e->key.keysym.mod;
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+      out->kind = LauncherInputEvent::kMouseButton;
+      out->mouse_button = e->button.button;
+      return true;
+    case SDL_CONTROLLERBUTTONDOWN:
+      out->kind = LauncherInputEvent::kPadButton;
+      out->pad_instance = (uint32_t)e->cbutton.which;
+      out->pad_button = e->cbutton.button;
+      return true;
+    case SDL_CONTROLLERAXISMOTION:
+      out->kind = LauncherInputEvent::kPadAxis;
+      out->pad_instance = (uint32_t)e->caxis.which;
+      out->pad_axis = e->caxis.axis;
+      out->axis_value = e->caxis.value;
+      return true;
+    default: return false;
+  }
+}
+
+// The native events of one pass: a running capture takes them (a binding capture
+// every input, a hotkey or camera capture key presses only) and none reaches the page
+// under it; otherwise they go on to ImGui.
+void OnEvent(const void *native, void *ctx) {
   const SDL_Event *e = static_cast<const SDL_Event *>(native);
+  LauncherModel *m = static_cast<LauncherModel *>(ctx);
+  bool closing = e->type == SDL_QUIT || (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_CLOSE);
+  const BindingCapture &c = m->capture;
+  if (!closing && (c.capturing || c.hotkey_capturing || c.camera_capturing)) {
+    LauncherInputEvent in;
+    bool keys_only = !c.capturing;
+    if (CaptureEvent(e, &in) && (!keys_only || in.kind == LauncherInputEvent::kKey)) launcher_capture_feed(m, in);
+    return;
+  }
   if (e->type == SDL_JOYBUTTONDOWN || e->type == SDL_CONTROLLERBUTTONDOWN) s_pad_nav_armed = true;
   ImGui_ImplSDL2_ProcessEvent(e);
 }
@@ -101,13 +145,15 @@ void DrawPreparing(const LauncherModPreparation &prep) {
 
 void Frame(LauncherPlatform *p, LauncherModel *m, const LauncherTheme &theme) {
   ImGuiIO &io = ImGui::GetIO();
-  if (s_pad_nav_armed)
+  const BindingCapture &c = m->capture;
+  if (s_pad_nav_armed && !c.capturing && !c.hotkey_capturing && !c.camera_capturing)
     io.ConfigFlags |= ImGuiConfigFlags_NavEnableGamepad;
   else
     io.ConfigFlags &= ~ImGuiConfigFlags_NavEnableGamepad;
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
+  if (s_nav_always) GImGui->NavDisableHighlight = false;
   if (s_launch_commit && s_launch_commit->job.running)
     DrawPreparing(*s_launch_commit);
   else
@@ -168,6 +214,8 @@ int launcher_backend_run(LauncherPlatform *platform, LauncherModel *model, const
   io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
   s_pad_nav_armed = false;
   s_quit = false;
+  const char *nav = std::getenv("ZAV_NAV_ALWAYS");
+  s_nav_always = nav && nav[0] == '1';
   g_th = theme;
   launcher_boot_timing_mark("vui:imgui_gl_ready");
   LoadPictures(model);
@@ -190,7 +238,7 @@ int launcher_backend_run(LauncherPlatform *platform, LauncherModel *model, const
       break;
     }
     SDL_WaitEventTimeout(nullptr, 16);
-    if (!launcher_platform_pump(platform, OnEvent, nullptr)) s_quit = true;
+    if (!launcher_platform_pump(platform, OnEvent, model)) s_quit = true;
     launcher_platform_refresh_metrics(platform);
     if (platform->ui_scale != built_scale || g_emoji_atlas_dirty) {
       built_scale = platform->ui_scale;
@@ -198,6 +246,8 @@ int launcher_backend_run(LauncherPlatform *platform, LauncherModel *model, const
       if (first) launcher_boot_timing_mark("vui:fonts_built");
     }
     g_pad_count = launcher_input_poll(g_pads, 8, model->gyro_offered != 0);
+    launcher_binds_sync_psx_pad_sources(model, g_pads, g_pad_count);
+    launcher_binds_hydrate_snes_pad_names(model, g_pads, g_pad_count);
     Frame(platform, model, *theme);
     bool ui_busy =
         ImGui::IsAnyItemActive() || ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
@@ -218,6 +268,7 @@ int launcher_backend_run(LauncherPlatform *platform, LauncherModel *model, const
   launcher_frame_shutdown();
   launcher_boot_timing_mark("vui:backend_closed");
   DecideExit(model);
+  if (model->exit_action == 1 || model->exit_action == 3) launcher_binds_prepare_psx_launch(model, g_pads, g_pad_count);
   g_th = nullptr;
   return model->exit_action;
 }

@@ -1,13 +1,18 @@
 // The controller configuration view (see launcher_ui.h): the player's input source and
-// deadzone, and the grid of the player's key and pad bindings laid out as the SNES pad
-// (directions, face buttons, shoulders and Start/Select in three columns). Reached from
-// a player card's Configure button; draws from the working settings.
+// deadzone, and the grid of the player's key or pad bindings laid out as the SNES pad
+// (directions, face buttons, shoulders and Start/Select in three columns), each a
+// button that starts a capture in the binding model. Reached from a player card's
+// Configure button; also the source items the player cards share.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
+#include "launcher/launcher_binds.h"
+#include "launcher/launcher_capture.h"
+#include "launcher/launcher_devices.h"
+#include "launcher/launcher_emoji_text.h"
 #include "launcher/launcher_i18n.h"
 #include "launcher/launcher_input.h"
 #include "launcher/launcher_model.h"
@@ -17,10 +22,8 @@ namespace {
 
 const char *T(const char *s) { return launcher_i18n_text(s); }
 
-// The SNES buttons in the order of the settings' binding rows, and the grid's layout
-// listed column by column (4 rows, 3 columns).
-const char *const kSnesButtons[12] = {"Up", "Down", "Left", "Right", "Select", "Start", "A", "B", "X", "Y", "L", "R"};
-const int kSnesLayout[12] = {0, 1, 2, 3, 6, 7, 8, 9, 10, 11, 5, 4};
+// The grid lists the buttons column by column (4 rows, 3 columns): directions, face
+// buttons, then L, R, Start and Select, which is the binding rows' own order.
 constexpr int kLayoutCols = 3, kLayoutRows = 4;
 
 void Labelled(const char *label, const LauncherTheme &t) {
@@ -29,71 +32,104 @@ void Labelled(const char *label, const LauncherTheme &t) {
   ImGui::SameLine(0, t.panel_gap);
 }
 
-const char *KeyLabel(int code, char *buf, size_t size) {
-  const char *name = code > 0 ? SDL_GetKeyName((SDL_Keycode)code) : "";
-  std::snprintf(buf, size, "%s", name && *name ? name : "(unbound)");
-  return buf;
-}
+bool IsSnes(const LauncherModel *m) { return !m->profile || !std::strcmp(m->profile->id, "snes"); }
 
 void DrawSource(LauncherModel *m, const LauncherTheme &t, int p) {
   ImGui::TextColored(theme_colour(t.eyebrow), "%s %d", T("CONTROLLER - PLAYER"), p + 1);
   ImGui::Spacing();
   Labelled("Input source", t);
-  LauncherSettings &s = m->settings;
-  const char *src = s.source[p] == 1 ? "Keyboard" : s.source[p] == 2 ? "Gamepad" : "None";
   ImGui::SetNextItemWidth(200);
-  if (ImGui::BeginCombo("##csrc", T(src))) {
-    if (ImGui::Selectable(T("None"), s.source[p] == 0)) s.source[p] = 0;
-    if (ImGui::Selectable(T("Keyboard"), s.source[p] == 1)) s.source[p] = 1;
-    for (int i = 0; i < g_pad_count; i++) {
-      ImGui::PushID(i);
-      bool mine = s.source[p] == 2 && !std::strcmp(s.pad_guid[p], g_pads[i].guid);
-      if (ImGui::Selectable(g_pads[i].name[0] ? g_pads[i].name : "Controller", mine)) {
-        s.source[p] = 2;
-        std::snprintf(s.pad_guid[p], sizeof s.pad_guid[p], "%s", g_pads[i].guid);
-        s.pad_slot[p] = i + 1;
-      }
-      ImGui::PopID();
-    }
+  if (ImGui::BeginCombo("##csrc", T(launcher_model_player_src_label(m, p)))) {
+    draw_source_selectables(m, p);
     ImGui::EndCombo();
   }
   Labelled("Deadzone", t);
-  int dz = s.deadzone[p];
+  int dz = m->settings.deadzone[p];
   ImGui::SetNextItemWidth(240);
-  if (ImGui::SliderInt("##dz", &dz, 0, s.deadzone[p] > 50 ? 100 : 50, "%d%%", ImGuiSliderFlags_AlwaysClamp))
-    s.deadzone[p] = dz;
+  if (ImGui::SliderInt("##dz", &dz, 0, m->settings.deadzone[p] > 50 ? 100 : 50, "%d%%", ImGuiSliderFlags_AlwaysClamp))
+    launcher_model_set_deadzone(m, p, dz);
+}
+
+// One binding button; a click starts its capture.
+void BindButton(LauncherModel *m, const LauncherTheme &t, int p, int i, bool pad_view) {
+  const BindingCapture &c = m->capture;
+  bool capturing = c.capturing && !c.assist_capturing && c.capture_button == i && c.capture_pad == pad_view;
+  const char *label = pad_view ? m->display.pad_label[p][i] : m->display.key_label[p][i];
+  if (!label[0]) label = "(unbound)";
+  if (capturing) {
+    ImGui::PushStyleColor(ImGuiCol_Button, theme_colour(t.accent));
+    label = pad_view ? "[ press a button... ]" : "[ press a key... ]";
+  }
+  ImGui::PushID(pad_view ? "pad" : "key");
+  bool clicked = ImGui::Button(label, ImVec2(160, 0));
+  ImGui::PopID();
+  if (capturing) ImGui::PopStyleColor();
+  if (clicked) pad_view ? launcher_model_begin_pad_capture(m, i) : launcher_model_begin_capture(m, i);
 }
 
 void DrawGrid(LauncherModel *m, const LauncherTheme &t, int p) {
   bool pad_view = m->settings.source[p] == 2;
   ImGui::TextColored(theme_colour(t.eyebrow), "INPUT BINDINGS - PLAYER %d", p + 1);
   ImGui::Spacing();
+  int n = std::min(launcher_model_active_button_count(m, p), kLayoutCols * kLayoutRows);
   float lw = 70;
-  for (const char *n : kSnesButtons) lw = std::max(lw, ImGui::CalcTextSize(n).x + 20);
+  for (int i = 0; i < n; i++) lw = std::max(lw, ImGui::CalcTextSize(launcher_button_name(i)).x + 20);
   float cw = lw + 160 + 16;
-  if (!ImGui::BeginTable("binds", kLayoutCols, ImGuiTableFlags_SizingFixedFit)) return;
-  for (int c = 0; c < kLayoutCols; c++) ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthFixed, cw);
-  for (int j = 0; j < kLayoutCols * kLayoutRows; j++) {
-    int i = kSnesLayout[j / kLayoutCols + (j % kLayoutCols) * kLayoutRows];
-    ImGui::TableNextColumn();
-    ImGui::PushID(i);
-    ImGui::AlignTextToFramePadding();
-    ImGui::TextColored(theme_colour(t.text_dim), "%s", kSnesButtons[i]);
-    ImGui::SameLine(0, std::max(6.0f, lw - ImGui::CalcTextSize(kSnesButtons[i]).x));
-    char label[48];
-    if (pad_view)
-      settings_pad_label(m->settings.pad_bind[p][i], label, sizeof label);
-    else
-      KeyLabel(m->settings.key_bind[p][i], label, sizeof label);
-    ImGui::PushID(pad_view ? "pad" : "key");
-    ImGui::Button(label, ImVec2(160, 0));
-    ImGui::PopID();
-    ImGui::PopID();
+  bool layout = n == kLayoutCols * kLayoutRows;
+  int cols = layout ? kLayoutCols : std::clamp((int)(ImGui::GetContentRegionAvail().x / cw), 1, 4);
+  if (ImGui::BeginTable("binds", cols, ImGuiTableFlags_SizingFixedFit)) {
+    for (int c = 0; c < cols; c++) ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthFixed, cw);
+    for (int j = 0; j < n; j++) {
+      int i = layout ? j / kLayoutCols + (j % kLayoutCols) * kLayoutRows : j;
+      ImGui::TableNextColumn();
+      ImGui::PushID(i);
+      const char *name = launcher_button_name(i);
+      ImGui::AlignTextToFramePadding();
+      ImGui::TextColored(theme_colour(t.text_dim), "%s", name);
+      ImGui::SameLine(0, std::max(6.0f, lw - ImGui::CalcTextSize(name).x));
+      BindButton(m, t, p, i, pad_view);
+      ImGui::PopID();
+    }
+    ImGui::EndTable();
   }
-  ImGui::EndTable();
+  ImGui::Spacing();
+  if (ImGui::Button(T("Reset to Defaults"))) launcher_binds_reset_player(m, p + 1);
+  if (m->capture.capturing) ImGui::TextColored(theme_colour(t.bad), "Listening... (Esc cancels, Backspace unbinds)");
 }
 
 }  // namespace
+
+void draw_source_selectables(LauncherModel *m, int p) {
+  int src = m->settings.source[p];
+  if (ImGui::Selectable(T("None"), src == 0)) launcher_model_set_source(m, p, 0, 0, nullptr, nullptr);
+  if (ImGui::Selectable(T("Keyboard"), src == 1)) launcher_model_set_source(m, p, 1, 0, nullptr, nullptr);
+  if (g_pad_count == 0) {
+    ImGui::BeginDisabled();
+    ImGui::Selectable(T("(no gamepad connected)"));
+    ImGui::EndDisabled();
+  }
+  int visible = launcher_model_visible_player_count(m);
+  for (int i = 0; i < g_pad_count; i++) {
+    const LauncherPadInfo &pad = g_pads[i];
+    if (!pad.guid[0]) continue;
+    bool taken = false;
+    for (int o = 0; o < visible && o < kLauncherMaxPlayers; o++)
+      taken |= o != p && m->settings.source[o] == 2 && !std::strcmp(m->settings.pad_guid[o], pad.guid);
+    ImGui::PushID(i);
+    ImGui::BeginDisabled(taken);
+    bool mine = src == 2 && !std::strcmp(m->settings.pad_guid[p], pad.guid);
+    const char *name = pad.name[0] && std::strcmp(pad.name, "Gamepad") ? pad.name : "Controller";
+    char shown[96];
+    emoji_display(name, shown, sizeof shown);
+    if (ImGui::Selectable(shown, mine) && !taken) {
+      launcher_model_set_source(m, p, 2, pad.joystick_id, name, pad.guid);
+      if (IsSnes(m)) launcher_binds_apply_snes_pad_profile(m, p + 1);
+      launcher_binds_refresh(m);
+    }
+    ImGui::EndDisabled();
+    ImGui::PopID();
+  }
+}
 
 const char *settings_pad_button_label(int button) {
   const char *s = SDL_GameControllerGetStringForButton((SDL_GameControllerButton)button);
@@ -131,5 +167,36 @@ void panel_controller_config_draw(LauncherModel *m, const LauncherTheme *t) {
   ImGui::Dummy(ImVec2(0, t->panel_gap));
   ImGuiCompat::BeginChild("cfg_binds", ImVec2(0, 0), ImGuiChildFlags_Borders | ImGuiChildFlags_AutoResizeY);
   DrawGrid(m, *t, p);
+  ImGuiCompat::EndChild();
+}
+
+void panel_hotkeys_draw(LauncherModel *m, const LauncherTheme *t) {
+  ImGuiCompat::BeginChild("hotkeys", ImVec2(0, 0), ImGuiChildFlags_Borders | ImGuiChildFlags_AutoResizeY);
+  eyebrow_tracked(T("HOTKEYS"));
+  uint32_t mask = m->profile ? m->profile->hotkey_mask : 0x7FF;
+  if (m->solar_offered) mask |= 7u << 11;
+  if (m->launcher_hotkey_offered) mask |= 1u << 16;
+  float d = 0;
+  for (int i = 0; i < kLauncherHotkeys; i++)
+    if (mask >> i & 1) d = std::max(d, ImGui::CalcTextSize(T(launcher_hotkey_name(i))).x);
+  int cols = std::clamp((int)(ImGui::GetContentRegionAvail().x / 280), 1, 3);
+  if (ImGui::BeginTable("hk", cols)) {
+    for (int i = 0; i < kLauncherHotkeys; i++) {
+      if (!(mask >> i & 1)) continue;
+      ImGui::TableNextColumn();
+      ImGui::PushID(i);
+      const char *name = T(launcher_hotkey_name(i));
+      ImGui::AlignTextToFramePadding();
+      ImGui::TextColored(theme_colour(t->text_dim), "%s", name);
+      ImGui::SameLine(0, d + 16 - ImGui::CalcTextSize(name).x);
+      bool capturing = m->capture.hotkey_capturing && m->capture.hotkey_index == i;
+      const char *label = m->display.hotkey_label[i][0] ? m->display.hotkey_label[i] : T("(unbound)");
+      if (capturing) ImGui::PushStyleColor(ImGuiCol_Button, theme_colour(t->accent));
+      if (ImGui::Button(capturing ? T("[ press... ]") : label, ImVec2(130, 0))) launcher_model_begin_hk_capture(m, i);
+      if (capturing) ImGui::PopStyleColor();
+      ImGui::PopID();
+    }
+    ImGui::EndTable();
+  }
   ImGuiCompat::EndChild();
 }

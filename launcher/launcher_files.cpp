@@ -3,6 +3,7 @@
 // prints on standard output, its exit status 0 meaning "chosen".
 #include "launcher/launcher_files.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <strings.h>
 #include <sys/wait.h>
@@ -57,7 +58,7 @@ Tool FindTool(std::string *program) {
 // status, or -1 when it could not start.
 int Run(const std::vector<std::string> &args, std::string *answer) {
   int fds[2];
-  if (pipe(fds) != 0) return -1;
+  if (pipe2(fds, O_CLOEXEC) != 0) return -1;  // the dup2 below gives the child its own copy
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[1], 1);

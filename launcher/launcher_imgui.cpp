@@ -12,6 +12,7 @@
 
 #include "base/launcher_mod_provider.h"
 #include "launcher/launcher_backend.h"
+#include "launcher/launcher_binds.h"
 #include "launcher/launcher_boot_timing.h"
 #include "launcher/launcher_files.h"
 #include "launcher/launcher_model.h"
@@ -234,6 +235,7 @@ int recomp_launcher_run_window(const char *title, LauncherSettings *settings, co
     launcher_settings_load(settings, nullptr);
   }
   launcher_model_init(model.get(), settings, desc, rom_path_in);
+  launcher_binds_load(model.get(), desc ? desc->config_path : nullptr, desc ? desc->keybinds_path : nullptr);
   *initial = model->settings;
   launcher_boot_timing_mark("vui:model+binds_ready");
 

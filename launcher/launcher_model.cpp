@@ -11,6 +11,7 @@
 
 #include "base/digest.h"
 #include "base/safe_file.h"
+#include "launcher/launcher_binds.h"
 #include "launcher/launcher_devices.h"
 #include "launcher/launcher_display.h"
 #include "launcher/launcher_hashes.h"
@@ -51,7 +52,8 @@ const LauncherSystemProfile kSystemProfileSnes = {"snes",
                                                   KRV_PATTERNS(kSnesPatterns),
                                                   "SNES ROM (.sfc .smc .fig .swc)",
                                                   nullptr,
-                                                  {nullptr, nullptr}};
+                                                  {nullptr, nullptr},
+                                                  nullptr};
 const LauncherSystemProfile kSystemProfilePsx = {"psx",
                                                  "PLAYSTATION",
                                                  "psx",
@@ -68,7 +70,8 @@ const LauncherSystemProfile kSystemProfilePsx = {"psx",
                                                  KRV_PATTERNS(kPsxPatterns),
                                                  "PlayStation disc / SBI (.cue/.bin/.car/.sbi/.chd)",
                                                  nullptr,
-                                                 {nullptr, nullptr}};
+                                                 {nullptr, nullptr},
+                                                 nullptr};
 const LauncherSystemProfile kSystemProfileN64 = {"n64",
                                                  "NINTENDO 64",
                                                  "n64",
@@ -85,7 +88,8 @@ const LauncherSystemProfile kSystemProfileN64 = {"n64",
                                                  KRV_PATTERNS(kN64Patterns),
                                                  "N64 ROM (.z64 .n64 .v64)",
                                                  nullptr,
-                                                 {nullptr, nullptr}};
+                                                 {nullptr, nullptr},
+                                                 nullptr};
 const LauncherSystemProfile kSystemProfileGba = {"gba",
                                                  "GAME BOY ADVANCE",
                                                  "gba",
@@ -102,7 +106,8 @@ const LauncherSystemProfile kSystemProfileGba = {"gba",
                                                  KRV_PATTERNS(kGbaPatterns),
                                                  "Game Boy Advance ROM (.gba)",
                                                  nullptr,
-                                                 {nullptr, nullptr}};
+                                                 {nullptr, nullptr},
+                                                 nullptr};
 const LauncherSystemProfile kSystemProfileGb = {"gb",
                                                 "GAME BOY",
                                                 "gb",
@@ -119,7 +124,8 @@ const LauncherSystemProfile kSystemProfileGb = {"gb",
                                                 KRV_PATTERNS(kGbPatterns),
                                                 "Game Boy ROM (.gb/.gbc)",
                                                 nullptr,
-                                                {nullptr, nullptr}};
+                                                {nullptr, nullptr},
+                                                nullptr};
 const LauncherSystemProfile kSystemProfileGbc = {"gbc",
                                                  "GAME BOY COLOR",
                                                  "gb",
@@ -136,7 +142,9 @@ const LauncherSystemProfile kSystemProfileGbc = {"gbc",
                                                  KRV_PATTERNS(kGbPatterns),
                                                  "Game Boy Color ROM (.gbc/.gb)",
                                                  nullptr,
-                                                 {nullptr, nullptr}};
+                                                 {nullptr, nullptr},
+                                                 nullptr};
+const LauncherPadMode kGenesisPadModes[] = {{0, "3-Button", 8}, {1, "6-Button", 12}};
 const LauncherSystemProfile kSystemProfileGenesis = {"genesis",
                                                      "SEGA GENESIS",
                                                      "genesis",
@@ -153,7 +161,8 @@ const LauncherSystemProfile kSystemProfileGenesis = {"genesis",
                                                      KRV_PATTERNS(kGenesisPatterns),
                                                      "Sega Genesis ROM (.bin/.md/.gen/.smd)",
                                                      nullptr,
-                                                     {nullptr, nullptr}};
+                                                     {nullptr, nullptr},
+                                                     kGenesisPadModes};
 const LauncherSystemProfile kSystemProfileNes = {"nes",
                                                  "NINTENDO ENTERTAINMENT SYSTEM",
                                                  "nes",
@@ -170,7 +179,8 @@ const LauncherSystemProfile kSystemProfileNes = {"nes",
                                                  KRV_PATTERNS(kNesPatterns),
                                                  "NES ROM (.nes)",
                                                  nullptr,
-                                                 {nullptr, nullptr}};
+                                                 {nullptr, nullptr},
+                                                 nullptr};
 const LauncherSystemProfile kSystemProfileNds = {"nds",
                                                  "NINTENDO DS",
                                                  "nds",
@@ -187,13 +197,14 @@ const LauncherSystemProfile kSystemProfileNds = {"nds",
                                                  KRV_PATTERNS(kNdsPatterns),
                                                  "Nintendo DS ROM (.nds .srl)",
                                                  nullptr,
-                                                 {nullptr, nullptr}};
+                                                 {nullptr, nullptr},
+                                                 nullptr};
 const LauncherSystemProfile kSystemProfile_smsgg = {
-    "smsgg", "MASTER SYSTEM", "smsgg", "ROM",   12,      "pad.tga",         2, 0, 0, 0, 0, 0x7FFu,
-    0,       nullptr,         0,       nullptr, nullptr, {nullptr, nullptr}};
+    "smsgg", "MASTER SYSTEM", "smsgg", "ROM",   12,      "pad.tga",          2,      0, 0, 0, 0, 0x7FFu,
+    0,       nullptr,         0,       nullptr, nullptr, {nullptr, nullptr}, nullptr};
 const LauncherSystemProfile kSystemProfile_vb = {
-    "vb", "VIRTUAL BOY", "vb", "ROM",   12,      "pad.tga",         2, 0, 0, 0, 0, 0x7FFu,
-    0,    nullptr,       0,    nullptr, nullptr, {nullptr, nullptr}};
+    "vb", "VIRTUAL BOY", "vb", "ROM",   12,      "pad.tga",          2,      0, 0, 0, 0, 0x7FFu,
+    0,    nullptr,       0,    nullptr, nullptr, {nullptr, nullptr}, nullptr};
 
 #undef KRV_PATTERNS
 
@@ -749,11 +760,18 @@ void launcher_model_init(LauncherModel *model, const LauncherSettings *settings,
   }
   if (m->pad_modes_offered && !m->analog_modes_offered) {
     for (int32_t &mode : m->settings.pad_mode) mode = m->default_pad_mode;
-  } else if (m->pad_modes_offered && m->profile->pad_mode_count <= 0) {
+  } else if (m->pad_modes_offered && (m->profile->pad_mode_count <= 0 || !m->profile->pad_modes)) {
     // Analog modes without a console list of modes: digital unless on the keyboard.
     for (int p = 0; p < kLauncherMaxPlayers; p++) {
       if (m->settings.pad_mode[p] == 0) m->settings.pad_mode[p] = 1;
       if (m->settings.source[p] == 1) m->settings.pad_mode[p] = 2;
+    }
+  } else if (m->pad_modes_offered) {
+    // A console list of modes: a mode it does not list becomes its first.
+    for (int32_t &mode : m->settings.pad_mode) {
+      bool listed = false;
+      for (int i = 0; i < m->profile->pad_mode_count; i++) listed |= m->profile->pad_modes[i].id == mode;
+      if (!listed) mode = m->profile->pad_modes[0].id;
     }
   }
   for (int port = 0; port < launcher_model_pak_ports(m); port++) lm_inspect_tpak(m, port);
@@ -765,6 +783,7 @@ void launcher_model_init(LauncherModel *model, const LauncherSettings *settings,
   for (int slot = 0; slot < 2; slot++) lm_inspect_memcard(m, slot);
   m->view = m->exit_action = m->config_player = 0;
   start_setup(m, desc);
+  launcher_binds_init_display(m);
 }
 
 int lm_inspect_tpak(LauncherModel *model, int port) {

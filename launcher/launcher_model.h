@@ -351,6 +351,13 @@ struct LauncherGameDesc {
   void (*on_complete)(int result);
 };
 
+// One pad mode of a console that lists its own (the Genesis 3- and 6-button pads).
+struct LauncherPadMode {
+  int32_t id;
+  const char *label;
+  int32_t button_count;
+};
+
 // The read-only facts of one console that the launcher does not take from the
 // descriptor (kSystemProfileSnes and its siblings).
 struct LauncherSystemProfile {
@@ -372,6 +379,34 @@ struct LauncherSystemProfile {
   const char *filter_label;
   const char *const *screen_kind_names;  // null: the built-in screen kinds
   const char *renderer_labels[2];        // null: the built-in renderer labels
+  const LauncherPadMode *pad_modes;      // pad_mode_count rows; null: no list
+};
+
+enum { kLauncherHotkeys = 18, kLauncherCameraActions = 12, kLauncherLabelSize = 32 };
+
+// The capture state of the controller, hotkey and assist pages.
+struct BindingCapture {
+  uint8_t capturing;  // a button or assist capture runs
+  int32_t capture_button;
+  int32_t capture_slot;  // 0 primary key, 1 second key
+  uint8_t capture_pad;   // waits for a gamepad input instead of a key
+  uint8_t map_all, map_all_pad;
+  int32_t map_all_step;   // 0..23
+  uint8_t capture_mouse;  // mouse buttons may answer
+  uint8_t camera_capturing;
+  int32_t camera_action;  // 0..11
+  uint8_t assist_capturing;
+  uint8_t hotkey_capturing;
+  int32_t hotkey_index;  // 0..17
+};
+
+// One label per binding a page can show (at most 31 characters each).
+struct BindingDisplay {
+  char key_label[kLauncherMaxPlayers][kLauncherBindButtons][kLauncherLabelSize];
+  char key_label_alt[kLauncherMaxPlayers][kLauncherBindButtons][kLauncherLabelSize];
+  char pad_label[kLauncherMaxPlayers][kLauncherBindButtons][kLauncherLabelSize];
+  char camera_label[kLauncherCameraActions][kLauncherLabelSize];
+  char hotkey_label[kLauncherHotkeys][kLauncherLabelSize];
 };
 
 // The whole state of one launcher run: descriptor copies, the console profile, the
@@ -544,6 +579,7 @@ struct LauncherModel {
   int32_t view;         // 0 Dashboard .. 9
   int32_t exit_action;  // 0 running, 1 play, 2 quit, 3 relaunch
   int32_t config_player;
+  uint8_t skip_confirm_open;  // the question before SkipLauncher is turned on
   uint8_t restore_confirm_open;
   // Setup wizard.
   uint8_t pgo_confirm_open, fmv_timing_confirm_open, setup_active;
@@ -589,6 +625,12 @@ struct LauncherModel {
   uint8_t player_name_dialog_open, player_name_prompted;
   char player_name_edit[64];
   char player_name_error[128];
+
+  // Bindings: each player's chosen gamepad, the capture state and the display rows.
+  int32_t pad_id[kLauncherMaxPlayers];  // joystick id of the chosen gamepad
+  char pad_name[kLauncherMaxPlayers][64];
+  BindingCapture capture;
+  BindingDisplay display;
 };
 
 // Upward hook, installed by the host at start-up: writes the executable's folder into

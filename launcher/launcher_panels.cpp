@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "launcher/launcher_browser.h"
+#include "launcher/launcher_capture.h"
 #include "launcher/launcher_devices.h"
 #include "launcher/launcher_display.h"
+#include "launcher/launcher_emoji_text.h"
 #include "launcher/launcher_files.h"
 #include "launcher/launcher_i18n.h"
 #include "launcher/launcher_input.h"
@@ -57,8 +60,12 @@ void DrawCartridge(float a, float e, const LauncherTheme &t) {
   ImGui::Dummy(ImVec2(w, a));
 }
 
+bool SaveRowApplies(const LauncherModel *m);
+void draw_save_row(LauncherModel *m, const LauncherTheme &t);
+
 void DrawArt(LauncherModel *m, const LauncherTheme &t, float e) {
   float reserve = 198;
+  if (SaveRowApplies(m)) reserve += 96;
   if (launcher_model_disc_count(m) > 1) reserve += 62;
   if (m->msu1_patch_offer) reserve += 198;
   if (g_native_picker_failed || !launcher_native_file_picker_available()) reserve += 84;
@@ -160,8 +167,8 @@ void DrawGamePanel(LauncherModel *m, const LauncherTheme &t, bool fill) {
     ImGui::TableNextColumn();
     ImGui::TextColored(C(t.text_dim), "%s", T("File"));
     ImGui::TableNextColumn();
-    const char *shown = m->media_display_name[0] ? m->media_display_name : FileNameOf(m->rom_path);
-    char cut[128];
+    char shown[192], cut[128];
+    emoji_display(m->media_display_name[0] ? m->media_display_name : FileNameOf(m->rom_path), shown, sizeof shown);
     elide_left(shown, ImGui::GetContentRegionAvail().x, cut, sizeof cut);
     ImGui::TextUnformatted(cut);
     ImGui::EndTable();
@@ -174,6 +181,14 @@ void DrawGamePanel(LauncherModel *m, const LauncherTheme &t, bool fill) {
     ImGui::PopStyleColor();
   }
   if (m->msu1_patch_offer) DrawMsu1Offer(m, t);
+  if (SaveRowApplies(m)) {
+    ImGui::Dummy(ImVec2(0, 8));
+    ImGui::PushStyleColor(ImGuiCol_Separator, C(t.border));
+    ImGui::Separator();
+    ImGui::PopStyleColor();
+    ImGui::Dummy(ImVec2(0, 6));
+    draw_save_row(m, t);
+  }
   ImGuiCompat::EndChild();
 }
 
@@ -182,35 +197,6 @@ void panel_game_draw(LauncherModel *m, const LauncherTheme *t) { DrawGamePanel(m
 // ---- Controller panel ---------------------------------------------------------------
 
 int s_player_tab;
-
-const char *SourceLabel(const LauncherModel *m, int p) {
-  switch (m->settings.source[p]) {
-    case 1: return "Keyboard";
-    case 2: return m->settings.pad_guid[p][0] ? "Gamepad" : "Gamepad";
-    default: return "None";
-  }
-}
-
-void DrawSourceItems(LauncherModel *m, int p) {
-  LauncherSettings &s = m->settings;
-  if (ImGui::Selectable(T("None"), s.source[p] == 0)) s.source[p] = 0;
-  if (ImGui::Selectable(T("Keyboard"), s.source[p] == 1)) s.source[p] = 1;
-  if (g_pad_count == 0) {
-    ImGui::BeginDisabled();
-    ImGui::Selectable(T("(no gamepad connected)"));
-    ImGui::EndDisabled();
-  }
-  for (int i = 0; i < g_pad_count; i++) {
-    ImGui::PushID(i);
-    bool mine = s.source[p] == 2 && !std::strcmp(s.pad_guid[p], g_pads[i].guid);
-    if (ImGui::Selectable(g_pads[i].name[0] ? g_pads[i].name : "Controller", mine)) {
-      s.source[p] = 2;
-      std::snprintf(s.pad_guid[p], sizeof s.pad_guid[p], "%s", g_pads[i].guid);
-      s.pad_slot[p] = i + 1;
-    }
-    ImGui::PopID();
-  }
-}
 
 void DrawPlayerCard(LauncherModel *m, const LauncherTheme &t, int p, float width) {
   char title[48];
@@ -231,8 +217,8 @@ void DrawPlayerCard(LauncherModel *m, const LauncherTheme &t, int p, float width
   }
   ImGui::Dummy(ImVec2(0, 6));
   ImGui::SetNextItemWidth(d);
-  if (ImGui::BeginCombo("##src", T(SourceLabel(m, p)))) {
-    DrawSourceItems(m, p);
+  if (ImGui::BeginCombo("##src", T(launcher_model_player_src_label(m, p)))) {
+    draw_source_selectables(m, p);
     ImGui::EndCombo();
   }
   ImGui::Dummy(ImVec2(0, 4));
@@ -282,25 +268,101 @@ void panel_controller_draw(LauncherModel *m, const LauncherTheme *t) {
   DrawPlayerCard(m, *t, p, ImGui::GetContentRegionAvail().x);
 }
 
-// ---- Save panel ---------------------------------------------------------------------
+// ---- Save rows and panel -------------------------------------------------------------
+
+char s_pw_buf[128];
+bool s_pw_editing;
+
+bool SaveRowApplies(const LauncherModel *m) {
+  return (m->sram_path && *m->sram_path) || m->password_text_path || m->password_save_path;
+}
+
+// The size of the save file, or -1 when there is none.
+long SaveSize(const char *path) {
+  if (!path || !*path) return -1;
+  FILE *f = std::fopen(path, "rb");
+  if (!f) return -1;
+  long size = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
+  std::fclose(f);
+  return size;
+}
+
+void DrawPasswordRow(LauncherModel *m, const LauncherTheme &t) {
+  const char *label = m->password_text_label && *m->password_text_label   ? m->password_text_label
+                      : m->password_save_label && *m->password_save_label ? m->password_save_label
+                                                                          : "Password";
+  ImGui::AlignTextToFramePadding();
+  ImGui::TextColored(C(t.text_dim), "%s", label);
+  ImGui::SameLine(0, t.window_padding);
+  if (s_pw_editing) {
+    ImGui::SetNextItemWidth(std::max(80.0f, ImGui::GetContentRegionAvail().x - 168 - 2 * t.item_gap));
+    ImGui::InputText("##pwedit", s_pw_buf, sizeof s_pw_buf);
+    ImGui::SameLine(0, t.item_gap);
+    if (ImGui::Button(T("Save"), ImVec2(84, 30))) {
+      launcher_model_password_commit(m, s_pw_buf);
+      s_pw_editing = false;
+    }
+    ImGui::SameLine(0, t.item_gap);
+    if (ImGui::Button(T("Cancel"), ImVec2(84, 30))) s_pw_editing = false;
+    return;
+  }
+  if (m->password_text[0])
+    ImGui::TextUnformatted(m->password_text);
+  else
+    ImGui::TextColored(C(t.text_dim), "(Not set)");
+  ImGui::SameLine(ImGui::GetWindowContentRegionMax().x - 84);
+  if (ImGui::Button(T("Edit"), ImVec2(84, 30))) {
+    std::snprintf(s_pw_buf, sizeof s_pw_buf, "%s", m->password_text);
+    s_pw_editing = true;
+  }
+}
+
+// The file name cut at its end to fit room ("..." alone when nothing fits).
+void CutEnd(const char *name, float room, char *out, size_t size) {
+  std::snprintf(out, size, "%s", name);
+  if (room <= 0 || ImGui::CalcTextSize(out).x <= room) return;
+  for (size_t n = std::strlen(out); n > 0; n--) {
+    if (((unsigned char)name[n] & 0xC0) == 0x80) continue;  // keep whole characters
+    std::snprintf(out, size, "%.*s\xE2\x80\xA6", (int)n, name);
+    if (ImGui::CalcTextSize(out).x <= room) return;
+  }
+  std::snprintf(out, size, "\xE2\x80\xA6");
+}
+
+void draw_save_row(LauncherModel *m, const LauncherTheme &t) {
+  if (m->password_text_path || m->password_save_path) {
+    DrawPasswordRow(m, t);
+    if (!(m->sram_path && *m->sram_path)) return;
+    ImGui::Dummy(ImVec2(0, 4));
+  }
+  long size = SaveSize(m->sram_path);
+  float x0 = ImGui::GetCursorPosX();
+  ImGui::AlignTextToFramePadding();
+  ImGui::TextColored(C(t.text_dim), "%s", T("Save"));
+  ImGui::SameLine(x0 + 76);
+  if (size < 0) {
+    ImGui::TextColored(C(t.text_dim), "no save yet");
+  } else {
+    char name[160];
+    CutEnd(FileNameOf(m->sram_path), ImGui::GetContentRegionAvail().x - (t.item_gap + 168) - t.panel_gap, name,
+           sizeof name);
+    ImGui::TextUnformatted(name);
+  }
+  ImGui::SameLine(ImGui::GetWindowContentRegionMax().x - 168 - t.item_gap);
+  if (ImGui::Button(T("Import"), ImVec2(84, 30)))
+    ui_pick_file(m, "Import SRAM save", {"*.srm", "*.sav"}, "Battery save (.srm .sav)", [m](const char *path) {
+      if (path) launcher_model_import_sram(m, path);
+    });
+  ImGui::SameLine(0, t.item_gap);
+  ImGui::BeginDisabled(size < 0);
+  if (ImGui::Button(T("Clear"), ImVec2(84, 30))) launcher_model_clear_sram(m);
+  ImGui::EndDisabled();
+}
 
 void panel_save_draw(LauncherModel *m, const LauncherTheme *t) {
   ImGuiCompat::BeginChild("save", ImVec2(0, 0), ImGuiChildFlags_Borders | ImGuiChildFlags_AutoResizeY);
-  eyebrow_tracked(T("SAVE"));
-  char cut[192];
-  elide_left(m->sram_path ? m->sram_path : "", ImGui::GetContentRegionAvail().x, cut, sizeof cut);
-  ImGui::TextColored(C(t->text_dim), "%s", cut);
-  ImGui::TextColored(C(m->sram_present ? t->good : t->text_dim), "%s",
-                     T(m->sram_present ? "Save data present" : "No save data yet"));
-  float half = (ImGui::GetContentRegionAvail().x - t->item_gap) / 2;
-  if (ImGui::Button(T("Import..."), ImVec2(half, 30)))
-    ui_pick_file(m, "Import save", {"*.srm", "*.sav"}, "Save RAM (.srm .sav)", [m](const char *path) {
-      if (path) launcher_model_import_sram(m, path);
-    });
-  ImGui::SameLine(0, t->item_gap);
-  ImGui::BeginDisabled(!m->sram_present);
-  if (ImGui::Button(T("Clear"), ImVec2(half, 30))) launcher_model_clear_sram(m);
-  ImGui::EndDisabled();
+  eyebrow_tracked(T("SAVES"));
+  draw_save_row(m, *t);
   ImGuiCompat::EndChild();
 }
 
@@ -387,8 +449,7 @@ const char kFrameBlendTip[] =
     "Average each frame with the previous one.\nSteadies alternate-frame flicker transparency\n(thrusters, "
     "explosions) as a CRT would; costs a\nlittle motion ghosting.";
 
-void draw_display_controls(LauncherModel *m, const LauncherTheme &t) {
-  eyebrow_tracked(T("DISPLAY"));
+void DrawShortLayout(LauncherModel *m, const LauncherTheme &t) {
   LauncherSettings &s = m->settings;
   row_window_scale(m, t);
   row_fullscreen(m, t);
@@ -432,6 +493,161 @@ void draw_display_controls(LauncherModel *m, const LauncherTheme &t) {
   }
 }
 
+const char kVsyncTip[] =
+    "On: the swap waits for the panel \xE2\x80\x94 no tearing.\nOff: swap immediately \xE2\x80\x94 lowest display "
+    "latency, may tear.\nAdaptive: vsync while the game keeps up, immediate when it drops below the refresh rate.\n\n"
+    "The runtime still paces frames to the console's own rate either way, so Off does not run the game fast.";
+
+const Choice kVsync[] = {{2, "Off"}, {1, "On"}, {3, "Adaptive"}};
+
+// A combo over index 0..count-1 of a model list; calls set with a chosen index.
+void IndexCombo(const char *label, const char *id, const char *preview, int count, int current,
+                const char *(*label_at)(LauncherModel *, int), void (*set)(LauncherModel *, int), LauncherModel *m,
+                const LauncherTheme &t) {
+  setting_row(T(label), 150, t);
+  ImGui::SetNextItemWidth(150);
+  if (!ImGui::BeginCombo(id, preview)) return;
+  for (int i = 0; i < count; i++) {
+    const char *l = label_at(m, i);
+    if (!l || !*l) continue;
+    ImGui::PushID(i);
+    if (ImGui::Selectable(T(l), i == current)) set(m, i);
+    ImGui::PopID();
+  }
+  ImGui::EndCombo();
+}
+
+void DimNote(const char *text, const LauncherTheme &t) {
+  if (!text || !*text) return;
+  ImGui::PushStyleColor(ImGuiCol_Text, C(t.text_dim));
+  ImGui::TextWrapped("%s", text);
+  ImGui::PopStyleColor();
+}
+
+// The text after the last separator; a path ending in one keeps its last folder and
+// that separator.
+std::string LastComponent(const char *path) {
+  std::string p = path;
+  bool trailing = !p.empty() && (p.back() == '/' || p.back() == '\\');
+  std::string body = trailing ? p.substr(0, p.size() - 1) : p;
+  size_t cut = body.find_last_of("/\\");
+  std::string last = cut == std::string::npos ? body : body.substr(cut + 1);
+  if (trailing) last += p.back();
+  return last;
+}
+
+void DrawFullLayout(LauncherModel *m, const LauncherTheme &t) {
+  LauncherSettings &s = m->settings;
+  if (m->window_size_offered) {
+    if (CycleButton("Window size", launcher_model_window_size_label(m), 150, t)) launcher_model_cycle_window_size(m);
+  } else {
+    row_window_scale(m, t);
+  }
+  if (m->integer_scale_offered && Check("Integer scaling", "##intscale", s.integer_scale, t))
+    launcher_model_toggle_integer_scale(m);
+  if (launcher_model_renderer_offered(m)) {
+    IndexCombo("Renderer", "##renderer", launcher_model_renderer_label(m), launcher_model_renderer_count(m),
+               s.renderer_index, launcher_model_renderer_label_at, launcher_model_set_renderer, m, t);
+    DimNote(launcher_model_renderer_note(m), t);
+  }
+  if (launcher_model_internal_resolution_offered(m)) {
+    IndexCombo("Internal resolution", "##internal_resolution", launcher_model_internal_resolution_label(m),
+               launcher_model_internal_resolution_count(m), launcher_model_internal_resolution_index(m),
+               launcher_model_internal_resolution_label_at, launcher_model_set_internal_resolution, m, t);
+    Tip("Renders the game at this height, not an upscale.\nCost grows with the square of the scale.\nMatch display "
+        "uses your monitor's full resolution.\nApplies when the game starts.\nNetplay: your view only; other "
+        "players are unaffected.");
+    DimNote(launcher_model_internal_resolution_note(m), t);
+  }
+  row_fullscreen(m, t);
+  if (m->display_layout_count > 0 && CycleButton("Screen layout", launcher_model_display_layout_label(m), 180, t))
+    launcher_model_cycle_display_layout(m);
+  draw_aspect_row(m, t);
+  if (m->scaling_filter_offered) {
+    if (CycleButton("Scaling filter", launcher_model_scaling_filter_label(m), 150, t))
+      launcher_model_cycle_scaling_filter(m);
+  } else if (m->texture_filter_offered) {
+    if (CycleButton("Texture filtering", launcher_model_texture_filter_label(m), 150, t))
+      launcher_model_toggle_texture_filter(m);
+  } else if (Check("Linear filtering", "##filter", s.linear_filtering, t)) {
+    launcher_model_toggle_filter(m);
+  }
+  if (m->frame_blend_offered) {
+    if (Check("Frame blending", "##frame_blend", s.frame_blend, t)) launcher_model_toggle_frame_blend(m);
+    Tip(kFrameBlendTip);
+  }
+  if (m->fmv_filter_offered && CycleButton("FMV filtering", launcher_model_fmv_filter_label(m), 150, t))
+    launcher_model_cycle_fmv_filter(m);
+  if (m->affine_filter_offered && Check("Affine background smoothing", "##affine_filter", s.affine_filter, t))
+    launcher_model_toggle_affine_filter(m);
+  if (m->screen_model_offered && CycleButton("Screen model", launcher_model_screen_kind_label(m), 220, t))
+    launcher_model_cycle_screen_kind(m);
+  if (m->scanlines_offered) {
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextColored(C(t.text_dim), "%s", T("Scanlines"));
+    ImGui::SameLine(0, t.panel_gap);
+    bool on = s.scanlines != 0;
+    if (ImGui::Checkbox("##scanlines", &on)) launcher_model_toggle_scanlines(m);
+    if (s.scanlines) {
+      ImGui::AlignTextToFramePadding();
+      ImGui::TextColored(C(t.text_dim), "%s", T("Scanline strength"));
+      ImGui::SameLine(0, t.panel_gap);
+      int pct = launcher_model_scanline_strength_pct(m);
+      ImGui::PushID("scanline_strength");
+      ImGui::SetNextItemWidth(150);
+      if (ImGui::SliderInt("##scanline_strength", &pct, 1, 100, "%d%%"))
+        launcher_model_set_scanline_strength_pct(m, pct);
+      ImGui::PopID();
+    }
+  }
+  if (m->frame_interp_offered && s.renderer_index != 0) {
+    if (Check("Frame interpolation", "##fi", s.frame_interp, t)) launcher_model_toggle_frame_interp(m);
+    if (s.frame_interp && CycleButton("Presentation target", launcher_model_interp_fps_label(m), 150, t))
+      launcher_model_cycle_interp_fps(m);
+  }
+  if (m->vsync_offered) {
+    setting_row(T("VSync"), 150, t);
+    int v = ChoiceCombo("##vsync_mode", kVsync, s.vsync, launcher_model_vsync_label(m));
+    if (v != s.vsync) launcher_model_set_vsync(m, v);
+    Tip(kVsyncTip);
+  }
+  if (m->rewind_offered) {
+    if (Check("Rewind", "##rewind_enabled", s.rewind_enabled, t)) launcher_model_toggle_rewind_enabled(m);
+    ImGui::BeginDisabled(!s.rewind_enabled);
+    if (CycleButton("Rewind buffer", launcher_model_rewind_depth_label(m), 150, t))
+      launcher_model_cycle_rewind_depth(m);
+    if (CycleButton("Rewind interval", launcher_model_rewind_interval_label(m), 150, t))
+      launcher_model_cycle_rewind_interval(m);
+    ImGui::EndDisabled();
+  }
+  if (m->run_ahead_offered) row_run_ahead(m, t);
+  if (m->hdpack_offered) {
+    bool on = s.hdpack_enabled != 0;
+    if (ImGui::Checkbox(T("HD textures"), &on)) launcher_model_toggle_hdpack(m);
+    ImGui::SameLine(0, 14);
+    std::string last = LastComponent(s.hdpack_dir);
+    char cut[192];
+    elide_left(last.empty() ? "(none selected)" : last.c_str(), ImGui::GetContentRegionAvail().x, cut, sizeof cut);
+    ImGui::TextColored(C(t.text_dim), "%s", cut);
+    if (s.hdpack_dir[0] && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", s.hdpack_dir);
+  }
+}
+
+bool ShortLayout(LauncherModel *m) {
+  return !(m->window_size_offered || launcher_model_renderer_offered(m) || m->texture_filter_offered ||
+           m->screen_model_offered || m->scanlines_offered || m->fmv_filter_offered || m->frame_interp_offered ||
+           m->rewind_offered);
+}
+
+void draw_display_controls(LauncherModel *m, const LauncherTheme &t) {
+  eyebrow_tracked(T("DISPLAY"));
+  if (launcher_model_quality_offered(m)) launcher_model_quality_track(m);
+  if (ShortLayout(m))
+    DrawShortLayout(m, t);
+  else
+    DrawFullLayout(m, t);
+}
+
 bool DisplayTall(LauncherModel *m) {
   return m->window_size_offered || launcher_model_renderer_offered(m) || m->texture_filter_offered ||
          m->screen_model_offered || m->scanlines_offered || m->fmv_filter_offered || m->frame_interp_offered ||
@@ -454,9 +670,7 @@ void panel_video_draw(LauncherModel *m, const LauncherTheme *t) {
 void draw_audio_controls(LauncherModel *m, const LauncherTheme &t) {
   eyebrow_tracked(T("AUDIO"));
   LauncherSettings &s = m->settings;
-  char freq[32];
-  std::snprintf(freq, sizeof freq, "%d Hz", (int)s.audio_freq);
-  if (CycleButton("Sample rate", freq, 150, t)) launcher_model_cycle_freq(m);
+  if (CycleButton("Sample rate", launcher_model_freq_label(m), 150, t)) launcher_model_cycle_freq(m);
   setting_row(T("Volume"), 150, t);
   ImGui::PushID("vol");
   bool minus = ImGui::Button("-", ImVec2(32, 30));
@@ -537,9 +751,55 @@ void panel_system_draw(LauncherModel *m, const LauncherTheme *t) {
   ImGuiCompat::EndChild();
 }
 
+// ---- Input panel -----------------------------------------------------------------------
+
+void panel_input_draw(LauncherModel *m, const LauncherTheme *t) {
+  ImGuiCompat::BeginChild("input", ImVec2(0, 0), ImGuiChildFlags_Borders | ImGuiChildFlags_AutoResizeY);
+  eyebrow_tracked(T("INPUT"));
+  struct Row {
+    const char *label;
+    bool (*available)(LauncherModel *);
+    bool (*enabled)(LauncherModel *);
+    void (*toggle)(LauncherModel *);
+    const char *tip;
+  } rows[] = {
+      {"Multitap", launcher_model_multitap_available, launcher_model_multitap_enabled, launcher_model_toggle_multitap,
+       "Enable SCPH-1070 multitap for 3+ player seats. Off limits Play Local to two native controller ports. "
+       "Netplay lobbies with 3 or more players always use multitap."},
+      {"Multitap analog (hack)", launcher_model_multitap_analog_available, launcher_model_multitap_analog_enabled,
+       launcher_model_toggle_multitap_analog,
+       "Allow DualShock sticks on multitap tap seats (not faithful \xE2\x80\x94 many titles expect digital taps). "
+       "Saved to game.toml / settings. Netplay hosts can enforce this for the lobby."},
+      {"Virtual Stylus", launcher_model_virtual_stylus_available, launcher_model_virtual_stylus_enabled,
+       launcher_model_toggle_virtual_stylus, nullptr},
+  };
+  bool first = true;
+  for (const Row &r : rows) {
+    if (!r.available(m)) continue;
+    if (!first) ImGui::Dummy(ImVec2(0, t->item_gap));
+    first = false;
+    bool was = r.enabled(m), on = was;
+    if (ImGui::Checkbox(T(r.label), &on) && on != was) r.toggle(m);
+    if (r.tip && ImGui::IsItemHovered()) {
+      ImGui::BeginTooltip();
+      ImGui::PushTextWrapPos(320);
+      ImGui::TextUnformatted(r.tip);
+      ImGui::PopTextWrapPos();
+      ImGui::EndTooltip();
+    }
+  }
+  ImGuiCompat::EndChild();
+}
+
+int avail_input(const LauncherModel *model) {
+  LauncherModel *m = const_cast<LauncherModel *>(model);
+  return launcher_model_multitap_available(m) || launcher_model_multitap_analog_available(m) ||
+         launcher_model_virtual_stylus_available(m);
+}
+
 // ---- Registry -------------------------------------------------------------------------
 
-int avail_save(const LauncherModel *m) { return m->sram_path && *m->sram_path; }
+int avail_save(const LauncherModel *m) { return SaveRowApplies(m); }
 int avail_system(const LauncherModel *m) { return launcher_model_bios_applies(const_cast<LauncherModel *>(m)); }
 
 const LauncherPanel kPanelRegistry[] = {
@@ -548,13 +808,17 @@ const LauncherPanel kPanelRegistry[] = {
     {"save", 0, 2, avail_save, panel_save_draw},
     {"video", 1, 0, nullptr, panel_video_draw},
     {"audio", 1, 1, nullptr, panel_audio_draw},
+    {"input", 1, 1, avail_input, panel_input_draw},
     {"system", 1, 1, avail_system, panel_system_draw},
+    {"hotkeys", 1, 2, nullptr, panel_hotkeys_draw},
     {"controller_config", 2, 2, nullptr, panel_controller_config_draw},
     {nullptr, 0, 0, nullptr, nullptr},  // clang-format: one row per line
 };
 
-const char *const kDashboardPanels[] = {"game", "controller", "save", nullptr};
-const char *const kSettingsPanels[] = {"video", "audio", "system", "controller_config", nullptr};
+// The save row sits in the game panel of a cartridge console; the save panel is for
+// consoles whose profile names memory cards, which this model's profiles do not.
+const char *const kDashboardPanels[] = {"game", "controller", nullptr};
+const char *const kSettingsPanels[] = {"video", "audio", "input", "system", "hotkeys", "controller_config", nullptr};
 
 // A child of transparent background (the panels draw their own cards).
 bool Column(const char *id, ImVec2 size, ImGuiChildFlags flags = 0, ImGuiWindowFlags wflags = 0) {
@@ -692,4 +956,8 @@ void draw_settings(LauncherModel *m, const LauncherTheme &t) {
     drawn++;
   }
   if (audio && drawn) ImGui::SetCursorPos(ImVec2(left, std::max(video_bottom, right_bottom + gap)));
+  if (const LauncherPanel *hotkeys = find_composed(list, "hotkeys", m)) {
+    if (audio && !drawn) ImGui::SetCursorPos(ImVec2(left, std::max(video_bottom, right_bottom) + gap));
+    hotkeys->draw(m, &t);
+  }
 }

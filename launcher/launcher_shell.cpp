@@ -7,6 +7,7 @@
 
 #include "base/launcher_mod_provider.h"
 #include "launcher/launcher_browser.h"
+#include "launcher/launcher_capture.h"
 #include "launcher/launcher_i18n.h"
 #include "launcher/launcher_jobs.h"
 #include "launcher/launcher_mod_prep.h"
@@ -20,9 +21,6 @@
 #include "launcher/launcher_ui.h"
 
 namespace {
-
-// Skipping the launcher at boot waits for a confirmation (the model has no flag for it).
-bool s_skip_confirm;
 
 const char *T(const char *s) { return launcher_i18n_text(s); }
 
@@ -67,7 +65,7 @@ void DrawRestoreDialog(LauncherModel *m) {
 }
 
 void DrawSkipDialog(LauncherModel *m) {
-  if (s_skip_confirm) Modal("Skip the launcher on boot?");
+  if (m->skip_confirm_open) Modal("Skip the launcher on boot?");
   if (!ImGui::BeginPopupModal("Skip the launcher on boot?", nullptr, ImGuiWindowFlags_AlwaysAutoResize)) return;
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 420);
   ImGui::TextUnformatted(
@@ -76,13 +74,12 @@ void DrawSkipDialog(LauncherModel *m) {
   ImGui::PopTextWrapPos();
   ImGui::Spacing();
   if (ImGui::Button("Cancel", ImVec2(120, 0))) {
-    s_skip_confirm = false;
+    launcher_model_skip_cancel(m);
     ImGui::CloseCurrentPopup();
   }
   ImGui::SameLine();
   if (ImGui::Button("Skip on Boot", ImVec2(140, 0))) {
-    m->settings.skip_launcher = 1;
-    s_skip_confirm = false;
+    launcher_model_skip_confirm(m);
     ImGui::CloseCurrentPopup();
   }
   ImGui::EndPopup();
@@ -292,6 +289,26 @@ void DrawCredits(const LauncherTheme &t) {
   ImGuiCompat::EndChild();
 }
 
+// The sign-in page. This system has no netplay service, so its state stays 0: the
+// explanation, a sign-in button without an operation behind it, and Back.
+void DrawSignIn(LauncherModel *m, const LauncherTheme &t) {
+  ImGui::TextColored(theme_colour(t.eyebrow), "SIGN IN");
+  ImGui::Spacing();
+  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 640);
+  ImGui::TextColored(theme_colour(t.text), "%s",
+                     "Signing in with Discord gives you a name that is yours across sessions and devices, on this "
+                     "server and any other that uses it.");
+  ImGui::Spacing();
+  ImGui::TextColored(theme_colour(t.text_dim), "%s",
+                     "Online play on this server needs an account. LAN and Direct IP do not \xE2\x80\x94 go back and "
+                     "pick those to play without signing in.");
+  ImGui::PopTextWrapPos();
+  ImGui::Dummy(ImVec2(0, 16));
+  ImGui::Button("Sign in with Discord", ImVec2(240, 40));
+  ImGui::Dummy(ImVec2(0, 20));
+  if (ImGui::Button("Back", ImVec2(120, 34))) launcher_model_set_view(m, 8);
+}
+
 void DrawBody(LauncherModel *m, const LauncherTheme &t, int width) {
   switch (m->view) {
     case 1: draw_settings(m, t); break;
@@ -306,6 +323,7 @@ void DrawBody(LauncherModel *m, const LauncherTheme &t, int width) {
     case 3: draw_netplay(m, t); break;
     case 7: draw_lobby(m, t); break;
     case 8: draw_netplay_mode_page(m, t); break;
+    case 9: DrawSignIn(m, t); break;
     default: draw_dashboard(m, t, width); break;
   }
 }
@@ -521,12 +539,7 @@ void draw_footer(LauncherModel *m, const LauncherTheme &t) {
   if (m->view == 0) {
     ImGui::SetCursorScreenPos(ImVec2(p.x, yb + (46 - ImGui::GetFrameHeight()) / 2));
     bool skip = m->settings.skip_launcher != 0;
-    if (ImGui::Checkbox(T("Skip launcher on boot"), &skip)) {
-      if (skip)
-        s_skip_confirm = true;
-      else
-        m->settings.skip_launcher = 0;
-    }
+    if (ImGui::Checkbox(T("Skip launcher on boot"), &skip)) launcher_model_request_skip_toggle(m);
   } else if (m->view == 1 && launcher_model_can_restore_defaults(m)) {
     ImGui::SetCursorScreenPos(ImVec2(p.x, yb + 6));
     if (ImGui::Button(T("Restore Defaults"), ImVec2(150, 34))) launcher_model_request_restore_defaults(m);

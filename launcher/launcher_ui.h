@@ -51,6 +51,10 @@ void image_fit(const LauncherTexture &texture, float max_w, float max_h);
 
 // The controller configuration view of model->config_player.
 void panel_controller_config_draw(LauncherModel *model, const LauncherTheme *theme);
+// The input-source items of player p's drop-down (none, keyboard, connected pads).
+void draw_source_selectables(LauncherModel *model, int p);
+// The hotkeys panel: every offered hotkey with its binding, a click starts a capture.
+void panel_hotkeys_draw(LauncherModel *model, const LauncherTheme *theme);
 // A gamepad binding code as text: 0 or less "(unbound)", 1..99 a button (code - 1),
 // 100..999 an axis and direction, 1000 and above a chord (bit i of code - 1000).
 void settings_pad_label(int code, char *out, size_t size);

@@ -1791,57 +1791,58 @@ L_9FC1:  // 04:9FC1
   STA8(DP, 0x2A);
   JSR_AT(0x049FC3, 0xB5AD);
   // 04:9FC6
-  BLOCK(0x9FC6, 2);
-  BEQ(L_9FFA);
-  // 04:9FC8
-  BLOCK(0x9FC8, 4);
+  BLOCK(0x9FC6, 4);
+  CMP8(IMM, 0x00);
+  BEQ(L_9FFC);
+  // 04:9FCA
+  BLOCK(0x9FCA, 4);
   CMP8(IMM, 0x13);
-  BNE(L_9FD5);
-  // 04:9FCC
-  BLOCK(0x9FCC, 7);
+  BNE(L_9FD7);
+  // 04:9FCE
+  BLOCK(0x9FCE, 7);
   LDA8(DP, 0x37);
   AND8(IMM, 0x08);
-  BEQ(L_9FD5);
-  // 04:9FD2
-  BLOCK(0x9FD2, 3);
+  BEQ(L_9FD7);
+  // 04:9FD4
+  BLOCK(0x9FD4, 3);
   return tail_04_A8AC(cpu, rf_);
-L_9FD5:  // 04:9FD5
-  BLOCK(0x9FD5, 5);
+L_9FD7:  // 04:9FD7
+  BLOCK(0x9FD7, 5);
   LDA8(DP, 0x3B);
-  BMI(L_9FFA);
-  // 04:9FD9
-  BLOCK(0x9FD9, 11);
+  BMI(L_9FFC);
+  // 04:9FDB
+  BLOCK(0x9FDB, 11);
   LDA8(IMM, 0x10);
   STA8(DP, 0x2A);
-  JSR_AT(0x049FDD, 0xB5AD);
-  // 04:9FE0
-  BLOCK(0x9FE0, 4);
+  JSR_AT(0x049FDF, 0xB5AD);
+  // 04:9FE2
+  BLOCK(0x9FE2, 4);
   CMP8(IMM, 0x3B);
-  BNE(L_9FE9);
-  // 04:9FE4
-  BLOCK(0x9FE4, 6);
+  BNE(L_9FEB);
+  // 04:9FE6
+  BLOCK(0x9FE6, 6);
   STZ8(DP, 0x64);
-  JMP(0x049FE4, 0xA6EA, kRoutine04A6EA);
-L_9FE9:  // 04:9FE9
-  BLOCK(0x9FE9, 5);
+  JMP(0x049FE6, 0xA6EA, kRoutine04A6EA);
+L_9FEB:  // 04:9FEB
+  BLOCK(0x9FEB, 5);
   LDA8(DP, 0x50);
-  BPL(L_9FF5);
-  // 04:9FED
-  BLOCK(0x9FED, 5);
+  BPL(L_9FF7);
+  // 04:9FEF
+  BLOCK(0x9FEF, 5);
   LDA8(DP, 0x1D);
-  BNE(L_9FF2);
-  // 04:9FF1
-  BLOCK(0x9FF1, 6);
-  RTS(0x049FF1);
-L_9FF2:  // 04:9FF2
-  BLOCK(0x9FF2, 6);
-  JSR_AT(0x049FF2, 0xB867);
-L_9FF5:  // 04:9FF5
-  BLOCK(0x9FF5, 5);
+  BNE(L_9FF4);
+  // 04:9FF3
+  BLOCK(0x9FF3, 6);
+  RTS(0x049FF3);
+L_9FF4:  // 04:9FF4
+  BLOCK(0x9FF4, 6);
+  JSR_AT(0x049FF4, 0xB867);
+L_9FF7:  // 04:9FF7
+  BLOCK(0x9FF7, 5);
   LDA8(IMM, 0x79);
   return tail_04_A617(cpu, rf_);
-L_9FFA:  // 04:9FFA
-  BLOCK(0x9FFA, 6);
+L_9FFC:  // 04:9FFC
+  BLOCK(0x9FFC, 6);
   STZ8(DP, 0x64);
-  JMP(0x049FFA, 0xA75B, kRoutine04A75B);
+  JMP(0x049FFC, 0xA75B, kRoutine04A75B);
 }

@@ -1,8 +1,8 @@
-// Translated routines of $04:D000-$04:D7FF, the middle of the shared object library: an
-// entry of the player damage, the two groups of player requests, the direction to the player, the same-type record
-// lists, the object-list clearing with the player reset, the camera shake starts, the weighted random creation of
-// list-1518 records with its outcome entries and the effect spawners. Routines whose block addresses are not known run
-// without a yield inside.
+// Translated routines of $04:D000-$04:D7FF, the middle of the shared object library: the
+// link handler of the shot check, the entries of the player damage, the two groups of player requests, the direction to
+// the player, the same-type record lists, the object-list clearing with the player reset, the camera shake starts, the
+// weighted random creation of list-1518 records with its outcome entries, the effect spawners and the contact point.
+// Routines whose block addresses are not known run without a yield inside.
 #include "game/bank04_part0a.h"
 
 #include "runtime/recomp_calls.h"
@@ -10,6 +10,35 @@
 // Jump tables choose by X / 2; indexed reads with 8-bit index registers pay the page-crossing
 // cycle; block moves test the deadline before every byte.
 using RecompPolicy = RecompPolicyOf<kRecompPageCrossCycle | kRecompBlockMoveYields>;
+
+// ---- Shot-versus-object check: link handler ----
+
+// Link handler of the special damage entries 2, 4 and 6: the shot set to state 6, sub-state
+// $FF and step = the entry's offset; the object to state $0A with the shot's address in
+// +$33/+$34, the object's address in the shot's +$38/+$39; no damage.
+uint32_t body_04_D00E_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D00E
+  BLOCK(0xD00E, 68);
+  TXY16();
+  LDX16(ABS, 0x0000);
+  LDA8(IMM, 0x06);
+  STA8(ABSX, 0x0001);
+  LDA8(IMM, 0xFF);
+  STA8(ABSX, 0x0002);
+  TYA8();
+  STA8(ABSX, 0x0003);
+  LDA8(IMM, 0x0A);
+  STA8(DP, 0x01);
+  REP(0x20);
+  TXA16();
+  STA16(DP, 0x33);
+  TDC();
+  STA16(ABSX, 0x0038);
+  SEP(0x20);
+  STZ8(ABS, 0x0004);
+  RTS(0x04D033);
+}
 
 // ---- Player damage ----
 
@@ -20,6 +49,97 @@ uint32_t body_04_D062_M1X0(CpuState *cpu) {
   // 04:D062
   BLOCK(0xD062, 3);
   JMP_AT(0x04D062, 0xCD6A);
+}
+
+static uint32_t tail_04_D072(CpuState *cpu, const RecompFrame &rf_);
+static uint32_t tail_04_D084(CpuState *cpu, const RecompFrame &rf_);
+
+// Hit points only: the damage in $09FE, reduced, taken from the player's hit points ($8C
+// requested when they run out), the hit mark set and sound $0D requested otherwise.
+uint32_t body_04_D065_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D065
+  BLOCK(0xD065, 9);
+  PHP();
+  SEP(0x30);
+  return tail_04_D084(cpu, rf_);
+}
+
+// Player request with damage for callers with 16-bit A.
+uint32_t body_04_D06A_M0X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D06A
+  BLOCK(0xD06A, 9);
+  PHP();
+  SEP(0x30);
+  return tail_04_D072(cpu, rf_);
+}
+
+// Player request with damage: request $8E with $0A08 counted and $0A07 = 8, then the hit
+// points part. The caller's P comes back.
+uint32_t body_04_D06F_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D06F
+  BLOCK(0xD06F, 6);
+  PHP();
+  SEP(0x30);
+  return tail_04_D072(cpu, rf_);
+}
+
+static uint32_t tail_04_D072(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:D072
+  BLOCK(0xD072, 26);
+  LDA8(IMM, 0x8E);
+  STA8(ABS, 0x0A7B);
+  LDA8(IMM, 0x80);
+  TRB8(ABS, 0x0A7D);
+  INC8(ABS, 0x0A08);
+  LDA8(IMM, 0x08);
+  STA8(ABS, 0x0A07);
+  return tail_04_D084(cpu, rf_);
+}
+
+static uint32_t tail_04_D084(CpuState *cpu, const RecompFrame &rf_) {
+  // 04:D084
+  BLOCK(0xD084, 6);
+  LDA8(ABS, 0x09FE);
+  BEQ(L_D0B3);
+  // 04:D089
+  BLOCK(0xD089, 10);
+  STA8(ABS, 0x0000);
+  JSR_AT(0x04D08C, 0xCE3C);
+  // 04:D08F
+  BLOCK(0xD08F, 18);
+  LDA8(ABS, 0x09FF);
+  AND8(IMM, 0x7F);
+  SEC();
+  SBC8(ABS, 0x0000);
+  STA8(ABS, 0x09FF);
+  BEQ(L_D09F);
+  // 04:D09D
+  BLOCK(0xD09D, 2);
+  BPL(L_D0B3);
+L_D09F:  // 04:D09F
+  BLOCK(0xD09F, 36);
+  LDA8(IMM, 0x00);
+  STA8(ABS, 0x09FF);
+  LDA8(IMM, 0x8C);
+  STA8(ABS, 0x0A7B);
+  LDA8(IMM, 0x80);
+  TRB8(ABS, 0x0A7D);
+  TSB8(ABS, 0x09FF);
+  PLP();
+  RTL(0x04D0B2);
+L_D0B3:  // 04:D0B3
+  BLOCK(0xD0B3, 18);
+  LDA8(IMM, 0x80);
+  TSB8(ABS, 0x09FF);
+  LDA8(IMM, 0x0D);
+  JSL_AT(0x04D0BA, 0x01802B);
+  // 04:D0BE
+  BLOCK(0xD0BE, 10);
+  PLP();
+  RTL(0x04D0BF);
 }
 
 // ---- Player requests, first group ----
@@ -1334,4 +1454,90 @@ L_D77F:  // 04:D77F
   BLOCK(0xD77F, 10);
   PLP();
   RTL(0x04D780);
+}
+
+// ---- Contact point ----
+
+// One axis of the contact point (16-bit A, X = the object's collision set, Y = the shot's):
+// the shot's own position word when its half-size is below the depth's low byte, else the
+// object's box centre (offset mirrored by +$11 bit 6 on the horizontal axis only) moved to
+// the inside of its near or far edge by half the depth, as the push-out's sign says.
+static void contact_axis(CpuState *cpu, bool vertical) {
+  const uint8_t half = vertical ? 3 : 2, offset = vertical ? 1 : 0, pos = vertical ? 0x08 : 0x05;
+  const uint16_t push = vertical ? 0x0002 : 0x0000, depth = vertical ? 0x0006 : 0x0004;
+  SEP(0x20);
+  LDA8(ABSY, half);
+  CMP8(ABS, depth);
+  if (!cpu->c) {
+    recomp_charge_block(cpu, 30);
+    REP(0x20);
+    PHX16();
+    LDX16(ABS, 0x0010);
+    LDA16(ABSX, pos);
+    STA16(ABS, push);
+    PLX16();
+    return;
+  }
+  recomp_charge_block(cpu, 35);
+  REP(0x20);
+  LSR16(ABS, depth);
+  SEP(0x20);
+  LDA8(ABSX, offset);
+  if (!vertical) {
+    BIT8(DP, 0x11);
+    if (cpu->v) {
+      recomp_charge_block(cpu, 4);
+      EOR8(IMM, 0xFF);
+      INC_A8();
+    }
+  }
+  recomp_charge_block(cpu, 45);
+  REP(0x20);
+  AND16(IMM, 0x00FF);
+  EOR16(IMM, 0x0080);
+  SEC();
+  SBC16(IMM, 0x0080);
+  CLC();
+  ADC16(DP, pos);
+  STA16(ABS, 0x0008);
+  LDA16(ABSX, half);
+  AND16(IMM, 0x00FF);
+  BIT16(ABS, push);
+  if (cpu->n) {
+    recomp_charge_block(cpu, 18);
+    EOR16(IMM, 0xFFFF);
+    INC_A16();
+    CLC();
+    ADC16(ABS, 0x0008);
+    CLC();
+    ADC16(ABS, depth);
+  } else {
+    recomp_charge_block(cpu, 14);
+    CLC();
+    ADC16(ABS, 0x0008);
+    SEC();
+    SBC16(ABS, depth);
+  }
+  STA16(ABS, push);
+}
+
+// Contact point of the shot record at X and the object at D: the box test again, then the
+// contact X in $0000 and the contact Y in $0002. The caller's P comes back.
+uint32_t body_04_D781_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:D781
+  BLOCK(0xD781, 14);
+  PHP();
+  SEP(0x20);
+  JSL_AT(0x04D784, 0x04CC5C);
+  // 04:D788
+  BLOCK(0xD788, 15);
+  STX16(ABS, 0x0010);
+  LDY16(ABSX, 0x0020);
+  LDX16(DP, 0x20);
+  contact_axis(cpu, false);
+  contact_axis(cpu, true);
+  recomp_charge_block(cpu, 10);
+  PLP();
+  RTL(0x04D7FF);
 }

@@ -1,8 +1,7 @@
 // Translated routines of $04:E000-$04:E7FF: the position hand-off of the type $21 object
 // to the terrain-map writer, the contact-triggered rising solid (main-list type $31), the
 // sub-screen colour-addition effect (handler table T3b slot 16), the root and shared states
-// of handler table T1 slot 43, its variants 1, 3 and 4 and parts of variant 2. Variant 0
-// and the rest of variant 2 run in the interpreter.
+// of handler table T1 slot 43 and its five variants' initialisers and bodies.
 #include "game/bank04_part0c.h"
 
 #include "game/bank04_part0d.h"
@@ -876,6 +875,251 @@ uint32_t body_04_E55F_M1X1(CpuState *cpu) {
   JMP_TABLE(0x04E561, 0xE564, kTableE564);
 }
 
+// ---- Handler table T1 slot 43, variant 0: piece that rides an anchor record ----
+
+static const RecompRoutine *const kTableE595[] = {&kRoutine04E599, &kRoutine04E5F2};
+
+// Initialiser: bit 6 of +$00, collision set $F0DF, damage and hit points 8, column $0D,
+// path step, +$3D and path select cleared, animation stream $0F.
+uint32_t body_04_E3F7_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E3F7
+  BLOCK(0xE3F7, 54);
+  LDA8(IMM, 0x40);
+  TSB8(DP, 0x00);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  LDA8(IMM, 0xDF);
+  STA8(DP, 0x20);
+  LDA8(IMM, 0xF0);
+  STA8(DP, 0x21);
+  LDA8(IMM, 0x08);
+  STA8(DP, 0x26);
+  STA8(DP, 0x27);
+  LDA8(IMM, 0x0D);
+  STA8(DP, 0x28);
+  STZ8(DP, 0x36);
+  STZ8(DP, 0x3D);
+  STZ8(DP, 0x34);
+  LDA8(IMM, 0x0F);
+  JSL_AT(0x04E419, 0x04B967);
+  // 04:E41D
+  BLOCK(0xE41D, 6);
+  RTL(0x04E41D);
+}
+
+// Body: ends when 7E:1F54 is 4; else damage, hit points and timer restored, the sub-state,
+// the on-screen test, the shot and contact checks and the animation step.
+uint32_t body_04_E56E_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E56E
+  BLOCK(0xE56E, 8);
+  LDA8(ABS, 0x1F54);
+  CMP8(IMM, 0x04);
+  BNE(L_E578);
+  // 04:E575
+  BLOCK(0xE575, 9);
+  STA8(DP, 0x01);
+  RTL(0x04E577);
+L_E578:  // 04:E578
+  BLOCK(0xE578, 22);
+  LDA8(IMM, 0x08);
+  STA8(DP, 0x26);
+  STA8(DP, 0x27);
+  STZ8(DP, 0x30);
+  LDX8(DP, 0x02);
+  JSR_TABLE(0x04E582, 0xE595, kTableE595);
+  // 04:E585
+  BLOCK(0xE585, 8);
+  JSL_AT(0x04E585, 0x02D636);
+  // 04:E589
+  BLOCK(0xE589, 8);
+  JSL_AT(0x04E589, 0x04CB74);
+  // 04:E58D
+  BLOCK(0xE58D, 8);
+  JSL_AT(0x04E58D, 0x04CB31);
+  // 04:E591
+  BLOCK(0xE591, 4);
+  JML_AT(0x04E591, 0x04B94A);
+}
+
+// Sub-state 0, attached: the anchor's position bytes taken, the piece placed on the anchor;
+// with 7E:1F55 = 6 and bit 6 of the anchor's frame number it detaches onto path +$34 (path
+// 1 from then on when the anchor's hit points are below 8).
+uint32_t body_04_E599_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E599
+  BLOCK(0xE599, 47);
+  REP(0x10);
+  LDX16(DP, 0x38);
+  LDA8(ABSX, 0x0005);
+  STA8(ABS, 0x1F58);
+  LDA8(ABSX, 0x0006);
+  STA8(DP, 0x06);
+  LDA8(ABSX, 0x0008);
+  STA8(ABS, 0x1F59);
+  LDA8(ABSX, 0x0009);
+  STA8(DP, 0x09);
+  JSR(0x04E5B3, 0xE653, kRoutine04E653);
+  // 04:E5B6
+  BLOCK(0xE5B6, 8);
+  LDA8(ABS, 0x1F55);
+  CMP8(IMM, 0x06);
+  BNE(L_E5EF);
+  // 04:E5BD
+  BLOCK(0xE5BD, 9);
+  LDA8(ABSX, 0x000F);
+  AND8(IMM, 0x40);
+  BEQ(L_E5EF);
+  // 04:E5C4
+  BLOCK(0xE5C4, 27);
+  LDA8(IMM, 0x01);
+  STA8(LONG, 0x7FCD91);
+  LDA8(ABSX, 0x0011);
+  ORA8(IMM, 0x2B);
+  STA8(DP, 0x11);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x02);
+  LDA8(DP, 0x34);
+  BNE(L_E5E4);
+  // 04:E5D9
+  BLOCK(0xE5D9, 9);
+  LDA8(ABSX, 0x0027);
+  CMP8(IMM, 0x08);
+  BPL(L_E5E4);
+  // 04:E5E0
+  BLOCK(0xE5E0, 5);
+  LDA8(IMM, 0x01);
+  STA8(DP, 0x34);
+L_E5E4:  // 04:E5E4
+  BLOCK(0xE5E4, 18);
+  REP(0x10);
+  CLC();
+  LDA8(DP, 0x34);
+  ADC8(IMM, 0x11);
+  JSL_AT(0x04E5EB, 0x04B967);
+L_E5EF:  // 04:E5EF
+  BLOCK(0xE5EF, 9);
+  SEP(0x10);
+  RTS(0x04E5F1);
+}
+
+// Sub-state 2, on the path: the row +$36 of path +$34 relative to the anchor's saved low
+// bytes; an X offset of 0 ends the path and runs the attached sub-state at once.
+uint32_t body_04_E5F2_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E5F2
+  BLOCK(0xE5F2, 8);
+  LDX8(DP, 0x36);
+  LDA8(DP, 0x34);
+  BNE(L_E608);
+  // 04:E5F8
+  BLOCK(0xE5F8, 6);
+  LDA8(ABSX, 0xF19B);
+  BEQ(L_E61B);
+  // 04:E5FD
+  BLOCK(0xE5FD, 15);
+  STA8(ABS, 0x0002);
+  LDA8(ABSX, 0xF1D0);
+  STA8(ABS, 0x0004);
+  BRA(L_E616);
+L_E608:  // 04:E608
+  BLOCK(0xE608, 6);
+  LDA8(ABSX, 0xF205);
+  BEQ(L_E61B);
+  // 04:E60D
+  BLOCK(0xE60D, 12);
+  STA8(ABS, 0x0002);
+  LDA8(ABSX, 0xF276);
+  STA8(ABS, 0x0004);
+L_E616:  // 04:E616
+  BLOCK(0xE616, 8);
+  INX8();
+  STX8(DP, 0x36);
+  BRA(L_E631);
+L_E61B:  // 04:E61B
+  BLOCK(0xE61B, 28);
+  LDA8(IMM, 0x00);
+  STA8(LONG, 0x7FCD91);
+  STA8(DP, 0x02);
+  STA8(DP, 0x36);
+  CLC();
+  LDA8(DP, 0x34);
+  ADC8(IMM, 0x0F);
+  JSL_AT(0x04E62A, 0x04B967);
+  // 04:E62E
+  BLOCK(0xE62E, 3);
+  JMP(0x04E62E, 0xE599, kRoutine04E599);
+L_E631:  // 04:E631
+  BLOCK(0xE631, 7);
+  LDA8(DP, 0x11);
+  AND8(IMM, 0x40);
+  BEQ(L_E640);
+  // 04:E637
+  BLOCK(0xE637, 12);
+  LDA8(ABS, 0x0002);
+  EOR8(IMM, 0xFF);
+  INC_A8();
+  STA8(ABS, 0x0002);
+L_E640:  // 04:E640
+  BLOCK(0xE640, 32);
+  CLC();
+  LDA8(ABS, 0x0002);
+  ADC8(ABS, 0x1F58);
+  STA8(DP, 0x05);
+  CLC();
+  LDA8(ABS, 0x0004);
+  ADC8(ABS, 0x1F59);
+  STA8(DP, 0x08);
+  RTS(0x04E652);
+}
+
+// Placement on the anchor (16-bit X = the anchor): class from $F187 and offsets from $F15F
+// by the anchor's frame number AND $3F, the attribute byte the anchor's plus 2, the X offset
+// mirrored when its bit 6 is set; 8-bit sums with the anchor's low bytes.
+uint32_t body_04_E653_M1X0(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E653
+  BLOCK(0xE653, 76);
+  REP(0x10);
+  STZ8(ABS, 0x0001);
+  LDA8(ABSX, 0x000F);
+  AND8(IMM, 0x3F);
+  STA8(ABS, 0x0000);
+  LDY16(ABS, 0x0000);
+  LDA8(ABSY, 0xF187);
+  STA8(DP, 0x12);
+  ASL8(ABS, 0x0000);
+  LDY16(ABS, 0x0000);
+  LDA8(ABSY, 0xF15F);
+  STA8(ABS, 0x0002);
+  LDA8(ABSY, 0xF160);
+  STA8(ABS, 0x0004);
+  LDA8(ABSX, 0x0011);
+  INC_A8();
+  INC_A8();
+  STA8(DP, 0x11);
+  BIT8(IMM, 0x40);
+  BEQ(L_E68E);
+  // 04:E685
+  BLOCK(0xE685, 12);
+  LDA8(ABS, 0x0002);
+  EOR8(IMM, 0xFF);
+  INC_A8();
+  STA8(ABS, 0x0002);
+L_E68E:  // 04:E68E
+  BLOCK(0xE68E, 34);
+  CLC();
+  LDA8(ABS, 0x0002);
+  ADC8(ABSX, 0x0005);
+  STA8(DP, 0x05);
+  CLC();
+  LDA8(ABS, 0x0004);
+  ADC8(ABSX, 0x0008);
+  STA8(DP, 0x08);
+  RTS(0x04E6A0);
+}
+
 // ---- Handler table T1 slot 43, variant 1: runner that bends and rises from a wall ----
 
 static const RecompRoutine *const kTableE6BC[] = {&kRoutine04E6C4, &kRoutine04E6E7, &kRoutine04E750, &kRoutine04E775};
@@ -1223,6 +1467,84 @@ uint32_t body_04_E50F_M1X1(CpuState *cpu) {
 static const RecompRoutine *const kTableE79F[] = {&kRoutine04E7AB, &kRoutine04E7DB, &kRoutine04E85A,
                                                   &kRoutine04E877, &kRoutine04E89C, &kRoutine04E8B7};
 
+// Initialiser: spawn kind from the source record, spawn offset of the kind and facing,
+// class 4, damage and hit points 1, column 2; collision set $F0F7 and stream $0B for kind
+// 1, else $F101 and stream $0C (kind 3 turns round).
+uint32_t body_04_E459_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E459
+  BLOCK(0xE459, 31);
+  REP(0x10);
+  LDX16(DP, 0x38);
+  LDA8(ABSX, 0x003C);
+  STA8(DP, 0x3C);
+  DEC_A8();
+  ASL_A8();
+  TAY16();
+  SEP(0x10);
+  LDA8(DP, 0x11);
+  AND8(IMM, 0x40);
+  BEQ(L_E472);
+  // 04:E46D
+  BLOCK(0xE46D, 8);
+  TYA8();
+  CLC();
+  ADC8(IMM, 0x06);
+  TAY8();
+L_E472:  // 04:E472
+  BLOCK(0xE472, 66);
+  REP(0x20);
+  CLC();
+  LDA16(DP, 0x05);
+  ADC16(ABSY, 0xF12B);
+  STA16(DP, 0x05);
+  CLC();
+  LDA16(DP, 0x08);
+  ADC16(ABSY, 0xF137);
+  STA16(DP, 0x08);
+  SEP(0x20);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x01);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x12);
+  LDA8(IMM, 0x01);
+  STA8(DP, 0x26);
+  STA8(DP, 0x27);
+  LDA8(IMM, 0x02);
+  STA8(DP, 0x28);
+  LDA8(DP, 0x3C);
+  CMP8(IMM, 0x01);
+  BNE(L_E4AA);
+  // 04:E49E
+  BLOCK(0xE49E, 15);
+  LDA8(IMM, 0xF7);
+  STA8(DP, 0x20);
+  LDA8(IMM, 0xF0);
+  STA8(DP, 0x21);
+  LDA8(IMM, 0x0B);
+  BRA(L_E4C0);
+L_E4AA:  // 04:E4AA
+  BLOCK(0xE4AA, 17);
+  LDA8(IMM, 0x01);
+  STA8(DP, 0x20);
+  LDA8(IMM, 0xF1);
+  STA8(DP, 0x21);
+  LDA8(DP, 0x3C);
+  CMP8(IMM, 0x03);
+  BNE(L_E4BE);
+  // 04:E4B8
+  BLOCK(0xE4B8, 8);
+  LDA8(DP, 0x11);
+  EOR8(IMM, 0x40);
+  STA8(DP, 0x11);
+L_E4BE:  // 04:E4BE
+  BLOCK(0xE4BE, 2);
+  LDA8(IMM, 0x0C);
+L_E4C0:  // 04:E4C0
+  BLOCK(0xE4C0, 4);
+  JML_AT(0x04E4C0, 0x04B967);
+}
+
 // Body: ends when 7E:1F54 is 4; else the sub-state, the contact check, the on-screen test
 // and the animation step.
 uint32_t body_04_E782_M1X1(CpuState *cpu) {
@@ -1289,4 +1611,113 @@ L_E7D6:  // 04:E7D6
   LDA8(IMM, 0x02);
   STA8(DP, 0x02);
   RTS(0x04E7DA);
+}
+
+// Sub-state 2, the fall: a wall snaps X's low byte and starts the climb; the floor starts
+// the crawl, or splits a kind-1 faller into a right- and a left-moving clone and ends it.
+uint32_t body_04_E7DB_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E7DB
+  BLOCK(0xE7DB, 11);
+  SEP(0x20);
+  JSL_AT(0x04E7DD, 0x02D78E);
+  // 04:E7E1
+  BLOCK(0xE7E1, 8);
+  JSL_AT(0x04E7E1, 0x04C0F7);
+  // 04:E7E5
+  BLOCK(0xE7E5, 7);
+  LDA8(DP, 0x2B);
+  BIT8(IMM, 0x03);
+  BNE(L_E7F1);
+  // 04:E7EB
+  BLOCK(0xE7EB, 4);
+  BIT8(IMM, 0x04);
+  BNE(L_E806);
+  // 04:E7EF
+  BLOCK(0xE7EF, 3);
+  BRA(L_E859);
+L_E7F1:  // 04:E7F1
+  BLOCK(0xE7F1, 4);
+  BIT8(IMM, 0x02);
+  BNE(L_E7FC);
+  // 04:E7F5
+  BLOCK(0xE7F5, 10);
+  LDA8(ABS, 0xF2E8);
+  STA8(DP, 0x05);
+  BRA(L_E801);
+L_E7FC:  // 04:E7FC
+  BLOCK(0xE7FC, 7);
+  LDA8(ABS, 0xF2E7);
+  STA8(DP, 0x05);
+L_E801:  // 04:E801
+  BLOCK(0xE801, 11);
+  LDA8(IMM, 0x08);
+  STA8(DP, 0x02);
+  RTS(0x04E805);
+L_E806:  // 04:E806
+  BLOCK(0xE806, 7);
+  LDA8(DP, 0x3C);
+  CMP8(IMM, 0x01);
+  BEQ(L_E827);
+  // 04:E80C
+  BLOCK(0xE80C, 10);
+  LDA8(DP, 0x11);
+  BIT8(IMM, 0x40);
+  REP(0x20);
+  BEQ(L_E819);
+  // 04:E814
+  BLOCK(0xE814, 6);
+  LDA16(IMM, 0x0400);
+  BRA(L_E81C);
+L_E819:  // 04:E819
+  BLOCK(0xE819, 3);
+  LDA16(IMM, 0xFC00);
+L_E81C:  // 04:E81C
+  BLOCK(0xE81C, 22);
+  STA16(DP, 0x1A);
+  STZ16(DP, 0x1C);
+  SEP(0x20);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x02);
+  RTS(0x04E826);
+L_E827:  // 04:E827
+  BLOCK(0xE827, 24);
+  REP(0x20);
+  LDA16(IMM, 0x0400);
+  STA16(DP, 0x1A);
+  STZ16(DP, 0x1C);
+  SEP(0x20);
+  LDA8(DP, 0x11);
+  BIT8(IMM, 0x40);
+  BNE(L_E83C);
+  // 04:E838
+  BLOCK(0xE838, 7);
+  LDA8(IMM, 0x40);
+  TSB8(DP, 0x11);
+L_E83C:  // 04:E83C
+  BLOCK(0xE83C, 6);
+  JSR(0x04E83C, 0xE9C8, kRoutine04E9C8);
+  // 04:E83F
+  BLOCK(0xE83F, 20);
+  REP(0x20);
+  LDA16(IMM, 0xFC00);
+  STA16(DP, 0x1A);
+  SEP(0x20);
+  LDA8(DP, 0x11);
+  BIT8(IMM, 0x40);
+  BEQ(L_E852);
+  // 04:E84E
+  BLOCK(0xE84E, 7);
+  LDA8(IMM, 0x40);
+  TRB8(DP, 0x11);
+L_E852:  // 04:E852
+  BLOCK(0xE852, 6);
+  JSR(0x04E852, 0xE9C8, kRoutine04E9C8);
+  // 04:E855
+  BLOCK(0xE855, 5);
+  LDA8(IMM, 0x04);
+  STA8(DP, 0x01);
+L_E859:  // 04:E859
+  BLOCK(0xE859, 6);
+  RTS(0x04E859);
 }

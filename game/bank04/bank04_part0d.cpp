@@ -1,9 +1,9 @@
-// Translated routines of $04:E800-$04:EFFF, object handlers of handler table T1: state 4
-// of slot 43, the object with a table start speed and a constant downward acceleration
-// (slot 1), the shootable object bound to a linked record (slot 2), the object that
-// follows a linked record (slot 3), the out-and-back object released from a linked record
-// (slot 4) and the object that descends and then flies level (slot 7). The other handlers of the window run in the
-// interpreter.
+// Translated routines of $04:E800-$04:EFFF, object handlers of handler table T1: the
+// crawl, climb and clone spawner of slot 43's variant 2, its variants 3 and 4 and state 4,
+// the object with a table start speed and a constant downward acceleration (slot 1), the
+// shootable object bound to a linked record (slot 2), the object that follows a linked
+// record (slot 3), the out-and-back object released from a linked record (slot 4) and the
+// object that descends and then flies level (slot 7).
 #include "game/bank04_part0d.h"
 
 #include "runtime/recomp_calls.h"
@@ -388,6 +388,54 @@ L_E9C6:  // 04:E9C6
   RTS(0x04E9C7);
 }
 
+// Clone spawner: a free record of the main list's third part becomes a crawler clone at
+// sub-state 4 with this object's attributes, animation, variant, position and speeds, its
+// source word this record; nothing when the list is full.
+uint32_t body_04_E9C8_M1X1(CpuState *cpu) {
+  RECOMP_PROLOGUE();
+  // 04:E9C8
+  BLOCK(0xE9C8, 11);
+  REP(0x10);
+  JSL_AT(0x04E9CA, 0x02D8DE);
+  // 04:E9CE
+  BLOCK(0xE9CE, 2);
+  BNE(L_EA10);
+  // 04:E9D0
+  BLOCK(0xE9D0, 111);
+  INC8(ABSX, 0x0000);
+  LDA8(IMM, 0x2C);
+  STA8(ABSX, 0x000A);
+  LDA8(DP, 0x11);
+  STA8(ABSX, 0x0011);
+  LDA8(DP, 0x16);
+  STA8(ABSX, 0x0016);
+  LDA8(DP, 0x18);
+  STA8(ABSX, 0x0018);
+  LDA8(DP, 0x0B);
+  STA8(ABSX, 0x000B);
+  LDA8(IMM, 0x02);
+  STA8(ABSX, 0x0001);
+  LDA8(IMM, 0x04);
+  STA8(ABSX, 0x0002);
+  REP(0x20);
+  LDA16(DP, 0x05);
+  STA16(ABSX, 0x0005);
+  LDA16(DP, 0x08);
+  STA16(ABSX, 0x0008);
+  LDA16(DP, 0x1A);
+  STA16(ABSX, 0x001A);
+  LDA16(DP, 0x1C);
+  STA16(ABSX, 0x001C);
+  TDC();
+  STA16(ABSX, 0x0038);
+L_EA10:  // 04:EA10
+  BLOCK(0xEA10, 3);
+  SEP(0x30);
+  // 04:EA12
+  BLOCK(0xEA12, 6);
+  RTS(0x04EA12);
+}
+
 // ---- Slot 43: state 4 ----
 
 uint32_t body_04_E9A9_M1X1(CpuState *cpu) {
@@ -752,7 +800,7 @@ uint32_t body_04_EB7D_M1X1(CpuState *cpu) {
 uint32_t body_04_EB83_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:EB83
-  BLOCK(0xEB83, 18);
+  BLOCK(0xEB83, 19);
   REP(0x10);
   LDX16(DP, 0x3E);
   LDA8(ABSX, 0x0001);
@@ -785,7 +833,7 @@ uint32_t body_04_EB95_M1X1(CpuState *cpu) {
   BLOCK(0xEBA1, 2);
   BCS(L_EBC4);
   // 04:EBA3
-  BLOCK(0xEBA3, 18);
+  BLOCK(0xEBA3, 19);
   REP(0x10);
   LDX16(DP, 0x3E);
   LDA8(ABSX, 0x0001);
@@ -1235,12 +1283,12 @@ uint32_t body_04_EC79_M1X1(CpuState *cpu) {
   LDX16(DP, 0x3E);
   JSR(0x04EC82, 0xED4F, kRoutine04ED4F);
   // 04:EC85
-  BLOCK(0xEC85, 8);
+  BLOCK(0xEC85, 9);
   LDA8(ABSX, 0x0001);
   CMP8(IMM, 0x04);
   BEQ(L_ECA5);
   // 04:EC8C
-  BLOCK(0xEC8C, 6);
+  BLOCK(0xEC8C, 7);
   LDA8(ABSX, 0x000E);
   BEQ(L_ECA5);
   // 04:EC91
@@ -1297,7 +1345,7 @@ L_ECBB:  // 04:ECBB
 uint32_t body_04_ECBC_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:ECBC
-  BLOCK(0xECBC, 16);
+  BLOCK(0xECBC, 17);
   REP(0x10);
   LDX16(DP, 0x3E);
   LDA8(ABSX, 0x0011);
@@ -1348,7 +1396,7 @@ uint32_t body_04_ECDA_M1X1(CpuState *cpu) {
   EOR8(IMM, 0x80);
   STA8(DP, 0x11);
 L_ECED:  // 04:ECED
-  BLOCK(0xECED, 25);
+  BLOCK(0xECED, 26);
   REP(0x10);
   LDX16(DP, 0x3E);
   LDA8(ABSX, 0x0011);
@@ -1368,7 +1416,7 @@ L_ECED:  // 04:ECED
 uint32_t body_04_ED03_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:ED03
-  BLOCK(0xED03, 21);
+  BLOCK(0xED03, 22);
   PHP();
   SEP(0x20);
   REP(0x10);
@@ -1448,7 +1496,7 @@ uint32_t body_04_ED33_M1X1(CpuState *cpu) {
 uint32_t body_04_ED4F_M1X0(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:ED4F
-  BLOCK(0xED4F, 31);
+  BLOCK(0xED4F, 34);
   PHP();
   REP(0x30);
   LDA16(ABSX, 0x0004);
@@ -1462,7 +1510,7 @@ uint32_t body_04_ED4F_M1X0(CpuState *cpu) {
   BLOCK(0xED63, 2);
   LDA8(IMM, 0xFF);
 L_ED64:  // 04:ED64
-  BLOCK(0xED64, 39);
+  BLOCK(0xED64, 43);
   ADC8(ABSX, 0x0006);
   STA8(DP, 0x06);
   REP(0x20);
@@ -1478,7 +1526,7 @@ L_ED64:  // 04:ED64
   BLOCK(0xED7E, 6);
   DEC8(ABS, 0x0000);
 L_ED81:  // 04:ED81
-  BLOCK(0xED81, 21);
+  BLOCK(0xED81, 22);
   LDA8(ABSX, 0x0009);
   SBC8(ABS, 0x0000);
   STA8(DP, 0x09);
@@ -1529,7 +1577,7 @@ L_EE11:  // 04:EE11
   LDA8(DP, 0x0E);
   BEQ(L_EE2A);
   // 04:EE1D
-  BLOCK(0xEE1D, 18);
+  BLOCK(0xEE1D, 19);
   REP(0x10);
   LDX16(DP, 0x35);
   LDA8(ABSX, 0x0001);
@@ -1582,7 +1630,7 @@ uint32_t body_04_ED9F_M1X1(CpuState *cpu) {
   INC8(DP, 0x0B);
   INC8(DP, 0x0B);
 L_EDBD:  // 04:EDBD
-  BLOCK(0xEDBD, 15);
+  BLOCK(0xEDBD, 16);
   REP(0x10);
   LDX16(DP, 0x35);
   LDA8(ABSX, 0x0026);
@@ -1772,7 +1820,7 @@ uint32_t body_04_EEA5_M1X1(CpuState *cpu) {
 uint32_t body_04_EEAA_M1X1(CpuState *cpu) {
   RECOMP_PROLOGUE();
   // 04:EEAA
-  BLOCK(0xEEAA, 38);
+  BLOCK(0xEEAA, 40);
   PHP();
   REP(0x30);
   LDX16(DP, 0x35);

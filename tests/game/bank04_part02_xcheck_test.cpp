@@ -1,5 +1,7 @@
-// Effects tests of the darkened-screen sequence's small-object spawners of $04:9000-$04:97FF:
-// one record beside the player, and the stage's marker records placed from the camera.
+// Effects tests of the routines of $04:9000-$04:97FF built from what they do: the
+// darkened-screen sequence's small-object spawners, the descent, defeat, drop-and-land
+// steps and the scripted start sequence, some with the real motion step, fire routine,
+// pose countdown, free-record finders, task start and colour-list load beneath them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -568,6 +570,244 @@ TEST_F(Bank04Part02StartXcheckTest, SpawnStepsFillTheMainList) {
       EXPECT_EQ(ram_word(0x1F57), c.subtypes.empty() ? 0x7777 : 0x0D18 + 0x40 * c.used);
     }
     EXPECT_EQ(calls_to(0x07FD20).size(), 1u);
+  }
+}
+
+TEST_F(Bank04Part02StartXcheckTest, JumpLandsOnTheFirstFallingFrameAtItsLine) {
+  // The motion step runs for real: the Y speed loses +$1E, then X grows by the X speed
+  // (2.5 pixels) and Y shrinks by the Y speed, both with their fraction bytes.
+  struct Case {
+    const char *name;
+    uint16_t y;
+    uint8_t y_fraction;
+    uint16_t yspeed;
+    bool lands;
+    uint16_t y_after;
+    uint8_t fraction_after;
+    uint16_t yspeed_after;
+  };
+  const Case cases[] = {
+      {"rising at a Y past the line", 0x0200, 0x00, 0x0800, false, 0x01F8, 0x40, 0x07C0},
+      {"level after the acceleration", 0x0180, 0x00, 0x0040, false, 0x0180, 0x00, 0x0000},
+      {"falling above the line", 0x0100, 0x00, 0x0000, false, 0x0100, 0x40, 0xFFC0},
+      {"falling onto the line", 0x016F, 0xC0, 0x0000, true, 0x0170, 0x00, 0xFFC0},
+      {"falling past the line", 0x0160, 0x00, 0xF000, true, 0x0170, 0x40, 0xEFC0},
+      {"bit 15 of Y - $0170 set", 0x8170, 0x00, 0x0000, false, 0x8170, 0x40, 0xFFC0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    field(0x04) = 0x00, set_field_word(0x05, 0x0100);
+    field(0x07) = c.y_fraction, set_field_word(0x08, c.y);
+    set_field_word(0x1A, 0x0280);
+    set_field_word(0x1C, c.yspeed);
+    set_field_word(0x1E, 0x0040);
+    field(0x69) = 0x01, field(0x6F) = 0x50;
+    EXPECT_EQ(step(0x0E), 0u);
+    EXPECT_EQ(field(0x04), 0x80);
+    EXPECT_EQ(field_word(0x05), 0x0102);
+    EXPECT_EQ(field_word(0x1A), 0x0280);
+    EXPECT_EQ(field_word(0x1C), c.yspeed_after);
+    EXPECT_EQ(field(0x07), c.fraction_after);
+    EXPECT_EQ(field_word(0x08), c.y_after);
+    EXPECT_EQ(field(0x03), c.lands ? 0x10 : 0x0E);
+    EXPECT_EQ(field(0x69), c.lands ? 0x41 : 0x01);
+    EXPECT_EQ(a_of_calls(0x04B8F4), c.lands ? std::vector<uint8_t>{0x6F} : std::vector<uint8_t>{});
+    EXPECT_EQ(calls_to(0x07FD20).size(), 1u);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
+  }
+}
+
+// The ride's last step with the player's real fire routine: a shot record of the main
+// list's second part, its type from the table at $B336 and its follow-up from $B3DB.
+class Bank04Part02RideXcheckTest : public Bank04Part02StartXcheckTest {
+ public:
+  static constexpr uint16_t kShot = 0x10D8;
+  void SetUp() override {
+    Bank04Part02StartXcheckTest::SetUp();
+    stub(0x04B829, 2);   // the shot's sound
+    ram(0xB380) = 3;     // shot limit of mode 0
+    ram(0xB336) = 0x2A;  // shot type of look 0, level 0
+    set_ram_word(kCarrier + 5, 0x0A40);
+    set_ram_word(kCarrier + 8, 0x0090);
+  }
+  // The A of each call of the animation start: 16 bits when it was entered with them.
+  std::vector<uint16_t> animations() const {
+    std::vector<uint16_t> out;
+    for (const krvtest::StubCall &c : calls_to(0x04B8F4)) out.push_back(c.m ? (uint8_t)c.a : c.a);
+    return out;
+  }
+};
+
+TEST_F(Bank04Part02RideXcheckTest, RideFiresArmsAndDrops) {
+  struct Case {
+    const char *name;
+    uint8_t frame;  // 7E:09CC
+    uint16_t camera;
+    uint8_t followup;
+    bool fires, arms, drops;
+    std::vector<uint16_t> animations;
+  };
+  const Case cases[] = {
+      {"quiet frame", 0x01, 0x0900, 0, false, false, false, {}},
+      {"every 8th frame fires", 0x08, 0x0900, 0, true, false, false, {}},
+      {"the shot's pose", 0x10, 0x0900, 1, true, false, false, {0x21}},
+      {"camera at $0920 arms", 0x01, 0x0920, 0, false, true, false, {}},
+      {"camera at $0920 skips the drop test", 0x00, 0x0920, 0, true, true, false, {}},
+      {"camera past $0920 arms nothing", 0x01, 0x0921, 0, false, false, false, {}},
+      {"camera short of $0A00", 0x01, 0x09FF, 0, false, false, false, {}},
+      {"camera at $0A00 drops", 0x01, 0x0A00, 0, false, false, true, {0x1956}},
+      {"camera past $0A00 drops", 0x07, 0x0A10, 0, false, false, true, {0x1956}},
+      {"bit 15 of camera - $0A00 set", 0x01, 0x8A00, 0, false, false, false, {}},
+      {"the pose clears +$6F before the drop", 0x00, 0x0A00, 1, true, false, true, {0x21, 0x1906}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    ram(0x09CC) = c.frame;
+    set_ram_word(0x1E5D, c.camera);
+    ram(0xB3DB + 0x2B) = c.followup;  // by the shot marker, type + 1
+    field(0x04) = 0x07, field(0x6F) = 0x50, field(0x70) = 0x01, field(0x50) = 0x80, field(0x67) = 3;
+    for (int f = 0x1A; f <= 0x1E; f++) field(f) = 0x11;
+    field(0x64) = field(0x65) = 0x22;
+    for (uint16_t a : {0x0CC9, 0x0CCA, 0x0CCB}) ram(a) = 5;
+    EXPECT_EQ(step(0x14), 0u);
+    EXPECT_EQ(field(0x03), c.drops ? 0x16 : 0x14);
+    EXPECT_EQ(field(0x04), 0x07);
+    for (int f = 0x1A; f <= 0x1E; f++) EXPECT_EQ(field(f), c.drops ? 0 : 0x11) << std::hex << f;
+    EXPECT_EQ(field(0x64), c.drops ? 0 : 0x22);
+    EXPECT_EQ(field(0x65), c.drops ? 0 : 0x22);
+    EXPECT_EQ(animations(), c.animations);
+    // The fixed record 7E:0CC8 in its type-1 form.
+    EXPECT_EQ(ram(0x0CC8), c.arms ? 1 : 0);
+    EXPECT_EQ(ram(0x0CD2), c.arms ? 1 : 0);
+    for (uint16_t a : {0x0CC9, 0x0CCA, 0x0CCB}) EXPECT_EQ(ram(a), c.arms ? 0 : 5) << std::hex << a;
+    // The shot.
+    EXPECT_EQ(ram(kShot), c.fires ? 1 : 0);
+    EXPECT_EQ(ram(kShot + 0x0A), c.fires ? 0x2A : 0);
+    EXPECT_EQ(ram(0x1F1E), c.fires ? 0x2B : 0);
+    EXPECT_EQ(field(0x35), c.fires ? 1 : 0);
+    EXPECT_EQ(ram(0x0000), c.fires ? 0x21 : 0);
+    EXPECT_EQ(calls_to(0x04B829).size(), c.fires ? 1u : 0u);
+    const bool pose = c.fires && c.followup == 1;
+    EXPECT_EQ(field(0x50), pose ? 0x10 : 0x80);
+    EXPECT_EQ(field(0x6F), pose ? 0 : 0x50);
+    EXPECT_EQ(ram(0x1F44), pose ? 0x42 : 0);
+    EXPECT_EQ(ram(kShot + 0x3C), pose ? 0x42 : 0);
+    // The ride block in every frame: 32 pixels left of and 16 lines above the carrier.
+    EXPECT_EQ(field_word(0x05), 0x0A20);
+    EXPECT_EQ(field_word(0x08), 0x0080);
+    EXPECT_EQ(calls_to(0x04B94A).size(), 1u);
+    EXPECT_EQ(calls_to(0x07FD20).size(), 1u);
+  }
+}
+
+TEST_F(Bank04Part02RideXcheckTest, ArmedAgainWhileTheCameraStaysAtItsMark) {
+  set_ram_word(0x1E5D, 0x0920);
+  ram(0x09CC) = 1;
+  for (int frame = 1; frame <= 3; frame++) {
+    SCOPED_TRACE(frame);
+    ram(0x0CCA) = 9;
+    EXPECT_EQ(step(0x14), 0u);
+    EXPECT_EQ(ram(0x0CC8), frame);
+    EXPECT_EQ(ram(0x0CCA), 0);
+    EXPECT_EQ(field(0x03), 0x14);
+  }
+}
+
+TEST_F(Bank04Part02StartXcheckTest, DropFallsUntilContactWithTheSpeedLimit) {
+  // The pose countdown $04:A5D9 (base $55) and the motion step run for real.
+  struct Case {
+    const char *name;
+    uint8_t countdown, contact;
+    uint16_t yspeed;
+    uint16_t yspeed_after, y_after;
+    uint8_t fraction_after;
+    std::vector<uint8_t> animations;
+  };
+  const Case cases[] = {
+      {"slower than the limit", 0x05, 0x00, 0xFB00, 0xFAC0, 0x0105, 0x40, {}},
+      {"faster than the limit is held", 0x80, 0x00, 0xF000, 0xFA80, 0x0110, 0x40, {}},
+      {"reaching the limit", 0x80, 0x00, 0xFAC0, 0xFA80, 0x0105, 0x80, {}},
+      {"an upward $7A81 is held too", 0x80, 0x00, 0x7AC1, 0xFA80, 0x0085, 0x7F, {}},
+      {"contact lands", 0x80, 0x04, 0xFB00, 0xFAC0, 0x0105, 0x40, {0x20}},
+      {"the countdown ends on the landing frame", 0x00, 0x04, 0xFB00, 0xFAC0, 0x0105, 0x40, {0x58, 0x50}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    field(0x50) = c.countdown, field(0x5E) = c.contact, field(0x6F) = 0x20, field(0x0F) = 0x93, field(0x13) = 5;
+    field(0x4E) = 7, field(0x07) = 0x00, set_field_word(0x08, 0x0100);
+    set_field_word(0x1C, c.yspeed);
+    set_field_word(0x1E, 0x0040);
+    EXPECT_EQ(step(0x16), 0u);
+    const bool lands = c.contact != 0;
+    EXPECT_EQ(field_word(0x1C), c.yspeed_after);
+    EXPECT_EQ(field(0x07), c.fraction_after);
+    EXPECT_EQ(field_word(0x08), c.y_after);
+    EXPECT_EQ(field(0x03), lands ? 0x18 : 0x16);
+    EXPECT_EQ(field(0x4E), lands ? 0x3C : 7);
+    EXPECT_EQ(a_of_calls(0x04B8F4), c.animations);
+    EXPECT_EQ(field(0x50), c.countdown == 0 ? 0xFF : c.countdown & 0x80 ? c.countdown : c.countdown - 1);
+    EXPECT_EQ(field(0x6F), c.countdown == 0 ? 0x50 : 0x20);
+    EXPECT_EQ(field(0x13), 5);
+    EXPECT_EQ(calls_to(0x04B8FB).size(), 1u);  // the countdown's animation step
+    EXPECT_EQ(calls_to(0x04B94A).size(), 1u);  // and the step's own
+    EXPECT_TRUE(calls_to(0x07FD20).empty());   // no ambient effects here
+  }
+}
+
+TEST_F(Bank04Part02StartXcheckTest, CountThenTheSmallObjectTaskAndColourList) {
+  // The colour list $AE: its pointer at $8180 + $AE of the data bank, one run of two
+  // colour words from bank $0C into colours 4 and 5.
+  struct Case {
+    const char *name;
+    uint8_t count;
+    int used;  // of the 40 small-list records
+    bool ends;
+  };
+  const Case cases[] = {
+      {"count runs", 5, 0, false},
+      {"count ends", 1, 3, true},
+      {"count ends with the list full", 1, 40, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    set_rom(0x0C8000, {0x34, 0x12, 0x78, 0x56});
+    uint16_t task = 0;
+    stub(0x0081A3, 2, [&task](CpuState *cpu) { task = cpu->A; });
+    fill_list(c.used);
+    if (c.used < kRecords) ram(record(c.used) + 0x1F) = 0x5A;
+    set_ram_word(0x8180 + 0xAE, 0x9000);
+    set_ram(0x9000, {0x02, 0x00, 0x80, 0x04, 0x00});
+    set_ram_word(0x0306, 0x7777);
+    field(0x4E) = c.count;
+    ram(0x1F22) = ram(0x1F18) = 9;
+    EXPECT_EQ(step(0x1C), 0u);
+    EXPECT_EQ(field(0x03), c.ends ? 0x1E : 0x1C);
+    EXPECT_EQ(field(0x4E), c.ends ? 0xDC : c.count - 1);
+    EXPECT_EQ(ram(0x1F22), c.ends ? 0 : 9);
+    EXPECT_EQ(ram(0x1F18), c.ends ? 0 : 9);
+    EXPECT_EQ(task, c.ends ? 0xB1FC : 0);
+    EXPECT_EQ(ram(0x0040), c.ends ? 0x10 : 0);
+    EXPECT_EQ(ram_word(0x0308), c.ends ? 0x1234 : 0);
+    EXPECT_EQ(ram_word(0x030A), c.ends ? 0x5678 : 0);
+    EXPECT_EQ(ram_word(0x0306), 0x7777);
+    EXPECT_EQ(ram(0x00A1), c.ends ? 1 : 0);
+    int made = 0;
+    for (int i = 0; i < kRecords; i++) made += ram(record(i)) == 1;
+    EXPECT_EQ(made, c.used + (c.ends && c.used < kRecords ? 1 : 0));
+    if (c.ends && c.used < kRecords) {
+      const uint16_t r = record(c.used);
+      EXPECT_EQ(ram(r + 0x01), 0);
+      EXPECT_EQ(ram(r + 0x0A), 0x0A);
+      EXPECT_EQ(ram(r + 0x0B), 0x01);
+      EXPECT_EQ(ram(r + 0x1F), 0x5A);
+    }
+    EXPECT_EQ(g_cpu.D, 0x09D8);
+    EXPECT_EQ(g_cpu.x, 1);
   }
 }
 

@@ -1,10 +1,13 @@
-// Effects tests of the first steps of the player states $50, $61, $40 and $47 of
-// $04:9800-$04:9FFF, entered through their state handlers.
+// Effects tests of the player states of $04:9800-$04:9FFF built from what they do
+// ($50, $61, $40, $47, 13, 18 to 21), entered through their state handlers; state 13's
+// sound set runs the real upload by table and state 21 the real fire routine.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "console/apu.h"
 #include "game/bank04_part03.h"
+#include "runtime/rtl_audio.h"
 #include "tests/game/bank04_part02_04_fixture.h"
 
 namespace {
@@ -306,6 +309,207 @@ TEST_F(Bank04Part03XcheckTest, StateThirteenRisesOutOfView) {
     EXPECT_EQ(count(0x04B871), 1u);
     EXPECT_EQ(ram(0x1F36), out ? 0xFF : 0x00);
     EXPECT_EQ(a_of_calls(0x04B900), out ? std::vector<uint8_t>{0x18} : std::vector<uint8_t>{});
+  }
+}
+
+// State 13, step 3: the sound set $24 through the real upload by table $00:84BC, whose
+// lookup tables lie at $8077 and $8087 of the data bank (bank $00 here, so that the
+// sound ports are on the bus too). The step is entered through its handler, which leaves
+// X = +$03 = 6: with no final number for $24, a fallback 6 equal to the last number
+// uploaded ($7E:FFFD) becomes the sound request $FB.
+TEST_F(Bank04Part03XcheckTest, StateThirteenUploadsTheSoundSetInTheLongVariant) {
+  struct Case {
+    const char *name;
+    uint8_t b1f39, b1faf, b1fae, b1fd5, lock;
+    bool uploads;
+  };
+  const Case cases[] = {
+      {"$1F39 = 0 fails", 0, 0, 0x0A, 0, 0, false},
+      {"$1FAF = 5 fails", 1, 5, 0x0A, 0, 0, false},
+      {"$1FAE = $0C fails though at least 9", 1, 0, 0x0C, 0, 0, false},
+      {"$1FAE = 9 holds", 1, 0, 0x09, 1, 0, true},
+      {"$1FAE = 10 holds whatever $1FD5", 1, 0, 0x0A, 0xFF, 0, true},
+      {"$1FAE below 9 with $1FD5 = 0 holds", 1, 0, 0x08, 0, 0, true},
+      {"$1FAE below 9 with $1FD5 set fails", 1, 0, 0x08, 1, 0, false},
+      {"holds, upload locked by $1FB2", 1, 0, 0x0A, 0, 0x02, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    ram(0x1F39) = c.b1f39, ram(0x1FAF) = c.b1faf, ram(0x1FAE) = c.b1fae, ram(0x1FD5) = c.b1fd5;
+    ram(0x1FB2) = c.lock;
+    g_cpu.DB = 0x00;
+    set_rom(0x008077 + 0x24, {3});  // list index of $24
+    set_rom(0x008087 + 3, {0});     // no final number
+    ram(0xFFFD) = 6;
+    field(0x02) = 0x1A, field(0x03) = 6;
+    EXPECT_EQ(jsr(bank_04_9CFD_M1X1), 0u);
+    EXPECT_EQ(field(0x03), 8);
+    EXPECT_EQ(ram(0x09A2), c.uploads ? 0xFB : 0);
+    EXPECT_EQ(ram(0x09A3), 0);
+    EXPECT_EQ(ram(0x09D3), c.uploads ? 2 : 0);
+    EXPECT_EQ(ram(0xFFFD), 6);
+    EXPECT_EQ(g_cpu.D, 0x09D8);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 1);
+    EXPECT_TRUE(krvtest::g_stub_calls.empty());
+  }
+}
+
+TEST_F(Bank04Part03XcheckTest, StateThirteenSoundSetReachesTheSoundUnit) {
+  // The sound unit keeps no time until the CPU first writes a port.
+  RtlEnableExtendedFrameTiming();
+  rtl_apu_frame_start();
+  cpu_write8(&g_cpu, 0x00, 0x2143, 0x00);
+  // $24: list index 3, final number 1, nothing sent before it; upload 1 is read from
+  // $0A:8000 (offset $8000, bank base 1) and puts three bytes at $5000 of sound RAM.
+  g_cpu.DB = 0x00;
+  set_rom(0x008077 + 0x24, {3});
+  set_rom(0x008087 + 3, {1, 0xFF});
+  set_rom(0x098003, {0x00, 0x80, 0x01});
+  set_rom(0x0A8000, {0x03, 0x00, 0x00, 0x50, 0x01, 0x02, 0x03, 0x00, 0x00, 0x00, 0x04});
+  for (int i = 0; i < 32; i++) ram(0x09A2 + i) = 0xEE;
+  ram(0x09D3) = 8, ram(0x09D4) = 6;
+  ram(0xFFFE) = 0;  // what port 2 reads while the boot ROM waits
+  ram(0x1F39) = 1, ram(0x1FAE) = 0x0A;
+  field(0x02) = 0x1A, field(0x03) = 6;
+  EXPECT_EQ(jsr(bank_04_9CFD_M1X1), 0u);
+  const uint8_t *sound = console->snes->apu->sound_ram;
+  EXPECT_EQ(sound[0x5000], 1);
+  EXPECT_EQ(sound[0x5001], 2);
+  EXPECT_EQ(sound[0x5002], 3);
+  EXPECT_EQ(ram(0xFFFD), 1);
+  EXPECT_EQ(ram(0xFFFE), 1);
+  for (int i = 0; i < 32; i++) EXPECT_EQ(ram(0x09A2 + i), 0) << i;
+  EXPECT_EQ(ram(0x09D3), 0);
+  EXPECT_EQ(ram(0x09D4), 0);
+  EXPECT_EQ(field(0x03), 8);
+  EXPECT_EQ(g_cpu.D, 0x09D8);
+  EXPECT_EQ(g_cpu.m, 1);
+  EXPECT_EQ(g_cpu.x, 1);
+}
+
+// State 21 with the terrain probe, the motion and speed services stubbed; the facing
+// $04:A62A, the fire routine $04:A407 and the state setters run for real.
+class Bank04Part03StateTwentyOneTest : public Bank04Part03XcheckTest {
+ public:
+  uint8_t upper = 0, lower = 1, foot = 0;  // the terrain under each probe point
+  std::vector<uint8_t> probes;             // +$2A at each probe
+  void SetUp() override {
+    Bank04Part03XcheckTest::SetUp();
+    probes.clear();
+    stub(0x04B900, 2, [this](CpuState *cpu) {
+      field(0x02) = (uint8_t)cpu->A;
+      field(0x03) = 0;
+    });
+    // The probe leaves the flags as its bit-4 test left them: Z set, N clear.
+    stub(0x04B5AD, 2, [this](CpuState *cpu) {
+      const uint8_t dy = field(0x2A);
+      probes.push_back(dy);
+      const uint8_t code = dy == 0xEA ? upper : dy == 0x10 ? foot : lower;
+      cpu->A = (uint16_t)((cpu->A & 0xFF00) | code);
+      cpu->z = 1, cpu->n = 0;
+    });
+    stub(0x04AF67, 2, [this](CpuState *) {
+      set_field_word(0x1A, 0x0567);
+      set_field_word(0x1C, 0x1234);
+      field(0x1E) = 0x30;
+    });
+    for (uint32_t pc : {0x04B905u, 0x04B867u}) stub(pc, 2);
+  }
+};
+
+TEST_F(Bank04Part03StateTwentyOneTest, ProbesSpeedsAndExits) {
+  struct Case {
+    const char *name;
+    uint8_t step, b37, b3b, b6, b50;
+    uint16_t fd1;
+    uint8_t upper, lower, foot;
+    uint8_t state;  // +$02 afterwards
+    uint16_t yspeed;
+    std::vector<uint8_t> probes;  // +$2A at each probe
+    bool moved, stepped;
+    std::vector<uint8_t> animations;
+  };
+  const Case cases[] = {
+      {"first frame", 0, 0x00, 0, 0, 0x00, 0, 0, 1, 0, 0x2A, 0, {0x00, 0x10}, false, false, {0x39, 0x79}},
+      {"up with room above", 1, 0x08, 0, 0, 0x80, 0, 0x32, 1, 0, 0x2A, 0x0178, {0xEA, 0x00, 0x10}, true, true, {}},
+      {"up blocked at $33", 1, 0x08, 0, 0, 0x80, 0, 0x33, 1, 0, 0x2A, 0, {0xEA, 0x00, 0x10}, false, false, {}},
+      {"down", 1, 0x04, 0, 0, 0x80, 0, 0, 1, 0, 0x2A, 0xFE88, {0x00, 0x10}, true, true, {}},
+      {"both bits, room: down", 1, 0x0C, 0, 0, 0x80, 0, 0x00, 1, 0, 0x2A, 0xFE88, {0xEA, 0x00, 0x10}, true, true, {}},
+      {"both bits blocked", 1, 0x0C, 0, 0, 0x80, 0, 0x40, 1, 0, 0x2A, 0, {0xEA, 0x00, 0x10}, false, false, {}},
+      {"down doubled", 1, 0x04, 0, 0, 0x80, 0x000A, 0, 1, 0, 0x2A, 0xFD10, {0x00, 0x10}, true, true, {}},
+      {"up doubled", 1, 0x08, 0, 0, 0x80, 0x800A, 0, 1, 0, 0x2A, 0x02F0, {0xEA, 0x00, 0x10}, true, true, {}},
+      {"one bit of $1FD1: single", 1, 0x04, 0, 0, 0x80, 0x0008, 0, 1, 0, 0x2A, 0xFE88, {0x00, 0x10}, true, true, {}},
+      {"blocked, doubled: 0", 1, 0x08, 0, 0, 0x80, 0x000A, 0x33, 1, 0, 0x2A, 0, {0xEA, 0x00, 0x10}, false, false, {}},
+      {"+$B6 lowers the probe", 1, 0x04, 0, 1, 0x80, 0, 0, 1, 0, 0x2A, 0xFE88, {0x04, 0x10}, true, true, {}},
+      {"nothing below: state 4", 1, 0x04, 0, 0, 0x80, 0, 0, 0, 0, 0x08, 0xFE88, {0x00}, false, false, {}},
+      {"$13 going up: state 19", 1, 0x08, 0, 0, 0x80, 0, 0, 0x13, 0, 0x26, 0x0178, {0xEA, 0x00}, false, false, {}},
+      {"$13 going down goes on", 1, 0x04, 0, 0, 0x80, 0, 0, 0x13, 0, 0x2A, 0xFE88, {0x00, 0x10}, true, true, {}},
+      {"bit 7 of +$3B: state 4", 1, 0x04, 0x80, 0, 0x80, 0, 0, 1, 0, 0x08, 0xFE88, {0x00}, false, false, {}},
+      {"$3B at the foot: state 0", 1, 0x04, 0, 0, 0x80, 0, 0, 1, 0x3B, 0x00, 0xFE88, {0x00, 0x10}, false, false, {}},
+      {"countdown running: no motion", 1, 0x04, 0, 0, 0x05, 0, 0, 1, 0, 0x2A, 0xFE88, {0x00, 0x10}, false, true, {}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    upper = c.upper, lower = c.lower, foot = c.foot;
+    field(0x02) = 0x2A, field(0x03) = c.step, field(0x37) = c.b37, field(0x3B) = c.b3b, field(0xB6) = c.b6;
+    field(0x50) = c.b50, field(0x29) = 7, field(0x64) = 5, field(0x6F) = 0x10, field(0x2F) = 3, field(0x55) = 4;
+    field(0x5E) = field(0x2B) = field(0x2C) = 9;
+    set_ram_word(0x1FD1, c.fd1);
+    EXPECT_EQ(jsr(bank_04_9F51_M1X1), 0u);
+    EXPECT_EQ(field(0x02), c.state);
+    EXPECT_EQ(field_word(0x1C), c.yspeed);
+    EXPECT_EQ(probes, c.probes);
+    EXPECT_EQ(field(0x29), c.b37 & 0x08 ? 0 : 7);  // the lower probes keep +$29
+    EXPECT_EQ(count(0x04B867), c.moved ? 1u : 0u);
+    EXPECT_EQ(count(0x04B8FB), c.stepped ? 1u : 0u);
+    EXPECT_EQ(a_of_calls(0x04B8F4), c.animations);
+    const bool first = c.step == 0, left = c.state != 0x2A;
+    EXPECT_EQ(field(0x03), left ? 0 : 1);
+    EXPECT_EQ(field(0x64), c.state == 0x08 || c.state == 0x00 ? 0 : first ? 6 : 5);
+    EXPECT_EQ(field(0x2F), c.state == 0x08 ? 8 : c.state == 0x00 ? 0 : 3);
+    EXPECT_EQ(field(0x55), c.state == 0x00 ? 0 : 4);
+    EXPECT_EQ(count(0x04AF67), first ? 1u : 0u);
+    EXPECT_EQ(count(0x04B905), first ? 1u : 0u);
+    EXPECT_EQ(field(0x5E), first ? 0 : 9);
+    EXPECT_EQ(field(0x2B) | field(0x2C), first ? 0 : 9);
+    if (first) {
+      EXPECT_EQ(field_word(0x1A), 0x0567);  // the loaded X speed stays, the Y speed does not
+      EXPECT_EQ(field(0x1E), 0x30);
+    }
+    EXPECT_EQ(field(0x50), c.b50 & 0x80 ? c.b50 : (uint8_t)(c.b50 - 1));
+    EXPECT_EQ(field(0x6F), !left && !(c.b50 & 0x80) && c.b50 == 0 ? 0x50 : 0x10);
+    EXPECT_EQ(ram(0x0000), 0);  // no fire request: no call of the fire routine
+  }
+}
+
+TEST_F(Bank04Part03StateTwentyOneTest, FireRequestsTurnAndCallTheFireRoutine) {
+  struct Case {
+    const char *name;
+    uint8_t b59, b3b, b37;
+    bool fires;
+    uint8_t facing;
+  };
+  const Case cases[] = {
+      {"no request", 0, 0x00, 0x05, false, 0x41},
+      {"+$59 set, facing by bit 0", 1, 0x00, 0x05, true, 0x40},
+      {"bit 6 of +$3B, facing by bit 1", 0, 0x40, 0x06, true, 0x00},
+      {"request without a facing bit", 2, 0x00, 0x04, true, 0x41},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    field(0x02) = 0x2A, field(0x03) = 1, field(0x50) = 0x80, field(0x69) = 0x41;
+    field(0x59) = c.b59, field(0x3B) = c.b3b, field(0x37) = c.b37;
+    field(0xAC) = 0x20;  // the fire routine refuses at its first gate
+    EXPECT_EQ(jsr(bank_04_9F51_M1X1), 0u);
+    EXPECT_EQ(field(0x69), c.facing);
+    EXPECT_EQ(ram(0x0000), c.fires ? 0x29 : 0);  // the fire routine's animation number
+    EXPECT_EQ(field(0x59), 0);
+    EXPECT_EQ(field_word(0x1C), 0xFE88);  // the frame goes on
+    EXPECT_EQ(count(0x04B867), 1u);
   }
 }
 

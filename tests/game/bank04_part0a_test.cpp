@@ -1,5 +1,6 @@
-// Tests of the translated routines of $04:D000-$04:D7FF: the camera shake starts and the
-// weighted random creation of list-1518 records.
+// Tests of the translated routines of $04:D000-$04:D7FF: the player requests with damage,
+// the camera shake starts, the weighted random creation of list-1518 records and the
+// contact point.
 #include "game/bank04_part0a.h"
 
 #include <gtest/gtest.h>
@@ -623,6 +624,107 @@ TEST_F(Bank04SpawnTest, LinkedObject) {
   EXPECT_EQ(ram_word(0x1818 + 0x1A), 0x1100);
   EXPECT_EQ(g_cpu.X, 0x18);
   EXPECT_EQ(g_cpu.x, 1);
+}
+
+TEST_F(Bank04Part0ATest, PlayerRequestWithDamage) {
+  struct Case {
+    const char *name;
+    RecompEntryFn fn;
+    int m, x;
+    uint8_t damage, hp;
+    uint8_t want_hp, want_code;
+    bool request_part, sound;
+  };
+  const Case cases[] = {
+      {"damage 4 of 5", bank_04_D06F_M1X0, 1, 0, 4, 5, 0x81, 0x8E, true, true},
+      {"damage 5 of 5", bank_04_D06F_M1X1, 1, 1, 5, 5, 0x80, 0x8C, true, false},
+      {"no damage", bank_04_D06F_M1X0, 1, 0, 0, 5, 0x85, 0x8E, true, true},
+      {"damage $90 of 10", bank_04_D06F_M1X1, 1, 1, 0x90, 10, 0xFA, 0x8E, true, true},
+      {"16-bit A entry", bank_04_D06A_M0X1, 0, 1, 2, 0x83, 0x81, 0x8E, true, true},
+      {"hit points part only", bank_04_D065_M1X1, 1, 1, 2, 5, 0x83, 0x11, false, true},
+      {"hit points part, out", bank_04_D065_M1X1, 1, 1, 9, 5, 0x80, 0x8C, false, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    stub(0x01802B, 3);
+    ram(0x09FE) = c.damage;
+    ram(0x09FF) = c.hp;
+    ram(0x0A7B) = 0x11;
+    ram(0x0A7D) = 0xFF;
+    ram(0x0A08) = 4;
+    ram(0x0A07) = 0;
+    ram(0x0A8E) = 0;
+    ram(0x1FD1) = 0;
+    g_cpu.m = (uint8_t)c.m;
+    g_cpu.x = (uint8_t)c.x;
+    g_cpu.c = 1;
+    cpu_mirrors_to_p(&g_cpu);
+    g_cpu.X = c.x ? 0x34 : 0x1234;
+    EXPECT_EQ(jsl(c.fn), 0u);
+    EXPECT_EQ(ram(0x09FF), c.want_hp);
+    EXPECT_EQ(ram(0x0A7B), c.want_code);
+    EXPECT_EQ(ram(0x0A7D), c.want_code == 0x11 ? 0xFF : 0x7F);
+    EXPECT_EQ(ram(0x0A08), c.request_part ? 5 : 4);
+    EXPECT_EQ(ram(0x0A07), c.request_part ? 8 : 0);
+    ASSERT_EQ(calls_to(0x01802B).size(), c.sound ? 1u : 0u);
+    if (c.sound) EXPECT_EQ(calls_to(0x01802B)[0].a & 0xFF, 0x0D);
+    EXPECT_EQ(g_cpu.m, c.m);
+    EXPECT_EQ(g_cpu.x, c.x);
+    EXPECT_EQ(g_cpu.c, 1);
+    EXPECT_EQ(g_cpu.X, 0x34);
+    EXPECT_EQ(g_cpu.D, 0x09D8);
+  }
+}
+
+TEST_F(Bank04Part0ATest, ContactPoint) {
+  struct Case {
+    const char *name;
+    uint16_t obj_x, obj_y;
+    uint8_t attr;
+    uint16_t shot_x, shot_y;
+    uint8_t shot_half_w, shot_half_h;
+    uint16_t want_x, want_y;
+  };
+  const Case cases[] = {
+      {"far edges, X offset mirrored, Y offset not", 100, 50, 0xC0, 106, 70, 4, 12, 103, 68},
+      {"near X edge, the shot's Y", 122, 50, 0x00, 116, 54, 4, 30, 119, 54},
+      {"the shot's X, near Y edge", 100, 50, 0x00, 100, 36, 2, 4, 100, 39},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    g_cpu.D = 0x1000;
+    g_cpu.DB = 0x7E;
+    set_field_word(0x05, c.obj_x);
+    set_field_word(0x08, c.obj_y);
+    field(0x11) = c.attr;
+    set_field_word(0x20, 0x8000);
+    ram(0x8000) = 4;
+    ram(0x8001) = 4;
+    ram(0x8002) = 8;
+    ram(0x8003) = 16;
+    set_ram_word(0x1105, c.shot_x);
+    set_ram_word(0x1108, c.shot_y);
+    set_ram_word(0x1120, 0x8010);
+    ram(0x8010) = 0;
+    ram(0x8011) = 0;
+    ram(0x8012) = c.shot_half_w;
+    ram(0x8013) = c.shot_half_h;
+    g_cpu.X = 0x1100;
+    g_cpu.m = 1;
+    g_cpu.x = 0;
+    g_cpu.c = 1;
+    cpu_mirrors_to_p(&g_cpu);
+    EXPECT_EQ(jsl(bank_04_D781_M1X0), 0u);
+    EXPECT_EQ(ram_word(0x0000), c.want_x);
+    EXPECT_EQ(ram_word(0x0002), c.want_y);
+    EXPECT_EQ(ram_word(0x0010), 0x1100);
+    EXPECT_EQ(g_cpu.m, 1);
+    EXPECT_EQ(g_cpu.x, 0);
+    EXPECT_EQ(g_cpu.c, 1);
+    EXPECT_EQ(g_cpu.X, 0x8000);
+  }
 }
 
 }  // namespace

@@ -162,6 +162,19 @@ TEST_F(Bank04Part0BTest, ColourRowSaveAndFade) {
   }
 }
 
+// The fade's two levels of calls leave the return addresses of their JSRs below the
+// stack, the bytes by which the interpreter resumes a call that yielded inside.
+TEST_F(Bank04Part0BTest, FadeCallsPushTheirReturnAddresses) {
+  set_ram_word(0x08C0, 0x0000);
+  g_cpu.A = 0;
+  g_cpu.Y = 2;
+  const uint16_t s = g_cpu.S;
+  EXPECT_EQ(jsl(bank_04_D9CE_M1X1), 0u);
+  EXPECT_EQ(g_cpu.S, s);
+  EXPECT_EQ(ram_word(s - 4), 0xD9E4);  // JSR $D9F8 at $D9E2
+  EXPECT_EQ(ram_word(s - 6), 0xDA2D);  // JSR $DA41 at $DA2B, the second one
+}
+
 TEST_F(Bank04Part0BTest, TimesThirtyTwoKeepsTheLastBitOut) {
   set_ram_word(0x0000, 0x0421);
   widths(0, 0);

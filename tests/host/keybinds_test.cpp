@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "host/key_names.h"
+#include "base/key_names.h"
 #include "support/test_support.h"
 
 namespace {

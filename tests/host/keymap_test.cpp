@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/key_names.h"
 #include "host/config.h"
-#include "host/key_names.h"
 
 namespace {
 

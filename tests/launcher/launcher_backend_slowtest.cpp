@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "launcher/launcher_debug.h"
@@ -32,6 +33,9 @@ struct Session {
     desc.system_name = "SUPER NINTENDO";
     desc.config_path = config.c_str();
     unsetenv("ZAV_SMOKE_FRAMES");
+    // SDL stays up between the windows of a test: Xvfb sometimes refuses a fresh X
+    // connection right after one was closed.
+    recomp_launcher_set_preserve_sdl(1);
   }
   ~Session() {
     if (cwd[0] && chdir(cwd) != 0) ADD_FAILURE() << "cannot return to " << cwd;
@@ -43,17 +47,24 @@ struct Session {
   }
   // Keeps a screenshot where KRV_KEEP_SCREENSHOTS points (to look at it).
   void Keep(const std::string &name) {
-    if (const char *keep = std::getenv("KRV_KEEP_SCREENSHOTS"))
+    if (const char *keep = std::getenv("KRV_KEEP_SCREENSHOTS")) {
       EXPECT_EQ(std::system(("cp '" + dir.file(name) + "' '" + keep + "/" + name + "'").c_str()), 0);
+    }
   }
 };
 
 TEST(LauncherShell, ViewsDrawAndScreenshot) {
-  if (!InXvfb("LauncherShell.ViewsDrawAndScreenshot")) return;
+  if (!launcher_rerun_in_xvfb("LauncherShell.ViewsDrawAndScreenshot")) return;
   Session run;
+  run.dir.write("korvane3.sfc", std::string(512 * 1024, '\0'));
+  run.dir.write("korvane3.srm", std::string(8192, '\0'));
+  std::string sram = run.dir.file("korvane3.srm"), rom = run.dir.file("korvane3.sfc");
+  run.desc.sram_path = sram.c_str();
   std::string shots[] = {"dashboard.png", "settings.png", "controller.png"};
-  int result = run.Launch("size:900x700;shot:" + run.dir.file(shots[0]) + ";view:settings;wait:2;shot:" +
-                          run.dir.file(shots[1]) + ";view:controller;wait:2;shot:" + run.dir.file(shots[2]) + ";quit");
+  int result = run.Launch("size:900x700;shot:" + run.dir.file(shots[0]) +
+                              ";view:settings;wait:2;shot:" + run.dir.file(shots[1]) +
+                              ";view:controller;wait:2;shot:" + run.dir.file(shots[2]) + ";quit",
+                          rom.c_str());
   EXPECT_EQ(result, 1);
   for (const std::string &s : shots) {
     SCOPED_TRACE(s);
@@ -65,8 +76,20 @@ TEST(LauncherShell, ViewsDrawAndScreenshot) {
 // PLAY sits at the footer's right edge: 210 x 46 ending at the content edge (900 - 24).
 constexpr char kPlay[] = "click:771,638";
 
+// A console offering rewind, VSync modes and scanlines gets the display card's full layout.
+TEST(LauncherShell, FullDisplayLayoutScreenshot) {
+  if (!launcher_rerun_in_xvfb("LauncherShell.FullDisplayLayoutScreenshot")) return;
+  Session run;
+  run.desc.rewind_offered = run.desc.vsync_offered = run.desc.scanlines_offered = run.desc.run_ahead_offered = 1;
+  run.desc.frame_blend_offered = run.desc.hdpack_offered = 1;
+  std::string shot = run.dir.file("full.png");
+  EXPECT_EQ(run.Launch("size:1100x1000;view:settings;wait:2;shot:" + shot + ";quit"), 1);
+  EXPECT_GT(run.dir.read("full.png").size(), 1000u);
+  run.Keep("full.png");
+}
+
 TEST(LauncherShell, PlayReturnsTheChosenRom) {
-  if (!InXvfb("LauncherShell.PlayReturnsTheChosenRom")) return;
+  if (!launcher_rerun_in_xvfb("LauncherShell.PlayReturnsTheChosenRom")) return;
   Session run;
   run.dir.write("korvane3.sfc", std::string(512 * 1024, '\0'));
   std::string rom = run.dir.file("korvane3.sfc");
@@ -83,7 +106,7 @@ TEST(LauncherShell, PlayReturnsTheChosenRom) {
 }
 
 TEST(LauncherShell, SettingsChangeReachesConfigWhenTheLauncherCloses) {
-  if (!InXvfb("LauncherShell.SettingsChangeReachesConfigWhenTheLauncherCloses")) return;
+  if (!launcher_rerun_in_xvfb("LauncherShell.SettingsChangeReachesConfigWhenTheLauncherCloses")) return;
   Session run;
   run.dir.write("config.ini", "[Sound]\nVolume = 50\n");
   // Volume "+" on the audio card of the two-column settings page.
@@ -93,13 +116,63 @@ TEST(LauncherShell, SettingsChangeReachesConfigWhenTheLauncherCloses) {
   EXPECT_EQ(run.settings->volume, 60);
 }
 
-TEST(LauncherShell, SmokeFramesEndTheRun) {
-  if (!InXvfb("LauncherShell.SmokeFramesEndTheRun")) return;
+TEST(LauncherShell, CaptureBindsPlayerOnesAButton) {
+  if (!launcher_rerun_in_xvfb("LauncherShell.CaptureBindsPlayerOnesAButton")) return;
   Session run;
+  std::string keybinds = run.dir.file("keybinds.ini");
+  run.desc.keybinds_path = keybinds.c_str();
+  std::string shot = run.dir.file("capture.png");
+  // A's button in the second column of the grid; "z" answers the capture.
+  int result =
+      run.Launch("size:900x700;view:controller;wait:2;click:451,383;wait:1;shot:" + shot + ";key:z;wait:2;quit");
+  EXPECT_EQ(result, 1);
+  run.Keep("capture.png");
+  // The row "a = Z" of [player1] (B already held Z by default and keeps it).
+  std::string text = run.dir.read("keybinds.ini"), section, a_value;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line[0] == '[') section = line;
+    size_t eq = line.find('=');
+    if (section == "[player1]" && eq != std::string::npos && line.compare(0, 2, "a ") == 0)
+      a_value = line.substr(line.find_first_not_of(' ', eq + 1));
+  }
+  EXPECT_EQ(a_value, "Z") << text;
+}
+
+TEST(LauncherShell, HotkeyCaptureWritesKeyMap) {
+  if (!launcher_rerun_in_xvfb("LauncherShell.HotkeyCaptureWritesKeyMap")) return;
+  Session run;
+  run.dir.write("config.ini", "[KeyMap]\n");
+  std::string shot = run.dir.file("hotkeys.png");
+  // "Window smaller" (unbound) on the settings page's hotkey card; F5 answers the capture.
+  int result =
+      run.Launch("size:1100x1000;view:settings;wait:2;shot:" + shot + ";click:237,525;wait:1;key:F5;wait:2;quit");
+  EXPECT_EQ(result, 1);
+  run.Keep("hotkeys.png");
+  std::string config = run.dir.read("config.ini");
+  EXPECT_NE(config.find("WindowSmaller"), std::string::npos) << config;
+  EXPECT_NE(config.find("F5"), std::string::npos) << config;
+}
+
+TEST(LauncherShell, SmokeFramesEndTheRun) {
+  if (!launcher_rerun_in_xvfb("LauncherShell.SmokeFramesEndTheRun")) return;
+  Session run;
+  run.dir.write("config.ini", "[Sound]\nVolume = 50\n");
+  run.settings->volume = 30;
   setenv("ZAV_SMOKE_FRAMES", "3", 1);
   int result = run.Launch("");
-  unsetenv("ZAV_SMOKE_FRAMES");
   EXPECT_EQ(result, 1);  // quit
+  EXPECT_EQ(run.settings->volume, 50);
+
+  // Over a running game the window closing resumes it, and config.ini is not reread.
+  run.desc.in_game = 1;
+  run.settings->volume = 30;
+  run.dir.write("korvane3.sfc", std::string(512 * 1024, '\0'));
+  std::string rom = run.dir.file("korvane3.sfc");
+  result = run.Launch("", rom.c_str());
+  unsetenv("ZAV_SMOKE_FRAMES");
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(run.settings->volume, 30);
 }
 
 }  // namespace

@@ -163,7 +163,10 @@ TEST(LauncherEntry, HandOffAnswersEachOutcome) {
        "{\"ok\":false,\"why\":\"the game could not settle the match: peer gone\"}\n"},
       {"match query failed", "rec", Fake(0, "", 0, 1), 1,
        "{\"ok\":false,\"why\":\"the game could not settle the match\"}\n"},
+      {"too large", std::string(4 * 1024 * 1024 + 1, 'x'), Fake(0, ""), 1,
+       "{\"ok\":false,\"why\":\"the launch record " + record + " is empty or too large\"}\n"},
       {"settled", "opaque record text", Fake(0, ""), 0, "{\"ok\":true}\n"},
+      {"settled at the size limit", std::string(4 * 1024 * 1024, 'y'), Fake(0, ""), 0, "{\"ok\":true}\n"},
   };
   for (Case &c : cases) {
     SCOPED_TRACE(c.name);

@@ -119,6 +119,13 @@ TEST(LauncherModel, PadModes) {
   EXPECT_EQ(m->settings.pad_mode[0], 1);
   EXPECT_EQ(m->settings.pad_mode[1], 2);
   EXPECT_EQ(m->settings.pad_mode[2], 1);
+  // A console with its own list of modes: a mode it does not list becomes its first.
+  d.system_name = "SEGA GENESIS";
+  s.pad_mode[0] = 5;
+  s.pad_mode[1] = 1;
+  m = make_model(&s, &d);
+  EXPECT_EQ(m->settings.pad_mode[0], 0);
+  EXPECT_EQ(m->settings.pad_mode[1], 1);
 }
 
 TEST(LauncherModel, NetplayRoomSizeIsCapped) {

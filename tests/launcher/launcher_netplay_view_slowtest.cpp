@@ -15,7 +15,7 @@
 namespace {
 
 TEST(LauncherNetplayWindow, PagesWithoutAServiceShowTheirUnavailableStates) {
-  if (!InXvfb("LauncherNetplayWindow.PagesWithoutAServiceShowTheirUnavailableStates")) return;
+  if (!launcher_rerun_in_xvfb("LauncherNetplayWindow.PagesWithoutAServiceShowTheirUnavailableStates")) return;
   LauncherTestDir dir;
   const char *const pages[] = {"netplay_mode", "netplay", "lobby"};
   std::string script = "size:1000x700";

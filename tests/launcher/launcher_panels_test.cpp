@@ -113,13 +113,27 @@ TEST(LauncherPanels, SettingsPageUsesTwoColumnsWhenTheyFit) {
   EXPECT_EQ(audio->Pos.y, video->Pos.y);
   EXPECT_GT(audio->Pos.x, video->Pos.x + video->Size.x);
 
+  EXPECT_EQ(page.Child("set_r_system"), nullptr);  // no BIOS on this console: no gap for it
+
+  // A console with a BIOS stacks the system card under the audio card.
+  page.model->bios_used = 1;
+  page.Draw(1100, Settings);
+  ImGuiWindow *system = page.Child("set_r_system");
+  ASSERT_NE(system, nullptr);
+  audio = page.Child("set_r");
+  EXPECT_EQ(system->Pos.x, audio->Pos.x);
+  EXPECT_EQ(system->Pos.y, audio->Pos.y + audio->Size.y + page.theme.panel_gap);
+
   page.Draw(600, Settings);
   EXPECT_FALSE(g_settings_two_col);
   video = page.Child("set_l");
   audio = page.Child("set_r");
-  ASSERT_TRUE(video && audio);
+  system = page.Child("set_r_system");
+  ASSERT_TRUE(video && audio && system);
   EXPECT_EQ(audio->Pos.x, video->Pos.x);
   EXPECT_EQ(audio->Pos.y, video->Pos.y + video->Size.y + page.theme.panel_gap);
+  EXPECT_EQ(system->Pos.x, video->Pos.x);
+  EXPECT_EQ(system->Pos.y, audio->Pos.y + audio->Size.y + page.theme.panel_gap);
 }
 
 void ConfigView(LauncherModel *m, const LauncherTheme &t, int) {

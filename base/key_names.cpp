@@ -1,5 +1,5 @@
 // Keyboard key names and codes (see key_names.h).
-#include "host/key_names.h"
+#include "base/key_names.h"
 
 #include <strings.h>
 
@@ -254,4 +254,46 @@ uint32_t key_from_name(const char *name) {
   unsigned char c = (unsigned char)name[0];
   if (name[1] == '\0' && c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32u : c;
   return key_from_scancode(key_scancode_from_name(name));
+}
+
+const char *key_keycode_name(uint32_t keycode) {
+  if (!keycode) return "";
+  if (keycode & kKeyScancodeMask) return key_scancode_name((int)(keycode & ~kKeyScancodeMask));
+  if (keycode >= 'a' && keycode <= 'z') keycode -= 32;
+  for (int sc = 1; sc < kScancodeCount; sc++) {
+    uint32_t k = key_from_scancode(sc);
+    if (k >= 'a' && k <= 'z') k -= 32;
+    if (k == keycode) return key_scancode_name(sc);
+  }
+  return "";
+}
+
+const char *gamepad_button_name(int button) {
+  static const char *const kButtons[] = {"a",
+                                         "b",
+                                         "x",
+                                         "y",
+                                         "back",
+                                         "guide",
+                                         "start",
+                                         "leftstick",
+                                         "rightstick",
+                                         "leftshoulder",
+                                         "rightshoulder",
+                                         "dpup",
+                                         "dpdown",
+                                         "dpleft",
+                                         "dpright",
+                                         "misc1",
+                                         "paddle1",
+                                         "paddle2",
+                                         "paddle3",
+                                         "paddle4",
+                                         "touchpad"};
+  return button >= 0 && button < (int)(sizeof kButtons / sizeof kButtons[0]) ? kButtons[button] : nullptr;
+}
+
+const char *gamepad_axis_name(int axis) {
+  static const char *const kAxes[] = {"leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
+  return axis >= 0 && axis < 6 ? kAxes[axis] : nullptr;
 }

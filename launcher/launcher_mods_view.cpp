@@ -79,6 +79,22 @@ void Label(const char *label) {
   ImGui::SetNextItemWidth(kEditorW);
 }
 
+// The desktop's opener with the URL as its one argument (no shell in between).
+bool SpawnOpener(const char *url, std::string &error) {
+  char prog[] = "xdg-open";
+  std::string arg = url;
+  char *argv[] = {prog, arg.data(), nullptr};
+  pid_t pid;
+  int rc = posix_spawnp(&pid, prog, nullptr, nullptr, argv, environ);
+  if (rc != 0) {
+    error = std::strerror(rc);
+    if (error.empty()) error = "The system folder opener failed.";
+    return false;
+  }
+  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+  return true;
+}
+
 void OpenLink(LauncherModel *m, const char *url) {
   std::string why;
   if (!launcher_open_url(url, why)) Put(m->mod_message, why.c_str());
@@ -194,7 +210,7 @@ void DrawResource(LauncherModel *m, const RecompLauncherCModFeature &f, const Re
     ImGui::SameLine();
     if (ImGui::Button(T("Open folder"))) {
       std::string url, why;
-      if (launcher_directory_url(r.path, url, why) && launcher_open_url(url.c_str(), why))
+      if (launcher_directory_url(r.path, url, why) && SpawnOpener(url.c_str(), why))
         std::snprintf(m->mod_message, sizeof m->mod_message, "%s opened.", r.label);
       else
         std::snprintf(m->mod_message, sizeof m->mod_message, "Could not open folder: %s", why.c_str());
@@ -886,22 +902,10 @@ bool launcher_web_link_allowed(const char *url) {
 }
 
 bool launcher_open_url(const char *url, std::string &error) {
-  bool file = url && strncasecmp(url, "file:", 5) == 0;
-  if (!file && !launcher_web_link_allowed(url)) {
+  if (!launcher_web_link_allowed(url)) {
     error = "Only http and https links can be opened.";
     std::fprintf(stderr, "[vui] refused to open a link that is not http or https\n");
     return false;
   }
-  char prog[] = "xdg-open";
-  std::string arg = url;
-  char *argv[] = {prog, arg.data(), nullptr};
-  pid_t pid;
-  int rc = posix_spawnp(&pid, prog, nullptr, nullptr, argv, environ);
-  if (rc != 0) {
-    error = std::strerror(rc);
-    if (error.empty()) error = "The system folder opener failed.";
-    return false;
-  }
-  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
-  return true;
+  return SpawnOpener(url, error);
 }

@@ -63,6 +63,6 @@ void mod_disable_all(LauncherModel *model);
 
 // Links from package metadata: only http and https reach the desktop's opener.
 bool launcher_web_link_allowed(const char *url);
-// Opens url with the desktop's opener (xdg-open with the URL as its one argument);
-// false with the reason in error.
+// Opens an http or https url with the desktop's opener (xdg-open with the URL as its
+// one argument, no shell); any other scheme is refused. False with the reason in error.
 bool launcher_open_url(const char *url, std::string &error);

@@ -294,6 +294,7 @@ TEST(LauncherModsView, OnlyWebLinksReachTheDesktopOpener) {
   EXPECT_FALSE(launcher_web_link_allowed(nullptr));
   std::string why;
   EXPECT_FALSE(launcher_open_url("smb://server/share", why));
+  EXPECT_FALSE(launcher_open_url("file:///etc/passwd", why));
   EXPECT_FALSE(why.empty());
 }
 

@@ -154,6 +154,30 @@ TEST(LauncherModsView, InstalledArchiveReachesTheFeaturesAndARefusedPlayShowsWhy
   Halyard::state() = Halyard::Runtime();
 }
 
+TEST(LauncherModsView, PackagesViewWithoutFeatureOperations) {
+  Page page;
+  LauncherModel *m = page.model.get();
+  FakeMods mods;
+  mods.packages = {"goldsound", "snowfall"};
+  mods.table.feature_option_get = nullptr;  // no per-feature interface: packages only
+  m->mod_provider = &mods.table;
+  m->mod_package_selected = 7;  // not a package: the first listed one is selected
+  std::string text = page.Draw();
+  EXPECT_TRUE(m->mod_show_packages);
+  EXPECT_EQ(m->mod_package_selected, 0);
+  EXPECT_NE(text.find("Install .snesmod"), std::string::npos) << text;
+  EXPECT_NE(text.find("snowfall"), std::string::npos);
+  EXPECT_NE(text.find("[disabled]"), std::string::npos);
+  EXPECT_EQ(text.find("Features"), std::string::npos);  // no choice of views
+
+  // A search that hides every row keeps a listed package selected.
+  m->mod_package_selected = 1;
+  std::snprintf(m->mod_search, sizeof m->mod_search, "no such mod");
+  text = page.Draw();
+  EXPECT_NE(text.find("No matching packages."), std::string::npos) << text;
+  EXPECT_EQ(m->mod_package_selected, 1);
+}
+
 TEST(LauncherModsView, MissingRequiredFilesAreAskedForInTurn) {
   Page page;
   LauncherModel *m = page.model.get();

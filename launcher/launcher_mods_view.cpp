@@ -602,7 +602,7 @@ bool draw_mod_text_option(const RecompLauncherCModOption &o, char out[128]) {
 int64_t mod_integer_commit_value(int64_t v, const RecompLauncherCModOption &o) {
   v = Clamp(v, o);
   int64_t step = o.step > 0 ? o.step : 1;
-  return v - (int64_t)((uint64_t)(v - o.min) % (uint64_t)step);
+  return v - (int64_t)(((uint64_t)v - (uint64_t)o.min) % (uint64_t)step);  // v >= min after the clamp
 }
 
 bool draw_mod_integer_option(const RecompLauncherCModOption &o, char out[128]) {

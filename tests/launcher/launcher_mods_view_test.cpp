@@ -266,8 +266,10 @@ TEST(LauncherModsView, IntegerCommitsClampAndSnapToTheStepGrid) {
   struct Case {
     int64_t min, max, step, typed, committed;
   } cases[] = {
-      {0, 100, 5, 47, 45}, {0, 100, 5, 250, 100}, {0, 100, 5, -3, 0}, {1, 10, 4, 10, 9},
-      {5, 2, 1, 3, 5},     {0, 10, 0, 7, 7},      {0, 10, -2, 7, 7},
+      {0, 100, 5, 47, 45}, {0, 100, 5, 250, 100},
+      {0, 100, 5, -3, 0},  {1, 10, 4, 10, 9},
+      {5, 2, 1, 3, 5},     {0, 10, 0, 7, 7},
+      {0, 10, -2, 7, 7},   {INT64_MIN, INT64_MAX, 10, 5, 2},  // the grid starts at the minimum, far below
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.typed);

@@ -38,7 +38,7 @@ namespace {
 
 bool s_pad_nav_armed;
 bool s_nav_always;  // ZAV_NAV_ALWAYS: the navigation cursor stays visible
-bool s_quit;  // the window was asked to close
+bool s_quit;        // the window was asked to close
 
 bool Readable(const std::string &path) {
   FILE *f = std::fopen(path.c_str(), "rb");
@@ -114,7 +114,11 @@ void OnEvent(const void *native, void *ctx) {
   if (!closing && (c.capturing || c.hotkey_capturing || c.camera_capturing)) {
     LauncherInputEvent in;
     bool keys_only = !c.capturing;
-    if (CaptureEvent(e, &in) && (!keys_only || in.kind == LauncherInputEvent::kKey)) launcher_capture_feed(m, in);
+    if (CaptureEvent(e, &in) && (!keys_only || in.kind == LauncherInputEvent::kKey)) {
+      // Escape also ends an auto-map run, whose own key check never sees the key.
+      if (in.kind == LauncherInputEvent::kKey && in.keycode == SDLK_ESCAPE) g_automap_i = g_automap_player = -1;
+      launcher_capture_feed(m, in);
+    }
     return;
   }
   if (e->type == SDL_JOYBUTTONDOWN || e->type == SDL_CONTROLLERBUTTONDOWN) s_pad_nav_armed = true;
@@ -143,15 +147,40 @@ void DrawPreparing(const LauncherModPreparation &prep) {
   ImGui::End();
 }
 
+// Video drivers whose global mouse position and window position share one space.
+const char *const kWhitelist[] = {"windows", "cocoa", "x11", "DIVE", "VMAN"};
+
+// With logical units that are not window coordinates, the SDL backend's display size
+// and mouse position are put into logical units.
+void CorrectMetrics(const LauncherPlatform *p) {
+  if (!p->window || p->coord_ratio == 1.0f || p->logical_width <= 0 || p->logical_height <= 0) return;
+  ImGuiIO &io = ImGui::GetIO();
+  if (SDL_GetWindowFlags(p->window) & SDL_WINDOW_MINIMIZED) {
+    io.DisplaySize = ImVec2(0, 0);
+    return;
+  }
+  io.DisplaySize = ImVec2((float)p->logical_width, (float)p->logical_height);
+  io.DisplayFramebufferScale = ImVec2(p->ui_scale, p->ui_scale);
+  const char *driver = SDL_GetCurrentVideoDriver();
+  bool listed = false;
+  for (const char *w : kWhitelist) listed |= driver && !std::strncmp(driver, w, std::strlen(w));
+  if (!listed || SDL_GetKeyboardFocus() != p->window) return;
+  int gx = 0, gy = 0, wx = 0, wy = 0;
+  SDL_GetGlobalMouseState(&gx, &gy);
+  SDL_GetWindowPosition(p->window, &wx, &wy);
+  io.MousePos = ImVec2((gx - wx) / p->coord_ratio, (gy - wy) / p->coord_ratio);
+}
+
 void Frame(LauncherPlatform *p, LauncherModel *m, const LauncherTheme &theme) {
   ImGuiIO &io = ImGui::GetIO();
   const BindingCapture &c = m->capture;
-  if (s_pad_nav_armed && !c.capturing && !c.hotkey_capturing && !c.camera_capturing)
+  if (s_pad_nav_armed && !c.capturing && !c.hotkey_capturing && !c.camera_capturing && g_automap_i < 0)
     io.ConfigFlags |= ImGuiConfigFlags_NavEnableGamepad;
   else
     io.ConfigFlags &= ~ImGuiConfigFlags_NavEnableGamepad;
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
+  CorrectMetrics(p);
   ImGui::NewFrame();
   if (s_nav_always) GImGui->NavDisableHighlight = false;
   if (s_launch_commit && s_launch_commit->job.running)

@@ -18,6 +18,8 @@
 #include "launcher/launcher_model.h"
 #include "launcher/launcher_ui.h"
 
+int g_automap_i = -1, g_automap_player = -1;
+
 namespace {
 
 const char *T(const char *s) { return launcher_i18n_text(s); }
@@ -34,6 +36,59 @@ void Labelled(const char *label, const LauncherTheme &t) {
 
 bool IsSnes(const LauncherModel *m) { return !m->profile || !std::strcmp(m->profile->id, "snes"); }
 
+char s_snes_rename_buf[64];
+bool s_snes_rename_open;
+
+// Save, rename and delete of the player's SNES pad profile; all disabled without a pad.
+void DrawProfileButtons(LauncherModel *m, int p) {
+  bool pad = m->settings.source[p] == 2 && m->settings.pad_guid[p][0];
+  ImGui::SameLine();
+  ImGui::BeginDisabled(!pad);
+  if (ImGui::Button("Save Profile")) launcher_binds_save_snes_gamepad(m, p + 1);
+  if (pad && ImGui::IsItemHovered())
+    ImGui::SetTooltip("Store this controller's mapping, name and deadzone so it comes back next time it is selected");
+  ImGui::SameLine();
+  if (ImGui::Button("Rename")) {
+    std::snprintf(s_snes_rename_buf, sizeof s_snes_rename_buf, "%s", m->pad_name[p]);
+    s_snes_rename_open = true;
+  }
+  float right = ImGui::GetWindowContentRegionMax().x - 130;
+  ImGui::SameLine();
+  if (ImGui::GetCursorPosX() < right) ImGui::SetCursorPosX(right);
+  if (ImGui::Button("Delete Profile", ImVec2(130, 0))) launcher_binds_delete_snes_gamepad(m, p + 1);
+  if (pad && ImGui::IsItemHovered())
+    ImGui::SetTooltip("Forget this controller's saved profile. The mapping in use is not changed.");
+  ImGui::EndDisabled();
+}
+
+void DrawRenameDialog(LauncherModel *m, int p) {
+  if (!s_snes_rename_open) return;
+  ImGuiViewport *vp = ImGui::GetMainViewport();
+  ImGui::SetNextWindowPos(ImVec2(vp->Pos.x + vp->Size.x * 0.5f, vp->Pos.y + vp->Size.y * 0.5f), ImGuiCond_Appearing,
+                          ImVec2(0.5f, 0.5f));
+  ImGui::OpenPopup("Rename Controller");
+  if (!ImGui::BeginPopupModal("Rename Controller", &s_snes_rename_open, ImGuiWindowFlags_AlwaysAutoResize)) return;
+  ImGui::TextUnformatted("Display name for this controller:");
+  ImGui::SetNextItemWidth(320);
+  bool enter = ImGui::InputText("##snes_rename_pad", s_snes_rename_buf, sizeof s_snes_rename_buf,
+                                ImGuiInputTextFlags_EnterReturnsTrue);
+  ImGui::Spacing();
+  if (ImGui::Button("Cancel", ImVec2(120, 0))) {
+    s_snes_rename_open = false;
+    ImGui::CloseCurrentPopup();
+  }
+  ImGui::SameLine();
+  ImGui::BeginDisabled(!s_snes_rename_buf[0]);
+  bool ok = ImGui::Button("OK", ImVec2(120, 0));
+  ImGui::EndDisabled();
+  if ((ok || enter) && s_snes_rename_buf[0]) {
+    launcher_binds_rename_snes_gamepad(m, p + 1, s_snes_rename_buf);
+    s_snes_rename_open = false;
+    ImGui::CloseCurrentPopup();
+  }
+  ImGui::EndPopup();
+}
+
 void DrawSource(LauncherModel *m, const LauncherTheme &t, int p) {
   ImGui::TextColored(theme_colour(t.eyebrow), "%s %d", T("CONTROLLER - PLAYER"), p + 1);
   ImGui::Spacing();
@@ -42,6 +97,10 @@ void DrawSource(LauncherModel *m, const LauncherTheme &t, int p) {
   if (ImGui::BeginCombo("##csrc", T(launcher_model_player_src_label(m, p)))) {
     draw_source_selectables(m, p);
     ImGui::EndCombo();
+  }
+  if (IsSnes(m)) {
+    DrawProfileButtons(m, p);
+    DrawRenameDialog(m, p);
   }
   Labelled("Deadzone", t);
   int dz = m->settings.deadzone[p];
@@ -65,6 +124,50 @@ void BindButton(LauncherModel *m, const LauncherTheme &t, int p, int i, bool pad
   ImGui::PopID();
   if (capturing) ImGui::PopStyleColor();
   if (clicked) pad_view ? launcher_model_begin_pad_capture(m, i) : launcher_model_begin_capture(m, i);
+}
+
+// Auto map: one capture after another over the grid's buttons, in layout order.
+void DrawAutoMap(LauncherModel *m, const LauncherTheme &t, int p, int n, bool layout, bool pad_view) {
+  auto target = [&](int k) { return layout ? k / kLayoutCols + (k % kLayoutCols) * kLayoutRows : k; };
+  bool active = g_automap_i >= 0 && g_automap_player == p;
+  if (!active) {
+    if (ImGui::Button(T("Auto Map All"))) {
+      g_automap_i = 0;
+      g_automap_player = p;
+    }
+    ImGui::SameLine();
+    if (ImGui::Button(T("Reset to Defaults"))) launcher_binds_reset_player(m, p + 1);
+    if (m->capture.capturing) ImGui::TextColored(theme_colour(t.bad), "Listening... (Esc cancels, Backspace unbinds)");
+    return;
+  }
+  if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), true)) {
+    g_automap_i = g_automap_player = -1;
+    return;
+  }
+  int pad = m->pad_id[p];
+  bool at_rest = !pad_view || !pad || launcher_input_gamepad_at_rest(pad);
+  if (!m->capture.capturing && at_rest) {
+    if (g_automap_i < n) {
+      int b = target(g_automap_i++);
+      pad_view ? launcher_model_begin_pad_capture(m, b) : launcher_model_begin_capture(m, b);
+    } else {
+      g_automap_i = g_automap_player = -1;
+      return;
+    }
+  }
+  if (ImGui::Button(T("Cancel Auto Map"))) {
+    g_automap_i = g_automap_player = -1;
+    launcher_model_cancel_capture(m);
+  }
+  ImGui::SameLine();
+  if (ImGui::Button(T("Reset to Defaults"))) launcher_binds_reset_player(m, p + 1);
+  int k = g_automap_i;
+  const char *name = launcher_button_name(k - 1 >= 0 && k - 1 < n ? target(k - 1) : target(0));
+  if (pad_view && pad && !at_rest && !m->capture.capturing)
+    ImGui::TextColored(theme_colour(t.bad), "Auto Map - release the controller to continue");
+  else
+    ImGui::TextColored(theme_colour(t.accent), "Auto Map %d/%d - press %s%s", k, n, name,
+                       pad_view ? " on the controller" : "");
 }
 
 void DrawGrid(LauncherModel *m, const LauncherTheme &t, int p) {
@@ -93,8 +196,7 @@ void DrawGrid(LauncherModel *m, const LauncherTheme &t, int p) {
     ImGui::EndTable();
   }
   ImGui::Spacing();
-  if (ImGui::Button(T("Reset to Defaults"))) launcher_binds_reset_player(m, p + 1);
-  if (m->capture.capturing) ImGui::TextColored(theme_colour(t.bad), "Listening... (Esc cancels, Backspace unbinds)");
+  DrawAutoMap(m, t, p, n, layout, pad_view);
 }
 
 }  // namespace

@@ -111,11 +111,18 @@ void DrawBrowseButtons(LauncherModel *m, const LauncherTheme &t, float e) {
   const char *const *pats = prof ? prof->file_patterns : nullptr;
   int count = prof && prof->file_pattern_count > 0 ? prof->file_pattern_count : 0;
   const char *desc = prof ? prof->filter_label : nullptr;
+  int disc = launcher_model_disc_count(m) >= 2 ? launcher_model_disc_number(m, launcher_model_disc_selected(m)) : 0;
   char label[48];
-  std::snprintf(label, sizeof label, "%s %s", T("Browse For"), T(Noun(m)));
+  if (disc > 0)
+    std::snprintf(label, sizeof label, "%s %s %d", T("Browse For"), T(Noun(m)), disc);
+  else
+    std::snprintf(label, sizeof label, "%s %s", T("Browse For"), T(Noun(m)));
   if (ImGui::Button(label, ImVec2(e, 34))) {
     char title[64];
-    std::snprintf(title, sizeof title, "Select %s", Noun(m));
+    if (disc > 0)
+      std::snprintf(title, sizeof title, "Select %s %d", Noun(m), disc);
+    else
+      std::snprintf(title, sizeof title, "Select %s", Noun(m));
     request_rom_picker(m, title, pats, count, desc, false);
   }
   if (!g_native_picker_failed && launcher_native_file_picker_available()) return;
@@ -198,6 +205,36 @@ void panel_game_draw(LauncherModel *m, const LauncherTheme *t) { DrawGamePanel(m
 
 int s_player_tab;
 
+// The pad-mode buttons of a player: the console's list, else Analog and D-Pad.
+void DrawPadModes(LauncherModel *m, const LauncherTheme &t, int p, float d) {
+  int count = 0;
+  const LauncherPadMode *list = launcher_model_pad_modes(m, &count);
+  static const LauncherPadMode kDefault[] = {{1, "Analog"}, {2, "D-Pad"}};
+  if (!list || count <= 0) {
+    list = kDefault;
+    count = 2;
+  }
+  count = std::min(count, 8);
+  bool keyboard_lock = m->settings.source[p] == 1 && list == kDefault;
+  float w = (d - (count - 1) * 4) / count;
+  for (int i = 0; i < count; i++) {
+    if (i) ImGui::SameLine(0, 4);
+    ImGui::PushID(i);
+    bool locked = keyboard_lock && list[i].id == 1, current = m->settings.pad_mode[p] == list[i].id;
+    const float *bg = locked || !current ? t.frame_bg : t.accent;
+    ImGui::PushStyleColor(ImGuiCol_Button, C(bg));
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, C(locked ? t.frame_bg : current ? t.accent : t.frame_hover));
+    ImGui::PushStyleColor(ImGuiCol_ButtonActive, C(locked ? t.frame_bg : t.accent));
+    ImGui::PushStyleColor(ImGuiCol_Text, C(locked ? t.text_dim : current ? t.on_accent : t.text));
+    ImGui::BeginDisabled(locked);
+    if (ImGui::Button(T(list[i].label), ImVec2(w, 28)) && !locked) launcher_model_set_pad_mode(m, p, list[i].id);
+    ImGui::EndDisabled();
+    ImGui::PopStyleColor(4);
+    ImGui::PopID();
+  }
+  ImGui::Dummy(ImVec2(0, 6));
+}
+
 void DrawPlayerCard(LauncherModel *m, const LauncherTheme &t, int p, float width) {
   char title[48];
   std::snprintf(title, sizeof title, "%s %d", T("PLAYER"), p + 1);
@@ -216,6 +253,7 @@ void DrawPlayerCard(LauncherModel *m, const LauncherTheme &t, int p, float width
     ImGui::Dummy(ImVec2(120, 78));
   }
   ImGui::Dummy(ImVec2(0, 6));
+  if (m->pad_modes_offered) DrawPadModes(m, t, p, d);
   ImGui::SetNextItemWidth(d);
   if (ImGui::BeginCombo("##src", T(launcher_model_player_src_label(m, p)))) {
     draw_source_selectables(m, p);
@@ -237,9 +275,8 @@ void DrawPlayerCard(LauncherModel *m, const LauncherTheme &t, int p, float width
     dl->AddCircle(ImVec2(c.x + 5, c.y + line / 2), 5, col, 0, 1.5f);
   else
     dl->AddCircleFilled(ImVec2(c.x + 5, c.y + line / 2), 5, col);
-  ImGui::Dummy(ImVec2(10, line));
-  ImGui::SameLine(0, 8);
-  ImGui::TextColored(C(none ? t.text_dim : t.good), "%s", status);
+  dl->AddText(ImVec2(c.x + 18, c.y), col, status);  // beside the dot, on its line
+  ImGui::Dummy(ImVec2(tw + 18, line));
   ImGui::PopID();
   ImGuiCompat::EndChild();
 }
@@ -812,7 +849,7 @@ const LauncherPanel kPanelRegistry[] = {
     {"system", 1, 1, avail_system, panel_system_draw},
     {"hotkeys", 1, 2, nullptr, panel_hotkeys_draw},
     {"controller_config", 2, 2, nullptr, panel_controller_config_draw},
-    {nullptr, 0, 0, nullptr, nullptr},  // clang-format: one row per line
+    {nullptr, 0, 0, nullptr, nullptr},  // end of the registry
 };
 
 // The save row sits in the game panel of a cartridge console; the save panel is for

@@ -27,6 +27,8 @@ extern LauncherTexture g_boxart, g_pad, g_brand, g_wordmark;
 extern LauncherPadInfo g_pads[8];
 extern int g_pad_count;
 extern float g_game_visible_h;
+// The configuration view's auto-map run: the position (-1 idle) and its player.
+extern int g_automap_i, g_automap_player;
 extern bool g_game_fill_h, g_save_fill_h, g_settings_two_col;
 
 // "Dear ImGui".

@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -60,6 +61,7 @@ TEST(LauncherShell, ViewsDrawAndScreenshot) {
   run.dir.write("korvane3.srm", std::string(8192, '\0'));
   std::string sram = run.dir.file("korvane3.srm"), rom = run.dir.file("korvane3.sfc");
   run.desc.sram_path = sram.c_str();
+  run.desc.pad_modes_offered = 1;
   std::string shots[] = {"dashboard.png", "settings.png", "controller.png"};
   int result = run.Launch("size:900x700;shot:" + run.dir.file(shots[0]) +
                               ";view:settings;wait:2;shot:" + run.dir.file(shots[1]) +
@@ -137,6 +139,37 @@ TEST(LauncherShell, CaptureBindsPlayerOnesAButton) {
       a_value = line.substr(line.find_first_not_of(' ', eq + 1));
   }
   EXPECT_EQ(a_value, "Z") << text;
+}
+
+TEST(LauncherShell, AutoMapBindsTheGridRowByRow) {
+  if (!launcher_rerun_in_xvfb("LauncherShell.AutoMapBindsTheGridRowByRow")) return;
+  Session run;
+  std::string keybinds = run.dir.file("keybinds.ini");
+  run.desc.keybinds_path = keybinds.c_str();
+  std::string shot = run.dir.file("automap.png");
+  // "Auto Map All" under the grid; three keys fill Up, A and L (the first row), then
+  // Escape ends the run and the capture.
+  int result =
+      run.Launch("size:900x700;view:controller;wait:2;click:90,549;wait:2;key:q;wait:2;key:w;wait:2;shot:" + shot +
+                 ";key:e;wait:2;key:escape;wait:2;key:r;wait:2;quit");
+  EXPECT_EQ(result, 1);
+  run.Keep("automap.png");
+  std::string text = run.dir.read("keybinds.ini"), section;
+  std::map<std::string, std::string> p1;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line[0] == '[') section = line;
+    size_t eq = line.find('=');
+    if (section != "[player1]" || eq == std::string::npos) continue;
+    std::string key = line.substr(0, line.find(' '));
+    p1[key] = line.substr(line.find_first_not_of(' ', eq + 1));
+  }
+  EXPECT_EQ(p1["up"], "Q") << text;
+  EXPECT_EQ(p1["a"], "W") << text;
+  EXPECT_EQ(p1["l"], "E") << text;
+  // Escape cancelled Down's capture and ended the run: "r" binds nothing after it.
+  EXPECT_EQ(p1["down"], "Down") << text;
+  EXPECT_EQ(p1["b"], "Z") << text;
 }
 
 TEST(LauncherShell, HotkeyCaptureWritesKeyMap) {

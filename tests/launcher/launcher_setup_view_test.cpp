@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <imgui_internal.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <memory>
@@ -112,8 +113,13 @@ TEST(LauncherSetupView, DiscSetupWalksToTheLauncherAndGatesPlay) {
   ASSERT_TRUE(launcher_model_can_finish_setup(m));
   ASSERT_NE(Popup("First-run setup"), nullptr);
 
-  // "Continue to launcher" closes the wizard; PLAY is free now.
+  // "Continue to launcher" closes the wizard (its choice goes to files in the working
+  // folder); PLAY is free now.
+  char cwd[1024];
+  ASSERT_TRUE(getcwd(cwd, sizeof cwd));
+  ASSERT_EQ(chdir(dir.path.c_str()), 0);
   launcher_model_finish_setup(m);
+  ASSERT_EQ(chdir(cwd), 0);
   EXPECT_FALSE(m->setup_active);
   w.Draw();
   EXPECT_EQ(Popup("First-run setup"), nullptr);

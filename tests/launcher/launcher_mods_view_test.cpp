@@ -279,6 +279,62 @@ TEST(LauncherModsView, IntegerCommitsClampAndSnapToTheStepGrid) {
   }
 }
 
+// One frame with the text editor of option o; the field's rectangle and whether it
+// finished an edit (out then holds the text).
+bool TextEditorFrame(const RecompLauncherCModOption &o, ImVec2 mouse, bool down, bool enter, const char *typed,
+                     char out[128], ImRect *field) {
+  ImGuiIO &io = ImGui::GetIO();
+  io.DisplaySize = ImVec2(800, 600);
+  io.DeltaTime = 1.0f / 60;
+  io.MousePos = mouse;
+  io.MouseDown[0] = down;
+  io.KeyMap[ImGuiKey_Enter] = 13;
+  io.KeysDown[13] = enter;
+  if (typed) io.AddInputCharactersUTF8(typed);
+  ImGui::NewFrame();
+  ImGui::SetNextWindowPos(ImVec2(0, 0));
+  ImGui::SetNextWindowSize(io.DisplaySize);
+  ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
+  bool done = draw_mod_text_option(o, out);
+  *field = GImGui->LastItemData.Rect;
+  ImGui::End();
+  ImGui::Render();
+  return done;
+}
+
+TEST(LauncherModsView, TextOptionCommitsWhenTheFieldIsLeft) {
+  Page page;
+  RecompLauncherCModOption o{};
+  std::snprintf(o.label, sizeof o.label, "Greeting");
+  std::snprintf(o.value, sizeof o.value, "old");
+  o.type = 3;
+  char out[128] = "";
+  ImRect field;
+  ImVec2 away(-10, -10);
+  TextEditorFrame(o, away, false, false, nullptr, out, &field);
+  ImVec2 at = field.GetCenter();
+  EXPECT_FALSE(TextEditorFrame(o, at, true, false, nullptr, out, &field));
+  EXPECT_FALSE(TextEditorFrame(o, at, false, false, nullptr, out, &field));
+  // Typing keeps the unfinished text although the stored value is drawn every frame.
+  EXPECT_FALSE(TextEditorFrame(o, at, false, false, "!!", out, &field));
+  EXPECT_FALSE(TextEditorFrame(o, at, false, false, nullptr, out, &field));
+  EXPECT_STREQ(out, "");
+  bool done = TextEditorFrame(o, at, false, true, nullptr, out, &field);
+  if (!done) done = TextEditorFrame(o, at, false, false, nullptr, out, &field);
+  EXPECT_TRUE(done);
+  EXPECT_STREQ(out, "old!!");
+
+  // Entering and leaving the field without typing commits nothing.
+  out[0] = 0;
+  bool any = false;
+  any |= TextEditorFrame(o, at, true, false, nullptr, out, &field);
+  any |= TextEditorFrame(o, at, false, false, nullptr, out, &field);
+  any |= TextEditorFrame(o, away, true, false, nullptr, out, &field);
+  any |= TextEditorFrame(o, away, false, false, nullptr, out, &field);
+  EXPECT_FALSE(any);
+  EXPECT_STREQ(out, "");
+}
+
 TEST(LauncherModsView, DisableAllUndoesItsWorkWhenOneRefuses) {
   Page page;
   FakeMods mods;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -59,24 +60,24 @@ struct IdleOffer {
   bool operator==(const IdleOffer &o) const = default;
 };
 
-// A random machine walking a few loops: registers from a small set, epochs that
-// mostly hold, step counts that sometimes restart, and now and then an epoch set back.
+// A random machine: registers from a small set, epochs that mostly hold, step counts
+// that sometimes restart, and now and then an epoch set back. With `loops`, it mostly
+// goes round a loop of 1 to 6 states (some repeated) for a while, reading a volatile
+// register now and then, and leaves it at random.
 struct Walk {
   std::mt19937_64 rng;
   QuietStep q{};
-  explicit Walk(uint64_t seed) : rng(seed) {}
+  bool loops;
+  uint64_t loop[6][3] = {};
+  int loop_len = 0, loop_at = 0, loop_left = 0;
+  Walk(uint64_t seed, bool loops_) : rng(seed), loops(loops_) {}
   uint32_t pick(uint32_t n) { return (uint32_t)(rng() % n); }
-  void next() {
-    uint32_t r = pick(1000);
-    q.regs[0] = pick(6);
-    q.regs[1] = r < 500 ? 0x8000 : 0x8000 + pick(3);
-    q.regs[2] = pick(100) < 95 ? 0x0001000000010000ull : 0;
-    if (pick(100) < 6) q.write_epoch++;
-    if (pick(100) < 6) q.idle_live_epoch++;
-    if (pick(100) < 5) q.continuous_epoch++;
-    if (pick(100) < 20) q.volatile_epoch++;
-    if (pick(1000) < 3) q.write_epoch = pick(4);  // set back (a snapshot loaded inside a run)
-    if (pick(1000) < 3) q.idle_live_epoch = pick(4);
+  void random_regs(uint64_t r[3]) {
+    r[0] = pick(6);
+    r[1] = pick(2) ? 0x8000 : 0x8000 + pick(3);
+    r[2] = pick(100) < 95 ? 0x0001000000010000ull : 0;
+  }
+  void next_step() {
     if (pick(100) < 3)
       q.step = 0;  // progress restarts the count
     else if (pick(1000) < 2)
@@ -84,13 +85,40 @@ struct Walk {
     else
       q.step++;
   }
+  void next() {
+    if (loops && loop_left > 0) {
+      loop_left--;
+      memcpy(q.regs, loop[loop_at], sizeof q.regs);
+      loop_at = (loop_at + 1) % loop_len;
+      if (pick(100) < 10) q.volatile_epoch++;
+      if (pick(1000) < 3) q.continuous_epoch++;
+      if (pick(1000) < 3) q.write_epoch++;
+      if (pick(1000) < 2) random_regs(q.regs);  // a step off the loop
+      q.step = pick(1000) < 3 ? 0 : pick(1000) < 2 ? (int32_t)pick(400) : q.step + 1;
+      return;
+    }
+    if (loops && pick(100) < 5) {
+      loop_len = 1 + (int)pick(6);
+      for (int i = 0; i < loop_len; i++) random_regs(loop[i]);
+      loop_at = 0;
+      loop_left = (int)pick(400);
+    }
+    random_regs(q.regs);
+    if (pick(100) < 6) q.write_epoch++;
+    if (pick(100) < 6) q.idle_live_epoch++;
+    if (pick(100) < 5) q.continuous_epoch++;
+    if (pick(100) < 20) q.volatile_epoch++;
+    if (pick(1000) < 3) q.write_epoch = pick(4);  // set back (a snapshot loaded inside a run)
+    if (pick(1000) < 3) q.idle_live_epoch = pick(4);
+    next_step();
+  }
 };
 
 TEST(QuietRingTest, AgreesWithThePlainRuleOverRandomRuns) {
-  for (uint64_t seed = 1; seed <= 40; seed++) {
+  for (uint64_t seed = 1; seed <= 80; seed++) {
     SCOPED_TRACE(seed);
-    Walk w(seed);
-    bool idle_polls = seed % 4 == 0;
+    Walk w(seed, seed % 2 == 0);
+    bool idle_polls = false;  // registered and cleared now and then in some runs
     int idle_answer = seed % 8 == 0 ? 0 : QuietRing::kGoOn;  // a fast-forward that ends the run
     QuietRing ring;
     PlainRing plain;
@@ -98,6 +126,7 @@ TEST(QuietRingTest, AgreesWithThePlainRuleOverRandomRuns) {
     int stops = 0;
     for (int n = 0; n < 20000; n++) {
       w.next();
+      if (seed % 4 == 0 && w.pick(100) < 2) idle_polls = !idle_polls;
       std::vector<IdleOffer> got, want;
       int a = ring.step(w.q, idle_polls, [&](const QuietEntryView &c, int d) {
         got.push_back({c.step, c.idle_count, d});

@@ -118,8 +118,10 @@ TEST(QuietRingTest, AgreesWithThePlainRuleOverRandomRuns) {
   for (uint64_t seed = 1; seed <= 80; seed++) {
     SCOPED_TRACE(seed);
     Walk w(seed, seed % 2 == 0);
-    bool idle_polls = false;  // registered and cleared now and then in some runs
-    int idle_answer = seed % 8 == 0 ? 0 : QuietRing::kGoOn;  // a fast-forward that ends the run
+    // Idle polls are registered and cleared now and then in some runs; in some, every
+    // third fast-forward offered ends the run.
+    bool idle_polls = false;
+    int idle_answer = seed % 8 == 0 ? 0 : QuietRing::kGoOn;
     QuietRing ring;
     PlainRing plain;
     ring.reset(w.q.write_epoch, w.q.idle_live_epoch);

@@ -277,7 +277,7 @@ TEST_F(SchedulerTest, IdlePollLoopIsFastForwardedToTheDeadline) {
   }
   g_refresh_charged_upto = 0;  // as a fresh process has it, for the tests after this one
   g_refresh_phase = 0;
-  EXPECT_LT(ran[1] * 10, ran[0]);  // most turns were replayed, not run
+  EXPECT_LT(ran[1] * 10, ran[0]);   // most turns were replayed, not run
   EXPECT_EQ(master[1], master[0]);  // the replay charges what running the turns charges
   EXPECT_EQ(resume[1], resume[0]);  // and stops at the same instruction
   EXPECT_EQ(resume[1] & ~2u, 0x7E0800u);

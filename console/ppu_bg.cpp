@@ -4,6 +4,9 @@
 // offset-per-tile), then the sprite line is merged. The line job calls
 // PpuDrawBackgrounds once per screen and line.
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "console/ppu_render.h"
 #include "console/ws_shadow.h"
@@ -125,19 +128,27 @@ void layer_spans(const Ppu *ppu, PpuWindows *win, int screen, int layer, int lin
     PpuWindows_Clear(win, ppu, layer, line);
 }
 
-// Plain span walk: one fetch per 8-pixel group, written where the buffer word is below the base.
+// Eight lanes of a group written over the lanes of `cur` below `base`: an opaque
+// pixel (non-zero lane of p) takes base + p, every other lane keeps its word.
+inline PpuLanes16 blend_lanes(PpuLanes16 cur, PpuLanes16 p, PpuLanes16 base) {
+  const PpuLanes16 zero = {};
+#if defined(__SSE2__)
+  // Unsigned "cur < base" as a saturating difference that is not zero.
+  const PpuLanes16 room = (PpuLanes16)_mm_subs_epu16((__m128i)base, (__m128i)cur);
+#else
+  const PpuLanes16 room = (PpuLanes16)(cur < base);
+#endif
+  const PpuLanes16 keep = (PpuLanes16)((p == zero) | (room == zero));
+  return (cur & keep) | ((p + base) & ~keep);
+}
+
 // Writes the pixels of one group (byte c = column c, first n columns) where the
 // buffer word is below the group's base.
 inline void blend_group(uint16_t *d, uint64_t pix, int n, uint16_t base) {
   if (n == 8) {
-    // A whole group at once: lanes of eight pixels.
-    typedef uint16_t V8u16 __attribute__((vector_size(16)));
-    V8u16 cur;
+    PpuLanes16 cur;
     memcpy(&cur, d, 16);
-    V8u16 p = ppu_widen_bytes(pix);
-    V8u16 zero = {};
-    V8u16 take = (p != zero) & (cur < base);
-    cur = ((p + base) & take) | (cur & ~take);
+    cur = blend_lanes(cur, ppu_widen_bytes(pix), PpuLanes16{} + base);
     memcpy(d, &cur, 16);
     return;
   }
@@ -149,39 +160,91 @@ inline void blend_group(uint16_t *d, uint64_t pix, int n, uint16_t base) {
   }
 }
 
-// 8x8 tiles straight from the hardware tilemap: the map row is found once per span and
-// each group costs one map word, one character row and one blend.
+// The first n pixels of a group through the eight-lane blend: the pixels past n are
+// cleared, so their lanes keep their words. Near the end of the buffer, pixel by pixel.
+inline void blend_part(uint16_t *buf, int i, uint64_t pix, int n, PpuLanes16 base) {
+  if (i + 8 > kPpuLineWords) {
+    blend_group(buf + i, pix, n, base[0]);
+    return;
+  }
+  pix &= ~0ull >> (64 - 8 * n);
+  PpuLanes16 cur;
+  memcpy(&cur, buf + i, 16);
+  cur = blend_lanes(cur, ppu_widen_bytes(pix), base);
+  memcpy(buf + i, &cur, 16);
+}
+
+// 8x8 tiles of 2 or 4 bits per pixel straight from the hardware tilemap. Per span:
+// the map row's two screens, the character row offset and the eight-lane bases of
+// the 16 palette and priority choices; per group: one map word, one character row
+// and one blend.
+template <int kBpp>
 void draw_span_tiles8(const Ppu *ppu, const BgLayer &L, uint16_t *dst, int x0, int x1, int hofs, int y) {
   const uint16_t *vram = ppu_vram(ppu);
   const uint8_t sc = ppu->bgsc[L.layer];
   unsigned row_addr = ((unsigned)(sc & 0xFC) << 8) + (unsigned)((y >> 3) & 31) * 32;
   if ((sc & 2) && ((y >> 8) & 1)) row_addr += (sc & 1) ? 0x800 : 0x400;
-  const unsigned right_map = (sc & 1) ? 0x400 : 0;
-  const unsigned tile_words = (unsigned)L.bpp * 4;
-  const int v = y & 7;
-  uint16_t bases[16];
-  for (int i = 0; i < 16; i++) bases[i] = (uint16_t)(((i & 8) ? L.z_high : L.z_low) + (i & 7) * L.pal_mul);
-  for (int x = x0; x < x1;) {
-    const int sx = x + hofs, fine = sx & 7;
-    int n = 8 - fine;
-    if (n > x1 - x) n = x1 - x;
-    const unsigned col = (unsigned)(sx >> 3);
-    const uint16_t word = vram[(row_addr + (col & 31) + (((col >> 5) & 1) ? right_map : 0)) & 0x7FFF];
-    const unsigned ca = L.char_base + (word & 0x3FFu) * tile_words + (unsigned)((word & 0x8000) ? 7 - v : v);
-    uint64_t planes = vram[ca & 0x7FFF];
-    if (L.bpp >= 4) planes |= (uint64_t)vram[(ca + 8) & 0x7FFF] << 16;
-    if (planes) {
-      uint64_t pix = ppu_decode_row(planes, L.bpp, (word & 0x4000) != 0) >> (8 * fine);
-      if (pix) blend_group(dst + kPpuLineOrigin + x, pix, n, bases[(word >> 10) & 15]);
-    }
+  // row_addr is a multiple of 32: the column (0-31) never carries into the wrap.
+  const uint16_t *map[2] = {vram + (row_addr & 0x7FFF), vram + ((row_addr + ((sc & 1) ? 0x400 : 0)) & 0x7FFF)};
+  // A character row lies at base + tile x (kBpp x 4) + row, the row 7 - v of a
+  // vertically flipped tile being v ^ 7 (the base and the tile step are multiples of 8).
+  const unsigned row_v = L.char_base + (unsigned)(y & 7);
+  PpuLanes16 bases[16];
+  const PpuLanes16 step = PpuLanes16{} + L.pal_mul;
+  bases[0] = PpuLanes16{} + L.z_low;
+  bases[8] = PpuLanes16{} + L.z_high;
+  for (int i = 1; i < 8; i++) {
+    bases[i] = bases[i - 1] + step;
+    bases[i + 8] = bases[i + 7] + step;
+  }
+  // The group's pixels (byte c = column c); the second plane pair lies 8 words on,
+  // inside the same 16-word tile row, so one wrap covers both.
+  auto pixels = [&](unsigned word) -> uint64_t {
+    const unsigned a = (row_v + (word & 0x3FFu) * (kBpp * 4)) ^ ((word >> 15) * 7);
+    const uint16_t *c = vram + (a & 0x7FFF);
+    const uint64_t *t = kPpuSpread.by_flip[(word >> 14) & 1];
+    uint64_t r = t[c[0] & 0xFF] | t[c[0] >> 8] << 1;
+    if (kBpp == 4) r |= t[c[8] & 0xFF] << 2 | t[c[8] >> 8] << 3;
+    return r;
+  };
+  int x = x0;
+  unsigned col = (unsigned)((x0 + hofs) >> 3);
+  if (const int fine = (x0 + hofs) & 7; fine && x < x1) {
+    const int n = x1 - x < 8 - fine ? x1 - x : 8 - fine;
+    const unsigned word = map[(col >> 5) & 1][col & 31];
+    if (uint64_t pix = pixels(word) >> (8 * fine))
+      blend_part(dst, kPpuLineOrigin + x, pix, n, bases[(word >> 10) & 15]);
     x += n;
+    col++;
+  }
+  // Whole groups, a run of map words at a time up to the end of the 32-column screen.
+  uint16_t *line = dst + kPpuLineOrigin;
+  while (x + 8 <= x1) {
+    const uint16_t *m = map[(col >> 5) & 1] + (col & 31);
+    int run = 32 - (int)(col & 31);
+    if (run > (x1 - x) >> 3) run = (x1 - x) >> 3;
+    col += (unsigned)run;
+    for (const uint16_t *end = m + run; m < end; m++, x += 8) {
+      const unsigned word = *m;
+      PpuLanes16 cur;
+      memcpy(&cur, line + x, 16);
+      cur = blend_lanes(cur, ppu_widen_bytes(pixels(word)), bases[(word >> 10) & 15]);
+      memcpy(line + x, &cur, 16);
+    }
+  }
+  if (x < x1) {
+    const unsigned word = map[(col >> 5) & 1][col & 31];
+    if (uint64_t pix = pixels(word)) blend_part(dst, kPpuLineOrigin + x, pix, x1 - x, bases[(word >> 10) & 15]);
   }
 }
 
 // Plain span walk: one fetch per 8-pixel group, written where the buffer word is below the base.
 void draw_span_plain(const Ppu *ppu, const BgLayer &L, uint16_t *dst, int x0, int x1, int hofs, int y) {
   if (L.tile_shift == 3 && L.bpp <= 4 && !L.shadow && !L.direct_pal) {
-    draw_span_tiles8(ppu, L, dst, x0, x1, hofs, y);
+    if (L.bpp == 2)
+      draw_span_tiles8<2>(ppu, L, dst, x0, x1, hofs, y);
+    else
+      draw_span_tiles8<4>(ppu, L, dst, x0, x1, hofs, y);
     return;
   }
   int x = x0;

@@ -75,18 +75,17 @@ inline unsigned ppu_row_pixel(uint64_t planes, int b, int bpp) {
 }
 
 // Planar-to-chunky spread: bit b of a plane byte becomes bit 0 of byte 7 - b
-// (leftmost pixel first), or of byte b for a horizontally flipped row.
+// (leftmost pixel first) in row 0, or of byte b (a horizontally flipped row) in row 1.
 struct PpuSpreadTables {
-  uint64_t normal[256];
-  uint64_t flipped[256];
+  uint64_t by_flip[2][256];
 };
 constexpr PpuSpreadTables ppu_make_spread_tables() {
   PpuSpreadTables t{};
   for (int v = 0; v < 256; v++)
     for (int b = 0; b < 8; b++)
       if ((v >> b) & 1) {
-        t.normal[v] |= 1ull << (8 * (7 - b));
-        t.flipped[v] |= 1ull << (8 * b);
+        t.by_flip[0][v] |= 1ull << (8 * (7 - b));
+        t.by_flip[1][v] |= 1ull << (8 * b);
       }
   return t;
 }
@@ -94,7 +93,7 @@ inline constexpr PpuSpreadTables kPpuSpread = ppu_make_spread_tables();
 
 // The eight pixels of a row of planes, left to right, one per byte (byte c = column c).
 inline uint64_t ppu_decode_row(uint64_t planes, int bpp, bool hflip) {
-  const uint64_t *t = hflip ? kPpuSpread.flipped : kPpuSpread.normal;
+  const uint64_t *t = kPpuSpread.by_flip[hflip];
   uint64_t r = t[planes & 0xFF] | t[(planes >> 8) & 0xFF] << 1;
   if (bpp >= 4) r |= t[(planes >> 16) & 0xFF] << 2 | t[(planes >> 24) & 0xFF] << 3;
   if (bpp == 8) {

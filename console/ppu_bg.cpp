@@ -160,35 +160,12 @@ inline void blend_group(uint16_t *d, uint64_t pix, int n, uint16_t base) {
   }
 }
 
-// The first n pixels of a group through the eight-lane blend: the pixels past n are
-// cleared, so their lanes keep their words. Near the end of the buffer, pixel by pixel.
-inline void blend_part(uint16_t *buf, int i, uint64_t pix, int n, PpuLanes16 base) {
-  if (i + 8 > kPpuLineWords) {
-    blend_group(buf + i, pix, n, base[0]);
-    return;
-  }
-  pix &= ~0ull >> (64 - 8 * n);
-  PpuLanes16 cur;
-  memcpy(&cur, buf + i, 16);
-  cur = blend_lanes(cur, ppu_widen_bytes(pix), base);
-  memcpy(buf + i, &cur, 16);
-}
-
-// 8x8 tiles of 2 or 4 bits per pixel straight from the hardware tilemap. Per span:
-// the map row's two screens, the character row offset and the eight-lane bases of
-// the 16 palette and priority choices; per group: one map word, one character row
-// and one blend.
+// 8x8 tiles of 2 or 4 bits per pixel straight from the hardware tilemap, with the
+// eight-lane bases of the 16 palette and priority choices found once per span. A
+// partial group goes through the eight-lane blend too (its cleared pixels keep their
+// words) unless it lies at the end of the buffer.
 template <int kBpp>
 void draw_span_tiles8(const Ppu *ppu, const BgLayer &L, uint16_t *dst, int x0, int x1, int hofs, int y) {
-  const uint16_t *vram = ppu_vram(ppu);
-  const uint8_t sc = ppu->bgsc[L.layer];
-  unsigned row_addr = ((unsigned)(sc & 0xFC) << 8) + (unsigned)((y >> 3) & 31) * 32;
-  if ((sc & 2) && ((y >> 8) & 1)) row_addr += (sc & 1) ? 0x800 : 0x400;
-  // row_addr is a multiple of 32: the column (0-31) never carries into the wrap.
-  const uint16_t *map[2] = {vram + (row_addr & 0x7FFF), vram + ((row_addr + ((sc & 1) ? 0x400 : 0)) & 0x7FFF)};
-  // A character row lies at base + tile x (kBpp x 4) + row, the row 7 - v of a
-  // vertically flipped tile being v ^ 7 (the base and the tile step are multiples of 8).
-  const unsigned row_v = L.char_base + (unsigned)(y & 7);
   PpuLanes16 bases[16];
   const PpuLanes16 step = PpuLanes16{} + L.pal_mul;
   bases[0] = PpuLanes16{} + L.z_low;
@@ -197,45 +174,18 @@ void draw_span_tiles8(const Ppu *ppu, const BgLayer &L, uint16_t *dst, int x0, i
     bases[i] = bases[i - 1] + step;
     bases[i + 8] = bases[i + 7] + step;
   }
-  // The group's pixels (byte c = column c); the second plane pair lies 8 words on,
-  // inside the same 16-word tile row, so one wrap covers both.
-  auto pixels = [&](unsigned word) -> uint64_t {
-    const unsigned a = (row_v + (word & 0x3FFu) * (kBpp * 4)) ^ ((word >> 15) * 7);
-    const uint16_t *c = vram + (a & 0x7FFF);
-    const uint64_t *t = kPpuSpread.by_flip[(word >> 14) & 1];
-    uint64_t r = t[c[0] & 0xFF] | t[c[0] >> 8] << 1;
-    if (kBpp == 4) r |= t[c[8] & 0xFF] << 2 | t[c[8] >> 8] << 3;
-    return r;
-  };
-  int x = x0;
-  unsigned col = (unsigned)((x0 + hofs) >> 3);
-  if (const int fine = (x0 + hofs) & 7; fine && x < x1) {
-    const int n = x1 - x < 8 - fine ? x1 - x : 8 - fine;
-    const unsigned word = map[(col >> 5) & 1][col & 31];
-    if (uint64_t pix = pixels(word) >> (8 * fine))
-      blend_part(dst, kPpuLineOrigin + x, pix, n, bases[(word >> 10) & 15]);
-    x += n;
-    col++;
-  }
-  // Whole groups, a run of map words at a time up to the end of the 32-column screen.
   uint16_t *line = dst + kPpuLineOrigin;
-  while (x + 8 <= x1) {
-    const uint16_t *m = map[(col >> 5) & 1] + (col & 31);
-    int run = 32 - (int)(col & 31);
-    if (run > (x1 - x) >> 3) run = (x1 - x) >> 3;
-    col += (unsigned)run;
-    for (const uint16_t *end = m + run; m < end; m++, x += 8) {
-      const unsigned word = *m;
-      PpuLanes16 cur;
-      memcpy(&cur, line + x, 16);
-      cur = blend_lanes(cur, ppu_widen_bytes(pixels(word)), bases[(word >> 10) & 15]);
-      memcpy(line + x, &cur, 16);
-    }
-  }
-  if (x < x1) {
-    const unsigned word = map[(col >> 5) & 1][col & 31];
-    if (uint64_t pix = pixels(word)) blend_part(dst, kPpuLineOrigin + x, pix, x1 - x, bases[(word >> 10) & 15]);
-  }
+  ppu_walk_tiles8<kBpp>(ppu_vram(ppu), ppu->bgsc[L.layer], L.char_base, y, x0, x1, hofs,
+                        [&](int x, int n, uint64_t pix, unsigned word) {
+                          if (n < 8 && (!pix || kPpuLineOrigin + x + 8 > kPpuLineWords)) {
+                            if (pix) blend_group(line + x, pix, n, bases[(word >> 10) & 15][0]);
+                            return;
+                          }
+                          PpuLanes16 cur;
+                          memcpy(&cur, line + x, 16);
+                          cur = blend_lanes(cur, ppu_widen_bytes(pix), bases[(word >> 10) & 15]);
+                          memcpy(line + x, &cur, 16);
+                        });
 }
 
 // Plain span walk: one fetch per 8-pixel group, written where the buffer word is below the base.

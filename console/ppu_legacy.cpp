@@ -250,23 +250,67 @@ inline void offer(uint16_t *best, uint16_t *front, int x, unsigned rank, uint16_
 typedef uint16_t V8u16 __attribute__((vector_size(16)));
 
 // The same offer for the 8 pixels of one tile row at x: bytes of `pixels` are the pixel
-// values (0 transparent), `layer_bit` the layer's bit in the window masks. The winner
-// is the larger rank, so the new rank is the larger of the two.
-inline void offer_group(uint16_t *best, uint16_t *front, const uint8_t *blocked, int x, uint64_t pixels,
-                        uint8_t layer_bit, uint16_t rank, uint16_t attr) {
-  uint64_t b8;
+// values (0 transparent), `layer_bit` the layer's bit in the window masks (0 when the
+// layer has no window on this screen), rank and attr eight equal lanes. The winner is
+// the larger rank, so the new rank is the larger of the two; ranks are small, so the
+// signed lane compare serves.
+inline void offer_lanes(uint16_t *best, uint16_t *front, const uint8_t *blocked, int x, uint64_t pixels,
+                        uint8_t layer_bit, V8u16 rank, V8u16 attr) {
+  typedef int16_t V8s16 __attribute__((vector_size(16)));
   V8u16 cur, f;
-  memcpy(&b8, blocked + x, 8);
   memcpy(&cur, best + x, 16);
   memcpy(&f, front + x, 16);
-  V8u16 zero = {};
-  V8u16 p = ppu_widen_bytes(pixels), b = ppu_widen_bytes(b8);
-  V8u16 r = (p != zero) & ((b & layer_bit) == zero) & rank;  // lanes all ones or zero, then the rank
-  V8u16 take = r > cur;
+  const V8u16 zero = {};
+  const V8u16 p = ppu_widen_bytes(pixels);
+  V8u16 r = (V8u16)(p != zero) & rank;  // lanes all ones or zero, then the rank
+  if (layer_bit) {
+    uint64_t b8;
+    memcpy(&b8, blocked + x, 8);
+    r &= (V8u16)((ppu_widen_bytes(b8) & layer_bit) == zero);
+  }
+  const V8u16 take = (V8u16)((V8s16)r > (V8s16)cur);
   cur = (r & take) | (cur & ~take);
   f = ((p | attr) & take) | (f & ~take);
   memcpy(best + x, &cur, 16);
   memcpy(front + x, &f, 16);
+}
+
+inline void offer_group(uint16_t *best, uint16_t *front, const uint8_t *blocked, int x, uint64_t pixels,
+                        uint8_t layer_bit, uint16_t rank, uint16_t attr) {
+  offer_lanes(best, front, blocked, x, pixels, layer_bit, V8u16{} + rank, V8u16{} + attr);
+}
+
+// A plain layer of 8x8 tiles with kBpp bits per pixel: the map row walked in runs,
+// with the rank and attribute lanes of the 16 palette and priority choices found once.
+// A partial group goes through the eight-lane offer too (its cleared pixels offer
+// nothing) unless it lies at the end of the buffers.
+template <int kBpp>
+void offer_tiles8(const LineCtx &c, uint16_t *best, uint16_t *front, const uint8_t *blocked, int layer, bool windowed,
+                  int x_begin, int x_end) {
+  const Ppu *ppu = c.ppu;
+  V8u16 ranks[16], attrs[16];
+  const V8u16 rank_lo = V8u16{} + (uint16_t)c.rank[layer][0], rank_hi = V8u16{} + (uint16_t)c.rank[layer][1];
+  V8u16 attr = V8u16{} + (uint16_t)(kPixValid | layer << 11);
+  for (int i = 0; i < 8; i++, attr += 0x100) {
+    ranks[i] = rank_lo;
+    ranks[i + 8] = rank_hi;
+    attrs[i] = attrs[i + 8] = attr;
+  }
+  const uint8_t bit = windowed ? (uint8_t)(1 << layer) : 0;
+  const int sy = (c.line + ppu->vscroll[layer]) & 0x3FF;
+  ppu_walk_tiles8<kBpp>(ppu_vram(ppu), ppu->bgsc[layer], ppu_char_base(ppu, layer), sy, x_begin, x_end,
+                        ppu->hscroll[layer], [&](int x, int n, uint64_t pix, unsigned word) {
+                          const unsigned k = (word >> 10) & 15;
+                          if (n == 8 || (pix && kPpuLineOrigin + x + 8 <= kPpuLineWords)) {
+                            offer_lanes(best, front, blocked, x, pix, bit, ranks[k], attrs[k]);
+                            return;
+                          }
+                          for (int i = 0; i < n; i++, pix >>= 8) {
+                            unsigned p = (unsigned)pix & 0xFF;
+                            unsigned r = (p && !((blocked[x + i] >> layer) & 1)) ? ranks[k][0] : 0;
+                            offer(best, front, x + i, r, (uint16_t)(attrs[k][0] | p));
+                          }
+                        });
 }
 
 // The sprite pixels' offer for 8 pixels at x: a sprite pixel (bits 12-13 = 2) outside
@@ -332,6 +376,14 @@ void prepare_screen(LineCtx &c, int screen) {
     }
     // Plain layer: one fetch per 8-pixel group.
     bool big = (ppu->bgmode >> (4 + layer)) & 1;
+    if (!big && bpp <= 4) {
+      const bool layer_windowed = (windowed >> layer) & 1;
+      if (bpp == 2)
+        offer_tiles8<2>(c, best, front, blocked, layer, layer_windowed, x_begin, x_end);
+      else
+        offer_tiles8<4>(c, best, front, blocked, layer, layer_windowed, x_begin, x_end);
+      continue;
+    }
     int shift = big ? 4 : 3, mask = (1 << shift) - 1;
     int sy = (c.line + ppu->vscroll[layer]) & 0x3FF;
     unsigned char_base = ppu_char_base(ppu, layer);
@@ -419,12 +471,12 @@ int front_colour(LineCtx &c, int x, uint16_t v, Rgb *out) {
 // pixel (valid bit, layer, palette, the top bits of the pixel value) pick its colour's
 // offset in CGRAM and its layer code from a table made for the mode; direct colour,
 // pixels without the valid bit and the extra objects' colours are worked apart.
+enum : uint32_t { kFrontApart = 0x80000000u };
 struct FrontTables {
   bool valid;
   int row, mode;
   bool direct;
-  int16_t offset[1024];  // the palette's base, or -1: worked apart
-  uint8_t code[1024];
+  uint32_t entry[1024];  // the palette's base (bits 0-7), the layer code (16-23), kFrontApart
 };
 FrontTables s_front_tables;
 
@@ -441,11 +493,10 @@ const FrontTables &front_tables(const LineCtx &c, bool direct_colour) {
     unsigned stride = bpp == 2 ? 4 : bpp == 4 ? 16 : 0;
     unsigned base = c.mode == 0 && layer < 4 ? layer * 32 : 0;
     bool worked_apart = !(k & 0x200) || (layer < 4 && bpp == 8 && direct_colour);
-    t.offset[k] = worked_apart ? (int16_t)-1 : (int16_t)(layer < 4 ? pal * stride + base : 0);
-    t.code[k] = (uint8_t)(layer == 4 && top != 3 ? 6 : layer);
+    unsigned code = layer == 4 && top != 3 ? 6 : layer;
+    t.entry[k] = worked_apart ? kFrontApart | code << 16 : (layer < 4 ? pal * stride + base : 0) | code << 16;
   }
-  t.offset[0] = 0;  // the backdrop (front pixel 0; 1-63 are worked apart)
-  t.code[0] = 5;
+  t.entry[0] = 5u << 16;  // the backdrop (front pixel 0; 1-63 are worked apart)
   return t;
 }
 
@@ -454,36 +505,42 @@ void front_colours(LineCtx &c, int screen, int x_begin, int x_end, uint16_t *col
   const Ppu *ppu = c.ppu;
   const FrontTables &t = front_tables(c, (ppu->cgwsel & 1) != 0);
   const uint16_t *cgram = ppu->cgram;
-  bool apart = false;
+  uint32_t apart_bits = 0;
   const uint16_t backdrop = cgram[0] & 0x7FFF;
+  typedef uint64_t V2u64 __attribute__((vector_size(16)));
+  const V8u16 zero = {};
   for (int x = x_begin; x < x_end;) {
     const int group_end = x + 8 < x_end ? x + 8 : x_end;
-    if (group_end - x == 8) {  // eight backdrop pixels at once
-      uint64_t a, b;
-      memcpy(&a, front + x, 8);
-      memcpy(&b, front + x + 4, 8);
-      if (!(a | b)) {
+    if (group_end - x == 8) {
+      V8u16 v8;
+      memcpy(&v8, front + x, 16);
+      const V2u64 any = (V2u64)v8;
+      if (!(any[0] | any[1])) {  // eight backdrop pixels at once
         for (int i = 0; i < 8; i++) colour[x + i] = backdrop;
         memset(code + x, 5, 8);
         x += 8;
         continue;
       }
+      // The impossible values 1-63 (neither the backdrop nor valid) are worked apart.
+      const V2u64 odd = (V2u64)((V8u16)((v8 & 0xFFC0) == zero) & ~(V8u16)(v8 == zero));
+      if (odd[0] | odd[1]) apart_bits |= kFrontApart;
+    } else {
+      for (int i = x; i < group_end; i++)
+        if ((unsigned)(front[i] - 1) < 63) apart_bits |= kFrontApart;
     }
+    // Branch-free: a pixel worked apart gets a colour here too, replaced below.
     for (; x < group_end; x++) {
-      uint16_t v = front[x];
-      unsigned k = v >> 6;
-      int off = t.offset[k];
-      if (off < 0 || (unsigned)(v - 1) < 63) {
-        apart = true;
-        continue;
-      }
-      colour[x] = cgram[(v + (unsigned)off) & 0xFF] & 0x7FFF;  // the backdrop (v = 0) too
-      code[x] = t.code[k];
+      const unsigned v = front[x];
+      const uint32_t e = t.entry[v >> 6];
+      colour[x] = cgram[(v + e) & 0xFF] & 0x7FFF;  // the backdrop (v = 0) too
+      code[x] = (uint8_t)(e >> 16);
+      apart_bits |= e;
     }
   }
+  const bool apart = (apart_bits & kFrontApart) != 0;
   for (int x = x_begin; apart && x < x_end; x++) {
     uint16_t v = front[x];
-    if (t.offset[v >> 6] >= 0 && (unsigned)(v - 1) >= 63) continue;
+    if (!(t.entry[v >> 6] & kFrontApart) && (unsigned)(v - 1) >= 63) continue;
     Rgb rgb;
     code[x] = (uint8_t)front_colour(c, x, v, &rgb);
     colour[x] = (uint16_t)(rgb.r | rgb.g << 5 | rgb.b << 10);
@@ -491,7 +548,7 @@ void front_colours(LineCtx &c, int screen, int x_begin, int x_end, uint16_t *col
   if (!ppu->extra_object_count) return;
   for (int x = x_begin; x < x_end; x++) {
     uint16_t v = front[x], extra = ppu->extra_object_color[x + kPpuLineOrigin];
-    if (v && ((v >> 11) & 7) == 4 && (extra & 0x8000) && t.offset[v >> 6] >= 0 && (unsigned)(v - 1) >= 63)
+    if (v && ((v >> 11) & 7) == 4 && (extra & 0x8000) && !(t.entry[v >> 6] & kFrontApart) && (unsigned)(v - 1) >= 63)
       colour[x] = extra & 0x7FFF;
   }
 }

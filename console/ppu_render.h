@@ -114,6 +114,53 @@ inline PpuLanes16 ppu_widen_bytes(uint64_t bytes) {
   return (PpuLanes16)__builtin_shufflevector(v, zero, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
 }
 
+// The 8-pixel groups of a span [x0, x1) of a BG layer of 8x8 tiles with kBpp (2 or
+// 4) bits per pixel, straight from the hardware tilemap `sc` (BGnSC) at scrolled
+// line y with horizontal offset hofs: group(x, n, pixels, word) for each, with the
+// group's first screen x, its width n (8 for a whole group), its pixels (byte c =
+// column c, zero past n) and its tilemap word. Per span the map row's two screens
+// and the character row are found once; whole groups walk the map row in runs.
+template <int kBpp, typename Group>
+inline void ppu_walk_tiles8(const uint16_t *vram, uint8_t sc, unsigned char_base, int y, int x0, int x1, int hofs,
+                            Group group) {
+  unsigned row_addr = ((unsigned)(sc & 0xFC) << 8) + (unsigned)((y >> 3) & 31) * 32;
+  if ((sc & 2) && ((y >> 8) & 1)) row_addr += (sc & 1) ? 0x800 : 0x400;
+  // row_addr is a multiple of 32: the column (0-31) never carries into the wrap.
+  const uint16_t *map[2] = {vram + (row_addr & 0x7FFF), vram + ((row_addr + ((sc & 1) ? 0x400 : 0)) & 0x7FFF)};
+  // A character row lies at base + tile x (kBpp x 4) + row, the row 7 - v of a
+  // vertically flipped tile being v ^ 7 (the base and the tile step are multiples of 8);
+  // the second plane pair lies 8 words on, inside the same tile, so one wrap covers both.
+  const unsigned row_v = char_base + (unsigned)(y & 7);
+  auto pixels = [&](unsigned word) -> uint64_t {
+    const unsigned a = (row_v + (word & 0x3FFu) * (kBpp * 4)) ^ ((word >> 15) * 7);
+    const uint16_t *c = vram + (a & 0x7FFF);
+    const uint64_t *t = kPpuSpread.by_flip[(word >> 14) & 1];
+    uint64_t r = t[c[0] & 0xFF] | t[c[0] >> 8] << 1;
+    if (kBpp == 4) r |= t[c[8] & 0xFF] << 2 | t[c[8] >> 8] << 3;
+    return r;
+  };
+  int x = x0;
+  unsigned col = (unsigned)((x0 + hofs) >> 3);
+  if (const int fine = (x0 + hofs) & 7; fine && x < x1) {
+    const int n = x1 - x < 8 - fine ? x1 - x : 8 - fine;
+    const unsigned word = map[(col >> 5) & 1][col & 31];
+    group(x, n, (pixels(word) >> (8 * fine)) & (~0ull >> (64 - 8 * n)), word);
+    x += n;
+    col++;
+  }
+  while (x + 8 <= x1) {  // a run of whole groups up to the end of the 32-column screen
+    const uint16_t *m = map[(col >> 5) & 1] + (col & 31);
+    int run = 32 - (int)(col & 31);
+    if (run > (x1 - x) >> 3) run = (x1 - x) >> 3;
+    col += (unsigned)run;
+    for (const uint16_t *end = m + run; m < end; m++, x += 8) group(x, 8, pixels(*m), (unsigned)*m);
+  }
+  if (x < x1) {
+    const unsigned word = map[(col >> 5) & 1][col & 31];
+    group(x, x1 - x, pixels(word) & (~0ull >> (64 - 8 * (x1 - x))), word);
+  }
+}
+
 // Plane pixel of mode 7 at plane position (px, py) in pixels, 0..1023 each.
 inline uint8_t ppu_m7_pixel(const uint16_t *vram, unsigned px, unsigned py) {
   unsigned tile = vram[((py >> 3) & 127) * 128 + ((px >> 3) & 127)] & 0xFF;

@@ -5,6 +5,9 @@
 // read its result from obj_line.
 #include <cstring>
 #include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/env_switch.h"
 #include "console/ppu_render.h"
@@ -100,11 +103,30 @@ bool PpuEvaluateSprites(Ppu *ppu, int y) {
   const int tallest = interlace ? kSpriteSizes[ppu->obsel >> 5][1] / 2 : kSpriteSizes[ppu->obsel >> 5][1];
 
   // Bit n: sprite n's top line lies fewer than `tallest` lines above y (wrapping at 256).
+  uint64_t near[2] = {0, 0};
+#if defined(__SSE2__)
+  // Sixteen sprites at a time: the top line is the high byte of the first word of each
+  // OAM pair (bits 8-15 of its 32-bit lane), the line distances and the verdicts in
+  // 16-bit lanes, packed to bytes and gathered as bits.
+  const __m128i byte_mask = _mm_set1_epi32(0xFF), line = _mm_set1_epi16((short)y);
+  const __m128i low_byte = _mm_set1_epi16(0xFF), limit = _mm_set1_epi16((short)tallest);
+  for (int n = 0; n < 128; n += 16) {
+    __m128i q[4];
+    for (int i = 0; i < 4; i++) {
+      q[i] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(ppu->oam + 2 * n + 8 * i));
+      q[i] = _mm_and_si128(_mm_srli_epi32(q[i], 8), byte_mask);
+    }
+    const __m128i top0 = _mm_packs_epi32(q[0], q[1]), top1 = _mm_packs_epi32(q[2], q[3]);
+    const __m128i d0 = _mm_and_si128(_mm_sub_epi16(line, top0), low_byte);
+    const __m128i d1 = _mm_and_si128(_mm_sub_epi16(line, top1), low_byte);
+    const __m128i hit = _mm_packs_epi16(_mm_cmplt_epi16(d0, limit), _mm_cmplt_epi16(d1, limit));
+    near[n >> 6] |= (uint64_t)(uint32_t)_mm_movemask_epi8(hit) << (n & 63);
+  }
+#else
   // Eight sprites at a time: the first words of their OAM pairs, the line distance
   // from each top line and the eight verdicts packed as bits.
   typedef uint16_t V8u16x __attribute__((vector_size(16)));
   typedef uint8_t V8u8x __attribute__((vector_size(8)));
-  uint64_t near[2] = {0, 0};
   for (int n = 0; n < 128; n += 8) {
     V8u16x a, b;
     memcpy(&a, ppu->oam + 2 * n, 16);
@@ -116,6 +138,7 @@ bool PpuEvaluateSprites(Ppu *ppu, int y) {
     memcpy(&bytes, &hit, 8);
     near[n >> 6] |= ((bytes * 0x0102040810204080ull) >> 56) << (n & 63);
   }
+#endif
   // The same set rotated so that bit i is sprite first + i, the evaluation order.
   uint64_t order[2] = {near[0], near[1]};
   if (first & 64) std::swap(order[0], order[1]);

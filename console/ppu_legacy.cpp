@@ -739,7 +739,7 @@ void ppu_draw_whole_line_legacy(Ppu *ppu, int line) {
   const uint8_t math_layers = ppu->cgadsub & 0x3F;
   const bool add_sub = (ppu->cgwsel & 2) != 0, subtract = (ppu->cgadsub & 0x80) != 0, half = (ppu->cgadsub & 0x40);
   const bool sub_always = (ppu->setini & 8) || c.hires;
-  const Rgb fixed = rgb_of(ppu->fixed_color);
+  const uint32_t fixed = ppu_component_word(ppu->fixed_color);
   // The colour window of the line as spans over the raw window positions.
   PpuWindows cw;
   PpuWindows_CalcWithExtra(&cw, ppu, kPpuSlotColor, line, 0, 0);
@@ -790,29 +790,20 @@ void ppu_draw_whole_line_legacy(Ppu *ppu, int line) {
         row[x] = pixel_of(pixels, clip ? 0 : colour[x]);
         continue;
       }
-      Rgb m = clip ? Rgb{0, 0, 0} : rgb_of(colour[x]);
-      Rgb s = fixed;
+      // Components in bytes: a sum stays below 63 and a difference is cut at 0 before
+      // the halving; the brightness table holds 31 for the sums above 31.
+      const uint32_t m = clip ? 0 : ppu_component_word(colour[x]);
+      uint32_t s = fixed;
       bool halve = half;
-      if (add_sub || sub_always) {
-        Rgb sc = rgb_of(sub_colour[x]);  // sub_lined holds here
-        int scode = sub_codes[x];
-        if (add_sub) {
-          if (scode == 5)
-            halve = false;
-          else
-            s = sc;
-        }
+      if (add_sub) {  // the sub screen's colour, or the fixed colour unhalved over its backdrop
+        if (sub_codes[x] == 5)
+          halve = false;
+        else
+          s = ppu_component_word(sub_colour[x]);
       }
-      if (subtract) {
-        m.r -= s.r, m.g -= s.g, m.b -= s.b;
-      } else {
-        m.r += s.r, m.g += s.g, m.b += s.b;
-      }
-      if (halve) m.r >>= 1, m.g >>= 1, m.b >>= 1;
-      m.r = m.r < 0 ? 0 : m.r > 31 ? 31 : m.r;
-      m.g = m.g < 0 ? 0 : m.g > 31 ? 31 : m.g;
-      m.b = m.b < 0 ? 0 : m.b > 31 ? 31 : m.b;
-      row[x] = (uint32_t)bt[m.r] << 16 | (uint32_t)bt[m.g] << 8 | bt[m.b];
+      uint32_t v = subtract ? ppu_component_sub(m, s) : m + s;
+      if (halve) v = (v >> 1) & 0x7F7F7Fu;
+      row[x] = ppu_component_out(bt, v);
     }
   }
 }

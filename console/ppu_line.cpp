@@ -76,23 +76,6 @@ int anchored_layer(const Ppu *ppu, int line) {
   return -1;
 }
 
-// A BGR555 colour as three 5-bit components in bytes 0 (red), 1 (green) and 2 (blue),
-// so that a sum or difference of two colours is one integer operation.
-inline uint32_t component_word(uint16_t c) {
-  return (uint32_t)(c & 31) | (uint32_t)((c >> 5) & 31) << 8 | (uint32_t)((c >> 10) & 31) << 16;
-}
-
-// Per-component saturating difference of two component words.
-inline uint32_t component_sub(uint32_t a, uint32_t b) {
-  uint32_t d = (a | 0x808080u) - b;
-  uint32_t keep = ((d & 0x808080u) >> 7) * 0xFF;
-  return d & keep & 0x7F7F7Fu;
-}
-
-inline uint32_t component_out(const uint8_t *t, uint32_t c) {
-  return (uint32_t)t[c & 0xFF] << 16 | (uint32_t)t[(c >> 8) & 0xFF] << 8 | t[c >> 16];
-}
-
 // Colours of the CGRAM entries for the composition: component words and the output
 // pixel without colour math, refreshed entry by entry when CGRAM or the brightness
 // changed since the last line.
@@ -114,8 +97,8 @@ void refresh_colour_tables(const Ppu *ppu) {
   for (int i = 0; i < 256; i++) {
     if (!all && t.cgram[i] == ppu->cgram[i]) continue;
     t.cgram[i] = ppu->cgram[i];
-    t.comp[i] = component_word(ppu->cgram[i]);
-    t.plain[i] = component_out(ppu->bright_table, t.comp[i]);
+    t.comp[i] = ppu_component_word(ppu->cgram[i]);
+    t.plain[i] = ppu_component_out(ppu->bright_table, t.comp[i]);
   }
 }
 
@@ -177,7 +160,7 @@ void compose_span_fast(const LineColours &lc, int x0, int x1) {
       else
         t = bt;
     }
-    row[x] = component_out(t, subtract ? component_sub(cm, cs) : cm + cs);
+    row[x] = ppu_component_out(t, subtract ? ppu_component_sub(cm, cs) : cm + cs);
   }
 }
 
@@ -203,9 +186,9 @@ void compose_span_general(const Ppu *ppu, const LineColours &lc, int x0, int x1)
       lc.row[x] = 0;
       continue;
     }
-    uint32_t cm = component_word(colour(mw, x, dpal_main)) & keep;
+    uint32_t cm = ppu_component_word(colour(mw, x, dpal_main)) & keep;
     if (!lc.table || !((lc.math_layers >> id) & 1)) {
-      lc.row[x] = component_out(lc.bt, cm);
+      lc.row[x] = ppu_component_out(lc.bt, cm);
       continue;
     }
     uint32_t cs = lc.fixed_comp;
@@ -213,11 +196,11 @@ void compose_span_general(const Ppu *ppu, const LineColours &lc, int x0, int x1)
     if (lc.add_sub) {
       uint16_t sw = lc.sub[x];
       if (sw & 0xFF)
-        cs = component_word(colour(sw, x, dpal_sub));
+        cs = ppu_component_word(colour(sw, x, dpal_sub));
       else
         t = lc.bt;
     }
-    lc.row[x] = component_out(t, lc.subtract ? component_sub(cm, cs) : cm + cs);
+    lc.row[x] = ppu_component_out(t, lc.subtract ? ppu_component_sub(cm, cs) : cm + cs);
   }
 }
 
@@ -274,7 +257,7 @@ void compose_line(Ppu *ppu, int line) {
   lc.add_sub = (ppu->cgwsel & 2) != 0;
   lc.bt = ppu->bright_table;
   const uint16_t fixed = ppu->fixed_color;
-  lc.fixed_comp = component_word(fixed);
+  lc.fixed_comp = ppu_component_word(fixed);
   const bool half = (ppu->cgadsub & 0x40) != 0;
   const uint8_t r_bits = (ppu->cgwsel >> 4) & 3, k_bits = (ppu->cgwsel >> 6) & 3;
   // Extra objects and mode-3 direct colour take colours from outside CGRAM: the

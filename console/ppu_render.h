@@ -161,6 +161,25 @@ inline void ppu_walk_tiles8(const uint16_t *vram, uint8_t sc, unsigned char_base
   }
 }
 
+// A BGR555 colour as three 5-bit components in bytes 0 (red), 1 (green) and 2 (blue),
+// so that a sum or difference of two colours is one integer operation.
+inline uint32_t ppu_component_word(uint16_t c) {
+  return (uint32_t)(c & 31) | (uint32_t)((c >> 5) & 31) << 8 | (uint32_t)((c >> 10) & 31) << 16;
+}
+
+// Per-component saturating difference (negative components become 0) of two component words.
+inline uint32_t ppu_component_sub(uint32_t a, uint32_t b) {
+  uint32_t d = (a | 0x808080u) - b;
+  uint32_t keep = ((d & 0x808080u) >> 7) * 0xFF;
+  return d & keep & 0x7F7F7Fu;
+}
+
+// The output pixel (red in bits 16-23) of a component word through a table of
+// levels by component value.
+inline uint32_t ppu_component_out(const uint8_t *t, uint32_t c) {
+  return (uint32_t)t[c & 0xFF] << 16 | (uint32_t)t[(c >> 8) & 0xFF] << 8 | t[c >> 16];
+}
+
 // Plane pixel of mode 7 at plane position (px, py) in pixels, 0..1023 each.
 inline uint8_t ppu_m7_pixel(const uint16_t *vram, unsigned px, unsigned py) {
   unsigned tile = vram[((py >> 3) & 127) * 128 + ((px >> 3) & 127)] & 0xFF;

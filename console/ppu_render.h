@@ -130,13 +130,24 @@ inline void ppu_walk_tiles8(const uint16_t *vram, uint8_t sc, unsigned char_base
   // A character row lies at base + tile x (kBpp x 4) + row, the row 7 - v of a
   // vertically flipped tile being v ^ 7 (the base and the tile step are multiples of 8);
   // the second plane pair lies 8 words on, inside the same tile, so one wrap covers both.
+  // The flip bits (14 horizontal, 15 vertical) pick the spread table and the row's xor.
   const unsigned row_v = char_base + (unsigned)(y & 7);
+  struct Flip {
+    const uint64_t *spread;
+    unsigned row_xor;
+  };
+  const Flip flips[4] = {
+      {kPpuSpread.by_flip[0], 0}, {kPpuSpread.by_flip[1], 0}, {kPpuSpread.by_flip[0], 7}, {kPpuSpread.by_flip[1], 7}};
   auto pixels = [&](unsigned word) -> uint64_t {
-    const unsigned a = (row_v + (word & 0x3FFu) * (kBpp * 4)) ^ ((word >> 15) * 7);
-    const uint16_t *c = vram + (a & 0x7FFF);
-    const uint64_t *t = kPpuSpread.by_flip[(word >> 14) & 1];
-    uint64_t r = t[c[0] & 0xFF] | t[c[0] >> 8] << 1;
-    if (kBpp == 4) r |= t[c[8] & 0xFF] << 2 | t[c[8] >> 8] << 3;
+    const Flip &f = flips[word >> 14];
+    const uint16_t *c = vram + (((row_v + (word & 0x3FFu) * (kBpp * 4)) ^ f.row_xor) & 0x7FFF);
+    const uint64_t *t = f.spread;
+    const unsigned p01 = c[0];
+    uint64_t r = t[p01 & 0xFF] | t[p01 >> 8] << 1;
+    if (kBpp == 4) {
+      const unsigned p23 = c[8];
+      r |= t[p23 & 0xFF] << 2 | t[p23 >> 8] << 3;
+    }
     return r;
   };
   int x = x0;

@@ -247,11 +247,14 @@ void draw_span_big_mosaic(const Ppu *ppu, const BgLayer &L, uint16_t *dst, int x
 void drawer_spans(Ppu *ppu, BgLayer &L, int line, int screen, PpuWindows *win, int16_t *off) {
   layer_spans(ppu, win, screen, L.layer, line);
   for (int k = 0; k < 8; k++) off[k] = 0;
-  if (L.features & kFeatClip) PpuWindows_ClipWorld(win, ppu, L.layer, line);
-  if ((L.features & kFeatHud) && ppu_bg3_hud_split(ppu, L.layer, line, win, off)) {
-  } else if ((L.features & kFeatAnchor) && ppu_anchor_split(ppu, L.layer, line, win, off)) {
-  } else if (L.features & kFeatGap) {
-    PpuApplyMarginGap(ppu, L.layer, win, off);
+  // The world clip and the splits act only on a picture with extra space.
+  if (ppu->extra_space || ppu->extra_left || ppu->extra_right) {
+    if (L.features & kFeatClip) PpuWindows_ClipWorld(win, ppu, L.layer, line);
+    if ((L.features & kFeatHud) && ppu_bg3_hud_split(ppu, L.layer, line, win, off)) {
+    } else if ((L.features & kFeatAnchor) && ppu_anchor_split(ppu, L.layer, line, win, off)) {
+    } else if (L.features & kFeatGap) {
+      PpuApplyMarginGap(ppu, L.layer, win, off);
+    }
   }
   if ((L.features & kFeatEnhancer) && ppu->line_enhancer_fn) ppu_enhancer_limits(ppu, L.layer, win, off);
   L.shadow = (L.features & kFeatShadow) && WsShadowLayerActive(L.layer);

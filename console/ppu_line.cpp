@@ -119,22 +119,15 @@ inline bool shown_outside(const Compose &cp, int id) {
   return (id == 2 && cp.bg3_full) || id == cp.anchored || ((id & 13) == 4 && cp.sprites_full);
 }
 
-// One span through the colour tables; `outside` spans lie outside the content extents.
-template <bool outside>
-void compose_span_fast(const LineColours &lc, int x0, int x1) {
+// A span with colour math (or outside the content extents), the sub screen's use and
+// the operation fixed per instance; a pixel that is not clipped to black keeps all
+// its components (keep = all ones).
+template <bool outside, bool add_sub, bool subtract>
+void compose_math_span(const LineColours &lc, int x0, int x1) {
   const uint32_t *plain = s_colours.plain, *comp = s_colours.comp;
   uint32_t *__restrict row = lc.row;
   const uint16_t *main = lc.main, *sub = lc.sub;
-  if (!lc.table && !outside) {
-    if (lc.kept) {
-      for (int x = x0; x < x1; x++) row[x] = plain[main[x] & 0xFF];
-    } else {
-      for (int x = x0; x < x1; x++) row[x] = 0;  // clipped to black: level 0 at every brightness
-    }
-    return;
-  }
-  const bool kept = lc.kept, add_sub = lc.add_sub, subtract = lc.subtract;
-  const uint32_t keep = kept ? 0xFFFFFFFFu : 0, fixed = lc.fixed_comp;
+  const uint32_t keep = lc.kept ? 0xFFFFFFFFu : 0, fixed = lc.fixed_comp;
   // Layer ids (0-15) that take part in colour math on this span.
   const unsigned math = lc.table ? lc.math_layers : 0;
   const uint8_t *table = lc.table, *bt = lc.bt;
@@ -147,7 +140,7 @@ void compose_span_fast(const LineColours &lc, int x0, int x1) {
       continue;
     }
     if (!((math >> id) & 1)) {
-      row[x] = kept ? plain[mw & 0xFF] : 0;
+      row[x] = plain[mw & 0xFF] & keep;  // clipped to black: level 0 at every brightness
       continue;
     }
     const uint32_t cm = comp[mw & 0xFF] & keep;
@@ -162,6 +155,26 @@ void compose_span_fast(const LineColours &lc, int x0, int x1) {
     }
     row[x] = ppu_component_out(t, subtract ? ppu_component_sub(cm, cs) : cm + cs);
   }
+}
+
+// One span through the colour tables; `outside` spans lie outside the content extents.
+template <bool outside>
+void compose_span_fast(const LineColours &lc, int x0, int x1) {
+  if (!lc.table && !outside) {
+    const uint32_t *plain = s_colours.plain;
+    const uint16_t *main = lc.main;
+    uint32_t *__restrict row = lc.row;
+    if (lc.kept) {
+      for (int x = x0; x < x1; x++) row[x] = plain[main[x] & 0xFF];
+    } else {
+      for (int x = x0; x < x1; x++) row[x] = 0;  // clipped to black: level 0 at every brightness
+    }
+    return;
+  }
+  if (lc.add_sub)
+    (lc.subtract ? compose_math_span<outside, true, true> : compose_math_span<outside, true, false>)(lc, x0, x1);
+  else
+    (lc.subtract ? compose_math_span<outside, false, true> : compose_math_span<outside, false, false>)(lc, x0, x1);
 }
 
 // One span pixel by pixel, with extra-object colours and mode-3 direct colour.

@@ -283,10 +283,11 @@ inline void offer_group(uint16_t *best, uint16_t *front, const uint8_t *blocked,
 // A plain layer of 8x8 tiles with kBpp bits per pixel: the map row walked in runs,
 // with the rank and attribute lanes of the 16 palette and priority choices found once.
 // A partial group goes through the eight-lane offer too (its cleared pixels offer
-// nothing) unless it lies at the end of the buffers.
-template <int kBpp>
-void offer_tiles8(const LineCtx &c, uint16_t *best, uint16_t *front, const uint8_t *blocked, int layer, bool windowed,
-                  int x_begin, int x_end) {
+// nothing) unless it lies at the end of the buffers. kWindowed: the layer has a window
+// on this screen.
+template <int kBpp, bool kWindowed>
+void offer_tiles8(const LineCtx &c, uint16_t *best, uint16_t *front, const uint8_t *blocked, int layer, int x_begin,
+                  int x_end) {
   const Ppu *ppu = c.ppu;
   V8u16 ranks[16], attrs[16];
   const V8u16 rank_lo = V8u16{} + (uint16_t)c.rank[layer][0], rank_hi = V8u16{} + (uint16_t)c.rank[layer][1];
@@ -296,7 +297,7 @@ void offer_tiles8(const LineCtx &c, uint16_t *best, uint16_t *front, const uint8
     ranks[i + 8] = rank_hi;
     attrs[i] = attrs[i + 8] = attr;
   }
-  const uint8_t bit = windowed ? (uint8_t)(1 << layer) : 0;
+  const uint8_t bit = kWindowed ? (uint8_t)(1 << layer) : 0;
   const int sy = (c.line + ppu->vscroll[layer]) & 0x3FF;
   ppu_walk_tiles8<kBpp>(ppu_vram(ppu), ppu->bgsc[layer], ppu_char_base(ppu, layer), sy, x_begin, x_end,
                         ppu->hscroll[layer], [&](int x, int n, uint64_t pix, unsigned word) {
@@ -378,10 +379,9 @@ void prepare_screen(LineCtx &c, int screen) {
     bool big = (ppu->bgmode >> (4 + layer)) & 1;
     if (!big && bpp <= 4) {
       const bool layer_windowed = (windowed >> layer) & 1;
-      if (bpp == 2)
-        offer_tiles8<2>(c, best, front, blocked, layer, layer_windowed, x_begin, x_end);
-      else
-        offer_tiles8<4>(c, best, front, blocked, layer, layer_windowed, x_begin, x_end);
+      auto walk = bpp == 2 ? (layer_windowed ? offer_tiles8<2, true> : offer_tiles8<2, false>)
+                           : (layer_windowed ? offer_tiles8<4, true> : offer_tiles8<4, false>);
+      walk(c, best, front, blocked, layer, x_begin, x_end);
       continue;
     }
     int shift = big ? 4 : 3, mask = (1 << shift) - 1;

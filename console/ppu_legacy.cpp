@@ -668,6 +668,48 @@ inline uint32_t pixel_of(const PixelTables &t, uint16_t colour) {
   return t.rg[colour & 0x3FF] | t.b[(colour >> 10) & 31];
 }
 
+// One run of x with one colour-window verdict: clip (colour mask 0) and the layer codes
+// (0-5) that take colour math; the sub screen's use and the operation are fixed per
+// instance.
+struct MathRun {
+  uint32_t *row;
+  const uint16_t *colour;
+  const uint8_t *codes;
+  const uint16_t *sub_colour;
+  const uint8_t *sub_codes;
+  const PixelTables &pixels;
+  const uint8_t *bt;
+  uint32_t fixed;  // the fixed colour as a component word
+  uint16_t colour_mask;
+  bool half;
+  uint8_t math_codes;
+};
+
+template <bool add_sub, bool subtract>
+void compose_run(const MathRun &r, int x, int run_end) {
+  const uint32_t keep = r.colour_mask ? 0xFFFFFFFFu : 0;
+  for (; x < run_end; x++) {
+    if (!((r.math_codes >> r.codes[x]) & 1)) {
+      r.row[x] = pixel_of(r.pixels, r.colour[x] & r.colour_mask);
+      continue;
+    }
+    // Components in bytes: a sum stays below 63 and a difference is cut at 0 before
+    // the halving; the brightness table holds 31 for the sums above 31.
+    const uint32_t m = ppu_component_word(r.colour[x]) & keep;
+    uint32_t s = r.fixed;
+    bool halve = r.half;
+    if (add_sub) {  // the sub screen's colour, or the fixed colour unhalved over its backdrop
+      if (r.sub_codes[x] == 5)
+        halve = false;
+      else
+        s = ppu_component_word(r.sub_colour[x]);
+    }
+    uint32_t v = subtract ? ppu_component_sub(m, s) : m + s;
+    if (halve) v = (v >> 1) & 0x7F7F7Fu;
+    r.row[x] = ppu_component_out(r.bt, v);
+  }
+}
+
 }  // namespace
 
 static void compute_m7_bases(Ppu *ppu, int line) {
@@ -784,26 +826,13 @@ void ppu_draw_whole_line_legacy(Ppu *ppu, int line) {
     }
     const bool clip = clip_mode == 3 || (clip_mode == 1 && !inside) || (clip_mode == 2 && inside);
     const bool math_here = region != 3 && (region == 0 || (region == 1 && inside) || (region == 2 && !inside));
-    const uint8_t math_codes = math_here ? math_layers : 0;  // layer codes 0-5 that take colour math
-    for (; x < run_end; x++) {
-      if (!((math_codes >> codes[x]) & 1)) {
-        row[x] = pixel_of(pixels, clip ? 0 : colour[x]);
-        continue;
-      }
-      // Components in bytes: a sum stays below 63 and a difference is cut at 0 before
-      // the halving; the brightness table holds 31 for the sums above 31.
-      const uint32_t m = clip ? 0 : ppu_component_word(colour[x]);
-      uint32_t s = fixed;
-      bool halve = half;
-      if (add_sub) {  // the sub screen's colour, or the fixed colour unhalved over its backdrop
-        if (sub_codes[x] == 5)
-          halve = false;
-        else
-          s = ppu_component_word(sub_colour[x]);
-      }
-      uint32_t v = subtract ? ppu_component_sub(m, s) : m + s;
-      if (halve) v = (v >> 1) & 0x7F7F7Fu;
-      row[x] = ppu_component_out(bt, v);
-    }
+    MathRun run = {row, colour, codes, sub_colour, sub_codes, pixels, bt, fixed, 0xFFFF, half, math_layers};
+    if (clip) run.colour_mask = 0;
+    if (!math_here) run.math_codes = 0;
+    if (add_sub)
+      (subtract ? compose_run<true, true> : compose_run<true, false>)(run, x, run_end);
+    else
+      (subtract ? compose_run<false, true> : compose_run<false, false>)(run, x, run_end);
+    x = run_end;
   }
 }

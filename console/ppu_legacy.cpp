@@ -687,26 +687,32 @@ struct MathRun {
 
 template <bool add_sub, bool subtract>
 void compose_run(const MathRun &r, int x, int run_end) {
-  const uint32_t keep = r.colour_mask ? 0xFFFFFFFFu : 0;
+  // In locals: the stores to the row cannot change them.
+  uint32_t *__restrict row = r.row;
+  const uint16_t *colour = r.colour, *sub_colour = r.sub_colour, colour_mask = r.colour_mask;
+  const uint8_t *codes = r.codes, *sub_codes = r.sub_codes, *bt = r.bt, math_codes = r.math_codes;
+  const PixelTables &pixels = r.pixels;
+  const uint32_t keep = colour_mask ? 0xFFFFFFFFu : 0, fixed = r.fixed;
+  const bool half = r.half;
   for (; x < run_end; x++) {
-    if (!((r.math_codes >> r.codes[x]) & 1)) {
-      r.row[x] = pixel_of(r.pixels, r.colour[x] & r.colour_mask);
+    if (!((math_codes >> codes[x]) & 1)) {
+      row[x] = pixel_of(pixels, colour[x] & colour_mask);
       continue;
     }
     // Components in bytes: a sum stays below 63 and a difference is cut at 0 before
     // the halving; the brightness table holds 31 for the sums above 31.
-    const uint32_t m = ppu_component_word(r.colour[x]) & keep;
-    uint32_t s = r.fixed;
-    bool halve = r.half;
+    const uint32_t m = ppu_component_word(colour[x]) & keep;
+    uint32_t s = fixed;
+    bool halve = half;
     if (add_sub) {  // the sub screen's colour, or the fixed colour unhalved over its backdrop
-      if (r.sub_codes[x] == 5)
+      if (sub_codes[x] == 5)
         halve = false;
       else
-        s = ppu_component_word(r.sub_colour[x]);
+        s = ppu_component_word(sub_colour[x]);
     }
     uint32_t v = subtract ? ppu_component_sub(m, s) : m + s;
     if (halve) v = (v >> 1) & 0x7F7F7Fu;
-    r.row[x] = ppu_component_out(r.bt, v);
+    row[x] = ppu_component_out(bt, v);
   }
 }
 

@@ -202,8 +202,14 @@ void read_back(const LauncherSettings *s) {
   if (g && g->offers_display_aspect)
     c.display_aspect = (uint8_t)(s->display_aspect < 0 || s->display_aspect > 2 ? 0 : s->display_aspect);
   if (g && g->offers_shader) {
-    copy_text(s_shader, sizeof s_shader, s->shader_path);
-    c.shader = s_shader[0] ? s_shader : nullptr;
+    // A path too long for the launcher's field shows cut: unless it was changed there,
+    // the configured one stays whole.
+    char shown[sizeof s->shader_path];
+    copy_text(shown, sizeof shown, c.shader);
+    if (std::strcmp(shown, s->shader_path) != 0) {
+      copy_text(s_shader, sizeof s_shader, s->shader_path);
+      c.shader = s_shader[0] ? s_shader : nullptr;
+    }
   }
   c.vsync = (uint8_t)LauncherVsyncMode(s->vsync);
   c.frame_blend = s->frame_blend != 0;

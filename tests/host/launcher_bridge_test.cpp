@@ -246,6 +246,25 @@ TEST_F(BridgeTest, InGameLauncherActions) {
   }
 }
 
+TEST_F(BridgeTest, ModChangeFarIntoALargeSelectionIsSeen) {
+  std::string state = dir_.file("state.toml");
+  WriteBytes(state, (std::string(20000, '#') + "\nenabled = false\n").c_str());
+  std::snprintf(g_mod_state_path, sizeof g_mod_state_path, "%s", state.c_str());
+  s_script = Script{0,
+                    [](LauncherSettings *) {
+                      WriteBytes(g_mod_state_path, (std::string(20000, '#') + "\nenabled = true\n").c_str());
+                    },
+                    "", 0};
+  launcher_bridge_set_window(ScriptedWindow);
+  bool running = true;
+  const char *reason = "";
+  testing::internal::CaptureStderr();
+  RunInGameLauncher(&running, &reason);
+  std::string err = testing::internal::GetCapturedStderr();
+  g_mod_state_path[0] = '\0';
+  EXPECT_NE(err.find("the mods changed"), std::string::npos) << err;
+}
+
 // The spawner sees the program and the argument vector the shut-down builds.
 std::string s_spawned;
 bool RecordingSpawner(const char *program, char *const *argv) {

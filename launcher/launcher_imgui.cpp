@@ -16,6 +16,7 @@
 #include "launcher/launcher_backend.h"
 #include "launcher/launcher_binds.h"
 #include "launcher/launcher_boot_timing.h"
+#include "launcher/launcher_browser.h"
 #include "launcher/launcher_files.h"
 #include "launcher/launcher_model.h"
 #include "launcher/launcher_platform_sdl3.h"
@@ -251,6 +252,9 @@ int recomp_launcher_run_window(const char *title, LauncherSettings *settings, co
   LauncherTheme theme;
   launcher_theme_by_name(&theme, desc ? desc->theme_key : nullptr);
   int action = launcher_backend_run(&platform, model.get(), &theme);
+  // A built-in browser still open is cancelled while its model lives: its request
+  // must not survive into a later window over a model that is gone.
+  if (g_picker.open) builtin_picker_finish(nullptr);
 
   if (have_size_file && InRange(platform.logical_width) && InRange(platform.logical_height))
     WriteSizeFile(size_path, platform.logical_width, platform.logical_height);

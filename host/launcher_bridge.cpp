@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "base/host_report.h"
 #include "base/sdl3_compat.h"
@@ -202,8 +203,14 @@ void read_back(const LauncherSettings *s) {
   if (g && g->offers_display_aspect)
     c.display_aspect = (uint8_t)(s->display_aspect < 0 || s->display_aspect > 2 ? 0 : s->display_aspect);
   if (g && g->offers_shader) {
-    copy_text(s_shader, sizeof s_shader, s->shader_path);
-    c.shader = s_shader[0] ? s_shader : nullptr;
+    // A path too long for the launcher's field shows cut: unless it was changed there,
+    // the configured one stays whole.
+    char shown[sizeof s->shader_path];
+    copy_text(shown, sizeof shown, c.shader);
+    if (std::strcmp(shown, s->shader_path) != 0) {
+      copy_text(s_shader, sizeof s_shader, s->shader_path);
+      c.shader = s_shader[0] ? s_shader : nullptr;
+    }
   }
   c.vsync = (uint8_t)LauncherVsyncMode(s->vsync);
   c.frame_blend = s->frame_blend != 0;
@@ -231,14 +238,15 @@ bool same_content(const char *a, const char *b) {
   return same;
 }
 
-// The mod selection file's text (empty when none is configured or readable).
-void read_mod_selection(char *out, size_t size) {
-  out[0] = '\0';
+// The mod selection file's whole text (empty when none is configured or readable).
+std::string read_mod_selection() {
+  std::string text;
   FILE *f = g_mod_state_path[0] ? std::fopen(g_mod_state_path, "rb") : nullptr;
-  if (!f) return;
-  size_t n = std::fread(out, 1, size - 1, f);
-  out[n] = '\0';
+  if (!f) return text;
+  char buf[8192];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
   std::fclose(f);
+  return text;
 }
 
 // The renderer a configuration asks for; no name means the output method's own.
@@ -248,7 +256,7 @@ const char *renderer_name(const HostConfig &c) {
 }
 
 // Why the game must restart for the choice, or null when everything applies live.
-const char *restart_reason(const HostConfig &before, const char *rom, const char *mods_before) {
+const char *restart_reason(const HostConfig &before, const char *rom, const std::string &mods_before) {
   const HostConfig &c = g_config;
   if (rom[0] && g_rom_path && std::strcmp(rom, g_rom_path) != 0 && !same_content(rom, g_rom_path))
     return "a different ROM";
@@ -256,9 +264,7 @@ const char *restart_reason(const HostConfig &before, const char *rom, const char
   if (c.output_method != before.output_method || std::strcmp(renderer_name(c), renderer_name(before)) != 0)
     return "the renderer";
   if (c.audio_freq != before.audio_freq) return "the audio rate";
-  static char mods_after[8192];
-  read_mod_selection(mods_after, sizeof mods_after);
-  if (std::strcmp(mods_before, mods_after) != 0) return "the mods";
+  if (mods_before != read_mod_selection()) return "the mods";
   return nullptr;
 }
 
@@ -300,7 +306,8 @@ bool save_resume_state() {
 }
 
 // After the launcher chose Play: apply live, or save and restart.
-void decide(const HostConfig &before, const char *rom, const char *mods_before, bool *running, const char **reason) {
+void decide(const HostConfig &before, const char *rom, const std::string &mods_before, bool *running,
+            const char **reason) {
   const char *why = restart_reason(before, rom, mods_before);
   if (!why && restart_selftest_wanted()) why = "the self-test";
   if (!why) {
@@ -407,8 +414,7 @@ uint32_t RunInGameLauncher(bool *running, const char **reason) {
   host_report_breadcrumb("in-game launcher OPEN - guest frozen until RESUME (or closing the launcher window)");
   static HostConfig before;
   before = g_config;
-  static char mods_before[8192];
-  read_mod_selection(mods_before, sizeof mods_before);
+  std::string mods_before = read_mod_selection();
   if (g_audio_device) SDL_PauseAudioDevice(g_audio_device);
   if (g_window) SDL_HideWindow(g_window);
   recomp_launcher_set_preserve_sdl(1);

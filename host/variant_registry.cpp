@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "base/digest.h"
+#include "base/safe_file.h"
 #include "host/rom_patch.h"
 #include "mods/mod_host.h"
 #include "mods/mod_runtime.h"
@@ -362,10 +363,12 @@ int snes_variant_store_last_selection(const char *root, const SnesVariant *v, in
   std::snprintf(folder, sizeof folder, "%s/variants", root && *root ? root : "saves");
   make_folders(folder);
   std::snprintf(path, sizeof path, "%s/last-selection.txt", folder);
-  FILE *f = std::fopen(path, "w");
-  if (!f) return 0;
-  std::fprintf(f, "%s\n%d\n", v ? v->id : "", profile);
-  std::fclose(f);
+  char text[128];
+  int n = std::snprintf(text, sizeof text, "%s\n%d\n", v ? v->id : "", profile);
+  if (!safe_file_replace(path, text, (size_t)n)) {
+    std::fprintf(stderr, "[variant] cannot write %s\n", path);
+    return 0;
+  }
   return 1;
 }
 

@@ -107,6 +107,9 @@ void bind_clean_name(char *dst, size_t size, const char *src) {
   if (!dst || !size) return;
   size_t n = 0;
   for (; src && src[n] && n + 1 < size; n++) dst[n] = (unsigned char)src[n] < 0x20 ? ' ' : src[n];
+  // A name cut short ends before the character it would cut, never inside it.
+  if (src && src[n])
+    while (n > 0 && ((unsigned char)src[n] & 0xC0) == 0x80) n--;
   dst[n] = 0;
 }
 

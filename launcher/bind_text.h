@@ -36,7 +36,8 @@ const char *bind_key_file_name(int code, bool mouse);
 // Label of a key binding: "(unbound)", "Mouse1".."Mouse5" or the key's name.
 const char *bind_key_label(int code);
 
-// Copies a pad name with CR and LF (and other control characters) turned into blanks.
+// Copies a pad name with CR and LF (and other control characters) turned into blanks;
+// a name longer than the buffer is cut before a whole character.
 void bind_clean_name(char *dst, size_t size, const char *src);
 // A pad identity that may name an ini section: no control character, '[', ']' or '='.
 bool bind_identity_ok(const char *guid);

@@ -20,6 +20,7 @@ int32_t s_table[kRows][kVesperKeybindButtons];
 bool s_table_ready;
 uint8_t s_named;  // bit n: the file had a section for player n + 1 (3..8)
 char s_path[512] = "keybinds.ini";
+bool s_read_failed;  // the file exists but could not be read: never rewritten
 
 const char kHeader[] =
     "# Controller Keybinds\n"
@@ -87,7 +88,8 @@ void vesperui_keybinds_init(const char *path) {
     std::snprintf(s_path, sizeof s_path, "%.*skeybinds.ini", (int)(cut - path), path);
   std::vector<std::string> lines;
   bool missing = false;
-  if (!bind_read_lines(s_path, &lines, &missing)) return;
+  s_read_failed = !bind_read_lines(s_path, &lines, &missing);
+  if (s_read_failed) return;
   if (missing) {
     vesperui_keybinds_save();
     return;
@@ -141,6 +143,10 @@ void vesperui_keybinds_reset_player(int player) {
 int vesperui_keybinds_save() {
   ensure_table();
   if (!s_path[0]) safe_copy(s_path, sizeof s_path, "keybinds.ini");
+  if (s_read_failed) {
+    std::fprintf(stderr, "[launcher] %s could not be read; it is left unchanged\n", s_path);
+    return 0;
+  }
   if (!bind_write_text(s_path, file_text())) return 0;
   std::printf("[Keybinds] Wrote %s\n", s_path);
   std::fflush(stdout);

@@ -21,7 +21,8 @@ const char *vesperui_keybinds_button_name(int row);  // "?" outside 0..15
 int vesperui_keybinds_get_button(int player, int row);
 void vesperui_keybinds_set_button(int player, int row, int scancode);
 void vesperui_keybinds_reset_player(int player);
-// Writes the whole file (temporary file and rename); 1 when written.
+// Writes the whole file (temporary file and rename); 1 when written. After a read
+// that failed it writes nothing and answers 0 until the next init.
 int vesperui_keybinds_save();
 // The player's 12-bit SNES button word from a keyboard state indexed by scancode:
 // bit 0 R, 1 L, 2 X, 3 A, 4 Right, 5 Left, 6 Down, 7 Up, 8 Start, 9 Select, 10 Y, 11 B.

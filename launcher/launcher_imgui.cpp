@@ -2,6 +2,7 @@
 // window size file, model and settings around one run of the shell's frame loop.
 #include "launcher/launcher_imgui.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -11,9 +12,11 @@
 #include <string>
 
 #include "base/launcher_mod_provider.h"
+#include "base/safe_file.h"
 #include "launcher/launcher_backend.h"
 #include "launcher/launcher_binds.h"
 #include "launcher/launcher_boot_timing.h"
+#include "launcher/launcher_browser.h"
 #include "launcher/launcher_files.h"
 #include "launcher/launcher_model.h"
 #include "launcher/launcher_platform_sdl3.h"
@@ -27,12 +30,20 @@ constexpr char kSizeFile[] = "launcher-window.ini";
 
 char g_last_relaunch_exe[512];
 
-// Formats a hand-off reason; long paths are cut to the buffer.
+// Formats a hand-off reason; long paths are cut to the buffer, before a whole character.
 __attribute__((format(printf, 3, 4))) void Reason(char *why, size_t size, const char *format, ...) {
+  char full[2048];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(why, size, format, args);
+  int n = std::vsnprintf(full, sizeof full, format, args);
   va_end(args);
+  size_t len = n < 0 ? 0 : std::min((size_t)n, sizeof full - 1);
+  if (len >= size) {
+    len = size - 1;
+    while (len > 0 && ((unsigned char)full[len] & 0xC0) == 0x80) len--;
+  }
+  std::memcpy(why, full, len);
+  why[len] = '\0';
 }
 
 void CopyOut(char *out, size_t size, const char *text) {
@@ -54,10 +65,11 @@ void ReadSizeFile(const char *path, int *width, int *height) {
 }
 
 void WriteSizeFile(const char *path, int width, int height) {
-  FILE *f = std::fopen(path, "w");
-  if (!f) return;
-  std::fprintf(f, "# Launcher dimensions in logical UI units.\nlogical_width=%d\nlogical_height=%d\n", width, height);
-  std::fclose(f);
+  char text[128];
+  int n =
+      std::snprintf(text, sizeof text,
+                    "# Launcher dimensions in logical UI units.\nlogical_width=%d\nlogical_height=%d\n", width, height);
+  if (!safe_file_replace(path, text, (size_t)n)) std::fprintf(stderr, "[launcher] cannot write %s\n", path);
 }
 
 bool InRange(int v) { return v >= 200 && v <= 16384; }
@@ -67,10 +79,8 @@ void WriteStatus(const char *record, const char *why) {
   std::snprintf(path, sizeof path, "%s.status", record);
   char line[1200];
   launcher_launch_status_line(why, line, sizeof line);
-  if (FILE *f = std::fopen(path, "w")) {
-    std::fprintf(f, "%s\n", line);
-    std::fclose(f);
-  }
+  std::string text = std::string(line) + "\n";
+  if (!safe_file_replace(path, text.data(), text.size())) std::fprintf(stderr, "[launcher] cannot write %s\n", path);
 }
 
 // Reads the whole record (1 byte to 4 MiB) as text; false with the reason in why.
@@ -242,6 +252,9 @@ int recomp_launcher_run_window(const char *title, LauncherSettings *settings, co
   LauncherTheme theme;
   launcher_theme_by_name(&theme, desc ? desc->theme_key : nullptr);
   int action = launcher_backend_run(&platform, model.get(), &theme);
+  // A built-in browser still open is cancelled while its model lives: its request
+  // must not survive into a later window over a model that is gone.
+  if (g_picker.open) builtin_picker_finish(nullptr);
 
   if (have_size_file && InRange(platform.logical_width) && InRange(platform.logical_height))
     WriteSizeFile(size_path, platform.logical_width, platform.logical_height);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/sdl3_compat.h"
+#include "launcher/bind_text.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ int launcher_input_poll(LauncherPadInfo *rows, int max, bool gyro) {
     LauncherPadInfo *row = &rows[filled++];
     row->joystick_id = (int32_t)ids[i];
     const char *name = SDL_GetGamepadNameForID(ids[i]);
-    std::snprintf(row->name, sizeof row->name, "%s", name ? name : "Gamepad");
+    bind_clean_name(row->name, sizeof row->name, name ? name : "Gamepad");
     SDL_GUIDToString(SDL_GetGamepadGUIDForID(ids[i]), row->guid, (int)sizeof row->guid);
     OpenPad *s = Find(row->joystick_id);
     if (!s) s = Open(row->joystick_id, row->name, row->guid);

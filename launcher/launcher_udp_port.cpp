@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -67,11 +68,10 @@ int launcher_endpoint_port(const char *endpoint) {
 int launcher_endpoint_set_port(char *endpoint, size_t size, int port) {
   if (!endpoint || size < 4 || port < 1 || port > 65535) return -1;
   const char *colon = std::strrchr(endpoint, ':');
-  size_t host_len = colon ? (size_t)(colon - endpoint) : std::strlen(endpoint);
-  if (host_len > 63) host_len = 63;
-  char host[64];
-  std::memcpy(host, endpoint, host_len);
-  host[host_len] = '\0';
-  const int n = std::snprintf(endpoint, size, "%s:%d", host_len ? host : "0.0.0.0", port);
-  return n > 0 && (size_t)n < size ? 0 : -1;
+  std::string host(endpoint, colon ? (size_t)(colon - endpoint) : std::strlen(endpoint));
+  // Built whole first: an endpoint that does not fit is left as it was, never cut.
+  std::string text = (host.empty() ? std::string("0.0.0.0") : host) + ":" + std::to_string(port);
+  if (text.size() >= size) return -1;
+  std::memcpy(endpoint, text.c_str(), text.size() + 1);
+  return 0;
 }

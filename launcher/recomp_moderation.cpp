@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/safe_file.h"
+#include "launcher/bind_text.h"
 
 namespace {
 
@@ -111,21 +112,39 @@ int recomp_moderation_level(const char *account_id) {
 int recomp_moderation_is_ignored(const char *account_id) { return recomp_moderation_level(account_id) != 0; }
 int recomp_moderation_is_blocked(const char *account_id) { return recomp_moderation_level(account_id) == 2; }
 
+namespace {
+
+// An account id that reads back as the same key of one line: at most 39 bytes, no
+// control character, '=' or leading '[', '#' or ';', no blank at either end.
+bool id_storable(const char *id) {
+  size_t n = std::strlen(id);
+  if (n > 39 || std::strchr("[#; \t", id[0]) || id[n - 1] == ' ' || id[n - 1] == '\t') return false;
+  for (const char *p = id; *p; p++)
+    if ((unsigned char)*p < 0x20 || *p == 0x7f || *p == '=') return false;
+  return true;
+}
+
+}  // namespace
+
 void recomp_moderation_set(const char *account_id, const char *label, int level) {
   if (!account_id || !*account_id) return;
+  if (!id_storable(account_id)) {
+    std::fprintf(stderr, "[launcher] refused a moderation entry whose account id cannot be stored as one line\n");
+    return;
+  }
   RecompModerationEntry *e = const_cast<RecompModerationEntry *>(find(account_id));
   if (e) {
     if (level == 0) {
       *e = g_entries[--g_count];
     } else {
       e->level = level;
-      if (label && *label) copy_cut(e->label, sizeof e->label, label);
+      if (label && *label) bind_clean_name(e->label, sizeof e->label, label);
     }
   } else {
     if (level == 0 || g_count == kMaxEntries) return;
     RecompModerationEntry &n = g_entries[g_count++];
     copy_cut(n.id, sizeof n.id, account_id);
-    copy_cut(n.label, sizeof n.label, label);
+    bind_clean_name(n.label, sizeof n.label, label ? label : "");
     n.level = level;
   }
   recomp_moderation_save();

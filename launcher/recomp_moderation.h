@@ -13,7 +13,9 @@ int recomp_moderation_save();
 int recomp_moderation_level(const char *account_id);
 int recomp_moderation_is_ignored(const char *account_id);
 int recomp_moderation_is_blocked(const char *account_id);
-// Level 0 removes the entry; every change is saved at once.
+// Level 0 removes the entry; every change is saved at once. An id that could not be
+// read back as one key (line breaks, '=', over 39 bytes) is refused; a label has its
+// control characters turned into blanks.
 void recomp_moderation_set(const char *account_id, const char *label, int level);
 int recomp_moderation_count();
 int recomp_moderation_get(int index, char *id, size_t id_size, char *label, size_t label_size, int *level);

@@ -152,6 +152,26 @@ TEST_F(BridgeTest, UnofferedSettingsAreNotWrittenBack) {
   EXPECT_EQ(g_config.display_aspect, 2);
 }
 
+TEST_F(BridgeTest, ShaderPathTooLongForTheLauncherStaysWhole) {
+  game_.offers_shader = 1;
+  const std::string shader = "/" + std::string(560, 's') + "/crt.glslp";
+  std::ofstream(config_) << "[Graphics]\nShader = " << shader << "\n";
+  config_reset_for_test();
+  ParseConfigFile(config_.c_str());
+  ASSERT_STREQ(g_config.shader, shader.c_str());
+  LauncherSettings s;
+  BuildLauncherSettings(&s, nullptr, nullptr, false);
+  s.window_scale = 4;  // another change, so config.ini is written
+  ApplyLauncherSettings(&s, config_.c_str());
+  EXPECT_STREQ(g_config.shader, shader.c_str());
+  EXPECT_NE(ReadConfig().find("Shader = " + shader + "\n"), std::string::npos) << ReadConfig();
+
+  BuildLauncherSettings(&s, nullptr, nullptr, false);
+  std::snprintf(s.shader_path, sizeof s.shader_path, "%s", "/other.glslp");
+  ApplyLauncherSettings(&s, config_.c_str());
+  EXPECT_STREQ(g_config.shader, "/other.glslp") << "a path chosen in the launcher still replaces it";
+}
+
 // The scripted launcher window: one action, optional edits and a chosen ROM.
 struct Script {
   int action;
@@ -224,6 +244,25 @@ TEST_F(BridgeTest, InGameLauncherActions) {
       EXPECT_EQ(g_relaunch.resume, 0) << "a new ROM starts fresh";
     }
   }
+}
+
+TEST_F(BridgeTest, ModChangeFarIntoALargeSelectionIsSeen) {
+  std::string state = dir_.file("state.toml");
+  WriteBytes(state, (std::string(20000, '#') + "\nenabled = false\n").c_str());
+  std::snprintf(g_mod_state_path, sizeof g_mod_state_path, "%s", state.c_str());
+  s_script = Script{0,
+                    [](LauncherSettings *) {
+                      WriteBytes(g_mod_state_path, (std::string(20000, '#') + "\nenabled = true\n").c_str());
+                    },
+                    "", 0};
+  launcher_bridge_set_window(ScriptedWindow);
+  bool running = true;
+  const char *reason = "";
+  testing::internal::CaptureStderr();
+  RunInGameLauncher(&running, &reason);
+  std::string err = testing::internal::GetCapturedStderr();
+  g_mod_state_path[0] = '\0';
+  EXPECT_NE(err.find("the mods changed"), std::string::npos) << err;
 }
 
 // The spawner sees the program and the argument vector the shut-down builds.

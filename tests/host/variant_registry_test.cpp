@@ -4,12 +4,14 @@
 #include "host/variant_registry.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -161,6 +163,23 @@ TEST_F(VariantTest, LastSelection) {
     EXPECT_EQ(profile, c.profile);
   }
   EXPECT_EQ(snes_variant_load_last_selection(dir.file("none").c_str(), id, sizeof id, &profile), 0);
+}
+
+TEST_F(VariantTest, LastSelectionIsReplacedWhole) {
+  krvtest::ScratchDir dir;
+  snes_variant_register_builtin("us", nullptr, nullptr, nullptr, 0, 0, 0, 0);
+  const std::string root = dir.file("saves");
+  ASSERT_EQ(snes_variant_store_last_selection(root.c_str(), snes_variant_at(0), 1), 1);
+  const std::string path = root + "/variants/last-selection.txt";
+  struct stat before {};
+  ASSERT_EQ(stat(path.c_str(), &before), 0);
+  ASSERT_EQ(snes_variant_store_last_selection(root.c_str(), snes_variant_at(0), 3), 1);
+  struct stat after {};
+  ASSERT_EQ(stat(path.c_str(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino) << "a new file renamed into place, never the old one cut and rewritten";
+  std::ifstream in(path);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "us\n3\n");
 }
 
 TEST_F(VariantTest, CheckAndPrepare) {

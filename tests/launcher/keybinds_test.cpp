@@ -4,9 +4,12 @@
 #include "launcher/keybinds.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "host/keybinds.h"
 #include "launcher_test_dir.h"
@@ -107,6 +110,30 @@ TEST(LauncherKeybinds, UnreadableFileIsNotRewritten) {
   struct stat st;
   ASSERT_EQ(stat(dir.file("keybinds.ini").c_str(), &st), 0);
   EXPECT_TRUE(S_ISDIR(st.st_mode));
+}
+
+TEST(LauncherKeybinds, FileThatFailedToReadIsNotRewrittenLater) {
+  LauncherTestDir dir;
+  const std::string own = "[player1]\na = Q\n";
+  dir.write("keybinds.ini", own);
+  // The read fails for want of a free descriptor; by the time of the capture one is free.
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &old), 0);
+  rlimit low = old;
+  low.rlim_cur = 64;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+  std::vector<int> held;
+  for (int fd; (fd = dup(0)) >= 0;) held.push_back(fd);
+  vesperui_keybinds_init(dir.file("keybinds.ini").c_str());
+  for (int fd : held) close(fd);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &old), 0);
+
+  vesperui_keybinds_set_button(1, 0, 20);
+  EXPECT_EQ(vesperui_keybinds_save(), 0);
+  EXPECT_EQ(dir.read("keybinds.ini"), own);
+  vesperui_keybinds_init(dir.file("keybinds.ini").c_str());
+  vesperui_keybinds_set_button(1, 1, 20);
+  EXPECT_EQ(vesperui_keybinds_save(), 1) << "a later read that succeeds allows the write again";
 }
 
 }  // namespace

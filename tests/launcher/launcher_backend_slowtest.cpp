@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "launcher/launcher_browser.h"
 #include "launcher/launcher_debug.h"
 #include "launcher/launcher_imgui.h"
 #include "launcher/launcher_model.h"
@@ -185,6 +186,26 @@ TEST(LauncherShell, HotkeyCaptureWritesKeyMap) {
   std::string config = run.dir.read("config.ini");
   EXPECT_NE(config.find("WindowSmaller"), std::string::npos) << config;
   EXPECT_NE(config.find("F5"), std::string::npos) << config;
+}
+
+TEST(LauncherShell, ClosingTheWindowCancelsAnOpenBuiltInBrowser) {
+  if (!launcher_rerun_in_xvfb("LauncherShell.ClosingTheWindowCancelsAnOpenBuiltInBrowser")) return;
+  Session run;
+  static int s_calls;
+  static bool s_chosen;
+  s_calls = 0;
+  s_chosen = false;
+  PickRequest request;
+  request.on_pick = [](const char *path) {
+    s_calls++;
+    s_chosen = path != nullptr;
+  };
+  open_builtin_picker(nullptr, std::move(request));
+  ASSERT_TRUE(g_picker.open);
+  EXPECT_EQ(run.Launch("wait:2;quit"), 1);
+  EXPECT_FALSE(g_picker.open) << "no browser request outlives the window's model";
+  EXPECT_EQ(s_calls, 1);
+  EXPECT_FALSE(s_chosen) << "closing the window cancels the pick";
 }
 
 TEST(LauncherShell, SmokeFramesEndTheRun) {

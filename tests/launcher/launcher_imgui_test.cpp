@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -192,6 +196,43 @@ TEST(LauncherEntry, HandOffAnswersEachOutcome) {
       EXPECT_EQ(settings->netplay_match[0], 0);
     }
   }
+}
+
+TEST(LauncherEntry, HandOffStatusIsReplacedWholeAndItsReasonNeverEndsInsideACharacter) {
+  LauncherTestDir dir;
+  // A missing record whose long name puts the first byte of an "é" last in the
+  // 512-byte reason.
+  const std::string lead = "cannot read the launch record ";
+  std::string folder = dir.path;
+  while (lead.size() + folder.size() + 1 + 200 < 510) folder += "/" + std::string(200, 'd');
+  std::filesystem::create_directories(folder);
+  size_t pad = 510 - (lead.size() + folder.size() + 1);
+  std::string record = folder + "/" + std::string(pad, 'r');
+  for (int i = 0; i < 40; i++) record += "\xC3\xA9";
+  std::string status_path = record + ".status";
+  std::ofstream(status_path) << "old\n";
+  struct stat before {};
+  ASSERT_EQ(stat(status_path.c_str(), &before), 0);
+
+  FakeNetplay fake = Fake(0, "");
+  RecompLauncherCNetplayCallbacks table{};
+  table.user_data = &fake;
+  table.launch_record = LaunchRecord;
+  table.match_get = MatchGet;
+  LauncherGameDesc desc{};
+  desc.netplay = &table;
+  auto settings = std::make_unique<LauncherSettings>();
+  setenv("RECOMP_NETPLAY_LAUNCH", record.c_str(), 1);
+  char rom_out[64] = "";
+  EXPECT_EQ(recomp_launcher_run_window("T", settings.get(), &desc, ".", "game.sfc", rom_out, sizeof rom_out), 1);
+
+  std::ifstream in(status_path, std::ios::binary);
+  std::string status((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string why = lead + folder + "/" + std::string(pad, 'r');
+  EXPECT_EQ(status, "{\"ok\":false,\"why\":\"" + why + "\"}\n") << "the cut falls before the whole character";
+  struct stat after {};
+  ASSERT_EQ(stat(status_path.c_str(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino) << "a new file renamed into place, not the old one rewritten";
 }
 
 TEST(LauncherEntry, PickerSelfTestReturnsTwoWithoutAWindowOrTheSettings) {

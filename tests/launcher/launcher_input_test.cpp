@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "base/sdl3_compat.h"
 
@@ -52,6 +53,16 @@ TEST_F(VirtualPads, PollListsAndOpensPads) {
   EXPECT_EQ(launcher_input_gamepad_button_mask((int)a), 1u);
   SDL_CloseJoystick(held);
   SDL_DetachVirtualJoystick(a);
+}
+
+TEST_F(VirtualPads, LongNameIsCutBeforeAWholeCharacter) {
+  std::string name = std::string(62, 'a') + "\xC3\xA9" + "b";
+  SDL_JoystickID id = Attach(name.c_str());
+  ASSERT_NE(id, 0u) << SDL_GetError();
+  LauncherPadInfo rows[8];
+  ASSERT_EQ(launcher_input_poll(rows, 8, false), 1);
+  EXPECT_EQ(std::string(rows[0].name), std::string(62, 'a')) << "never half of the last character";
+  SDL_DetachVirtualJoystick(id);
 }
 
 TEST_F(VirtualPads, ButtonMaskAndRestFollowTheInputs) {

@@ -7,7 +7,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -53,6 +55,14 @@ TEST(UdpPort, EndpointTexts) {
   char tiny[3] = "ab";
   EXPECT_EQ(launcher_endpoint_set_port(tiny, sizeof tiny, 9000), -1);
   EXPECT_STREQ(tiny, "ab");
+  char small[8] = "host:1";
+  EXPECT_EQ(launcher_endpoint_set_port(small, sizeof small, 65535), -1);
+  EXPECT_STREQ(small, "host:1") << "a port that does not fit leaves the endpoint as it was";
+  std::string long_host(100, 'h');
+  char wide[128];
+  std::snprintf(wide, sizeof wide, "%s:1", long_host.c_str());
+  EXPECT_EQ(launcher_endpoint_set_port(wide, sizeof wide, 9000), 0);
+  EXPECT_EQ(std::string(wide), long_host + ":9000") << "a long host name is kept whole";
   EXPECT_EQ(launcher_udp_find_free_port(65530, 32) >= 65530 || launcher_udp_find_free_port(65530, 32) == -1, true);
 }
 

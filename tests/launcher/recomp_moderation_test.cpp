@@ -65,4 +65,27 @@ TEST(Moderation, SetRemoveAndTheWrittenFile) {
   EXPECT_EQ(recomp_moderation_level("p2"), 2);
 }
 
+TEST(Moderation, OutsideTextNeverBreaksTheFilesLines) {
+  krvtest::ScratchDir dir;
+  recomp_moderation_load(dir.path().c_str());
+  const std::string long_label = std::string(62, 'n') + "\xC3\xA9";
+  recomp_moderation_set("p1", "Eve\n[blocked]\nvictim = x", 1);
+  recomp_moderation_set("p2", long_label.c_str(), 1);
+  const std::string too_long(40, 'k');
+  const char *const refused[] = {"a\nb", "a=b", "[blocked]", "#x", " p", "p ", too_long.c_str()};
+  for (const char *id : refused) {
+    SCOPED_TRACE(id);
+    recomp_moderation_set(id, "x", 2);
+    EXPECT_EQ(recomp_moderation_level(id), 0);
+  }
+  recomp_moderation_load(dir.path().c_str());
+  ASSERT_EQ(recomp_moderation_count(), 2);
+  EXPECT_EQ(recomp_moderation_level("victim"), 0) << "a label cannot add an entry";
+  char label[64];
+  ASSERT_EQ(recomp_moderation_get(0, nullptr, 0, label, sizeof label, nullptr), 1);
+  EXPECT_STREQ(label, "Eve [blocked] victim = x");
+  ASSERT_EQ(recomp_moderation_get(1, nullptr, 0, label, sizeof label, nullptr), 1);
+  EXPECT_EQ(std::string(label), std::string(62, 'n')) << "a long label is cut before a whole character";
+}
+
 }  // namespace

@@ -1,0 +1,197 @@
+// The launcher's smaller cards: shader presets (which files are listed, their labels,
+// which stored setting selects which entry and what a choice stores), the memory-card
+// and Transfer Pak layouts and texts, the gyro meter's value, and the cards' places in
+// the composed pages, drawn into an ImGui context without a window.
+#include "launcher/launcher_panels_extra.h"
+
+#include <gtest/gtest.h>
+#include <imgui_internal.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "launcher/launcher_devices.h"
+#include "launcher/launcher_model.h"
+#include "launcher/launcher_ui.h"
+#include "launcher_page_fixture.h"
+#include "launcher_test_dir.h"
+
+namespace {
+
+std::unique_ptr<LauncherModel> MakeModel(LauncherGameDesc desc) {
+  std::unique_ptr<LauncherModel> m(new LauncherModel{});
+  LauncherSettings settings{};
+  init_isolated(m.get(), &settings, &desc, nullptr);
+  return m;
+}
+
+struct PresetFolder {
+  LauncherTestDir dir;
+  std::string root = dir.file("shaders");
+  PresetFolder(std::initializer_list<const char *> files) {
+    for (const char *f : files) {
+      std::filesystem::path p = std::filesystem::path(root) / f;
+      std::filesystem::create_directories(p.parent_path());
+      dir.write(std::filesystem::relative(p, dir.path).string(), "void main() {}\n");
+    }
+  }
+};
+
+TEST(ShaderPresets, ListsVisibleShaderFilesSortedWithWordLabels) {
+  PresetFolder f({"scanlines/_private/test.glsl", "scanlines/.hidden.glslp", "Scanlines/Basic.GLSLP",
+                  "crt/crt-royale_fast.glslp", ".glsl", "notes.txt", "crt/easy.glslp", "_wip/a.glsl"});
+  std::vector<ShaderPresetEntry> list;
+  shader_presets_scan(f.root, list);
+  std::vector<std::string> labels, paths;
+  for (const ShaderPresetEntry &e : list) {
+    labels.push_back(e.label);
+    paths.push_back(e.path);
+  }
+  EXPECT_EQ(labels, (std::vector<std::string>{"Crt Crt Royale Fast", "Crt Easy", "Scanlines Basic"}));
+  EXPECT_EQ(paths[2], f.root + "/Scanlines/Basic.GLSLP");
+}
+
+TEST(ShaderPresets, MissingFolderGivesAnEmptyList) {
+  std::vector<ShaderPresetEntry> list{{"stale", "/nowhere"}};
+  shader_presets_scan("/nonexistent/krv/shaders", list);
+  EXPECT_TRUE(list.empty());
+}
+
+TEST(ShaderPresets, StoredPathMatchesByFileIdentity) {
+  PresetFolder f({"crt/easy.glslp", "crt/hard.glslp"});
+  std::string easy = f.root + "/crt/easy.glslp";
+  struct Case {
+    const char *stored;
+    bool match;
+  };
+  std::string dotted = f.root + "/crt/../crt/./easy.glslp", other = f.root + "/crt/hard.glslp",
+              gone = f.root + "/crt/gone.glslp";
+  const Case cases[] = {{easy.c_str(), true}, {dotted.c_str(), true}, {other.c_str(), false}, {gone.c_str(), false},
+                        {"", false},          {nullptr, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.stored ? c.stored : "(null)");
+    EXPECT_EQ(shader_path_matches(easy.c_str(), c.stored), c.match);
+  }
+}
+
+TEST(ShaderPresets, ChoiceIsStoredBelowAssetsForTheSuperNintendoElseBelowTheWorkingFolder) {
+  PresetFolder f({"crt/easy.glslp"});
+  std::string entry = f.root + "/crt/easy.glslp";
+  char cwd[1024];
+  ASSERT_TRUE(getcwd(cwd, sizeof cwd));
+  ASSERT_EQ(chdir(f.dir.path.c_str()), 0);
+  auto snes = MakeModel(launcher_page_desc("SUPER NINTENDO"));
+  auto other = MakeModel(launcher_page_desc("PLAYSTATION"));
+  EXPECT_EQ(shader_stored_path(snes.get(), entry, f.root), "assets/shaders/crt/easy.glslp");
+  EXPECT_EQ(shader_stored_path(other.get(), entry, f.root), "shaders/crt/easy.glslp");
+  ASSERT_EQ(chdir("/"), 0);
+  EXPECT_EQ(shader_stored_path(snes.get(), entry, f.root), "assets/shaders/crt/easy.glslp");
+  ASSERT_EQ(chdir(cwd), 0);
+}
+
+TEST(MemoryCards, LayoutNamesBlocksAndPictureHeight) {
+  struct LayoutCase {
+    int n;
+    float avail;
+    float width;
+    int per_row;
+  };
+  const LayoutCase layouts[] = {
+      {2, 700, 300, 2},  // both fit side by side
+      {2, 500, 300, 1},  // the second goes below
+      {1, 700, 300, 1},  // one card
+      {7, 620, 300, 2},  // an odd count means two
+      {2, 200, 200, 1},  // narrower than a card
+  };
+  for (const LayoutCase &c : layouts) {
+    SCOPED_TRACE(testing::Message() << c.n << " cards in " << c.avail);
+    MemcardLayout l = memcard_layout(c.n, c.avail, 8);
+    EXPECT_FLOAT_EQ(l.width, c.width);
+    EXPECT_EQ(l.per_row, c.per_row);
+  }
+  EXPECT_EQ(memcard_block_count(0xFFFF), 15);
+  EXPECT_EQ(memcard_block_count(0x8005), 2);
+  char name[64];
+  memcard_name("/saves/cards/", 1, name, sizeof name);
+  EXPECT_STREQ(name, "Memory Card 2");
+  memcard_name("C:\\cards\\slot1.mcd", 0, name, sizeof name);
+  EXPECT_STREQ(name, "slot1.mcd");
+  EXPECT_FLOAT_EQ(memcard_picture_height(false, 300, 50), 108);
+  EXPECT_FLOAT_EQ(memcard_picture_height(true, 300, 150), 92);    // too little height
+  EXPECT_FLOAT_EQ(memcard_picture_height(true, 900, 1000), 200);  // capped
+}
+
+TEST(TransferPak, ColumnsAndAvailability) {
+  EXPECT_EQ(pak_columns(600, 16, 4), 1);
+  EXPECT_EQ(pak_columns(700, 16, 4), 2);
+  EXPECT_EQ(pak_columns(2000, 16, 3), 3);
+  EXPECT_EQ(pak_columns(100, 16, 2), 1);
+
+  LauncherGameDesc d = launcher_page_desc("NINTENDO 64");
+  d.tpak_ports = 4;
+  auto m = MakeModel(d);
+  EXPECT_FALSE(avail_tpak(m.get()));  // no port carries a pak yet
+  launcher_model_set_tpak_rom(m.get(), 0, "/roms/red.gb");
+  EXPECT_EQ(avail_tpak(m.get()), 1);
+  auto none = MakeModel(launcher_page_desc("SUPER NINTENDO"));
+  EXPECT_FALSE(avail_tpak(none.get()));
+}
+
+TEST(Motion, GyroOutputScalesAndClamps) {
+  struct Case {
+    float rate, sens, out;
+  };
+  const Case cases[] = {{0, 1, 0}, {1, 1, -128}, {-2, 1.5f, 384}, {100, 4, -1536}, {-100, 4, 1536}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.rate << " x " << c.sens);
+    EXPECT_FLOAT_EQ(gyro_output(c.rate, c.sens), c.out);
+  }
+}
+
+// Draws the Dashboard or the Settings page.
+struct Page : LauncherPage {
+  using LauncherPage::LauncherPage;
+  void Draw(int width, bool settings) {
+    LauncherPage::Draw(width, settings ? launcher_page_settings : launcher_page_dashboard);
+  }
+  bool Shown(const char *name) { return Child(name) != nullptr; }
+};
+
+TEST(ExtraPanels, OfferedCardsJoinTheirPages) {
+  {
+    LauncherGameDesc d = launcher_page_desc("NINTENDO 64");
+    d.tpak_ports = 2;
+    d.identity_panel_offered = 1;
+    d.solar_offered = 1;
+    Page page(d);
+    launcher_model_set_tpak_rom(page.model.get(), 1, "/roms/blue.gbc");
+    for (int width : {819, 1200}) {
+      SCOPED_TRACE(width);
+      page.Draw(width, false);
+      EXPECT_TRUE(page.Shown("pak1"));
+      EXPECT_FALSE(page.Shown("pak0"));
+      EXPECT_TRUE(page.Shown("identity"));
+    }
+    page.Draw(1200, true);
+    EXPECT_TRUE(page.Shown("solar"));
+  }
+  Page plain(launcher_page_desc("SUPER NINTENDO"));
+  plain.Draw(1200, false);
+  EXPECT_FALSE(plain.Shown("identity"));
+  EXPECT_FALSE(plain.Shown("pak0"));
+  plain.Draw(1200, true);
+  EXPECT_FALSE(plain.Shown("solar"));
+}
+
+TEST(ExtraPanels, MemoryCardConsolesShowBothSlots) {
+  Page page(launcher_page_desc("PLAYSTATION"));
+  page.Draw(1200, false);
+  EXPECT_TRUE(page.Shown("mcp0"));
+  EXPECT_TRUE(page.Shown("mcp1"));
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 // launcher_panels_extra.h). Each reads the model and changes it through its operations.
 #include "launcher/launcher_panels_extra.h"
 
+#include <SDL.h>
 #include <imgui_internal.h>
 
 #include <algorithm>
@@ -759,4 +760,120 @@ void draw_config_extra_sections(LauncherModel *m, const LauncherTheme &t, int p)
   if (m->mouse_offered && m->settings.source[p] == 1) DrawMouse(m, t);
   if (m->gyro_offered && p == 0) DrawMotion(m, t);
   if (p == 0 && CameraFeatureEnabled(m)) DrawCamera(m, t);
+}
+
+// ---- Assist tools ----------------------------------------------------------------------------
+
+namespace {
+
+bool IsPsx(const LauncherModel *m) { return m && m->profile && !std::strcmp(m->profile->id, "psx"); }
+
+bool AssistCapture(const LauncherModel *m, int action, bool pad) {
+  const BindingCapture &c = m->capture;
+  return c.capturing && c.assist_capturing && (c.capture_pad != 0) == pad && c.capture_button == action;
+}
+
+}  // namespace
+
+bool assist_pad_column_available(const LauncherModel *m) { return !IsPsx(m) || PlayerOnePad(m); }
+
+void assist_pad_text(const LauncherModel *m, int code, char *out, size_t size) {
+  char label[112];
+  settings_pad_label(code, label, sizeof label);
+  if (IsPsx(m) && code >= 1 && code <= 999)
+    std::snprintf(out, size, "select + %.100s", label);
+  else
+    std::snprintf(out, size, "%.111s", label);
+}
+
+void draw_assist_pad_chord_hint(LauncherModel *m, const LauncherTheme &t) {
+  if (!IsPsx(m)) return;
+  for (int a = 0; a < m->assist_action_count && a < 8; a++) {
+    int code = m->settings.assist_pad[a];
+    if (code >= 1 && code <= 999) {
+      ImGui::TextColored(C(t.text_dim), "%s",
+                         "Single-button shortcuts fire with Select held; capture two buttons together for a chord "
+                         "without Select.");
+      return;
+    }
+  }
+}
+
+void draw_assist_tools(LauncherModel *m, const LauncherTheme &t) {
+  LauncherSettings &s = m->settings;
+  ImGuiCompat::BeginChild("assist_tools_page", ImVec2(0, 0), ImGuiChildFlags_Borders | ImGuiChildFlags_AutoResizeY);
+  eyebrow_tracked(T("ASSIST TOOLS / CHEATS"));
+  bool on = s.assist_enabled != 0;
+  if (ImGui::Checkbox(T("Enable Assist Tools / Cheats"), &on)) s.assist_enabled = on ? 1 : 0;
+  ImGui::Dummy(ImVec2(0, 6));
+  ImGui::PushStyleColor(ImGuiCol_Text, C(t.text_dim));
+  ImGui::TextWrapped("%s", m->assist_notice && *m->assist_notice
+                               ? m->assist_notice
+                               : "This optional host mode enables game-specific convenience features. The game "
+                                 "window should disclose when it is active.");
+  ImGui::PopStyleColor();
+  if (m->assist_speed_min < m->assist_speed_max) {
+    ImGui::Dummy(ImVec2(0, 8));
+    ImGui::TextColored(C(t.eyebrow), "%s", T("FAST-FORWARD SPEED"));
+    ImGui::TextColored(C(t.text_dim), "%s", "Target emulation speed while Fast-forward is held or latched.");
+    int speed = s.assist_speed;
+    ImGui::SetNextItemWidth(360);
+    if (ImGui::SliderInt("##assist_fast_forward_speed", &speed, m->assist_speed_min, m->assist_speed_max, "%dx"))
+      s.assist_speed = speed;
+  }
+  if (m->assist_bindings_offered) {
+    ImGui::Dummy(ImVec2(0, 8));
+    if (m->assist_action_count > 0 && m->assist_action_names) {
+      bool assist = m->assist_offered;
+      ImGui::TextColored(C(t.eyebrow), "%s", assist ? "ASSIST CONTROLS" : "HOST SHORTCUTS");
+      ImGui::TextColored(C(t.text_dim), "%s",
+                         assist ? "Global controls; they only operate while Assist Tools is enabled."
+                                : "Press a controller button or chord.");
+      bool pc = assist_pad_column_available(m);
+      if (ImGui::BeginTable("assist_binds", pc ? 3 : 2, ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingFixedFit)) {
+        ImGui::TableSetupColumn("Action", ImGuiTableColumnFlags_WidthFixed, 150);
+        ImGui::TableSetupColumn("Keyboard", ImGuiTableColumnFlags_WidthFixed, 180);
+        if (pc) ImGui::TableSetupColumn("Controller", ImGuiTableColumnFlags_WidthFixed, 180);
+        ImGui::TableHeadersRow();
+        for (int a = 0; a < m->assist_action_count && a < 8; a++) {
+          ImGui::PushID(a);
+          ImGui::TableNextRow();
+          ImGui::TableNextColumn();
+          ImGui::AlignTextToFramePadding();
+          ImGui::TextUnformatted(m->assist_action_names[a] ? m->assist_action_names[a] : "");
+          ImGui::TableNextColumn();
+          ImGui::PushID("key");
+          const char *key = s.assist_key[a] > 0 ? SDL_GetScancodeName((SDL_Scancode)s.assist_key[a]) : "";
+          if (ImGui::Button(AssistCapture(m, a, false) ? "[ press a key... ]"
+                            : key && *key                ? key
+                                                         : "(unbound)",
+                            ImVec2(170, 0)))
+            launcher_model_begin_assist_capture(m, a, 0);
+          ImGui::PopID();
+          if (pc) {
+            ImGui::TableNextColumn();
+            ImGui::PushID("pad");
+            char text[112];
+            assist_pad_text(m, s.assist_pad[a], text, sizeof text);
+            if (ImGui::Button(AssistCapture(m, a, true) ? "[ press a button... ]" : text, ImVec2(170, 0)))
+              launcher_model_begin_assist_capture(m, a, 1);
+            ImGui::PopID();
+          }
+          ImGui::PopID();
+        }
+        ImGui::EndTable();
+      }
+      if (pc)
+        draw_assist_pad_chord_hint(m, t);
+      else
+        ImGui::TextColored(C(t.text_dim), "%s",
+                           s.source[0] == 2 ? "Controller shortcuts hidden: Player 1's gamepad is not connected."
+                                            : "Controller shortcuts hidden: set Player 1's input source to a gamepad.");
+      if (ImGui::Button(assist ? "Reset Assist Controls" : "Reset Host Shortcuts"))
+        launcher_model_reset_assist_bindings(m);
+      if (m->capture.capturing && m->capture.assist_capturing)
+        ImGui::TextColored(C(t.bad), "%s", "Listening... (Esc cancels, Backspace unbinds)");
+    }
+  }
+  ImGuiCompat::EndChild();
 }

@@ -72,6 +72,18 @@ void draw_memcard_slot(LauncherModel *model, const LauncherTheme &theme, int slo
 // The memory-card cards of the save panel (the "psx" profiles).
 void draw_memcard_cards(LauncherModel *model, const LauncherTheme &theme);
 
+// ---- Assist tools ---------------------------------------------------------------------------
+
+// Whether shortcut tables get a Controller column: always except on "psx", where
+// player 1 must be on a connected gamepad.
+bool assist_pad_column_available(const LauncherModel *model);
+// The Controller cell's text of a shortcut's pad code: on "psx" a single button or
+// axis (1..999) is written "select + <name>".
+void assist_pad_text(const LauncherModel *model, int code, char *out, size_t size);
+// The hint under a "psx" shortcut table when a shortcut is a single input.
+void draw_assist_pad_chord_hint(LauncherModel *model, const LauncherTheme &theme);
+void draw_assist_tools(LauncherModel *model, const LauncherTheme &theme);
+
 // ---- Controller configuration view -------------------------------------------------------
 
 // The motion meter's output for a gyro rate in radians per second: -128 x rate x

@@ -12,6 +12,7 @@
 #include "launcher/launcher_jobs.h"
 #include "launcher/launcher_model.h"
 #include "launcher/launcher_pages.h"
+#include "launcher/launcher_panels_extra.h"
 #include "launcher/launcher_rom_patch.h"
 #include "launcher/launcher_setup.h"
 #include "launcher/launcher_ui.h"
@@ -219,14 +220,18 @@ void DrawHeader(LauncherModel *m, const LauncherTheme &t) {
   ImVec2 below = ImGui::GetCursorPos();
   float right = ImGui::GetWindowContentRegionMax().x;
   if (m->view == 0) {
-    bool mods = m->mod_provider != nullptr, credits = false;
-    int n = 1 + (mods ? 1 : 0) + (credits ? 1 : 0);
+    bool mods = m->mod_provider != nullptr, assist = m->assist_offered, credits = false;
+    int n = 1 + (mods ? 1 : 0) + (assist ? 1 : 0) + (credits ? 1 : 0);
     float x = right - ((n - 1) * 6 + n * 110);
     ImGui::SetCursorPos(ImVec2(x, y0 + 6));
     if (ImGui::Button(T("Settings"), ImVec2(110, 34))) launcher_model_set_view(m, 1);
     if (mods) {
       ImGui::SameLine(0, 6);
       if (ImGui::Button(T("Mods"), ImVec2(110, 34))) launcher_model_set_view(m, 4);
+    }
+    if (assist) {
+      ImGui::SameLine(0, 6);
+      if (ImGui::Button(T("Assist Tools"), ImVec2(110, 34))) launcher_model_set_view(m, 5);
     }
   } else {
     ImGui::SetCursorPos(ImVec2(right - 110, y0 + 6));
@@ -312,6 +317,7 @@ void DrawBody(LauncherModel *m, const LauncherTheme &t, int width) {
       if (const LauncherPanel *p = find_composed(profile_settings_panels(m), "controller_config", m)) p->draw(m, &t);
       break;
     case 4: DrawRomPatchPanel(m, t); break;
+    case 5: draw_assist_tools(m, t); break;
     case 6: DrawCredits(t); break;
     case 9: DrawSignIn(m, t); break;
     default: draw_dashboard(m, t, width); break;

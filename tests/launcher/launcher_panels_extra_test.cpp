@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "launcher/launcher_devices.h"
+#include "launcher/launcher_input.h"
 #include "launcher/launcher_model.h"
 #include "launcher/launcher_ui.h"
 #include "launcher_page_fixture.h"
@@ -192,6 +193,52 @@ TEST(ExtraPanels, MemoryCardConsolesShowBothSlots) {
   page.Draw(1200, false);
   EXPECT_TRUE(page.Shown("mcp0"));
   EXPECT_TRUE(page.Shown("mcp1"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AssistTools, ControllerColumnAndPadTextFollowTheConsole) {
+  auto psx = MakeModel(launcher_page_desc("PLAYSTATION"));
+  auto snes = MakeModel(launcher_page_desc("SUPER NINTENDO"));
+  std::strcpy(psx->settings.pad_guid[0], "03000000de280000");
+  g_pad_count = 0;
+  struct Case {
+    const char *what;
+    int source;
+    int pads;
+    const char *pad_guid;
+    bool column;
+  };
+  const Case cases[] = {
+      {"keyboard", 1, 1, "03000000de280000", false},
+      {"gamepad unplugged", 2, 0, "", false},
+      {"another gamepad", 2, 1, "0500000011110000", false},
+      {"player 1's gamepad", 2, 1, "03000000de280000", true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    psx->settings.source[0] = c.source;
+    g_pad_count = c.pads;
+    g_pads[0] = LauncherPadInfo{};
+    g_pads[0].joystick_id = 7;
+    std::strcpy(g_pads[0].guid, c.pad_guid);
+    EXPECT_EQ(assist_pad_column_available(psx.get()), c.column);
+    EXPECT_TRUE(assist_pad_column_available(snes.get()));
+  }
+  g_pad_count = 0;
+  EXPECT_TRUE(assist_pad_column_available(nullptr));
+
+  char single[48], text[128];
+  settings_pad_label(1, single, sizeof single);
+  assist_pad_text(psx.get(), 1, text, sizeof text);
+  EXPECT_EQ(std::string(text), std::string("select + ") + single);
+  assist_pad_text(snes.get(), 1, text, sizeof text);
+  EXPECT_STREQ(text, single);
+  settings_pad_label(1003, single, sizeof single);  // a chord needs no Select
+  assist_pad_text(psx.get(), 1003, text, sizeof text);
+  EXPECT_STREQ(text, single);
 }
 
 }  // namespace

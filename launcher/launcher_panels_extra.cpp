@@ -845,8 +845,8 @@ void draw_assist_tools(LauncherModel *m, const LauncherTheme &t) {
           ImGui::PushID("key");
           const char *key = s.assist_key[a] > 0 ? SDL_GetScancodeName((SDL_Scancode)s.assist_key[a]) : "";
           if (ImGui::Button(AssistCapture(m, a, false) ? "[ press a key... ]"
-                            : key && *key                ? key
-                                                         : "(unbound)",
+                            : key && *key              ? key
+                                                       : "(unbound)",
                             ImVec2(170, 0)))
             launcher_model_begin_assist_capture(m, a, 0);
           ImGui::PopID();

@@ -90,6 +90,30 @@ TEST(LauncherShell, FullDisplayLayoutScreenshot) {
   run.Keep("full.png");
 }
 
+// The smaller cards in a window: the shader row and the identity and solar cards of
+// the Settings page, and the Assist Tools page with its shortcut table.
+TEST(LauncherShell, ExtraCardsScreenshot) {
+  if (!launcher_rerun_in_xvfb("LauncherShell.ExtraCardsScreenshot")) return;
+  Session run;
+  run.desc.shader_offered = run.desc.solar_offered = run.desc.identity_panel_offered = 1;
+  run.desc.identity_note = "Shown in lobbies and chat.";
+  static const char *const kActions[] = {"Fast-forward", "Slow motion"};
+  run.desc.assist_controls = run.desc.assist_bindings_offered = 1;
+  run.desc.assist_action_names = kActions;
+  run.desc.assist_action_count = 2;
+  run.desc.assist_speed_min = 2;
+  run.desc.assist_speed_max = 8;
+  std::string shots[] = {"cards.png", "assist.png"};
+  EXPECT_EQ(run.Launch("size:1100x1000;view:settings;wait:2;shot:" + run.dir.file(shots[0]) +
+                       ";view:assist_tools;wait:2;shot:" + run.dir.file(shots[1]) + ";quit"),
+            1);
+  for (const std::string &s : shots) {
+    SCOPED_TRACE(s);
+    EXPECT_GT(run.dir.read(s).size(), 1000u);
+    run.Keep(s);
+  }
+}
+
 TEST(LauncherShell, PlayReturnsTheChosenRom) {
   if (!launcher_rerun_in_xvfb("LauncherShell.PlayReturnsTheChosenRom")) return;
   Session run;

@@ -877,3 +877,24 @@ void draw_assist_tools(LauncherModel *m, const LauncherTheme &t) {
   }
   ImGuiCompat::EndChild();
 }
+
+// ---- Footer focus shortcut -----------------------------------------------------------------------
+
+bool pad_focus_press(const uint32_t *masks, int count, uint32_t prev[8]) {
+  constexpr uint32_t kFocusButtons = 1u << 1 | 1u << 6;  // the right face button and Start
+  bool pressed = false;
+  for (int i = 0; i < 8; i++) {
+    uint32_t now = i < count ? masks[i] : 0;
+    if (now & ~prev[i] & kFocusButtons) pressed = true;
+    prev[i] = now;
+  }
+  return pressed;
+}
+
+bool gamepad_focus_shortcut_pressed() {
+  static uint32_t s_prev[8];
+  uint32_t masks[8];
+  int n = std::clamp(g_pad_count, 0, 8);
+  for (int i = 0; i < n; i++) masks[i] = launcher_input_gamepad_button_mask(g_pads[i].joystick_id);
+  return pad_focus_press(masks, n, s_prev);
+}

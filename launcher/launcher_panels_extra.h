@@ -84,6 +84,15 @@ void assist_pad_text(const LauncherModel *model, int code, char *out, size_t siz
 void draw_assist_pad_chord_hint(LauncherModel *model, const LauncherTheme &theme);
 void draw_assist_tools(LauncherModel *model, const LauncherTheme &theme);
 
+// ---- Footer focus shortcut ---------------------------------------------------------------------
+
+// Whether the right face button or Start of any pad went down since the last call:
+// masks are the pads' button masks (bit n: SDL gamepad button n), prev the masks of
+// the last call, updated here. The first 8 pads count.
+bool pad_focus_press(const uint32_t *masks, int count, uint32_t prev[8]);
+// The same for the connected pads (g_pads); call once per frame.
+bool gamepad_focus_shortcut_pressed();
+
 // ---- Controller configuration view -------------------------------------------------------
 
 // The motion meter's output for a gyro rate in radians per second: -128 x rate x

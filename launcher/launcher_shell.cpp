@@ -364,9 +364,10 @@ void Play(LauncherModel *m) {
 
 void DrawPlayGroup(LauncherModel *m, float x0, float yb, float w) {
   ImGuiIO &io = ImGui::GetIO();
+  bool pad = gamepad_focus_shortcut_pressed();  // every frame, so a held button is no new press
   bool shortcut = !io.WantTextInput && !ImGui::IsAnyItemActive() &&
                   !ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel) &&
-                  ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Backspace), false);
+                  (pad || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Backspace), false));
   float px = x0 + w - 210;
   bool secondary = m->in_game || (m->netplay_available && m->view >= 0 && m->view <= 2);
   if (secondary) {

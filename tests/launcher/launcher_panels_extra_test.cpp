@@ -242,3 +242,31 @@ TEST(AssistTools, ControllerColumnAndPadTextFollowTheConsole) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FocusShortcut, RightFaceButtonOrStartGoingDownCounts) {
+  constexpr uint32_t kSouth = 1u << 0, kEast = 1u << 1, kStart = 1u << 6;
+  uint32_t prev[8] = {};
+  struct Step {
+    const char *what;
+    uint32_t pad0, pad1;
+    bool pressed;
+  };
+  const Step steps[] = {
+      {"nothing", 0, 0, false},
+      {"south only", kSouth, 0, false},
+      {"east goes down", kSouth | kEast, 0, true},
+      {"east held", kEast, 0, false},
+      {"start on pad 2", kEast, kStart, true},
+      {"released", 0, 0, false},
+      {"east again", kEast, 0, true},
+  };
+  for (const Step &s : steps) {
+    SCOPED_TRACE(s.what);
+    uint32_t masks[2] = {s.pad0, s.pad1};
+    EXPECT_EQ(pad_focus_press(masks, 2, prev), s.pressed);
+  }
+}
+
+}  // namespace

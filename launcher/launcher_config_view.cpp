@@ -270,7 +270,10 @@ void panel_controller_config_draw(LauncherModel *m, const LauncherTheme *t) {
   ImGui::Dummy(ImVec2(0, t->panel_gap));
   draw_config_extra_sections(m, *t, p);
   ImGuiCompat::BeginChild("cfg_binds", ImVec2(0, 0), ImGuiChildFlags_Borders | ImGuiChildFlags_AutoResizeY);
-  DrawGrid(m, *t, p);
+  if (m->profile && !std::strcmp(m->profile->id, "psx"))
+    draw_psx_binding_grid(m, *t, p);
+  else
+    DrawGrid(m, *t, p);
   ImGuiCompat::EndChild();
 }
 

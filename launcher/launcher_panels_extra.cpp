@@ -614,6 +614,10 @@ void EndSection(const LauncherTheme &t) {
   ImGui::Dummy(ImVec2(0, t.panel_gap));
 }
 
+const char *ButtonName(const LauncherModel *m, int button) {
+  return m->profile && !std::strcmp(m->profile->id, "psx") ? psx_button_name(button) : launcher_button_name(button);
+}
+
 void DrawMouse(LauncherModel *m, const LauncherTheme &t) {
   LauncherSettings &s = m->settings;
   Section("cfg_mouse");
@@ -632,11 +636,11 @@ void DrawMouse(LauncherModel *m, const LauncherTheme &t) {
     Labelled(kMouseRows[i], t);
     int bind = s.mouse_bind[i];
     ImGui::SetNextItemWidth(200);
-    if (ImGui::BeginCombo("##mbtn", bind < 0 || bind >= buttons ? T("None") : launcher_button_name(bind))) {
+    if (ImGui::BeginCombo("##mbtn", bind < 0 || bind >= buttons ? T("None") : ButtonName(m, bind))) {
       if (ImGui::Selectable(T("None"), bind < 0)) launcher_model_set_mouse_bind(m, i, -1);
       for (int j = 0; j < buttons; j++) {
         ImGui::PushID(j);
-        if (ImGui::Selectable(launcher_button_name(j), bind == j)) launcher_model_set_mouse_bind(m, i, j);
+        if (ImGui::Selectable(ButtonName(m, j), bind == j)) launcher_model_set_mouse_bind(m, i, j);
         ImGui::PopID();
       }
       ImGui::EndCombo();
@@ -897,4 +901,188 @@ bool gamepad_focus_shortcut_pressed() {
   int n = std::clamp(g_pad_count, 0, 8);
   for (int i = 0; i < n; i++) masks[i] = launcher_input_gamepad_button_mask(g_pads[i].joystick_id);
   return pad_focus_press(masks, n, s_prev);
+}
+
+// ---- PlayStation binding grids ---------------------------------------------------------------------
+
+namespace {
+
+const char *const kPsxButtonNames[24] = {"Up",         "Down",         "Left",         "Right",        "Triangle",
+                                         "Circle",     "Cross",        "Square",       "L1",           "L2",
+                                         "R1",         "R2",           "L3",           "R3",           "Start",
+                                         "Select",     "L-Stick Up",   "L-Stick Down", "L-Stick Left", "L-Stick Right",
+                                         "R-Stick Up", "R-Stick Down", "R-Stick Left", "R-Stick Right"};
+
+// The cells of both grids, row by row (8 rows of 3).
+const int kPsxGridOrder[24] = {0, 6, 8, 1, 5, 9, 2, 7, 10, 3, 4, 11, 16, 20, 14, 17, 21, 15, 18, 22, 12, 19, 23, 13};
+
+double s_profile_saved_until, s_kb_profile_saved_until;
+
+bool Bound(const char *label) { return label[0] && std::strcmp(label, "(unbound)") != 0; }
+
+const char *SlotLabel(const LauncherModel *m, int p, int i, int slot) {
+  return slot ? m->display.key_label_alt[p][i] : m->display.key_label[p][i];
+}
+
+float PsxLabelWidth() {
+  float lw = 90;
+  for (const char *name : kPsxButtonNames) lw = std::max(lw, ImGui::CalcTextSize(name).x + 20);
+  return lw;
+}
+
+const char *MapAllSuffix(const LauncherModel *m) { return m->capture.map_all ? " \xE2\x80\x94 Map All" : ""; }
+
+void SavedLine(double until, const LauncherTheme &t) {
+  if (ImGui::GetTime() < until) ImGui::TextColored(C(t.eyebrow), "%s", "Input Profile Saved!");
+}
+
+// Map All, Reset to Defaults and Save Profile at the right edge.
+void PsxGridButtons(LauncherModel *m, int p, bool pad, double *saved_until) {
+  ImGui::Spacing();
+  if (ImGui::Button(T("Map All Bindings"))) launcher_model_begin_map_all(m);
+  ImGui::SameLine();
+  if (ImGui::Button(T("Reset to Defaults"))) launcher_binds_reset_player(m, p + 1);
+  ImGui::SameLine(std::max(ImGui::GetCursorPosX(), ImGui::GetWindowContentRegionMax().x - 120));
+  if (ImGui::Button(T("Save Profile"), ImVec2(120, 0))) {
+    pad ? launcher_binds_save_psx_gamepad(m, p + 1) : launcher_binds_save_psx_keyboard(m, p + 1);
+    *saved_until = ImGui::GetTime() + 2.5;
+  }
+}
+
+void PsxCellName(int i, float lw, const LauncherTheme &t) {
+  ImGui::AlignTextToFramePadding();
+  ImGui::TextColored(C(t.text_dim), "%s", kPsxButtonNames[i]);
+  ImGui::SameLine(0, std::max(6.0f, lw - ImGui::CalcTextSize(kPsxButtonNames[i]).x));
+}
+
+void DrawPsxPadGrid(LauncherModel *m, const LauncherTheme &t, int p) {
+  const BindingCapture &c = m->capture;
+  ImGui::TextColored(C(t.eyebrow), "GAMEPAD BINDINGS - PLAYER %d", p + 1);
+  ImGui::Spacing();
+  float lw = PsxLabelWidth();
+  if (ImGui::BeginTable("psx_pad_binds", 3, ImGuiTableFlags_SizingFixedFit)) {
+    for (int k = 0; k < 3; k++) ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthFixed, lw + 140 + 16);
+    for (int i : kPsxGridOrder) {
+      ImGui::TableNextColumn();
+      ImGui::PushID(i);
+      PsxCellName(i, lw, t);
+      bool capturing = c.capturing && c.capture_pad && !c.assist_capturing && c.capture_button == i;
+      const char *label = m->display.pad_label[p][i][0] ? m->display.pad_label[p][i] : "(unbound)";
+      if (capturing) ImGui::PushStyleColor(ImGuiCol_Button, C(t.accent));
+      if (ImGui::Button(capturing ? "[ press a button... ]" : label, ImVec2(140, 0))) {
+        m->capture.map_all = 0;
+        launcher_model_begin_pad_capture(m, i);
+      }
+      if (capturing) ImGui::PopStyleColor();
+      ImGui::PopID();
+    }
+    ImGui::EndTable();
+  }
+  PsxGridButtons(m, p, true, &s_profile_saved_until);
+  if (c.capturing && c.capture_pad && !c.assist_capturing)
+    ImGui::TextColored(C(t.bad), "Map an input to %s (Esc cancels, Backspace unbinds)%s",
+                       psx_button_name(c.capture_button), MapAllSuffix(m));
+  SavedLine(s_profile_saved_until, t);
+}
+
+void PsxKeySlot(LauncherModel *m, const LauncherTheme &t, int p, int i, int slot) {
+  const BindingCapture &c = m->capture;
+  const char *label = SlotLabel(m, p, i, slot);
+  bool bound = Bound(label);
+  bool capturing =
+      c.capturing && !c.capture_pad && !c.assist_capturing && c.capture_button == i && c.capture_slot == slot;
+  bool duplicate = bound && psx_key_label_count(m, p, label) > 1;
+  const char *text = capturing ? "[ press... ]" : bound ? label : slot ? "-" : "(unbound)";
+  int colours = 0;
+  if (capturing) {
+    ImGui::PushStyleColor(ImGuiCol_Button, C(t.accent));
+    colours++;
+  }
+  if (!capturing && (duplicate || (slot && !bound))) {
+    ImGui::PushStyleColor(ImGuiCol_Text, C(duplicate ? t.bad : t.text_dim));
+    colours++;
+  }
+  ImGui::PushID(slot);
+  if (ImGui::Button(text, ImVec2(112, 0))) {
+    m->capture.map_all = 0;
+    launcher_model_begin_capture_slot(m, i, slot);
+  }
+  ImGui::PopID();
+  ImGui::PopStyleColor(colours);
+  if (!c.capturing && bound && ImGui::IsItemHovered() && ImGui::IsMouseReleased(ImGuiMouseButton_Right))
+    launcher_binds_set_button_slot(m, p + 1, i, slot, 0);
+  if (!capturing && ImGui::IsItemHovered()) {
+    char others[160] = "";
+    if (duplicate) psx_also_bound(m, p, i, slot, others, sizeof others);
+    const char *kind = slot ? "Alternate" : "Primary", *shown = bound ? label : "(unbound)";
+    if (others[0])
+      ImGui::SetTooltip("%s bind: %s\nAlso bound to: %s\nClick to rebind (key or mouse button), right-click to clear",
+                        kind, shown, others);
+    else
+      ImGui::SetTooltip("%s bind: %s\nClick to rebind (key or mouse button), right-click to clear", kind, shown);
+  }
+}
+
+void DrawPsxKeyGrid(LauncherModel *m, const LauncherTheme &t, int p) {
+  const BindingCapture &c = m->capture;
+  ImGui::TextColored(C(t.eyebrow), "KEYBOARD BINDINGS - PLAYER %d", p + 1);
+  ImGui::SameLine();
+  ImGui::TextColored(C(t.text_dim), "%s", "  (click to rebind, right-click to clear; yellow = bound more than once)");
+  ImGui::Spacing();
+  float lw = PsxLabelWidth();
+  if (ImGui::BeginTable("psx_key_binds", 3, ImGuiTableFlags_SizingFixedFit)) {
+    for (int k = 0; k < 3; k++)
+      ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthFixed, lw + 112 + 6 + 112 + 16);
+    for (int i : kPsxGridOrder) {
+      ImGui::TableNextColumn();
+      ImGui::PushID(i);
+      PsxCellName(i, lw, t);
+      PsxKeySlot(m, t, p, i, 0);
+      ImGui::SameLine(0, 6);
+      PsxKeySlot(m, t, p, i, 1);
+      ImGui::PopID();
+    }
+    ImGui::EndTable();
+  }
+  PsxGridButtons(m, p, false, &s_kb_profile_saved_until);
+  if (c.capturing && !c.capture_pad && !c.assist_capturing)
+    ImGui::TextColored(C(t.bad), "Map %s to %s (Esc cancels, Backspace unbinds)%s",
+                       c.capture_slot == 1 ? "an alternate key / mouse button" : "a key",
+                       psx_button_name(c.capture_button), MapAllSuffix(m));
+  SavedLine(s_kb_profile_saved_until, t);
+}
+
+}  // namespace
+
+const char *psx_button_name(int button) { return button >= 0 && button < 24 ? kPsxButtonNames[button] : "?"; }
+
+int psx_key_label_count(const LauncherModel *m, int p, const char *label) {
+  if (!label || !Bound(label)) return 0;
+  int n = 0;
+  for (int i = 0; i < 24; i++)
+    for (int slot = 0; slot < 2; slot++) n += std::strcmp(SlotLabel(m, p, i, slot), label) == 0;
+  return n;
+}
+
+void psx_also_bound(const LauncherModel *m, int p, int i, int slot, char *out, size_t size) {
+  if (!size) return;
+  out[0] = '\0';
+  const char *label = SlotLabel(m, p, i, slot);
+  if (!Bound(label)) return;
+  size_t used = 0;
+  for (int b = 0; b < 24; b++) {
+    bool other = false;
+    for (int s = 0; s < 2; s++) other |= !(b == i && s == slot) && !std::strcmp(SlotLabel(m, p, b, s), label);
+    if (!other) continue;
+    size_t add = std::strlen(kPsxButtonNames[b]) + (used ? 2 : 0);
+    if (used + add > 159 || used + add + 1 > size) break;
+    used += (size_t)std::snprintf(out + used, size - used, "%s%s", used ? ", " : "", kPsxButtonNames[b]);
+  }
+}
+
+void draw_psx_binding_grid(LauncherModel *m, const LauncherTheme &t, int p) {
+  if (m->settings.source[p] == 2 && m->settings.pad_guid[p][0])
+    DrawPsxPadGrid(m, t, p);
+  else
+    DrawPsxKeyGrid(m, t, p);
 }

@@ -84,6 +84,19 @@ void assist_pad_text(const LauncherModel *model, int code, char *out, size_t siz
 void draw_assist_pad_chord_hint(LauncherModel *model, const LauncherTheme &theme);
 void draw_assist_tools(LauncherModel *model, const LauncherTheme &theme);
 
+// ---- PlayStation binding grids -------------------------------------------------------------------
+
+// The PlayStation button names (24: pad, shoulders, Start and Select, both sticks).
+const char *psx_button_name(int button);
+// How often a bound key label occurs among player p's 24 primary and 24 alternate
+// labels ("(unbound)" and empty labels count 0).
+int psx_key_label_count(const LauncherModel *model, int p, const char *label);
+// The buttons, in button order and joined by ", ", that carry slot's label of button
+// i in another slot; cut before the name that would pass 159 characters.
+void psx_also_bound(const LauncherModel *model, int p, int i, int slot, char *out, size_t size);
+// The "psx" grid of player p: gamepad bindings for a player on a known pad, else keys.
+void draw_psx_binding_grid(LauncherModel *model, const LauncherTheme &theme, int p);
+
 // ---- Footer focus shortcut ---------------------------------------------------------------------
 
 // Whether the right face button or Start of any pad went down since the last call:

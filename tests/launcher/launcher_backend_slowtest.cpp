@@ -114,6 +114,25 @@ TEST(LauncherShell, ExtraCardsScreenshot) {
   }
 }
 
+// A PlayStation game: memory cards on the Dashboard, and the configuration view's
+// mouse and motion sections above the PlayStation key grid.
+TEST(LauncherShell, PlayStationCardsAndGridScreenshot) {
+  if (!launcher_rerun_in_xvfb("LauncherShell.PlayStationCardsAndGridScreenshot")) return;
+  Session run;
+  run.desc.system_name = "PLAYSTATION";
+  run.desc.mouse_offered = run.desc.gyro_offered = 1;
+  run.settings->source[0] = 1;
+  std::string shots[] = {"psx_dashboard.png", "psx_controller.png"};
+  EXPECT_EQ(run.Launch("size:1100x1000;wait:6;shot:" + run.dir.file(shots[0]) +
+                       ";view:controller;wait:2;shot:" + run.dir.file(shots[1]) + ";quit"),
+            1);
+  for (const std::string &s : shots) {
+    SCOPED_TRACE(s);
+    EXPECT_GT(run.dir.read(s).size(), 1000u);
+    run.Keep(s);
+  }
+}
+
 TEST(LauncherShell, PlayReturnsTheChosenRom) {
   if (!launcher_rerun_in_xvfb("LauncherShell.PlayReturnsTheChosenRom")) return;
   Session run;

@@ -270,3 +270,36 @@ TEST(FocusShortcut, RightFaceButtonOrStartGoingDownCounts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PsxGrid, DuplicateKeysAreCountedAndNamed) {
+  auto m = MakeModel(launcher_page_desc("PLAYSTATION"));
+  BindingDisplay &d = m->display;
+  std::memset(&d, 0, sizeof d);
+  std::strcpy(d.key_label[0][0], "W");      // Up
+  std::strcpy(d.key_label_alt[0][6], "W");  // Cross, alternate
+  std::strcpy(d.key_label[0][14], "W");     // Start
+  std::strcpy(d.key_label[0][4], "(unbound)");
+  std::strcpy(d.key_label[0][5], "(unbound)");
+  std::strcpy(d.key_label[1][0], "W");  // another player's keys do not count
+  EXPECT_EQ(psx_key_label_count(m.get(), 0, "W"), 3);
+  EXPECT_EQ(psx_key_label_count(m.get(), 0, "(unbound)"), 0);
+  EXPECT_EQ(psx_key_label_count(m.get(), 0, ""), 0);
+  char others[160];
+  psx_also_bound(m.get(), 0, 0, 0, others, sizeof others);
+  EXPECT_STREQ(others, "Cross, Start");
+  psx_also_bound(m.get(), 0, 6, 1, others, sizeof others);
+  EXPECT_STREQ(others, "Up, Start");
+  psx_also_bound(m.get(), 0, 4, 0, others, sizeof others);  // unbound: no list
+  EXPECT_STREQ(others, "");
+  // Every button on one key: the list stops before passing 159 characters.
+  for (int i = 0; i < 24; i++) std::strcpy(d.key_label[0][i], "Q");
+  psx_also_bound(m.get(), 0, 0, 0, others, sizeof others);
+  EXPECT_LE(std::strlen(others), 159u);
+  EXPECT_EQ(std::string(others).rfind("Down, Left", 0), 0u);
+  EXPECT_STREQ(psx_button_name(23), "R-Stick Right");
+  EXPECT_STREQ(psx_button_name(24), "?");
+}
+
+}  // namespace

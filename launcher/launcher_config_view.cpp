@@ -275,6 +275,7 @@ void panel_controller_config_draw(LauncherModel *m, const LauncherTheme *t) {
   else
     DrawGrid(m, *t, p);
   ImGuiCompat::EndChild();
+  draw_config_lower_sections(m, *t);
 }
 
 void panel_hotkeys_draw(LauncherModel *m, const LauncherTheme *t) {

@@ -777,6 +777,39 @@ bool AssistCapture(const LauncherModel *m, int action, bool pad) {
   return c.capturing && c.assist_capturing && (c.capture_pad != 0) == pad && c.capture_button == action;
 }
 
+// One shortcut row: the action, its key and, with a Controller column, its pad input;
+// buttons width wide (0: the column's width).
+void AssistRow(LauncherModel *m, int a, bool pc, float width, const char *key_prompt, const char *pad_prompt) {
+  const LauncherSettings &s = m->settings;
+  ImGui::PushID(a);
+  ImGui::TableNextRow();
+  ImGui::TableNextColumn();
+  ImGui::AlignTextToFramePadding();
+  ImGui::TextUnformatted(m->assist_action_names[a] ? m->assist_action_names[a] : "");
+  ImGui::TableNextColumn();
+  ImGui::PushID("key");
+  const char *key = s.assist_key[a] > 0 ? SDL_GetScancodeName((SDL_Scancode)s.assist_key[a]) : "";
+  if (ImGui::Button(AssistCapture(m, a, false) ? key_prompt
+                    : key && *key              ? key
+                                               : "(unbound)",
+                    ImVec2(width > 0 ? width : ImGui::GetContentRegionAvail().x, 0)))
+    launcher_model_begin_assist_capture(m, a, 0);
+  ImGui::PopID();
+  if (pc) {
+    ImGui::TableNextColumn();
+    ImGui::PushID("pad");
+    char text[112];
+    assist_pad_text(m, s.assist_pad[a], text, sizeof text);
+    if (ImGui::Button(AssistCapture(m, a, true) ? pad_prompt : text,
+                      ImVec2(width > 0 ? width : ImGui::GetContentRegionAvail().x, 0)))
+      launcher_model_begin_assist_capture(m, a, 1);
+    ImGui::PopID();
+  }
+  ImGui::PopID();
+}
+
+void AssistTableNote(LauncherModel *m, const LauncherTheme &t, bool pc);
+
 }  // namespace
 
 bool assist_pad_column_available(const LauncherModel *m) { return !IsPsx(m) || PlayerOnePad(m); }
@@ -802,6 +835,21 @@ void draw_assist_pad_chord_hint(LauncherModel *m, const LauncherTheme &t) {
     }
   }
 }
+
+namespace {
+
+// Under a shortcut table: the chord hint, or why the Controller column is missing.
+void AssistTableNote(LauncherModel *m, const LauncherTheme &t, bool pc) {
+  if (pc)
+    draw_assist_pad_chord_hint(m, t);
+  else
+    ImGui::TextColored(C(t.text_dim), "%s",
+                       m->settings.source[0] == 2
+                           ? "Controller shortcuts hidden: Player 1's gamepad is not connected."
+                           : "Controller shortcuts hidden: set Player 1's input source to a gamepad.");
+}
+
+}  // namespace
 
 void draw_assist_tools(LauncherModel *m, const LauncherTheme &t) {
   LauncherSettings &s = m->settings;
@@ -839,40 +887,11 @@ void draw_assist_tools(LauncherModel *m, const LauncherTheme &t) {
         ImGui::TableSetupColumn("Keyboard", ImGuiTableColumnFlags_WidthFixed, 180);
         if (pc) ImGui::TableSetupColumn("Controller", ImGuiTableColumnFlags_WidthFixed, 180);
         ImGui::TableHeadersRow();
-        for (int a = 0; a < m->assist_action_count && a < 8; a++) {
-          ImGui::PushID(a);
-          ImGui::TableNextRow();
-          ImGui::TableNextColumn();
-          ImGui::AlignTextToFramePadding();
-          ImGui::TextUnformatted(m->assist_action_names[a] ? m->assist_action_names[a] : "");
-          ImGui::TableNextColumn();
-          ImGui::PushID("key");
-          const char *key = s.assist_key[a] > 0 ? SDL_GetScancodeName((SDL_Scancode)s.assist_key[a]) : "";
-          if (ImGui::Button(AssistCapture(m, a, false) ? "[ press a key... ]"
-                            : key && *key              ? key
-                                                       : "(unbound)",
-                            ImVec2(170, 0)))
-            launcher_model_begin_assist_capture(m, a, 0);
-          ImGui::PopID();
-          if (pc) {
-            ImGui::TableNextColumn();
-            ImGui::PushID("pad");
-            char text[112];
-            assist_pad_text(m, s.assist_pad[a], text, sizeof text);
-            if (ImGui::Button(AssistCapture(m, a, true) ? "[ press a button... ]" : text, ImVec2(170, 0)))
-              launcher_model_begin_assist_capture(m, a, 1);
-            ImGui::PopID();
-          }
-          ImGui::PopID();
-        }
+        for (int a = 0; a < m->assist_action_count && a < 8; a++)
+          AssistRow(m, a, pc, 170, "[ press a key... ]", "[ press a button... ]");
         ImGui::EndTable();
       }
-      if (pc)
-        draw_assist_pad_chord_hint(m, t);
-      else
-        ImGui::TextColored(C(t.text_dim), "%s",
-                           s.source[0] == 2 ? "Controller shortcuts hidden: Player 1's gamepad is not connected."
-                                            : "Controller shortcuts hidden: set Player 1's input source to a gamepad.");
+      AssistTableNote(m, t, pc);
       if (ImGui::Button(assist ? "Reset Assist Controls" : "Reset Host Shortcuts"))
         launcher_model_reset_assist_bindings(m);
       if (m->capture.capturing && m->capture.assist_capturing)
@@ -1085,4 +1104,41 @@ void draw_psx_binding_grid(LauncherModel *m, const LauncherTheme &t, int p) {
     DrawPsxPadGrid(m, t, p);
   else
     DrawPsxKeyGrid(m, t, p);
+}
+
+// ---- Light gun and shortcuts of the configuration view ------------------------------------------
+
+void draw_config_lower_sections(LauncherModel *m, const LauncherTheme &t) {
+  if (m->zapper_offered) {
+    ImGui::Dummy(ImVec2(0, t.panel_gap));
+    Section("cfg_zapper");
+    ImGui::TextColored(C(t.accent), "%s", "ZAPPER (LIGHT GUN)");
+    ImGui::Spacing();
+    ImGui::TextColored(C(t.text_dim), "%s", "The mouse is the Zapper: move to aim, left-click to fire.");
+    ImGui::Dummy(ImVec2(0, 4));
+    bool mouse = m->zapper_mouse_on, crosshair = m->zapper_crosshair_on;
+    if (ImGui::Checkbox("Mouse acts as the Zapper", &mouse)) launcher_model_toggle_zapper_mouse(m);
+    if (ImGui::Checkbox("Show crosshair (hides the OS cursor)", &crosshair)) launcher_model_toggle_zapper_crosshair(m);
+    ImGuiCompat::EndChild();
+  }
+  if (m->assist_action_count <= 0 || !m->assist_action_names) return;
+  ImGui::Dummy(ImVec2(0, t.panel_gap));
+  Section("cfg_assist_binds");
+  bool assist = m->assist_offered;
+  ImGui::TextColored(C(t.eyebrow), "%s", assist ? "ASSIST SHORTCUTS" : "HOST SHORTCUTS");
+  ImGui::SameLine();
+  ImGui::TextColored(C(t.text_dim), "%s", assist ? "(global; requires Assist Tools)" : "(keyboard and controller)");
+  bool pc = assist_pad_column_available(m);
+  if (ImGui::BeginTable("controller_assist_binds", pc ? 3 : 2, ImGuiTableFlags_RowBg)) {
+    ImGui::TableSetupColumn("Action", ImGuiTableColumnFlags_WidthStretch, 1.1f);
+    ImGui::TableSetupColumn("Keyboard", ImGuiTableColumnFlags_WidthStretch, 1.0f);
+    if (pc) ImGui::TableSetupColumn("Controller", ImGuiTableColumnFlags_WidthStretch, 1.0f);
+    ImGui::TableHeadersRow();
+    for (int a = 0; a < m->assist_action_count && a < 8; a++) AssistRow(m, a, pc, 0, "[ key... ]", "[ button... ]");
+    ImGui::EndTable();
+  }
+  AssistTableNote(m, t, pc);
+  if (m->capture.capturing && m->capture.assist_capturing)
+    ImGui::TextColored(C(t.bad), "%s", "Listening... (Esc cancels, Backspace unbinds)");
+  ImGuiCompat::EndChild();
 }

@@ -97,6 +97,9 @@ void psx_also_bound(const LauncherModel *model, int p, int i, int slot, char *ou
 // The "psx" grid of player p: gamepad bindings for a player on a known pad, else keys.
 void draw_psx_binding_grid(LauncherModel *model, const LauncherTheme &theme, int p);
 
+// The light-gun and shortcut sections below the binding grid, each when it applies.
+void draw_config_lower_sections(LauncherModel *model, const LauncherTheme &theme);
+
 // ---- Footer focus shortcut ---------------------------------------------------------------------
 
 // Whether the right face button or Start of any pad went down since the last call:

@@ -90,8 +90,9 @@ TEST(LauncherShell, FullDisplayLayoutScreenshot) {
   run.Keep("full.png");
 }
 
-// The smaller cards in a window: the shader row and the identity and solar cards of
-// the Settings page, and the Assist Tools page with its shortcut table.
+// The smaller cards in a window: the shader row and the solar card of the Settings
+// page, the Assist Tools page with its shortcut table, and the configuration view's
+// light-gun and shortcut sections.
 TEST(LauncherShell, ExtraCardsScreenshot) {
   if (!launcher_rerun_in_xvfb("LauncherShell.ExtraCardsScreenshot")) return;
   Session run;
@@ -103,9 +104,11 @@ TEST(LauncherShell, ExtraCardsScreenshot) {
   run.desc.assist_action_count = 2;
   run.desc.assist_speed_min = 2;
   run.desc.assist_speed_max = 8;
-  std::string shots[] = {"cards.png", "assist.png"};
+  run.desc.zapper_offered = 1;
+  std::string shots[] = {"cards.png", "assist.png", "shortcuts.png"};
   EXPECT_EQ(run.Launch("size:1100x1000;view:settings;wait:2;shot:" + run.dir.file(shots[0]) +
-                       ";view:assist_tools;wait:2;shot:" + run.dir.file(shots[1]) + ";quit"),
+                       ";view:assist_tools;wait:2;shot:" + run.dir.file(shots[1]) +
+                       ";view:controller;wait:4;shot:" + run.dir.file(shots[2]) + ";quit"),
             1);
   for (const std::string &s : shots) {
     SCOPED_TRACE(s);

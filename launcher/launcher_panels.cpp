@@ -279,6 +279,10 @@ void DrawPlayerCard(LauncherModel *m, const LauncherTheme &t, int p, float width
     dl->AddCircleFilled(ImVec2(c.x + 5, c.y + line / 2), 5, col);
   dl->AddText(ImVec2(c.x + 18, c.y), col, status);  // beside the dot, on its line
   ImGui::Dummy(ImVec2(tw + 18, line));
+  if (p < launcher_model_pak_ports(m)) {
+    ImGui::Dummy(ImVec2(0, 6));
+    pak_kind_picker(m, p, d);
+  }
   ImGui::PopID();
   ImGuiCompat::EndChild();
 }

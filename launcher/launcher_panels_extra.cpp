@@ -356,6 +356,18 @@ bool pak_kind_has_body(int kind) {
   return k && k->body;
 }
 
+void pak_kind_picker(LauncherModel *m, int port, float width) {
+  int current = launcher_model_tpak_enabled(m, port);
+  ImGui::PushID("pak");
+  ImGui::SetNextItemWidth(width);
+  if (ImGui::BeginCombo("##pakkind", current ? T("Transfer Pak") : T("None"))) {
+    for (const PakKind &k : kPakKinds)
+      if (ImGui::Selectable(T(k.label), k.kind == current) && k.kind != current) launcher_model_toggle_tpak(m, port);
+    ImGui::EndCombo();
+  }
+  ImGui::PopID();
+}
+
 int avail_tpak(const LauncherModel *model) {
   auto *m = const_cast<LauncherModel *>(model);
   if (m->tpak_ports <= 0) return 0;
@@ -761,6 +773,19 @@ void DrawCamera(LauncherModel *m, const LauncherTheme &t) {
 }  // namespace
 
 void draw_config_extra_sections(LauncherModel *m, const LauncherTheme &t, int p) {
+  if (p < launcher_model_pak_ports(m)) {
+    Section("cfg_pak");
+    eyebrow_tracked(T("CONTROLLER PAK"));
+    ImGui::PushID(p);
+    pak_kind_picker(m, p, ImGui::GetContentRegionAvail().x);
+    const PakKind *kind = PakKindOf(launcher_model_tpak_enabled(m, p));
+    if (kind && kind->body) {
+      ImGui::Dummy(ImVec2(0, 8));
+      kind->body(m, t, p);
+    }
+    ImGui::PopID();
+    EndSection(t);
+  }
   if (m->mouse_offered && m->settings.source[p] == 1) DrawMouse(m, t);
   if (m->gyro_offered && p == 0) DrawMotion(m, t);
   if (p == 0 && CameraFeatureEnabled(m)) DrawCamera(m, t);

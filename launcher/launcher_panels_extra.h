@@ -51,6 +51,8 @@ bool pak_kind_has_body(int kind);
 void draw_pak_card(LauncherModel *model, const LauncherTheme &theme, int port, float width);
 void pak_body_transfer(LauncherModel *model, const LauncherTheme &theme, int port);
 
+// The pak-kind combo of one port; choosing the other kind toggles the port's pak.
+void pak_kind_picker(LauncherModel *model, int port, float width);
 // Columns of the pak panel for a number of cards: clamp((gap + avail) / (300 + gap), 1, cards).
 int pak_columns(float avail, float gap, int cards);
 

@@ -188,6 +188,32 @@ TEST(ExtraPanels, OfferedCardsJoinTheirPages) {
   EXPECT_FALSE(plain.Shown("solar"));
 }
 
+// The configuration view: the pak section for a port that has one, the mouse section
+// for a keyboard player, the motion section for player 1 only.
+TEST(ExtraPanels, ConfigViewSectionsFollowThePlayer) {
+  LauncherGameDesc d = launcher_page_desc("NINTENDO 64");
+  d.tpak_ports = 1;
+  d.mouse_offered = d.gyro_offered = 1;
+  Page page(d);
+  LauncherModel *m = page.model.get();
+  auto config = [](LauncherModel *model, const LauncherTheme &t, int) { panel_controller_config_draw(model, &t); };
+  struct Case {
+    int player, source;
+    bool pak, mouse, motion;
+  };
+  const Case cases[] = {{0, 1, true, true, true}, {0, 2, true, false, true}, {1, 1, false, true, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "player " << c.player + 1 << " source " << c.source);
+    m->config_player = c.player;
+    m->settings.source[c.player] = c.source;
+    page.LauncherPage::Draw(1000, config);
+    EXPECT_EQ(page.Shown("cfg_pak"), c.pak);
+    EXPECT_EQ(page.Shown("cfg_mouse"), c.mouse);
+    EXPECT_EQ(page.Shown("cfg_motion"), c.motion);
+    EXPECT_FALSE(page.Shown("cfg_camera"));  // no mod provider
+  }
+}
+
 TEST(ExtraPanels, MemoryCardConsolesShowBothSlots) {
   Page page(launcher_page_desc("PLAYSTATION"));
   page.Draw(1200, false);

@@ -52,7 +52,7 @@ const std::string &PresetRoot() {
 std::string PresetLabel(const fs::path &rel) {
   fs::path stemmed = rel;
   stemmed.replace_extension();
-  std::string text = stemmed.generic_u8string().empty() ? std::string() : stemmed.generic_string();
+  std::string text = stemmed.generic_string();
   bool start = true;
   for (char &c : text) {
     if (c == '-' || c == '/' || c == '_') c = ' ';
@@ -133,12 +133,14 @@ void draw_shader_row(LauncherModel *m, const LauncherTheme &t) {
   ImGui::SameLine(0, t.panel_gap);
   refresh_shader_presets();
   const char *preview = set ? T("Custom") : T("None");
+  bool matched = false;
   for (const ShaderPresetEntry &e : g_shader_presets)
     if (shader_path_matches(e.path.c_str(), stored)) {
       preview = e.label.c_str();
+      matched = true;
       break;
     }
-  bool custom = set && !std::strcmp(preview, T("Custom"));
+  bool custom = set && !matched;
   float w = std::max(120.0f, ImGui::GetContentRegionAvail().x - 78 - 72 - 64 - 3 * t.item_gap);
   ImGui::SetNextItemWidth(w);
   if (ImGui::BeginCombo("##shader_preset", preview)) {
@@ -512,7 +514,7 @@ void draw_memcard_slot(LauncherModel *m, const LauncherTheme &t, int slot) {
   float W = ImGui::GetContentRegionAvail().x, H = ImGui::GetContentRegionAvail().y;
   uint16_t used = launcher_model_memcard_blocks_used(m, slot);
   int count = memcard_block_count(used);
-  bool enabled = m->settings.memcard_enabled[slot] >= 0;
+  bool enabled = m->settings.memcard_enabled[slot] != 0;  // as the toggle reads it
   float h = memcard_picture_height(fill, W, H), pw = h * 37 / 41;
   Space(pw, h);  // the card's picture is not shipped
   float x = origin.x + pw + 14;

@@ -269,6 +269,7 @@ void panel_controller_config_draw(LauncherModel *m, const LauncherTheme *t) {
   ImGuiCompat::EndChild();
   ImGui::Dummy(ImVec2(0, t->panel_gap));
   draw_config_extra_sections(m, *t, p);
+  if (m->binding_grid_hidden) return;
   ImGuiCompat::BeginChild("cfg_binds", ImVec2(0, 0), ImGuiChildFlags_Borders | ImGuiChildFlags_AutoResizeY);
   if (m->profile && !std::strcmp(m->profile->id, "psx"))
     draw_psx_binding_grid(m, *t, p);

@@ -431,6 +431,7 @@ struct LauncherModel {
   uint8_t assist_offered;  // Assist Tools offered (assist wording instead of host)
   const char *assist_notice;
   const char *const *assist_action_names;
+  uint8_t binding_grid_hidden;  // the configuration view ends above the binding grid
   uint8_t solar_offered, in_game, launcher_hotkey_offered, integer_scale_offered, hdpack_offered;
   const char *password_text_path;
   const char *password_text_label;

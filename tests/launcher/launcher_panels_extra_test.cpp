@@ -211,7 +211,12 @@ TEST(ExtraPanels, ConfigViewSectionsFollowThePlayer) {
     EXPECT_EQ(page.Shown("cfg_mouse"), c.mouse);
     EXPECT_EQ(page.Shown("cfg_motion"), c.motion);
     EXPECT_FALSE(page.Shown("cfg_camera"));  // no mod provider
+    EXPECT_TRUE(page.Shown("cfg_binds"));
   }
+  m->binding_grid_hidden = 1;
+  page.LauncherPage::Draw(1000, config);
+  EXPECT_TRUE(page.Shown("cfg_src"));
+  EXPECT_FALSE(page.Shown("cfg_binds"));
 }
 
 TEST(ExtraPanels, MemoryCardConsolesShowBothSlots) {

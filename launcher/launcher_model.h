@@ -432,6 +432,9 @@ struct LauncherModel {
   const char *assist_notice;
   const char *const *assist_action_names;
   uint8_t binding_grid_hidden;  // the configuration view ends above the binding grid
+  // The pak cards stand in a Dashboard panel of their own instead of beside the
+  // player card; no descriptor asks for it, a host may set it.
+  uint8_t pak_panel_separate;
   uint8_t solar_offered, in_game, launcher_hotkey_offered, integer_scale_offered, hdpack_offered;
   const char *password_text_path;
   const char *password_text_label;

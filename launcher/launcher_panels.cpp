@@ -288,6 +288,7 @@ void DrawPlayerCard(LauncherModel *m, const LauncherTheme &t, int p, float width
 }
 
 void panel_controller_draw(LauncherModel *m, const LauncherTheme *t) {
+  if (m->pak_panel_separate) return;
   int n = std::clamp(launcher_model_visible_player_count(m), 1, 8);
   if (s_player_tab >= n) s_player_tab = 0;
   int p = s_player_tab;
@@ -308,7 +309,21 @@ void panel_controller_draw(LauncherModel *m, const LauncherTheme *t) {
     }
     ImGui::Dummy(ImVec2(0, t->item_gap));
   }
-  DrawPlayerCard(m, *t, p, ImGui::GetContentRegionAvail().x);
+  float a = ImGui::GetContentRegionAvail().x, g = t->panel_gap;
+  bool pak = p < launcher_model_pak_ports(m) && pak_kind_has_body(launcher_model_tpak_enabled(m, p));
+  bool beside = p < launcher_model_pak_ports(m) && a >= 600 + g;
+  float w = beside ? (a - g) / 2 : a;
+  ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(0, 0, 0, 0));
+  ImGuiCompat::BeginChild("pc", ImVec2(w, 0), ImGuiChildFlags_AutoResizeY);
+  ImGui::PopStyleColor();
+  DrawPlayerCard(m, *t, p, w);
+  ImGuiCompat::EndChild();
+  if (!pak) return;
+  if (beside)
+    ImGui::SameLine(0, g);
+  else
+    ImGui::Dummy(ImVec2(0, g));
+  draw_pak_card(m, *t, p, w);
 }
 
 // ---- Save rows and panel -------------------------------------------------------------

@@ -372,7 +372,7 @@ void pak_kind_picker(LauncherModel *m, int port, float width) {
 
 int avail_tpak(const LauncherModel *model) {
   auto *m = const_cast<LauncherModel *>(model);
-  if (m->tpak_ports <= 0) return 0;
+  if (!m->pak_panel_separate) return 0;
   int ports = launcher_model_pak_ports(m);
   for (int port = 0; port < ports; port++)
     if (pak_kind_has_body(launcher_model_tpak_enabled(m, port))) return 1;

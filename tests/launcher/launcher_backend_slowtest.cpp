@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -134,6 +135,19 @@ TEST(LauncherShell, PlayStationCardsAndGridScreenshot) {
     EXPECT_GT(run.dir.read(s).size(), 1000u);
     run.Keep(s);
   }
+}
+
+// A Nintendo 64 game with a Transfer Pak: the pak card beside player 1's card.
+TEST(LauncherShell, TransferPakCardScreenshot) {
+  if (!launcher_rerun_in_xvfb("LauncherShell.TransferPakCardScreenshot")) return;
+  Session run;
+  run.desc.system_name = "NINTENDO 64";
+  run.desc.tpak_ports = 1;
+  std::strcpy(run.settings->tpak_rom_path[0], "/roms/pocket red.gb");
+  std::string shot = run.dir.file("tpak.png");
+  EXPECT_EQ(run.Launch("size:1300x800;wait:6;shot:" + shot + ";quit"), 1);
+  EXPECT_GT(run.dir.read("tpak.png").size(), 1000u);
+  run.Keep("tpak.png");
 }
 
 TEST(LauncherShell, PlayReturnsTheChosenRom) {

@@ -135,9 +135,12 @@ TEST(TransferPak, ColumnsAndAvailability) {
   LauncherGameDesc d = launcher_page_desc("NINTENDO 64");
   d.tpak_ports = 4;
   auto m = MakeModel(d);
+  m->pak_panel_separate = 1;
   EXPECT_FALSE(avail_tpak(m.get()));  // no port carries a pak yet
   launcher_model_set_tpak_rom(m.get(), 0, "/roms/red.gb");
   EXPECT_EQ(avail_tpak(m.get()), 1);
+  m->pak_panel_separate = 0;  // the cards stand beside the player card instead
+  EXPECT_FALSE(avail_tpak(m.get()));
   auto none = MakeModel(launcher_page_desc("SUPER NINTENDO"));
   EXPECT_FALSE(avail_tpak(none.get()));
 }
@@ -169,13 +172,21 @@ TEST(ExtraPanels, OfferedCardsJoinTheirPages) {
     d.identity_panel_offered = 1;
     d.solar_offered = 1;
     Page page(d);
+    launcher_model_set_tpak_rom(page.model.get(), 0, "/roms/red.gb");
     launcher_model_set_tpak_rom(page.model.get(), 1, "/roms/blue.gbc");
     for (int width : {819, 1200}) {
       SCOPED_TRACE(width);
-      page.Draw(width, false);
-      EXPECT_TRUE(page.Shown("pak1"));
-      EXPECT_FALSE(page.Shown("pak0"));
+      page.Draw(width, false);  // player 1's card with its pak card
+      EXPECT_TRUE(page.Shown("pc"));
+      EXPECT_TRUE(page.Shown("pak0"));
+      EXPECT_FALSE(page.Shown("pak1"));
       EXPECT_TRUE(page.Shown("identity"));
+      page.model->pak_panel_separate = 1;  // every pak in a panel of its own, no player card
+      page.Draw(width, false);
+      EXPECT_FALSE(page.Shown("pc"));
+      EXPECT_TRUE(page.Shown("pak0"));
+      EXPECT_TRUE(page.Shown("pak1"));
+      page.model->pak_panel_separate = 0;
     }
     page.Draw(1200, true);
     EXPECT_TRUE(page.Shown("solar"));

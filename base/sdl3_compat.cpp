@@ -267,6 +267,24 @@ bool SDL_MaximizeWindow(SDL_Window *window) {
   return true;
 }
 
+bool SDL_HideWindow(SDL_Window *window) {
+  if (!window) return SDL_SetError("Invalid window");
+  ::SDL_HideWindow(window);
+  return true;
+}
+
+bool SDL_ShowWindow(SDL_Window *window) {
+  if (!window) return SDL_SetError("Invalid window");
+  ::SDL_ShowWindow(window);
+  return true;
+}
+
+bool SDL_RaiseWindow(SDL_Window *window) {
+  if (!window) return SDL_SetError("Invalid window");
+  ::SDL_RaiseWindow(window);
+  return true;
+}
+
 float SDL_GetWindowDisplayScale(SDL_Window *window) {
   int w = 0, h = 0, pw = 0, ph = 0;
   if (!window) return 0.0f;
@@ -864,6 +882,8 @@ bool SDL_WaitEventTimeout(SDL_Event *event, Sint32 timeout_ms) {
 }
 
 void SDL_PumpEvents() { ::SDL_PumpEvents(); }
+
+void SDL_FlushEvent(Uint32 type) { ::SDL_FlushEvent(type); }
 
 bool PollEventWithNative(SDL_Event *event, const void **native) {
   if (!::SDL_PollEvent(&s_native)) return false;

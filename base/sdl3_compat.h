@@ -208,6 +208,9 @@ bool SDL_SetWindowFullscreen(SDL_Window *window, bool fullscreen);
 bool SDL_SetWindowBordered(SDL_Window *window, bool bordered);
 bool SDL_SetWindowHitTest(SDL_Window *window, SDL_HitTest callback, void *data);
 bool SDL_MaximizeWindow(SDL_Window *window);
+bool SDL_HideWindow(SDL_Window *window);
+bool SDL_ShowWindow(SDL_Window *window);
+bool SDL_RaiseWindow(SDL_Window *window);
 // Pixels per window coordinate times the display's content scale (1 where SDL2 knows none).
 float SDL_GetWindowDisplayScale(SDL_Window *window);
 SDL_DisplayID SDL_GetPrimaryDisplay();
@@ -616,6 +619,8 @@ union SDL_Event {
 bool SDL_PollEvent(SDL_Event *event);
 bool SDL_WaitEventTimeout(SDL_Event *event, Sint32 timeout_ms);
 void SDL_PumpEvents();
+// Drops queued events of one type.
+void SDL_FlushEvent(Uint32 type);
 // Quit, key, text-input, mouse-motion, mouse-button and user events can be pushed;
 // other types are refused. Text longer than SDL2 carries in one event goes as several.
 bool SDL_PushEvent(SDL_Event *event);

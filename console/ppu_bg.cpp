@@ -4,6 +4,9 @@
 // offset-per-tile), then the sprite line is merged. The line job calls
 // PpuDrawBackgrounds once per screen and line.
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "console/ppu_render.h"
 #include "console/ws_shadow.h"
@@ -125,19 +128,27 @@ void layer_spans(const Ppu *ppu, PpuWindows *win, int screen, int layer, int lin
     PpuWindows_Clear(win, ppu, layer, line);
 }
 
-// Plain span walk: one fetch per 8-pixel group, written where the buffer word is below the base.
+// Eight lanes of a group written over the lanes of `cur` below `base`: an opaque
+// pixel (non-zero lane of p) takes base + p, every other lane keeps its word.
+inline PpuLanes16 blend_lanes(PpuLanes16 cur, PpuLanes16 p, PpuLanes16 base) {
+  const PpuLanes16 zero = {};
+#if defined(__SSE2__)
+  // Unsigned "cur < base" as a saturating difference that is not zero.
+  const PpuLanes16 room = (PpuLanes16)_mm_subs_epu16((__m128i)base, (__m128i)cur);
+#else
+  const PpuLanes16 room = (PpuLanes16)(cur < base);
+#endif
+  const PpuLanes16 keep = (PpuLanes16)((p == zero) | (room == zero));
+  return (cur & keep) | ((p + base) & ~keep);
+}
+
 // Writes the pixels of one group (byte c = column c, first n columns) where the
 // buffer word is below the group's base.
 inline void blend_group(uint16_t *d, uint64_t pix, int n, uint16_t base) {
   if (n == 8) {
-    // A whole group at once: lanes of eight pixels.
-    typedef uint16_t V8u16 __attribute__((vector_size(16)));
-    V8u16 cur;
+    PpuLanes16 cur;
     memcpy(&cur, d, 16);
-    V8u16 p = ppu_widen_bytes(pix);
-    V8u16 zero = {};
-    V8u16 take = (p != zero) & (cur < base);
-    cur = ((p + base) & take) | (cur & ~take);
+    cur = blend_lanes(cur, ppu_widen_bytes(pix), PpuLanes16{} + base);
     memcpy(d, &cur, 16);
     return;
   }
@@ -149,39 +160,41 @@ inline void blend_group(uint16_t *d, uint64_t pix, int n, uint16_t base) {
   }
 }
 
-// 8x8 tiles straight from the hardware tilemap: the map row is found once per span and
-// each group costs one map word, one character row and one blend.
+// 8x8 tiles of 2 or 4 bits per pixel straight from the hardware tilemap, with the
+// eight-lane bases of the 16 palette and priority choices found once per span. A
+// partial group goes through the eight-lane blend too (its cleared pixels keep their
+// words) unless it lies at the end of the buffer.
+template <int kBpp>
 void draw_span_tiles8(const Ppu *ppu, const BgLayer &L, uint16_t *dst, int x0, int x1, int hofs, int y) {
-  const uint16_t *vram = ppu_vram(ppu);
-  const uint8_t sc = ppu->bgsc[L.layer];
-  unsigned row_addr = ((unsigned)(sc & 0xFC) << 8) + (unsigned)((y >> 3) & 31) * 32;
-  if ((sc & 2) && ((y >> 8) & 1)) row_addr += (sc & 1) ? 0x800 : 0x400;
-  const unsigned right_map = (sc & 1) ? 0x400 : 0;
-  const unsigned tile_words = (unsigned)L.bpp * 4;
-  const int v = y & 7;
-  uint16_t bases[16];
-  for (int i = 0; i < 16; i++) bases[i] = (uint16_t)(((i & 8) ? L.z_high : L.z_low) + (i & 7) * L.pal_mul);
-  for (int x = x0; x < x1;) {
-    const int sx = x + hofs, fine = sx & 7;
-    int n = 8 - fine;
-    if (n > x1 - x) n = x1 - x;
-    const unsigned col = (unsigned)(sx >> 3);
-    const uint16_t word = vram[(row_addr + (col & 31) + (((col >> 5) & 1) ? right_map : 0)) & 0x7FFF];
-    const unsigned ca = L.char_base + (word & 0x3FFu) * tile_words + (unsigned)((word & 0x8000) ? 7 - v : v);
-    uint64_t planes = vram[ca & 0x7FFF];
-    if (L.bpp >= 4) planes |= (uint64_t)vram[(ca + 8) & 0x7FFF] << 16;
-    if (planes) {
-      uint64_t pix = ppu_decode_row(planes, L.bpp, (word & 0x4000) != 0) >> (8 * fine);
-      if (pix) blend_group(dst + kPpuLineOrigin + x, pix, n, bases[(word >> 10) & 15]);
-    }
-    x += n;
+  PpuLanes16 bases[16];
+  const PpuLanes16 step = PpuLanes16{} + L.pal_mul;
+  bases[0] = PpuLanes16{} + L.z_low;
+  bases[8] = PpuLanes16{} + L.z_high;
+  for (int i = 1; i < 8; i++) {
+    bases[i] = bases[i - 1] + step;
+    bases[i + 8] = bases[i + 7] + step;
   }
+  uint16_t *line = dst + kPpuLineOrigin;
+  ppu_walk_tiles8<kBpp>(ppu_vram(ppu), ppu->bgsc[L.layer], L.char_base, y, x0, x1, hofs,
+                        [&](int x, int n, uint64_t pix, unsigned word) {
+                          if (n < 8 && (!pix || kPpuLineOrigin + x + 8 > kPpuLineWords)) {
+                            if (pix) blend_group(line + x, pix, n, bases[(word >> 10) & 15][0]);
+                            return;
+                          }
+                          PpuLanes16 cur;
+                          memcpy(&cur, line + x, 16);
+                          cur = blend_lanes(cur, ppu_widen_bytes(pix), bases[(word >> 10) & 15]);
+                          memcpy(line + x, &cur, 16);
+                        });
 }
 
 // Plain span walk: one fetch per 8-pixel group, written where the buffer word is below the base.
 void draw_span_plain(const Ppu *ppu, const BgLayer &L, uint16_t *dst, int x0, int x1, int hofs, int y) {
   if (L.tile_shift == 3 && L.bpp <= 4 && !L.shadow && !L.direct_pal) {
-    draw_span_tiles8(ppu, L, dst, x0, x1, hofs, y);
+    if (L.bpp == 2)
+      draw_span_tiles8<2>(ppu, L, dst, x0, x1, hofs, y);
+    else
+      draw_span_tiles8<4>(ppu, L, dst, x0, x1, hofs, y);
     return;
   }
   int x = x0;
@@ -234,11 +247,14 @@ void draw_span_big_mosaic(const Ppu *ppu, const BgLayer &L, uint16_t *dst, int x
 void drawer_spans(Ppu *ppu, BgLayer &L, int line, int screen, PpuWindows *win, int16_t *off) {
   layer_spans(ppu, win, screen, L.layer, line);
   for (int k = 0; k < 8; k++) off[k] = 0;
-  if (L.features & kFeatClip) PpuWindows_ClipWorld(win, ppu, L.layer, line);
-  if ((L.features & kFeatHud) && ppu_bg3_hud_split(ppu, L.layer, line, win, off)) {
-  } else if ((L.features & kFeatAnchor) && ppu_anchor_split(ppu, L.layer, line, win, off)) {
-  } else if (L.features & kFeatGap) {
-    PpuApplyMarginGap(ppu, L.layer, win, off);
+  // The world clip and the splits act only on a picture with extra space.
+  if (ppu->extra_space || ppu->extra_left || ppu->extra_right) {
+    if (L.features & kFeatClip) PpuWindows_ClipWorld(win, ppu, L.layer, line);
+    if ((L.features & kFeatHud) && ppu_bg3_hud_split(ppu, L.layer, line, win, off)) {
+    } else if ((L.features & kFeatAnchor) && ppu_anchor_split(ppu, L.layer, line, win, off)) {
+    } else if (L.features & kFeatGap) {
+      PpuApplyMarginGap(ppu, L.layer, win, off);
+    }
   }
   if ((L.features & kFeatEnhancer) && ppu->line_enhancer_fn) ppu_enhancer_limits(ppu, L.layer, win, off);
   L.shadow = (L.features & kFeatShadow) && WsShadowLayerActive(L.layer);

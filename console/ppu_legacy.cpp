@@ -250,23 +250,68 @@ inline void offer(uint16_t *best, uint16_t *front, int x, unsigned rank, uint16_
 typedef uint16_t V8u16 __attribute__((vector_size(16)));
 
 // The same offer for the 8 pixels of one tile row at x: bytes of `pixels` are the pixel
-// values (0 transparent), `layer_bit` the layer's bit in the window masks. The winner
-// is the larger rank, so the new rank is the larger of the two.
-inline void offer_group(uint16_t *best, uint16_t *front, const uint8_t *blocked, int x, uint64_t pixels,
-                        uint8_t layer_bit, uint16_t rank, uint16_t attr) {
-  uint64_t b8;
+// values (0 transparent), `layer_bit` the layer's bit in the window masks (0 when the
+// layer has no window on this screen), rank and attr eight equal lanes. The winner is
+// the larger rank, so the new rank is the larger of the two; ranks are small, so the
+// signed lane compare serves.
+inline void offer_lanes(uint16_t *best, uint16_t *front, const uint8_t *blocked, int x, uint64_t pixels,
+                        uint8_t layer_bit, V8u16 rank, V8u16 attr) {
+  typedef int16_t V8s16 __attribute__((vector_size(16)));
   V8u16 cur, f;
-  memcpy(&b8, blocked + x, 8);
   memcpy(&cur, best + x, 16);
   memcpy(&f, front + x, 16);
-  V8u16 zero = {};
-  V8u16 p = ppu_widen_bytes(pixels), b = ppu_widen_bytes(b8);
-  V8u16 r = (p != zero) & ((b & layer_bit) == zero) & rank;  // lanes all ones or zero, then the rank
-  V8u16 take = r > cur;
+  const V8u16 zero = {};
+  const V8u16 p = ppu_widen_bytes(pixels);
+  V8u16 r = (V8u16)(p != zero) & rank;  // lanes all ones or zero, then the rank
+  if (layer_bit) {
+    uint64_t b8;
+    memcpy(&b8, blocked + x, 8);
+    r &= (V8u16)((ppu_widen_bytes(b8) & layer_bit) == zero);
+  }
+  const V8u16 take = (V8u16)((V8s16)r > (V8s16)cur);
   cur = (r & take) | (cur & ~take);
   f = ((p | attr) & take) | (f & ~take);
   memcpy(best + x, &cur, 16);
   memcpy(front + x, &f, 16);
+}
+
+inline void offer_group(uint16_t *best, uint16_t *front, const uint8_t *blocked, int x, uint64_t pixels,
+                        uint8_t layer_bit, uint16_t rank, uint16_t attr) {
+  offer_lanes(best, front, blocked, x, pixels, layer_bit, V8u16{} + rank, V8u16{} + attr);
+}
+
+// A plain layer of 8x8 tiles with kBpp bits per pixel: the map row walked in runs,
+// with the rank and attribute lanes of the 16 palette and priority choices found once.
+// A partial group goes through the eight-lane offer too (its cleared pixels offer
+// nothing) unless it lies at the end of the buffers. kWindowed: the layer has a window
+// on this screen.
+template <int kBpp, bool kWindowed>
+void offer_tiles8(const LineCtx &c, uint16_t *best, uint16_t *front, const uint8_t *blocked, int layer, int x_begin,
+                  int x_end) {
+  const Ppu *ppu = c.ppu;
+  V8u16 ranks[16], attrs[16];
+  const V8u16 rank_lo = V8u16{} + (uint16_t)c.rank[layer][0], rank_hi = V8u16{} + (uint16_t)c.rank[layer][1];
+  V8u16 attr = V8u16{} + (uint16_t)(kPixValid | layer << 11);
+  for (int i = 0; i < 8; i++, attr += 0x100) {
+    ranks[i] = rank_lo;
+    ranks[i + 8] = rank_hi;
+    attrs[i] = attrs[i + 8] = attr;
+  }
+  const uint8_t bit = kWindowed ? (uint8_t)(1 << layer) : 0;
+  const int sy = (c.line + ppu->vscroll[layer]) & 0x3FF;
+  ppu_walk_tiles8<kBpp>(ppu_vram(ppu), ppu->bgsc[layer], ppu_char_base(ppu, layer), sy, x_begin, x_end,
+                        ppu->hscroll[layer], [&](int x, int n, uint64_t pix, unsigned word) {
+                          const unsigned k = (word >> 10) & 15;
+                          if (n == 8 || (pix && kPpuLineOrigin + x + 8 <= kPpuLineWords)) {
+                            offer_lanes(best, front, blocked, x, pix, bit, ranks[k], attrs[k]);
+                            return;
+                          }
+                          for (int i = 0; i < n; i++, pix >>= 8) {
+                            unsigned p = (unsigned)pix & 0xFF;
+                            unsigned r = (p && !((blocked[x + i] >> layer) & 1)) ? ranks[k][0] : 0;
+                            offer(best, front, x + i, r, (uint16_t)(attrs[k][0] | p));
+                          }
+                        });
 }
 
 // The sprite pixels' offer for 8 pixels at x: a sprite pixel (bits 12-13 = 2) outside
@@ -332,6 +377,13 @@ void prepare_screen(LineCtx &c, int screen) {
     }
     // Plain layer: one fetch per 8-pixel group.
     bool big = (ppu->bgmode >> (4 + layer)) & 1;
+    if (!big && bpp <= 4) {
+      const bool layer_windowed = (windowed >> layer) & 1;
+      auto walk = bpp == 2 ? (layer_windowed ? offer_tiles8<2, true> : offer_tiles8<2, false>)
+                           : (layer_windowed ? offer_tiles8<4, true> : offer_tiles8<4, false>);
+      walk(c, best, front, blocked, layer, x_begin, x_end);
+      continue;
+    }
     int shift = big ? 4 : 3, mask = (1 << shift) - 1;
     int sy = (c.line + ppu->vscroll[layer]) & 0x3FF;
     unsigned char_base = ppu_char_base(ppu, layer);
@@ -419,12 +471,12 @@ int front_colour(LineCtx &c, int x, uint16_t v, Rgb *out) {
 // pixel (valid bit, layer, palette, the top bits of the pixel value) pick its colour's
 // offset in CGRAM and its layer code from a table made for the mode; direct colour,
 // pixels without the valid bit and the extra objects' colours are worked apart.
+enum : uint32_t { kFrontApart = 0x80000000u };
 struct FrontTables {
   bool valid;
   int row, mode;
   bool direct;
-  int16_t offset[1024];  // the palette's base, or -1: worked apart
-  uint8_t code[1024];
+  uint32_t entry[1024];  // the palette's base (bits 0-7), the layer code (16-23), kFrontApart
 };
 FrontTables s_front_tables;
 
@@ -441,11 +493,10 @@ const FrontTables &front_tables(const LineCtx &c, bool direct_colour) {
     unsigned stride = bpp == 2 ? 4 : bpp == 4 ? 16 : 0;
     unsigned base = c.mode == 0 && layer < 4 ? layer * 32 : 0;
     bool worked_apart = !(k & 0x200) || (layer < 4 && bpp == 8 && direct_colour);
-    t.offset[k] = worked_apart ? (int16_t)-1 : (int16_t)(layer < 4 ? pal * stride + base : 0);
-    t.code[k] = (uint8_t)(layer == 4 && top != 3 ? 6 : layer);
+    unsigned code = layer == 4 && top != 3 ? 6 : layer;
+    t.entry[k] = worked_apart ? kFrontApart | code << 16 : (layer < 4 ? pal * stride + base : 0) | code << 16;
   }
-  t.offset[0] = 0;  // the backdrop (front pixel 0; 1-63 are worked apart)
-  t.code[0] = 5;
+  t.entry[0] = 5u << 16;  // the backdrop (front pixel 0; 1-63 are worked apart)
   return t;
 }
 
@@ -454,36 +505,42 @@ void front_colours(LineCtx &c, int screen, int x_begin, int x_end, uint16_t *col
   const Ppu *ppu = c.ppu;
   const FrontTables &t = front_tables(c, (ppu->cgwsel & 1) != 0);
   const uint16_t *cgram = ppu->cgram;
-  bool apart = false;
+  uint32_t apart_bits = 0;
   const uint16_t backdrop = cgram[0] & 0x7FFF;
+  typedef uint64_t V2u64 __attribute__((vector_size(16)));
+  const V8u16 zero = {};
   for (int x = x_begin; x < x_end;) {
     const int group_end = x + 8 < x_end ? x + 8 : x_end;
-    if (group_end - x == 8) {  // eight backdrop pixels at once
-      uint64_t a, b;
-      memcpy(&a, front + x, 8);
-      memcpy(&b, front + x + 4, 8);
-      if (!(a | b)) {
+    if (group_end - x == 8) {
+      V8u16 v8;
+      memcpy(&v8, front + x, 16);
+      const V2u64 any = (V2u64)v8;
+      if (!(any[0] | any[1])) {  // eight backdrop pixels at once
         for (int i = 0; i < 8; i++) colour[x + i] = backdrop;
         memset(code + x, 5, 8);
         x += 8;
         continue;
       }
+      // The impossible values 1-63 (neither the backdrop nor valid) are worked apart.
+      const V2u64 odd = (V2u64)((V8u16)((v8 & 0xFFC0) == zero) & ~(V8u16)(v8 == zero));
+      if (odd[0] | odd[1]) apart_bits |= kFrontApart;
+    } else {
+      for (int i = x; i < group_end; i++)
+        if ((unsigned)(front[i] - 1) < 63) apart_bits |= kFrontApart;
     }
+    // Branch-free: a pixel worked apart gets a colour here too, replaced below.
     for (; x < group_end; x++) {
-      uint16_t v = front[x];
-      unsigned k = v >> 6;
-      int off = t.offset[k];
-      if (off < 0 || (unsigned)(v - 1) < 63) {
-        apart = true;
-        continue;
-      }
-      colour[x] = cgram[(v + (unsigned)off) & 0xFF] & 0x7FFF;  // the backdrop (v = 0) too
-      code[x] = t.code[k];
+      const unsigned v = front[x];
+      const uint32_t e = t.entry[v >> 6];
+      colour[x] = cgram[(v + e) & 0xFF] & 0x7FFF;  // the backdrop (v = 0) too
+      code[x] = (uint8_t)(e >> 16);
+      apart_bits |= e;
     }
   }
+  const bool apart = (apart_bits & kFrontApart) != 0;
   for (int x = x_begin; apart && x < x_end; x++) {
     uint16_t v = front[x];
-    if (t.offset[v >> 6] >= 0 && (unsigned)(v - 1) >= 63) continue;
+    if (!(t.entry[v >> 6] & kFrontApart) && (unsigned)(v - 1) >= 63) continue;
     Rgb rgb;
     code[x] = (uint8_t)front_colour(c, x, v, &rgb);
     colour[x] = (uint16_t)(rgb.r | rgb.g << 5 | rgb.b << 10);
@@ -491,7 +548,7 @@ void front_colours(LineCtx &c, int screen, int x_begin, int x_end, uint16_t *col
   if (!ppu->extra_object_count) return;
   for (int x = x_begin; x < x_end; x++) {
     uint16_t v = front[x], extra = ppu->extra_object_color[x + kPpuLineOrigin];
-    if (v && ((v >> 11) & 7) == 4 && (extra & 0x8000) && t.offset[v >> 6] >= 0 && (unsigned)(v - 1) >= 63)
+    if (v && ((v >> 11) & 7) == 4 && (extra & 0x8000) && !(t.entry[v >> 6] & kFrontApart) && (unsigned)(v - 1) >= 63)
       colour[x] = extra & 0x7FFF;
   }
 }
@@ -611,6 +668,54 @@ inline uint32_t pixel_of(const PixelTables &t, uint16_t colour) {
   return t.rg[colour & 0x3FF] | t.b[(colour >> 10) & 31];
 }
 
+// One run of x with one colour-window verdict: clip (colour mask 0) and the layer codes
+// (0-5) that take colour math; the sub screen's use and the operation are fixed per
+// instance.
+struct MathRun {
+  uint32_t *row;
+  const uint16_t *colour;
+  const uint8_t *codes;
+  const uint16_t *sub_colour;
+  const uint8_t *sub_codes;
+  const PixelTables &pixels;
+  const uint8_t *bt;
+  uint32_t fixed;  // the fixed colour as a component word
+  uint16_t colour_mask;
+  bool half;
+  uint8_t math_codes;
+};
+
+template <bool add_sub, bool subtract>
+void compose_run(const MathRun &r, int x, int run_end) {
+  // In locals: the stores to the row cannot change them.
+  uint32_t *__restrict row = r.row;
+  const uint16_t *colour = r.colour, *sub_colour = r.sub_colour, colour_mask = r.colour_mask;
+  const uint8_t *codes = r.codes, *sub_codes = r.sub_codes, *bt = r.bt, math_codes = r.math_codes;
+  const PixelTables &pixels = r.pixels;
+  const uint32_t keep = colour_mask ? 0xFFFFFFFFu : 0, fixed = r.fixed;
+  const bool half = r.half;
+  for (; x < run_end; x++) {
+    if (!((math_codes >> codes[x]) & 1)) {
+      row[x] = pixel_of(pixels, colour[x] & colour_mask);
+      continue;
+    }
+    // Components in bytes: a sum stays below 63 and a difference is cut at 0 before
+    // the halving; the brightness table holds 31 for the sums above 31.
+    const uint32_t m = ppu_component_word(colour[x]) & keep;
+    uint32_t s = fixed;
+    bool halve = half;
+    if (add_sub) {  // the sub screen's colour, or the fixed colour unhalved over its backdrop
+      if (sub_codes[x] == 5)
+        halve = false;
+      else
+        s = ppu_component_word(sub_colour[x]);
+    }
+    uint32_t v = subtract ? ppu_component_sub(m, s) : m + s;
+    if (halve) v = (v >> 1) & 0x7F7F7Fu;
+    row[x] = ppu_component_out(bt, v);
+  }
+}
+
 }  // namespace
 
 static void compute_m7_bases(Ppu *ppu, int line) {
@@ -682,7 +787,7 @@ void ppu_draw_whole_line_legacy(Ppu *ppu, int line) {
   const uint8_t math_layers = ppu->cgadsub & 0x3F;
   const bool add_sub = (ppu->cgwsel & 2) != 0, subtract = (ppu->cgadsub & 0x80) != 0, half = (ppu->cgadsub & 0x40);
   const bool sub_always = (ppu->setini & 8) || c.hires;
-  const Rgb fixed = rgb_of(ppu->fixed_color);
+  const uint32_t fixed = ppu_component_word(ppu->fixed_color);
   // The colour window of the line as spans over the raw window positions.
   PpuWindows cw;
   PpuWindows_CalcWithExtra(&cw, ppu, kPpuSlotColor, line, 0, 0);
@@ -727,35 +832,13 @@ void ppu_draw_whole_line_legacy(Ppu *ppu, int line) {
     }
     const bool clip = clip_mode == 3 || (clip_mode == 1 && !inside) || (clip_mode == 2 && inside);
     const bool math_here = region != 3 && (region == 0 || (region == 1 && inside) || (region == 2 && !inside));
-    const uint8_t math_codes = math_here ? math_layers : 0;  // layer codes 0-5 that take colour math
-    for (; x < run_end; x++) {
-      if (!((math_codes >> codes[x]) & 1)) {
-        row[x] = pixel_of(pixels, clip ? 0 : colour[x]);
-        continue;
-      }
-      Rgb m = clip ? Rgb{0, 0, 0} : rgb_of(colour[x]);
-      Rgb s = fixed;
-      bool halve = half;
-      if (add_sub || sub_always) {
-        Rgb sc = rgb_of(sub_colour[x]);  // sub_lined holds here
-        int scode = sub_codes[x];
-        if (add_sub) {
-          if (scode == 5)
-            halve = false;
-          else
-            s = sc;
-        }
-      }
-      if (subtract) {
-        m.r -= s.r, m.g -= s.g, m.b -= s.b;
-      } else {
-        m.r += s.r, m.g += s.g, m.b += s.b;
-      }
-      if (halve) m.r >>= 1, m.g >>= 1, m.b >>= 1;
-      m.r = m.r < 0 ? 0 : m.r > 31 ? 31 : m.r;
-      m.g = m.g < 0 ? 0 : m.g > 31 ? 31 : m.g;
-      m.b = m.b < 0 ? 0 : m.b > 31 ? 31 : m.b;
-      row[x] = (uint32_t)bt[m.r] << 16 | (uint32_t)bt[m.g] << 8 | bt[m.b];
-    }
+    MathRun run = {row, colour, codes, sub_colour, sub_codes, pixels, bt, fixed, 0xFFFF, half, math_layers};
+    if (clip) run.colour_mask = 0;
+    if (!math_here) run.math_codes = 0;
+    if (add_sub)
+      (subtract ? compose_run<true, true> : compose_run<true, false>)(run, x, run_end);
+    else
+      (subtract ? compose_run<false, true> : compose_run<false, false>)(run, x, run_end);
+    x = run_end;
   }
 }

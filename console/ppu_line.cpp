@@ -76,23 +76,6 @@ int anchored_layer(const Ppu *ppu, int line) {
   return -1;
 }
 
-// A BGR555 colour as three 5-bit components in bytes 0 (red), 1 (green) and 2 (blue),
-// so that a sum or difference of two colours is one integer operation.
-inline uint32_t component_word(uint16_t c) {
-  return (uint32_t)(c & 31) | (uint32_t)((c >> 5) & 31) << 8 | (uint32_t)((c >> 10) & 31) << 16;
-}
-
-// Per-component saturating difference of two component words.
-inline uint32_t component_sub(uint32_t a, uint32_t b) {
-  uint32_t d = (a | 0x808080u) - b;
-  uint32_t keep = ((d & 0x808080u) >> 7) * 0xFF;
-  return d & keep & 0x7F7F7Fu;
-}
-
-inline uint32_t component_out(const uint8_t *t, uint32_t c) {
-  return (uint32_t)t[c & 0xFF] << 16 | (uint32_t)t[(c >> 8) & 0xFF] << 8 | t[c >> 16];
-}
-
 // Colours of the CGRAM entries for the composition: component words and the output
 // pixel without colour math, refreshed entry by entry when CGRAM or the brightness
 // changed since the last line.
@@ -114,8 +97,8 @@ void refresh_colour_tables(const Ppu *ppu) {
   for (int i = 0; i < 256; i++) {
     if (!all && t.cgram[i] == ppu->cgram[i]) continue;
     t.cgram[i] = ppu->cgram[i];
-    t.comp[i] = component_word(ppu->cgram[i]);
-    t.plain[i] = component_out(ppu->bright_table, t.comp[i]);
+    t.comp[i] = ppu_component_word(ppu->cgram[i]);
+    t.plain[i] = ppu_component_out(ppu->bright_table, t.comp[i]);
   }
 }
 
@@ -136,22 +119,15 @@ inline bool shown_outside(const Compose &cp, int id) {
   return (id == 2 && cp.bg3_full) || id == cp.anchored || ((id & 13) == 4 && cp.sprites_full);
 }
 
-// One span through the colour tables; `outside` spans lie outside the content extents.
-template <bool outside>
-void compose_span_fast(const LineColours &lc, int x0, int x1) {
+// A span with colour math (or outside the content extents), the sub screen's use and
+// the operation fixed per instance; a pixel that is not clipped to black keeps all
+// its components (keep = all ones).
+template <bool outside, bool add_sub, bool subtract>
+void compose_math_span(const LineColours &lc, int x0, int x1) {
   const uint32_t *plain = s_colours.plain, *comp = s_colours.comp;
   uint32_t *__restrict row = lc.row;
   const uint16_t *main = lc.main, *sub = lc.sub;
-  if (!lc.table && !outside) {
-    if (lc.kept) {
-      for (int x = x0; x < x1; x++) row[x] = plain[main[x] & 0xFF];
-    } else {
-      for (int x = x0; x < x1; x++) row[x] = 0;  // clipped to black: level 0 at every brightness
-    }
-    return;
-  }
-  const bool kept = lc.kept, add_sub = lc.add_sub, subtract = lc.subtract;
-  const uint32_t keep = kept ? 0xFFFFFFFFu : 0, fixed = lc.fixed_comp;
+  const uint32_t keep = lc.kept ? 0xFFFFFFFFu : 0, fixed = lc.fixed_comp;
   // Layer ids (0-15) that take part in colour math on this span.
   const unsigned math = lc.table ? lc.math_layers : 0;
   const uint8_t *table = lc.table, *bt = lc.bt;
@@ -164,7 +140,7 @@ void compose_span_fast(const LineColours &lc, int x0, int x1) {
       continue;
     }
     if (!((math >> id) & 1)) {
-      row[x] = kept ? plain[mw & 0xFF] : 0;
+      row[x] = plain[mw & 0xFF] & keep;  // clipped to black: level 0 at every brightness
       continue;
     }
     const uint32_t cm = comp[mw & 0xFF] & keep;
@@ -177,8 +153,28 @@ void compose_span_fast(const LineColours &lc, int x0, int x1) {
       else
         t = bt;
     }
-    row[x] = component_out(t, subtract ? component_sub(cm, cs) : cm + cs);
+    row[x] = ppu_component_out(t, subtract ? ppu_component_sub(cm, cs) : cm + cs);
   }
+}
+
+// One span through the colour tables; `outside` spans lie outside the content extents.
+template <bool outside>
+void compose_span_fast(const LineColours &lc, int x0, int x1) {
+  if (!lc.table && !outside) {
+    const uint32_t *plain = s_colours.plain;
+    const uint16_t *main = lc.main;
+    uint32_t *__restrict row = lc.row;
+    if (lc.kept) {
+      for (int x = x0; x < x1; x++) row[x] = plain[main[x] & 0xFF];
+    } else {
+      for (int x = x0; x < x1; x++) row[x] = 0;  // clipped to black: level 0 at every brightness
+    }
+    return;
+  }
+  if (lc.add_sub)
+    (lc.subtract ? compose_math_span<outside, true, true> : compose_math_span<outside, true, false>)(lc, x0, x1);
+  else
+    (lc.subtract ? compose_math_span<outside, false, true> : compose_math_span<outside, false, false>)(lc, x0, x1);
 }
 
 // One span pixel by pixel, with extra-object colours and mode-3 direct colour.
@@ -203,9 +199,9 @@ void compose_span_general(const Ppu *ppu, const LineColours &lc, int x0, int x1)
       lc.row[x] = 0;
       continue;
     }
-    uint32_t cm = component_word(colour(mw, x, dpal_main)) & keep;
+    uint32_t cm = ppu_component_word(colour(mw, x, dpal_main)) & keep;
     if (!lc.table || !((lc.math_layers >> id) & 1)) {
-      lc.row[x] = component_out(lc.bt, cm);
+      lc.row[x] = ppu_component_out(lc.bt, cm);
       continue;
     }
     uint32_t cs = lc.fixed_comp;
@@ -213,11 +209,11 @@ void compose_span_general(const Ppu *ppu, const LineColours &lc, int x0, int x1)
     if (lc.add_sub) {
       uint16_t sw = lc.sub[x];
       if (sw & 0xFF)
-        cs = component_word(colour(sw, x, dpal_sub));
+        cs = ppu_component_word(colour(sw, x, dpal_sub));
       else
         t = lc.bt;
     }
-    lc.row[x] = component_out(t, lc.subtract ? component_sub(cm, cs) : cm + cs);
+    lc.row[x] = ppu_component_out(t, lc.subtract ? ppu_component_sub(cm, cs) : cm + cs);
   }
 }
 
@@ -274,7 +270,7 @@ void compose_line(Ppu *ppu, int line) {
   lc.add_sub = (ppu->cgwsel & 2) != 0;
   lc.bt = ppu->bright_table;
   const uint16_t fixed = ppu->fixed_color;
-  lc.fixed_comp = component_word(fixed);
+  lc.fixed_comp = ppu_component_word(fixed);
   const bool half = (ppu->cgadsub & 0x40) != 0;
   const uint8_t r_bits = (ppu->cgwsel >> 4) & 3, k_bits = (ppu->cgwsel >> 6) & 3;
   // Extra objects and mode-3 direct colour take colours from outside CGRAM: the

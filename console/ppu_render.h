@@ -75,18 +75,17 @@ inline unsigned ppu_row_pixel(uint64_t planes, int b, int bpp) {
 }
 
 // Planar-to-chunky spread: bit b of a plane byte becomes bit 0 of byte 7 - b
-// (leftmost pixel first), or of byte b for a horizontally flipped row.
+// (leftmost pixel first) in row 0, or of byte b (a horizontally flipped row) in row 1.
 struct PpuSpreadTables {
-  uint64_t normal[256];
-  uint64_t flipped[256];
+  uint64_t by_flip[2][256];
 };
 constexpr PpuSpreadTables ppu_make_spread_tables() {
   PpuSpreadTables t{};
   for (int v = 0; v < 256; v++)
     for (int b = 0; b < 8; b++)
       if ((v >> b) & 1) {
-        t.normal[v] |= 1ull << (8 * (7 - b));
-        t.flipped[v] |= 1ull << (8 * b);
+        t.by_flip[0][v] |= 1ull << (8 * (7 - b));
+        t.by_flip[1][v] |= 1ull << (8 * b);
       }
   return t;
 }
@@ -94,7 +93,7 @@ inline constexpr PpuSpreadTables kPpuSpread = ppu_make_spread_tables();
 
 // The eight pixels of a row of planes, left to right, one per byte (byte c = column c).
 inline uint64_t ppu_decode_row(uint64_t planes, int bpp, bool hflip) {
-  const uint64_t *t = hflip ? kPpuSpread.flipped : kPpuSpread.normal;
+  const uint64_t *t = kPpuSpread.by_flip[hflip];
   uint64_t r = t[planes & 0xFF] | t[(planes >> 8) & 0xFF] << 1;
   if (bpp >= 4) r |= t[(planes >> 16) & 0xFF] << 2 | t[(planes >> 24) & 0xFF] << 3;
   if (bpp == 8) {
@@ -113,6 +112,83 @@ inline PpuLanes16 ppu_widen_bytes(uint64_t bytes) {
   V2u64 q = {bytes, 0};  // in a register, not through memory
   V16u8 v = (V16u8)q, zero = {};
   return (PpuLanes16)__builtin_shufflevector(v, zero, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+}
+
+// The 8-pixel groups of a span [x0, x1) of a BG layer of 8x8 tiles with kBpp (2 or
+// 4) bits per pixel, straight from the hardware tilemap `sc` (BGnSC) at scrolled
+// line y with horizontal offset hofs: group(x, n, pixels, word) for each, with the
+// group's first screen x, its width n (8 for a whole group), its pixels (byte c =
+// column c, zero past n) and its tilemap word. Per span the map row's two screens
+// and the character row are found once; whole groups walk the map row in runs.
+template <int kBpp, typename Group>
+inline void ppu_walk_tiles8(const uint16_t *vram, uint8_t sc, unsigned char_base, int y, int x0, int x1, int hofs,
+                            Group group) {
+  unsigned row_addr = ((unsigned)(sc & 0xFC) << 8) + (unsigned)((y >> 3) & 31) * 32;
+  if ((sc & 2) && ((y >> 8) & 1)) row_addr += (sc & 1) ? 0x800 : 0x400;
+  // row_addr is a multiple of 32: the column (0-31) never carries into the wrap.
+  const uint16_t *map[2] = {vram + (row_addr & 0x7FFF), vram + ((row_addr + ((sc & 1) ? 0x400 : 0)) & 0x7FFF)};
+  // A character row lies at base + tile x (kBpp x 4) + row, the row 7 - v of a
+  // vertically flipped tile being v ^ 7 (the base and the tile step are multiples of 8);
+  // the second plane pair lies 8 words on, inside the same tile, so one wrap covers both.
+  // The flip bits (14 horizontal, 15 vertical) pick the spread table and the row's xor.
+  const unsigned row_v = char_base + (unsigned)(y & 7);
+  struct Flip {
+    const uint64_t *spread;
+    unsigned row_xor;
+  };
+  const Flip flips[4] = {
+      {kPpuSpread.by_flip[0], 0}, {kPpuSpread.by_flip[1], 0}, {kPpuSpread.by_flip[0], 7}, {kPpuSpread.by_flip[1], 7}};
+  auto pixels = [&](unsigned word) -> uint64_t {
+    const Flip &f = flips[word >> 14];
+    const uint16_t *c = vram + (((row_v + (word & 0x3FFu) * (kBpp * 4)) ^ f.row_xor) & 0x7FFF);
+    const uint64_t *t = f.spread;
+    const unsigned p01 = c[0];
+    uint64_t r = t[p01 & 0xFF] | t[p01 >> 8] << 1;
+    if (kBpp == 4) {
+      const unsigned p23 = c[8];
+      r |= t[p23 & 0xFF] << 2 | t[p23 >> 8] << 3;
+    }
+    return r;
+  };
+  int x = x0;
+  unsigned col = (unsigned)((x0 + hofs) >> 3);
+  if (const int fine = (x0 + hofs) & 7; fine && x < x1) {
+    const int n = x1 - x < 8 - fine ? x1 - x : 8 - fine;
+    const unsigned word = map[(col >> 5) & 1][col & 31];
+    group(x, n, (pixels(word) >> (8 * fine)) & (~0ull >> (64 - 8 * n)), word);
+    x += n;
+    col++;
+  }
+  while (x + 8 <= x1) {  // a run of whole groups up to the end of the 32-column screen
+    const uint16_t *m = map[(col >> 5) & 1] + (col & 31);
+    int run = 32 - (int)(col & 31);
+    if (run > (x1 - x) >> 3) run = (x1 - x) >> 3;
+    col += (unsigned)run;
+    for (const uint16_t *end = m + run; m < end; m++, x += 8) group(x, 8, pixels(*m), (unsigned)*m);
+  }
+  if (x < x1) {
+    const unsigned word = map[(col >> 5) & 1][col & 31];
+    group(x, x1 - x, pixels(word) & (~0ull >> (64 - 8 * (x1 - x))), word);
+  }
+}
+
+// A BGR555 colour as three 5-bit components in bytes 0 (red), 1 (green) and 2 (blue),
+// so that a sum or difference of two colours is one integer operation.
+inline uint32_t ppu_component_word(uint16_t c) {
+  return (uint32_t)(c & 31) | (uint32_t)((c >> 5) & 31) << 8 | (uint32_t)((c >> 10) & 31) << 16;
+}
+
+// Per-component saturating difference (negative components become 0) of two component words.
+inline uint32_t ppu_component_sub(uint32_t a, uint32_t b) {
+  uint32_t d = (a | 0x808080u) - b;
+  uint32_t keep = ((d & 0x808080u) >> 7) * 0xFF;
+  return d & keep & 0x7F7F7Fu;
+}
+
+// The output pixel (red in bits 16-23) of a component word through a table of
+// levels by component value.
+inline uint32_t ppu_component_out(const uint8_t *t, uint32_t c) {
+  return (uint32_t)t[c & 0xFF] << 16 | (uint32_t)t[(c >> 8) & 0xFF] << 8 | t[c >> 16];
 }
 
 // Plane pixel of mode 7 at plane position (px, py) in pixels, 0..1023 each.

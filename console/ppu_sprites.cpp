@@ -5,6 +5,9 @@
 // read its result from obj_line.
 #include <cstring>
 #include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/env_switch.h"
 #include "console/ppu_render.h"
@@ -27,8 +30,8 @@ static inline bool bit128(const uint8_t *set, int n) { return (set[n >> 3] >> (n
 
 static inline int sprite_size_bit(const Ppu *ppu, int n) { return (ppu->oam_high[n >> 2] >> ((2 * n & 7) + 1)) & 1; }
 
-int PpuDecodeOamX(const Ppu *ppu, uint8_t word_index) {
-  int n = (word_index >> 1) & 127;
+// X of sprite n (0-127) after the widescreen rules.
+static inline int decode_oam_x(const Ppu *ppu, int n) {
   int x9 = (ppu->oam[2 * n] & 0xFF) | (((ppu->oam_high[n >> 2] >> (2 * n & 7)) & 1) << 8);
   if (ppu->oam_full_x_on && bit128(ppu->oam_full_x_valid, n) && (ppu->oam_full_x[n] & 0x1FF) == x9)
     return ppu->oam_full_x[n];
@@ -37,9 +40,11 @@ int PpuDecodeOamX(const Ppu *ppu, uint8_t word_index) {
   return bit128(ppu->oam_right_hints, n) ? x9 : x9 - 512;
 }
 
+int PpuDecodeOamX(const Ppu *ppu, uint8_t word_index) { return decode_oam_x(ppu, (word_index >> 1) & 127); }
+
 void PpuUpdateOamXHistory(Ppu *ppu) {
   for (int n = 0; n < 128; n++) {
-    int x = PpuDecodeOamX(ppu, (uint8_t)(2 * n));
+    int x = decode_oam_x(ppu, n);
     uint16_t w0 = ppu->oam[2 * n], w1 = ppu->oam[2 * n + 1];
     uint32_t sig = (uint32_t)(w0 >> 8) | (uint32_t)(w1 & 0xFF) << 8 | (uint32_t)(w1 >> 8) << 16 |
                    (uint32_t)sprite_size_bit(ppu, n) << 24;
@@ -97,14 +102,34 @@ bool PpuEvaluateSprites(Ppu *ppu, int y) {
   const uint8_t first = ppu_first_sprite(ppu);
 
   // The larger of the two sizes (the second in every row) rules most sprites out first.
-  const int tallest = interlace ? kSpriteSizes[ppu->obsel >> 5][1] / 2 : kSpriteSizes[ppu->obsel >> 5][1];
+  const uint8_t *sizes = kSpriteSizes[ppu->obsel >> 5];
+  const int tallest = interlace ? sizes[1] / 2 : sizes[1];
 
   // Bit n: sprite n's top line lies fewer than `tallest` lines above y (wrapping at 256).
+  uint64_t near[2] = {0, 0};
+#if defined(__SSE2__)
+  // Sixteen sprites at a time: the top line is the high byte of the first word of each
+  // OAM pair (bits 8-15 of its 32-bit lane), the line distances and the verdicts in
+  // 16-bit lanes, packed to bytes and gathered as bits.
+  const __m128i byte_mask = _mm_set1_epi32(0xFF), line = _mm_set1_epi16((short)y);
+  const __m128i low_byte = _mm_set1_epi16(0xFF), limit = _mm_set1_epi16((short)tallest);
+  for (int n = 0; n < 128; n += 16) {
+    __m128i q[4];
+    for (int i = 0; i < 4; i++) {
+      q[i] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(ppu->oam + 2 * n + 8 * i));
+      q[i] = _mm_and_si128(_mm_srli_epi32(q[i], 8), byte_mask);
+    }
+    const __m128i top0 = _mm_packs_epi32(q[0], q[1]), top1 = _mm_packs_epi32(q[2], q[3]);
+    const __m128i d0 = _mm_and_si128(_mm_sub_epi16(line, top0), low_byte);
+    const __m128i d1 = _mm_and_si128(_mm_sub_epi16(line, top1), low_byte);
+    const __m128i hit = _mm_packs_epi16(_mm_cmplt_epi16(d0, limit), _mm_cmplt_epi16(d1, limit));
+    near[n >> 6] |= (uint64_t)(uint32_t)_mm_movemask_epi8(hit) << (n & 63);
+  }
+#else
   // Eight sprites at a time: the first words of their OAM pairs, the line distance
   // from each top line and the eight verdicts packed as bits.
   typedef uint16_t V8u16x __attribute__((vector_size(16)));
   typedef uint8_t V8u8x __attribute__((vector_size(8)));
-  uint64_t near[2] = {0, 0};
   for (int n = 0; n < 128; n += 8) {
     V8u16x a, b;
     memcpy(&a, ppu->oam + 2 * n, 16);
@@ -116,6 +141,7 @@ bool PpuEvaluateSprites(Ppu *ppu, int y) {
     memcpy(&bytes, &hit, 8);
     near[n >> 6] |= ((bytes * 0x0102040810204080ull) >> 56) << (n & 63);
   }
+#endif
   // The same set rotated so that bit i is sprite first + i, the evaluation order.
   uint64_t order[2] = {near[0], near[1]};
   if (first & 64) std::swap(order[0], order[1]);
@@ -125,7 +151,7 @@ bool PpuEvaluateSprites(Ppu *ppu, int y) {
     order[1] = hi;
   }
 
-  uint8_t list[128];
+  uint8_t list[128], list_size[128];
   int16_t list_x[128];
   bool list_hud[128];
   int listed = 0, counted = 0;
@@ -135,10 +161,10 @@ bool PpuEvaluateSprites(Ppu *ppu, int y) {
       int n = (first + i) & 127;
       uint16_t w0 = ppu->oam[2 * n];
       int sy = w0 >> 8;
-      int size = kSpriteSizes[ppu->obsel >> 5][sprite_size_bit(ppu, n)];
+      int size = sizes[sprite_size_bit(ppu, n)];
       int height = interlace ? size / 2 : size;
       if (((y - sy) & 0xFF) >= height) continue;
-      int x = PpuDecodeOamX(ppu, (uint8_t)(2 * n));
+      int x = decode_oam_x(ppu, n);
       int right = x + size;
       bool hud = is_hud_sprite(ppu, n, sy);
       int la = hud ? la_hud : la_norm;
@@ -161,6 +187,7 @@ bool PpuEvaluateSprites(Ppu *ppu, int y) {
         }
       }
       list_x[listed] = (int16_t)x;
+      list_size[listed] = (uint8_t)size;
       list_hud[listed] = hud;
       list[listed++] = (uint8_t)n;
     }
@@ -176,6 +203,9 @@ listed_all:
   int world_lo = 0, world_hi = 0;
   const bool world_clip = ((ppu->world_band_clip_mask[0] | ppu->world_band_clip_mask[1]) & 0x10) &&
                           PpuWorldClipBounds(ppu, 4, y, &world_lo, &world_hi);
+  // Name bases of the two name tables (attribute bit 0).
+  const unsigned name_bases[2] = {(unsigned)(ppu->obsel & 7) << 13,
+                                  ((unsigned)(ppu->obsel & 7) << 13) + ((unsigned)(((ppu->obsel >> 3) & 3) + 1) << 12)};
   bool any_tile = false;
   int slivers = 0;
   bool stop = false;
@@ -183,13 +213,12 @@ listed_all:
     int n = list[li];
     uint16_t w0 = ppu->oam[2 * n], w1 = ppu->oam[2 * n + 1];
     int sy = w0 >> 8;
-    int size = kSpriteSizes[ppu->obsel >> 5][sprite_size_bit(ppu, n)];
+    int size = list_size[li];
     uint8_t attr = (uint8_t)(w1 >> 8);
     int row = (y - sy) & 0xFF;
     if (interlace) row = row * 2 + (1 - ppu->even_frame);
     if (attr & 0x80) row = size - 1 - row;
-    unsigned name_base = (unsigned)(ppu->obsel & 7) << 13;
-    if (attr & 1) name_base += (unsigned)(((ppu->obsel >> 3) & 3) + 1) << 12;
+    const unsigned name_base = name_bases[attr & 1];
     int x = list_x[li];
     bool hud = list_hud[li];
     int la = hud ? la_hud : la_norm, ra = hud ? ra_hud : ra_norm;

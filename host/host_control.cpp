@@ -39,6 +39,10 @@ void halyard_set_fullscreen(int n) {
   g_config_dirty = true;
   bool on = n > 0;
   g_config.fullscreen = on ? 1 : 0;
+  HostShowFullscreen(on);
+}
+
+void HostShowFullscreen(bool on) {
   if (on) {
     g_win_flags |= SDL_WINDOW_FULLSCREEN;
   } else {

@@ -17,6 +17,8 @@ void halyard_request_exit();
 // Widescreen setting on or off; the configuration file is rewritten at once (not dirty).
 void halyard_desktop_set_widescreen(int on);
 void halyard_set_fullscreen(int n);
+// Switches the window (and the cursor) to fullscreen or back; the setting is untouched.
+void HostShowFullscreen(bool on);
 int halyard_get_fullscreen();
 // 0 off, 1 on, 2 adaptive (clamped).
 void halyard_set_vsync(int n);

@@ -7,8 +7,9 @@
 #include "console/ppu.h"
 #include "console/snes.h"
 #include "host/host_main.h"
-#include "host/snes_runahead.h"
 #include "host/rom_identity.h"
+#include "host/snes_runahead.h"
+#include "host/variant_registry.h"
 #include "mods/mod_audio.h"
 #include "mods/mod_host.h"
 #include "mods/mod_runtime.h"
@@ -48,4 +49,6 @@ void host_install_hooks() {
   g_mod_host_services.capture_enabled = tier2_capture_enabled;
   g_mod_host_services.capture_setting_source = tier2_capture_setting_source;
   g_mod_host_services.console_memory = mod_console_memory;
+  g_mod_host_services.variant_clear_declared = snes_variant_clear_declared;
+  g_mod_host_services.variant_register_declared = snes_variant_register_mod_declared;
 }

@@ -112,17 +112,33 @@ bool IsHex(const char *s, size_t n) {
 
 int HexValue(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
 
-// The configuration directory: the program's own when writable, else a config.ini found
-// up to two levels above the working directory; a missing config.ini is generated.
-void AnchorConfigDirectory(const DesktopGameDescriptor *game) {
+// Whether a config.ini found outside the program's folder may be used: a regular file
+// of this user that nobody else can write (anyone could plant one in a shared folder).
+bool ConfigFileTrusted(const char *path) {
+  struct stat st;
+  if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return st.st_uid == geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The configuration directory: the program's own when writable, else a config.ini of
+// this user found up to two levels above the working directory; a missing config.ini
+// is generated. False when the working directory holds a config.ini that must not be
+// used and none was adopted.
+bool AnchorConfigDirectory(const DesktopGameDescriptor *game) {
   bool anchored = halyard_anchor_to_exe_dir();
   char dir[4064];
+  bool refused_here = false;
   if (!anchored && getcwd(dir, sizeof dir)) {
     // The working directory, its parent and its grandparent.
     for (int level = 0; level < 3; level++) {
       char probe[4096 + 16];
       std::snprintf(probe, sizeof probe, "%s/config.ini", std::strcmp(dir, "/") == 0 ? "" : dir);
-      if (Readable(probe)) {
+      if (Readable(probe) && !ConfigFileTrusted(probe)) {
+        std::fprintf(stderr, "[config.ini] %s is not used: it belongs to another user or others can change it\n",
+                     probe);
+        if (level == 0) refused_here = true;
+      } else if (Readable(probe)) {
+        refused_here = false;
         if (level > 0) {
           std::printf("Found config.ini in %s\n", dir);
           if (chdir(dir) != 0) {
@@ -135,6 +151,11 @@ void AnchorConfigDirectory(const DesktopGameDescriptor *game) {
       if (!cut || std::strcmp(dir, "/") == 0) break;
       cut[cut == dir ? 1 : 0] = '\0';
     }
+  }
+  if (refused_here) {
+    std::fprintf(stderr,
+                 "[config.ini] Start the game from a folder of your own, or name your settings file with --config.\n");
+    return false;
   }
   if (!Readable("config.ini")) {
     const char *text = game->default_config ? game->default_config : ConfigDefaultText(game->state_menu_keys != 0);
@@ -157,6 +178,7 @@ void AnchorConfigDirectory(const DesktopGameDescriptor *game) {
   char cwd[1024];
   host_report_breadcrumb("config dir anchored: %s (exe-dir anchor: %s)", getcwd(cwd, sizeof cwd) ? cwd : "(unknown)",
                          anchored ? "ok" : "declined");
+  return true;
 }
 
 // The ROM catalogue, with a row for the descriptor's own dump.
@@ -338,17 +360,7 @@ void Shutdown(HostLoop *loop, int *result) {
   int script_failed = g_script.failed;
   ScriptFree();
   *result = script_failed ? 3 : 0;
-  if (g_relaunch.requested) {
-    const char *list[kRelaunchMaxArgs];
-    int n = halyard_relaunch_args(&g_relaunch, g_active_config_file, list);
-    std::fflush(nullptr);
-    if (!halyard_host_relaunch(n, list)) {
-      host_report_breadcrumb("in-game launcher: restart FAILED; start the game again");
-      *result = 1;
-      return;
-    }
-    host_report_breadcrumb("in-game launcher: restarted");
-  }
+  if (halyard_relaunch_if_requested(g_active_config_file)) *result = 1;
 }
 
 }  // namespace
@@ -443,7 +455,7 @@ int halyard_desktop_main(const DesktopGameDescriptor *game, int argc, char **arg
   argv++;
 
   // The configuration.
-  if (!args.config_path) AnchorConfigDirectory(game);
+  if (!args.config_path && !AnchorConfigDirectory(game)) return 1;
   if (game->state_menu_keys) ConfigUseStateMenuDefaults();
   if (game->ingame_launcher) ConfigUseInGameLauncherDefaults();
   ConfigSetPadSeats(Clamp(game->player_count, 2, 8));

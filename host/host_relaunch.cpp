@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/host_report.h"
 #include "host/exe_paths.h"
 
 extern char **environ;
@@ -16,7 +17,18 @@ HostRelaunch g_relaunch;
 
 static const char *s_test_program;
 
+static bool spawn(const char *program, char *const *argv) {
+  pid_t pid;
+  int err = posix_spawn(&pid, program, nullptr, nullptr, argv, environ);
+  if (err == 0) return true;
+  std::fprintf(stderr, "[relaunch] cannot start %s: %s\n", program, std::strerror(err));
+  return false;
+}
+
+static RelaunchSpawnFn s_spawn = spawn;
+
 void halyard_relaunch_set_program_for_test(const char *path) { s_test_program = path; }
+void halyard_relaunch_set_spawner(RelaunchSpawnFn fn) { s_spawn = fn ? fn : spawn; }
 
 int halyard_relaunch_args(const HostRelaunch *r, const char *config_path, const char *out[kRelaunchMaxArgs]) {
   int n = 0;
@@ -50,13 +62,20 @@ bool halyard_host_relaunch(int argc, const char *const *argv) {
     list[i + 1] = const_cast<char *>(argv[i]);
   }
   list[argc + 1] = nullptr;
-  pid_t pid;
-  int err = posix_spawn(&pid, exe, nullptr, nullptr, list, environ);
-  if (err != 0) {
-    std::fprintf(stderr, "[relaunch] cannot start %s: %s\n", exe, std::strerror(err));
-    return false;
+  return s_spawn(exe, list);
+}
+
+int halyard_relaunch_if_requested(const char *config_path) {
+  if (!g_relaunch.requested) return 0;
+  const char *list[kRelaunchMaxArgs];
+  int n = halyard_relaunch_args(&g_relaunch, config_path, list);
+  std::fflush(nullptr);
+  if (!halyard_host_relaunch(n, list)) {
+    host_report_breadcrumb("in-game launcher: restart FAILED; start the game again");
+    return 1;
   }
-  return true;
+  host_report_breadcrumb("in-game launcher: restarted");
+  return 0;
 }
 
 int MkDir(const char *path) { return path && mkdir(path, 0755) == 0 ? 0 : -1; }

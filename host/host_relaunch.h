@@ -27,5 +27,14 @@ bool halyard_host_relaunch(int argc, const char *const *argv);
 // Creates a directory (mode 0755); 0 on success, -1 otherwise.
 int MkDir(const char *path);
 
+// Shut-down's last step: when a restart was requested, starts this program with the
+// rebuilt arguments and notes the outcome in the host report. 1 when the restart
+// failed (the process exit code), else 0.
+int halyard_relaunch_if_requested(const char *config_path);
+
 // Tests: start this program instead of the running one (null restores it).
 void halyard_relaunch_set_program_for_test(const char *path);
+// Tests: the function that starts the process (program path, argument vector ending
+// in null; true when started); null restores posix_spawn.
+typedef bool (*RelaunchSpawnFn)(const char *program, char *const *argv);
+void halyard_relaunch_set_spawner(RelaunchSpawnFn fn);

@@ -1,5 +1,5 @@
-// The ROM file picker. LEAST FORM (see rom_picker.h): calls the installed dialog,
-// or reports that this build has none.
+// The ROM file picker (see rom_picker.h): calls the installed dialog, or reports that
+// none is installed.
 #include "host/rom_picker.h"
 
 #include <cstdio>
@@ -12,9 +12,7 @@ bool halyard_pick_rom_file(char *out, size_t size) {
   if (!out || size == 0) return false;
   out[0] = '\0';
   if (!s_picker) {
-    std::fprintf(stderr,
-                 "[Launcher] no launcher in this build: cannot show the ROM file picker; give the ROM path on the "
-                 "command line\n");
+    std::fprintf(stderr, "[Launcher] no file picker is installed; give the ROM path on the command line\n");
     return false;
   }
   bool chosen = s_picker(out, size);

@@ -1,7 +1,7 @@
 // The ROM file picker: the modal "Select SNES ROM" file-open dialog that ROM
 // resolution shows when neither the command line nor rom.cfg gives an acceptable
-// ROM. LEAST FORM: this build has no dialog of its own; the launcher or desktop host
-// installs one with halyard_set_rom_picker, and without one picking fails.
+// ROM. The dialog is the launcher's one file picker, which the launcher bridge
+// installs at start-up with halyard_set_rom_picker; without one picking fails.
 #pragma once
 
 #include <cstddef>

@@ -37,6 +37,9 @@ bool halyard_rom_cache_write(const char *path) {
     std::fprintf(stderr, "[Launcher] The ROM path holds a line break; it is not remembered for the next start.\n");
     return false;
   }
+  // Remembered absolute: a later start may run from another working folder.
+  char absolute[4096];
+  if (halyard_abspath(path, absolute, sizeof absolute)) path = absolute;
   char cfg[512];
   cache_path(cfg);
   std::string text = std::string(path) + "\n";

@@ -22,6 +22,7 @@
 #include "launcher/launcher_emoji_text.h"
 #include "launcher/launcher_frame.h"
 #include "launcher/launcher_input.h"
+#include "launcher/launcher_mod_prep.h"
 #include "launcher/launcher_model.h"
 #include "launcher/launcher_platform_sdl3.h"
 #include "launcher/launcher_ui.h"
@@ -132,6 +133,20 @@ std::string MainFont() {
   return desktop ? desktop : "";
 }
 
+// While the mod commit runs on its worker the window shows only this.
+void DrawPreparing(const LauncherModPreparation &prep) {
+  ImGuiViewport *vp = ImGui::GetMainViewport();
+  draw_crt_background(vp->Pos, vp->Size);
+  ImGui::SetNextWindowPos(ImVec2(vp->Pos.x + vp->Size.x * 0.5f, vp->Pos.y + vp->Size.y * 0.5f), ImGuiCond_Always,
+                          ImVec2(0.5f, 0.5f));
+  ImGui::Begin("Preparing game", nullptr,
+               ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove |
+                   ImGuiWindowFlags_NoSavedSettings);
+  ImGui::TextUnformatted(prep.close_requested ? "Finishing mod preparation before closing..."
+                                              : "Preparing the selected mods...");
+  ImGui::End();
+}
+
 // Video drivers whose global mouse position and window position share one space.
 const char *const kWhitelist[] = {"windows", "cocoa", "x11", "DIVE", "VMAN"};
 
@@ -168,7 +183,10 @@ void Frame(LauncherPlatform *p, LauncherModel *m, const LauncherTheme &theme) {
   CorrectMetrics(p);
   ImGui::NewFrame();
   if (s_nav_always) GImGui->NavDisableHighlight = false;
-  draw_ui(m, theme, p->logical_width);
+  if (s_launch_commit && s_launch_commit->job.running)
+    DrawPreparing(*s_launch_commit);
+  else
+    draw_ui(m, theme, p->logical_width);
   ImGui::Render();
   glViewport(0, 0, p->pixel_width, p->pixel_height);
   glClearColor(theme.bg[0], theme.bg[1], theme.bg[2], theme.bg[3]);
@@ -188,7 +206,7 @@ void DecideExit(LauncherModel *m) {
     const char *rom = launcher_model_effective_rom_path(m);
     if (!mods->commit(mods->context, rom ? rom : "")) {
       const char *err = mods->error ? mods->error(mods->context) : nullptr;
-      std::snprintf(m->shell_message, sizeof m->shell_message, "%s", err && *err ? err : "The mod operation failed.");
+      std::snprintf(m->mod_message, sizeof m->mod_message, "%s", err && *err ? err : "The mod operation failed.");
     }
   }
   m->exit_action = 1;
@@ -240,8 +258,10 @@ int launcher_backend_run(LauncherPlatform *platform, LauncherModel *model, const
   long smoke = smoke_env ? std::strtol(smoke_env, nullptr, 10) : 0, passes = 0;
   float built_scale = 0.0f;
   bool first = true;
+  LauncherModPreparation prep;
+  s_launch_commit = &prep;
   for (;;) {
-    if (model->exit_action || s_quit) break;
+    if (!prep.job.running && (model->exit_action || s_quit)) break;
     if (smoke > 0 && ++passes > smoke) {
       s_quit = true;
       break;
@@ -258,11 +278,18 @@ int launcher_backend_run(LauncherPlatform *platform, LauncherModel *model, const
     launcher_binds_sync_psx_pad_sources(model, g_pads, g_pad_count);
     launcher_binds_hydrate_snes_pad_names(model, g_pads, g_pad_count);
     Frame(platform, model, *theme);
+    bool ui_busy =
+        ImGui::IsAnyItemActive() || ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
+    launcher_mod_prep_background(&prep, model, ui_busy, s_quit);
     launcher_debug_step(platform, model);
     launcher_platform_present(platform);
+    launcher_mod_prep_start(&prep, s_quit);
+    if (launcher_mod_prep_finish(&prep, model, s_quit)) s_quit = true;
     if (first) launcher_boot_timing_mark("vui:first_swap");
     first = false;
   }
+  s_launch_commit = nullptr;
+  launcher_mod_prep_end(&prep);
   launcher_boot_timing_mark("vui:action_requested");
   launcher_input_shutdown();
   launcher_boot_timing_mark("vui:input_closed");

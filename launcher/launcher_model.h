@@ -464,6 +464,12 @@ struct LauncherModel {
   uint8_t setup_offered;
   const RecompLauncherCModProvider *mod_provider;
   char shell_message[256];
+  // The Mods page: its one status line, the shared search text, the selections (in
+  // the provider's order) and the installed-packages view instead of features.
+  char mod_message[256];
+  char mod_search[96];
+  int32_t mod_feature_selected, mod_package_selected;
+  uint8_t mod_show_packages;
   uint8_t rom_patch_offered;
   const char *patch_note;
   const char *patch_cache_dir;
@@ -621,6 +627,15 @@ struct LauncherModel {
   int32_t netplay_input_prediction;  // frames
   int32_t netplay_room_size;         // 2..8
   uint8_t netplay_room_flag;
+  // Netplay pages: the chosen mode (1 LAN / Direct IP, 2 online), their one status
+  // line, whether the lobby list was asked for since the page opened, and the Player
+  // Name dialog (opened once by the lobby list when no name is set).
+  int32_t netplay_connection_mode;
+  char netplay_status[160];
+  uint8_t lobby_list_requested;
+  uint8_t player_name_dialog_open, player_name_prompted;
+  char player_name_edit[64];
+  char player_name_error[128];
 
   // Bindings: each player's chosen gamepad, the capture state and the display rows.
   int32_t pad_id[kLauncherMaxPlayers];  // joystick id of the chosen gamepad

@@ -10,11 +10,15 @@
 #include "launcher/launcher_capture.h"
 #include "launcher/launcher_i18n.h"
 #include "launcher/launcher_jobs.h"
+#include "launcher/launcher_mod_prep.h"
 #include "launcher/launcher_model.h"
+#include "launcher/launcher_netplay_view.h"
+#include "launcher/launcher_mods_view.h"
 #include "launcher/launcher_pages.h"
 #include "launcher/launcher_panels_extra.h"
 #include "launcher/launcher_rom_patch.h"
 #include "launcher/launcher_setup.h"
+#include "launcher/launcher_setup_view.h"
 #include "launcher/launcher_ui.h"
 
 namespace {
@@ -316,9 +320,15 @@ void DrawBody(LauncherModel *m, const LauncherTheme &t, int width) {
     case 2:
       if (const LauncherPanel *p = find_composed(profile_settings_panels(m), "controller_config", m)) p->draw(m, &t);
       break;
-    case 4: DrawRomPatchPanel(m, t); break;
+    case 4:
+      DrawRomPatchPanel(m, t);
+      draw_mods_page(m, t);
+      break;
     case 5: draw_assist_tools(m, t); break;
     case 6: DrawCredits(t); break;
+    case 3: draw_netplay(m, t); break;
+    case 7: draw_lobby(m, t); break;
+    case 8: draw_netplay_mode_page(m, t); break;
     case 9: DrawSignIn(m, t); break;
     default: draw_dashboard(m, t, width); break;
   }
@@ -346,20 +356,7 @@ void Play(LauncherModel *m) {
     if (m->rom_patch_offered && m->settings.rom_patch_enabled) launcher_model_set_view(m, 4);
     return;
   }
-  const RecompLauncherCModProvider *mods = m->mod_provider;
-  if (!mods || !mods->commit) {
-    m->exit_action = 1;
-    return;
-  }
-  const char *rom = launcher_model_effective_rom_path(m);
-  if (mods->commit(mods->context, rom ? rom : "")) {
-    m->shell_message[0] = '\0';
-    m->exit_action = 1;
-    return;
-  }
-  const char *err = mods->error ? mods->error(mods->context) : nullptr;
-  std::snprintf(m->shell_message, sizeof m->shell_message, "%s", err && *err ? err : "The mod operation failed.");
-  launcher_model_set_view(m, 4);
+  if (launcher_mod_prep_play(s_launch_commit, m)) m->exit_action = 1;
 }
 
 void DrawPlayGroup(LauncherModel *m, float x0, float yb, float w) {
@@ -528,12 +525,14 @@ void draw_ui(LauncherModel *m, const LauncherTheme &theme, int width) {
   DrawBody(m, theme, width);
   ImGui::EndChild();
   draw_footer(m, theme);
+  if (!s_launch_commit || !s_launch_commit->job.running) draw_setup_wizard_modal(m, theme);
   DrawBiosDialog(m, false);
   DrawBiosDialog(m, true);
   DrawFmvDialog(m, false);
   DrawFmvDialog(m, true);
   DrawBrowserDialog(theme);
   DrawSkipDialog(m);
+  draw_netplay_player_modal(m, theme);
   DrawRestoreDialog(m);
   ImGui::End();
 }

@@ -632,6 +632,19 @@ static bool decode_sha256(const std::string &hex, uint8_t out[32]) {
   return true;
 }
 
+// Whether path, with every link followed, lies inside the package folder.
+static bool inside_package(const fs::path &root, const fs::path &path) {
+  std::error_code ec;
+  fs::path base = fs::weakly_canonical(root, ec);
+  if (ec) return false;
+  fs::path full = fs::weakly_canonical(path, ec);
+  if (ec) return false;
+  auto b = base.begin(), f = full.begin();
+  for (; b != base.end(); ++b, ++f)
+    if (f == full.end() || *b != *f) return false;
+  return f != full.end();
+}
+
 void publish_variants(Runtime &rt) {
   if (!g_mod_host_services.variant_clear_declared || !g_mod_host_services.variant_register_declared) return;
   g_mod_host_services.variant_clear_declared();
@@ -654,13 +667,21 @@ void publish_variants(Runtime &rt) {
       if (!v.source_rom.empty())
         if (const Resource *r = find_resource(*p, v.feature, v.source_rom))
           d.has_source_sha256 = decode_sha256(r->sha256, d.source_sha256);
+      bool outside = false;
       if (!v.patch.empty()) {
         for (const LegacyPatch &lp : p->patches) {
           if (lp.feature != v.feature || lp.id != v.patch) continue;
+          outside = !inside_package(p->path, p->path / lp.file);
           put_text(d.patch_path, sizeof d.patch_path, (p->path / lp.file).string());
           d.has_patched_sha256 = decode_sha256(lp.target_sha256, d.patched_sha256);
           break;
         }
+      }
+      if (outside) {
+        std::fprintf(stderr,
+                     "mods: %s: the patch of variant '%s' lies outside the package; the variant is not offered\n",
+                     p->id.c_str(), v.id.c_str());
+        continue;
       }
       for (size_t i = 0; i < v.boot_pokes.size() && i < 8; i++)
         d.boot_pokes[i].address = v.boot_pokes[i].address, d.boot_pokes[i].value = v.boot_pokes[i].value;

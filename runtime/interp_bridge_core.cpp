@@ -25,6 +25,7 @@
 #include "runtime/interp_bridge_bus.h"
 #include "runtime/interp_bridge_diag.h"
 #include "runtime/interp_bridge_internal.h"
+#include "runtime/interp_bridge_ring.h"
 #include "runtime/rtl_audio.h"
 #include "runtime/tier2_capture.h"
 
@@ -237,27 +238,6 @@ static inline void note_edge(uint32_t from, uint32_t to, uint8_t kind, uint8_t o
 
 // ---- Per-run state ---------------------------------------------------------------------------
 
-// One entry of the state ring: the whole machine state at the top of a step.
-// The registers are kept packed in two words (built in registers, compared as words):
-// regs0 = pc24 | A << 24 | X << 40 | DB << 56, regs1 = Y | S << 16 | D << 32 | flags << 48
-// | PB << 57 (flags c z v n i d x m e, bits 0-8).
-struct QuiescentState {
-  uint64_t regs0, regs1;
-  uint64_t write_epoch, continuous_epoch, idle_live_epoch, volatile_epoch;
-  int32_t step;
-  int32_t quiescent_count;
-  int32_t idle_count;
-  uint32_t pc24() const { return (uint32_t)regs0 & 0xFFFFFF; }
-  uint16_t A() const { return (uint16_t)(regs0 >> 24); }
-  uint16_t X() const { return (uint16_t)(regs0 >> 40); }
-  uint8_t DB() const { return (uint8_t)(regs0 >> 56); }
-  uint16_t Y() const { return (uint16_t)regs1; }
-  uint16_t S() const { return (uint16_t)(regs1 >> 16); }
-  uint16_t D() const { return (uint16_t)(regs1 >> 32); }
-  uint16_t flags() const { return (uint16_t)((regs1 >> 48) & 0x1FF); }
-  uint8_t PB() const { return (uint8_t)(regs1 >> 57); }
-};
-
 struct CostEntry {
   uint64_t delta;
   uint8_t cycles;
@@ -313,11 +293,9 @@ struct RunCtx {
   bool have_prev;
   uint32_t expected_next;
   uint64_t snap_write, snap_progress;
-  // State ring, its bucket index and the cost ring (quiescence form).
-  QuiescentState ring[64];
-  uint32_t ring_tag[64];  // machine_tag of each ring entry
-  uint64_t bucket_mask[64];
-  uint8_t pos_bucket[64];
+  uint64_t apu_threshold;  // bridge_apu_flush_threshold, fixed for the process
+  // State ring and cost ring (quiescence form).
+  QuietRing ring;
   CostEntry cost[64];
   // Loop-head memo (poll gate).
   LoopHeadMemo memo[4];
@@ -338,17 +316,6 @@ static inline uint16_t pack_flags(const Interp816 &ip) {
   uint64_t bytes;
   memcpy(&bytes, &ip.c, sizeof bytes);
   return (uint16_t)((bytes * 0x0102040810204080ull) >> 56 | (uint32_t)ip.e << 8);
-}
-static inline void unpack_flags(Interp816 &ip, uint16_t f) {
-  ip.c = f & 1;
-  ip.z = (f >> 1) & 1;
-  ip.v = (f >> 2) & 1;
-  ip.n = (f >> 3) & 1;
-  ip.i = (f >> 4) & 1;
-  ip.d = (f >> 5) & 1;
-  ip.x = (f >> 6) & 1;
-  ip.m = (f >> 7) & 1;
-  ip.e = (f >> 8) & 1;
 }
 
 static inline void copy_back(RunCtx &r) { sync_interp_to_cpu(&r.ip, r.a.cpu); }
@@ -411,14 +378,14 @@ static inline void charge_direct(CpuState *cpu, uint32_t cycles, uint32_t master
   advance_console(cpu);
 }
 
-// The wait loop "LDA $D9 / BEQ" at $C0:84B2 run without the interpreter. Returns -1 to
-// go on with the step, -2 when the step ended here, or a run result.
+// The wait loop "LDA $D9 / BEQ" at $C0:84B2 run without the interpreter, at one of
+// its two addresses. Returns -1 to go on with the step, -2 when the step ended here,
+// or a run result.
 static int d9_path(RunCtx &r) {
   static int s_d9_bytes_ok = -1;
   Interp816 &ip = r.ip;
   CpuState *cpu = r.a.cpu;
   Snes *snes = g_snes;
-  if (ip.PB != 0xC0 || (ip.PC != 0x84B2 && ip.PC != 0x84B4)) return -1;
   if (!accel_on(s_sw_no_d9ff) || !snes || !ip.m || ip.e || !snes->virq_enable || snes->vtime != 216) return -1;
   if (s_d9_bytes_ok < 0) {
     uint8_t b[4];
@@ -557,48 +524,6 @@ static void vblank_fast_forward(RunCtx &r, uint32_t pc24) {
 
 // ---- Scheduler stops: the state ring ---------------------------------------------------------
 
-STEP_INLINE QuiescentState capture_state(const RunCtx &r, uint32_t pc24) {
-  const Interp816 &ip = r.ip;
-  QuiescentState q;
-  q.regs0 = (uint64_t)(pc24 & 0xFFFFFF) | (uint64_t)ip.A << 24 | (uint64_t)ip.X << 40 | (uint64_t)ip.DB << 56;
-  q.regs1 = (uint64_t)ip.Y | (uint64_t)ip.S << 16 | (uint64_t)ip.D << 32 | (uint64_t)pack_flags(ip) << 48 |
-            (uint64_t)ip.PB << 57;
-  q.write_epoch = g_interp_bridge_write_epoch;
-  q.continuous_epoch = g_interp_bus.continuous_read_epoch;
-  q.idle_live_epoch = g_interp_bus.idle_live_epoch;
-  q.volatile_epoch = g_interp_bus.volatile_read_epoch;
-  q.step = (int32_t)r.steps;
-  q.quiescent_count = 0;
-  q.idle_count = 0;
-  return q;
-}
-
-// A digest of the registers and the write epoch; its high half is the tag (entries with
-// another tag are other machines), and with the idle-live epoch mixed in it picks the
-// bucket (same_machine also asks for the same idle-live epoch).
-static inline uint64_t machine_digest(const QuiescentState &q) {
-  return ((q.regs0 * 0x9E3779B97F4A7C15ull) ^ q.regs1 ^ q.write_epoch) * 0xC2B2AE3D27D4EB4Full;
-}
-static inline uint32_t machine_tag(uint64_t digest) { return (uint32_t)(digest >> 32); }
-static inline uint8_t state_bucket(uint64_t digest, const QuiescentState &q) {
-  return (uint8_t)(((digest ^ q.idle_live_epoch) * 0x9E3779B97F4A7C15ull) >> 58);
-}
-
-STEP_INLINE bool same_machine(const QuiescentState &a, const QuiescentState &b) {
-  return ((a.regs0 ^ b.regs0) | (a.regs1 ^ b.regs1) | (a.write_epoch ^ b.write_epoch) |
-          (a.idle_live_epoch ^ b.idle_live_epoch)) == 0;
-}
-
-STEP_INLINE void ring_store(RunCtx &r, const QuiescentState &q, uint8_t bucket, uint32_t tag) {
-  int pos = (int)(q.step & 63);
-  uint8_t old = r.pos_bucket[pos];
-  if (old != 255) r.bucket_mask[old] &= ~(1ull << pos);
-  r.ring[pos] = q;
-  r.ring_tag[pos] = tag;
-  r.pos_bucket[pos] = bucket;
-  r.bucket_mask[bucket] |= 1ull << pos;
-}
-
 static bool idle_poll_address(uint32_t pc24) {
   for (int i = 0; i < g_interp_bus.idle_poll_count; i++)
     if (g_interp_bus.idle_poll_pcs[i] == (pc24 & 0x7FFFFF)) return true;
@@ -618,7 +543,7 @@ static int step_cap_exit(RunCtx &r, bool report);
 
 // The idle fast-forward of a matched loop of d steps. Returns a run result, or -1 when
 // the conditions do not hold.
-static int idle_fast_forward(RunCtx &r, const QuiescentState &cand, int d) {
+static int idle_fast_forward(RunCtx &r, const QuietEntryView &cand, int d) {
   CpuState *cpu = r.a.cpu;
   Snes *snes = g_snes;
   if (cand.idle_count < 1 || g_interp_sched.lle_master_deadline == 0 || d < 1 || d > 32 || !snes) return -1;
@@ -628,9 +553,9 @@ static int idle_fast_forward(RunCtx &r, const QuiescentState &cand, int d) {
   if (hdma_reaches_wram_port()) return -1;
   bool polls = false, irq_open = false;
   for (int k = 0; k < d; k++) {
-    const QuiescentState &s = r.ring[(cand.step + k) & 63];
+    QuietEntryView s = r.ring.at(cand.step + k);
     polls |= idle_poll_address(s.pc24());
-    irq_open |= !(s.flags() & 0x10);
+    irq_open |= !s.irq_masked();
   }
   if (!polls || (irq_open && (snes->hirq_enable || snes->virq_enable))) return -1;
   long cap = step_cap();
@@ -656,16 +581,9 @@ static int idle_fast_forward(RunCtx &r, const QuiescentState &cand, int d) {
     }
   }
   r.steps += i;
-  const QuiescentState &at = r.ring[(cand.step + i % d) & 63];
+  QuietEntryView at = r.ring.at(cand.step + (int)(i % d));
   Interp816 &ip = r.ip;
-  ip.A = at.A();
-  ip.X = at.X();
-  ip.Y = at.Y();
-  ip.S = at.S();
-  ip.D = at.D();
-  ip.DB = at.DB();
-  set_pc24(ip, at.pc24());
-  unpack_flags(ip, at.flags());
+  quiet_regs_restore(ip, at.regs);
   cpu->block_entry_master = cpu->master_cycles;
   advance_console(cpu);
   if (hit_deadline) {
@@ -677,39 +595,23 @@ static int idle_fast_forward(RunCtx &r, const QuiescentState &cand, int d) {
 
 // The state ring's verdict at the top of a step: -1 to go on, or a run result.
 STEP_INLINE int state_ring_check(RunCtx &r, uint32_t pc24) {
-  QuiescentState q = capture_state(r, pc24);
-  uint64_t digest = machine_digest(q);
-  uint8_t bucket = state_bucket(digest, q);
-  uint32_t tag = machine_tag(digest);
-  uint64_t mask = r.bucket_mask[bucket];
-  bool first = true;
-  while (mask) {
-    int pos = std::countr_zero(mask);
-    mask &= mask - 1;
-    if (r.ring_tag[pos] != tag) continue;
-    const QuiescentState &c = r.ring[pos];
-    if (c.step == 0 || q.step - c.step > 256 || !same_machine(q, c)) continue;
-    if (first) {
-      first = false;
-      if (g_interp_bus.idle_poll_count > 0 && c.idle_live_epoch == q.idle_live_epoch &&
-          c.volatile_epoch == q.volatile_epoch) {
-        q.idle_count = c.idle_count + 1;
-        int res = idle_fast_forward(r, c, q.step - c.step);
-        if (res >= 0) return res;
-      }
-    }
-    if (c.continuous_epoch != q.continuous_epoch) continue;
-    if (c.quiescent_count >= 1) {
-      set_resume(kResumeQuiescent, pc24, r.ip.S);
-      g_interp_sched.lle_quiescent_yield = true;
-      return exit_flushed(r, 1);
-    }
-    q.quiescent_count = c.quiescent_count + 1;
-    break;
-  }
-  ring_store(r, q, bucket, tag);
-  return -1;
+  QuietStep q;
+  quiet_regs_of(r.ip, q.regs);
+  q.write_epoch = g_interp_bridge_write_epoch;
+  q.idle_live_epoch = g_interp_bus.idle_live_epoch;
+  q.continuous_epoch = g_interp_bus.continuous_read_epoch;
+  q.volatile_epoch = g_interp_bus.volatile_read_epoch;
+  q.step = (int32_t)r.steps;
+  int res = r.ring.step(q, g_interp_bus.idle_poll_count > 0,
+                        [&r](const QuietEntryView &c, int d) { return idle_fast_forward(r, c, d); });
+  if (res != QuietRing::kQuiescent) return res;
+  set_resume(kResumeQuiescent, pc24, r.ip.S);
+  g_interp_sched.lle_quiescent_yield = true;
+  return exit_flushed(r, 1);
 }
+
+// The $D9 wait's two addresses.
+static inline bool at_d9_wait(const Interp816 &ip) { return ip.PB == 0xC0 && (ip.PC == 0x84B2 || ip.PC == 0x84B4); }
 
 // Item 3 of a step in quiescence runs. -1 to go on, -2 when the step ended, else a result.
 STEP_INLINE int scheduler_checks(RunCtx &r, uint32_t pc24) {
@@ -724,7 +626,7 @@ STEP_INLINE int scheduler_checks(RunCtx &r, uint32_t pc24) {
     return exit_flushed(r, 1);
   }
   if (!ip.i) {
-    int d9 = d9_path(r);
+    int d9 = at_d9_wait(ip) ? d9_path(r) : -1;
     if (d9 != -1) return d9;
     if (g_interp_sched.lle_master_deadline == 0) vblank_fast_forward(r, pc24);
   }
@@ -1060,11 +962,9 @@ static void setup_run(RunCtx &r) {
   r.expected_next = r.a.pc24;
   r.snap_write = g_interp_bridge_write_epoch;
   r.snap_progress = g_interp_bus.dynamic_progress_epoch;
-  if (r.quiescence) {
-    memset(r.bucket_mask, 0, sizeof r.bucket_mask);
-    memset(r.pos_bucket, 255, sizeof r.pos_bucket);
-    // Entries are reached only through the bucket masks, so stale ones need no clearing.
-  }
+  r.apu_threshold = bridge_apu_flush_threshold();
+  // Entries are reached only through the ring's masks, so stale ones need no clearing.
+  if (r.quiescence) r.ring.reset(g_interp_bridge_write_epoch, g_interp_bus.idle_live_epoch);
   if (r.poll_gated) {
     for (LoopHeadMemo &m : r.memo) m.valid = false;
     r.memo_next = 0;
@@ -1131,7 +1031,7 @@ static void trace_opcode(RunCtx &r, uint32_t pc24, uint8_t op) {
 }
 
 // Items 15-18: coverage, the master clock, the sound unit, the cost ring.
-template <bool kDiag>
+template <bool kDiag, bool kQuiet>
 STEP_INLINE uint64_t account_instruction(RunCtx &r, uint32_t pc24, uint8_t op, int cycles) {
   CpuState *cpu = r.a.cpu;
   if (g_tier2_capture_active)
@@ -1144,8 +1044,11 @@ STEP_INLINE uint64_t account_instruction(RunCtx &r, uint32_t pc24, uint8_t op, i
   snes_refresh_charge();
   cpu->block_entry_master = cpu->master_cycles;
   advance_console(cpu);
-  if (apu_time_accumulates()) bridge_apu_charge(cpu, delta);
-  if (r.quiescence) r.cost[r.steps & 63] = CostEntry{delta, (uint8_t)cycles, cpu->mdr};
+  if (apu_time_accumulates()) {  // bridge_apu_charge in line, its threshold read at the run's start
+    g_interp_bus.apu_pending_master += delta;
+    if (g_interp_bus.apu_pending_master >= r.apu_threshold) bridge_apu_account(cpu);
+  }
+  if (kQuiet) r.cost[r.steps & 63] = CostEntry{delta, (uint8_t)cycles, cpu->mdr};
   if (!kDiag || !r.cyc_watch) return delta;
   static unsigned long s_lo = 1, s_hi = 0;
   static bool s_read = false;
@@ -1167,9 +1070,10 @@ static int wai_stop(RunCtx &r) {
 }
 
 // Item 19: progress and WAI. -1 to go on, or a run result.
+template <bool kQuiet>
 STEP_INLINE int progress_and_wai(RunCtx &r) {
   Interp816 &ip = r.ip;
-  if (r.quiescence) {
+  if (kQuiet) {
     bool moved = g_interp_bridge_write_epoch != r.snap_write || g_interp_bus.dynamic_progress_epoch != r.snap_progress;
     if (moved) {
       bridge_apu_account(r.a.cpu);
@@ -1214,8 +1118,9 @@ static int handler_overrun_stop(RunCtx &r, uint32_t pc24) {
 
 // The loop. kDiag: some diagnostic of the loop is switched on (trace, opcode watch,
 // pc trace, write-log state, D trace, "[cyc]" range); without them the loop is built
-// without their tests.
-template <bool kDiag>
+// without their tests. kQuiet: a scheduler run in quiescence form (the only kind with
+// the scheduler checks and the rings; it has no poll gate, yield-flag loop or hand-off).
+template <bool kDiag, bool kQuiet>
 static int run_loop(RunCtx &r) {
   Interp816 &ip = r.ip;
   CpuState *cpu = r.a.cpu;
@@ -1232,14 +1137,13 @@ static int run_loop(RunCtx &r) {
     refresh_charge();
     if (kDiag && pc_every && r.executed % pc_every == 0)
       fprintf(stderr, "[pctrace] step=%ld pc=%06X op=%02X\n", r.executed, at, peek_code(r, at));
-    if (r.quiescence) {
+    if (kQuiet) {
       int res = scheduler_checks(r, at);
       if (res == -2) {
         r.first_step = false;
         continue;
       }
-      if (res >= 0) return res;
-      at = ip_pc24(ip);
+      if (res >= 0) return res;  // -1: nothing moved PB:PC
     }
     r.first_step = false;
     if (interp_bridge_hooks_may_fire(at)) {
@@ -1250,7 +1154,7 @@ static int run_loop(RunCtx &r) {
       }
     }
     if (kDiag && r.trace) trace_low_exec(r, at);
-    if (r.poll_gated || r.yield_loop || (!r.scheduler && g_interp_sched.sched_yield_set)) {
+    if (!kQuiet && (r.poll_gated || r.yield_loop || (!r.scheduler && g_interp_sched.sched_yield_set))) {
       int res = yield_checks(r, at);
       if (res >= 0) return res;
     }
@@ -1298,9 +1202,9 @@ static int run_loop(RunCtx &r) {
               op, d_before, ip.D, s_before, ip.S);
     if (cycles < 1) cycles = 1;
     r.executed++;
-    account_instruction<kDiag>(r, at, op, cycles);
+    account_instruction<kDiag, kQuiet>(r, at, op, cycles);
 
-    int res = progress_and_wai(r);
+    int res = progress_and_wai<kQuiet>(r);
     if (res >= 0) return res;
     if (rti_mode && op == 0x40) return exit_flushed(r, 1);
     if (r.executed == 1 && out_first_pc) *out_first_pc = ip_pc24(ip);
@@ -1324,7 +1228,7 @@ static int run_loop(RunCtx &r) {
         if (b >= 0) return b;
       }
     }
-    if (info.subroutine_return && !r.scheduler && !rti_mode) {
+    if (!kQuiet && info.subroutine_return && !r.scheduler && !rti_mode) {
       if (r.ibr)
         fprintf(stderr, "[ibr] ret  op=$%02X pc=$%06X sp=$%04X (s_enter=$%04X exit=%d)\n", op, at, ip.S, entry_s,
                 entry_s < ip.S);
@@ -1349,5 +1253,6 @@ int _interp_run_core(CpuState *cpu, uint32_t pc24, uint16_t entry_s, uint32_t *o
                 flag_addr, flag_value,      step,    stop_pcs,     stop_count,    rti_mode};
   setup_run(r);
   bool diag = r.trace || r.opcode_watch || r.wlog_state || r.dtrace || r.cyc_watch || pctrace_every() != 0;
-  return diag ? run_loop<true>(r) : run_loop<false>(r);
+  if (r.quiescence) return diag ? run_loop<true, true>(r) : run_loop<false, true>(r);
+  return diag ? run_loop<true, false>(r) : run_loop<false, false>(r);
 }

@@ -3,8 +3,10 @@
 // a loop of work-RAM loads, arithmetic, stores, a subroutine call and branches in bank
 // $7E on a console without a cartridge, and prints interpreted instructions per second.
 // The same program then runs in a bare interpreter over a flat memory: the line
-// "ns/insn" gives both costs per instruction and their ratio. An optional argument sets
-// the master clocks of the slice (default 400,000,000).
+// "ns/insn" gives both costs per instruction and their ratio. Last, a branch to itself
+// runs in slices the way a frame driver runs a game that waits (each slice stops as
+// quiescent after 65 steps): the line "idle loop" gives its cost per step. An optional
+// argument sets the master clocks of the slice (default 400,000,000).
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -60,6 +62,22 @@ double bare_ns_per_insn() {
   return cycles ? seconds * 1e9 / (double)steps : 0;
 }
 
+// Nanoseconds per step of a branch to itself at $7E:0900, run in slices for `clocks`.
+double idle_ns_per_step(uint64_t clocks) {
+  g_ram[0x0900] = 0x80;  // BRA $0900
+  g_ram[0x0901] = 0xFE;
+  uint64_t insns = interp816_insns_total(), end = g_cpu.master_cycles + clocks;
+  auto start = std::chrono::steady_clock::now();
+  while (g_cpu.master_cycles < end) {
+    interp_bridge_set_master_deadline(end);
+    interp_bridge_run_until_quiescent(&g_cpu, 0x7E0900);
+    interp_bridge_set_master_deadline(0);
+  }
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  double ran = (double)(interp816_insns_total() - insns);
+  return ran > 0 ? seconds * 1e9 / ran : 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -82,5 +100,6 @@ int main(int argc, char **argv) {
   printf("interp bridge: %.2f M instructions/s\n", seconds > 0 ? ran / seconds / 1e6 : 0.0);
   double bridge_ns = ran > 0 ? seconds * 1e9 / ran : 0, bare_ns = bare_ns_per_insn();
   printf("ns/insn: bridge %.1f bare %.1f ratio %.2f\n", bridge_ns, bare_ns, bare_ns > 0 ? bridge_ns / bare_ns : 0.0);
+  printf("idle loop: %.1f ns/step\n", idle_ns_per_step(clocks / 10));
   return 0;
 }

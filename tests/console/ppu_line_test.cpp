@@ -1,7 +1,8 @@
 // The line renderer against the per-pixel renderer: with no extra space both draw
 // the same picture of a busy register state in every BG mode the line renderer
 // draws (four layers of varied tiles, sprites of every priority, colour math with
-// the sub screen, a colour window), plus the differences the two keep on purpose.
+// the sub screen, a colour window), plus the differences the two keep on purpose,
+// and tiles drawn to the last column of the line buffer.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "console/ppu.h"
 #include "console/ppu_fixture.h"
+#include "console/ppu_widescreen.h"
 
 using namespace ppufix;
 
@@ -143,6 +145,48 @@ TEST(PpuLineRenderer, NamedDifferencesFromThePerPixelRenderer) {
     std::vector<uint32_t> legacy = draw(p, 0);
     std::vector<uint32_t> span = draw(p, kPpuRenderNew);
     EXPECT_NE(first_difference(legacy, span), -1);
+    ppu_free(p);
+  }
+}
+
+// A view anchored to the left with the widest right margin: the layer's spans end at
+// the last column of the line buffer (x = 799), where the final partial group of
+// eight pixels cannot be written as a whole. Tiles of columns 0-3 in colour 1 and
+// 4-7 in colour 2, scrolled by 3, in 2 and 4 bits per pixel.
+TEST(PpuLineRenderer, TilesReachTheLastColumnOfTheLineBuffer) {
+  struct Case {
+    const char *name;
+    uint8_t bgmode;
+    int tile_words;
+  };
+  const Case cases[] = {{"mode 0, 2 bits", 0x00, 8}, {"mode 1, 4 bits", 0x01, 16}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    Ppu *p = ppu_init();
+    ASSERT_NE(p, nullptr);
+    PpuSetExtraSpace(p, kPpuMaxExtra);
+    PpuSetWidescreenViewAnchor(p, 1);
+    PpuSetExtraSideSpace(p, 0, 2 * kPpuMaxExtra, 0);
+    ASSERT_EQ(p->render_extent_left, 0);
+    ASSERT_EQ(PpuFrameRowPixels(p), 800);
+    p->inidisp = 0x0F;
+    p->bgmode = c.bgmode;
+    p->bgsc[0] = 0x41;  // 64x32 map at $4000
+    p->bg12nba = 0x00;
+    for (int i = 0; i < 0x800; i++) p->vram[0x4000 + i] = 1;
+    for (int row = 0; row < 8; row++) p->vram[c.tile_words + row] = 0x0FF0;  // plane 0: columns 0-3, plane 1: 4-7
+    p->hscroll[0] = 3;
+    p->cgram[0] = bgr(0, 0, 8);
+    p->cgram[1] = bgr(31, 0, 0);
+    p->cgram[2] = bgr(0, 31, 0);
+    p->tm = 0x01;
+    std::vector<uint32_t> frame(800 * 240, 0xDEADBEEF);
+    PpuBeginDrawing(p, frame.data(), 800 * 4, kPpuRenderNew);
+    for (int line = 0; line <= 4; line++) ppu_runLine(p, line);
+    int wrong = -1;
+    for (int x = 0; x < 800 && wrong < 0; x++)
+      if (frame[800 * 2 + x] != rgb(p->cgram[((x + 3) & 7) < 4 ? 1 : 2])) wrong = x;
+    EXPECT_EQ(wrong, -1) << std::hex << frame[800 * 2 + wrong];
     ppu_free(p);
   }
 }

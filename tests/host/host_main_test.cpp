@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/digest.h"
+#include "host/exe_paths.h"
 #include "host/host_args.h"
 #include "host/krv_entry.h"
 #include "support/test_support.h"
@@ -171,6 +172,59 @@ TEST(HostMain, LauncherOpensOnlyWhenTheStartUpBranchSaysSo) {
     args.launcher = c.launcher;
     args.no_launcher = c.no_launcher;
     EXPECT_EQ(host_launcher_choice(args, c.video, c.no_launcher_env, c.skip), c.want);
+  }
+}
+
+// Without a writable program folder the start-up looks for config.ini in the working
+// folder and above it; a file others can change is never used.
+TEST(HostMain, OnlyAConfigFileNobodyElseCanWriteIsAdopted) {
+  struct Case {
+    const char *name;
+    mode_t parent_mode;  // config.ini in the parent of the working folder
+    bool here;           // a group-writable config.ini in the working folder too
+    const char *expected;
+  } const kCases[] = {
+      {"own file above is adopted", 0644, false, "Found config.ini in"},
+      {"writable by others above is skipped", 0666, false, "is not used"},
+      {"writable by others here, own file above", 0644, true, "Found config.ini in"},
+      {"writable by others here and above ends the start-up", 0666, true, "Start the game from a folder of your own"},
+  };
+  for (const Case &c : kCases) {
+    SCOPED_TRACE(c.name);
+    krvtest::ScratchDir dir;
+    std::filesystem::create_directories(dir.file("work"));
+    Write(dir.file("config.ini"), {});
+    ASSERT_EQ(chmod(dir.file("config.ini").c_str(), c.parent_mode), 0);
+    if (c.here) {
+      Write(dir.file("work/config.ini"), {});
+      ASSERT_EQ(chmod(dir.file("work/config.ini").c_str(), 0664), 0);
+    }
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (chdir(dir.file("work").c_str()) != 0 || !std::freopen("../out.txt", "w", stdout) ||
+          dup2(fileno(stdout), 2) < 0)
+        _exit(99);
+      // A program folder nobody can write to, and a ROM that does not exist.
+      halyard_exe_paths_set_module_path_for_test("/proc/no-such-folder/korvane3");
+      setenv("HALYARD_NO_LAUNCHER", "1", 1);
+      setenv("SDL_VIDEODRIVER", "dummy", 1);
+      char a0[] = "korvane3", a1[] = "--rom", a2[] = "missing.sfc";
+      char *argv[] = {a0, a1, a2, nullptr};
+      int rc = halyard_desktop_main(KrvGameDescriptor(), 3, argv);
+      std::fflush(nullptr);
+      _exit(rc);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream in(dir.file("out.txt"));
+    std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(out.find(c.expected), std::string::npos) << out;
+    if (c.parent_mode != 0644) {
+      EXPECT_EQ(out.find("Found config.ini"), std::string::npos) << out;
+    }
   }
 }
 

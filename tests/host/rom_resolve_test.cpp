@@ -3,6 +3,7 @@
 #include "host/rom_resolve.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -149,7 +150,7 @@ TEST_F(RomResolveTest, NoPickerMeansNoRom) {
   char out[1024];
   std::string err;
   EXPECT_FALSE(run({"prog"}, out, sizeof out, &err));
-  EXPECT_NE(err.find("no launcher in this build"), std::string::npos);
+  EXPECT_NE(err.find("no file picker is installed"), std::string::npos) << err;
 }
 
 TEST_F(RomResolveTest, CacheFile) {
@@ -164,6 +165,10 @@ TEST_F(RomResolveTest, CacheFile) {
   EXPECT_TRUE(halyard_rom_cache_read(small, sizeof small));
   EXPECT_STREQ(small, "/a/b");
   EXPECT_FALSE(halyard_rom_cache_write(""));
+  char cwd[4096];
+  ASSERT_TRUE(getcwd(cwd, sizeof cwd));
+  EXPECT_TRUE(halyard_rom_cache_write("games/z.sfc"));
+  EXPECT_EQ(cache(), std::string(cwd) + "/games/z.sfc\n") << "remembered absolute";
   EXPECT_TRUE(halyard_rom_cache_write("/x y/z.sfc"));
   EXPECT_EQ(cache(), "/x y/z.sfc\n");
   // A path with a line break is not cached: the next start would open a cut path.

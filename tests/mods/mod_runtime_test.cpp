@@ -377,6 +377,35 @@ TEST_F(ModRuntimeTest, MissingFilesAndTemporarySelection) {
   EXPECT_FALSE(back.selections["new"].features["z"].has_enabled);
 }
 
+// The registry's side of publishing: what arrived.
+std::vector<std::string> s_published;
+void ClearPublished() { s_published.clear(); }
+const char *RecordPublished(const DeclaredVariant *d) {
+  s_published.push_back(std::string(d->id) + "|" + d->patch_path);
+  return d->id;
+}
+
+// A variant's patch is read from inside its package, whatever links the package holds.
+TEST_F(ModRuntimeTest, VariantPatchesStayInsideTheirPackage) {
+  const std::string outside = write("elsewhere.ips", {'P', 'A', 'T', 'C', 'H', 'E', 'O', 'F'});
+  const std::string body =
+      "[[feature]]\nid = \"f\"\nname = \"F\"\ndefault_enabled = true\n"
+      "[[patch]]\nfeature = \"f\"\nid = \"p\"\nfile = \"p.ips\"\n"
+      "[[variant]]\nfeature = \"f\"\nid = \"var\"\nmodule = \"main\"\npatch = \"p\"\n";
+  package("inside", "1", body);
+  package("linked", "1", body);
+  const fs::path in_dir = fs::path(root()) / "packages/inside/1", linked_dir = fs::path(root()) / "packages/linked/1";
+  write("../mods/packages/inside/1/p.ips", {'P', 'A', 'T', 'C', 'H', 'E', 'O', 'F'});
+  fs::create_symlink(outside, linked_dir / "p.ips");
+  g_mod_host_services.variant_clear_declared = ClearPublished;
+  g_mod_host_services.variant_register_declared = RecordPublished;
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(init());
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(s_published, std::vector<std::string>{"var|" + (in_dir / "p.ips").string()});
+  EXPECT_NE(err.find("mods: linked: the patch of variant 'var' lies outside the package"), std::string::npos) << err;
+}
+
 TEST(ModRomCatalog, GenerationAndNullTable) {
   snes_mod_runtime_set_rom_catalog_c(nullptr, 3);  // counts as no table; must not crash later
   EXPECT_EQ(rom_copier_header_bytes(33280), 512u);

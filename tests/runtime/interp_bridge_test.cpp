@@ -8,6 +8,8 @@
 #include <string>
 
 #include "bridge_fixture.h"
+#include "runtime/interp816.h"
+#include "runtime/interp_bridge_bus.h"
 #include "runtime/interp_bridge_diag.h"
 #include "runtime/interp_bridge_internal.h"
 #include "runtime/recomp_frame.h"
@@ -238,6 +240,47 @@ TEST_F(SchedulerTest, QuiescentLoopsStopAfterTheirRepeat) {
       EXPECT_GE(g_cpu.master_cycles, 30000u);  // only the deadline ended it
     }
   }
+}
+
+// A wait on a direct-page variable is never quiescent (reads of the low work-RAM mirror
+// move the continuous-read epoch); with an idle poll registered at the load, the
+// loop's later turns are replayed from the cost ring up to the deadline instead of
+// being interpreted, and the slice resumes in the loop.
+TEST_F(SchedulerTest, IdlePollLoopIsFastForwardedToTheDeadline) {
+  struct Case {
+    const char *name;
+    bool idle_poll;
+  } cases[] = {{"interpreted", false}, {"fast-forwarded", true}};
+  uint64_t master[2] = {0, 0}, ran[2] = {0, 0};
+  uint32_t resume[2] = {0, 0};
+  for (int i = 0; i < 2; i++) {
+    const Case &c = cases[i];
+    SCOPED_TRACE(c.name);
+    SetUp();
+    code(0x0800, {0xA5, 0x10, 0x80, 0xFC});  // LDA $10 / BRA back, fetched from bank $7E
+    g_ram[0x10] = 0x5A;
+    interp_bridge_clear_idle_polls();
+    if (c.idle_poll) interp_bridge_set_idle_poll(0x7E0800);
+    g_cpu.master_cycles = 1000000;  // both runs from the same clock and refresh phase
+    g_refresh_charged_upto = 0;
+    g_refresh_phase = 0;
+    uint64_t start = g_cpu.master_cycles, insns = interp816_insns_total();
+    EXPECT_EQ(slice(0x7E0800, 200000), 1);
+    interp_bridge_clear_idle_polls();
+    EXPECT_FALSE(interp_bridge_lle_took_quiescent());
+    resume[i] = interp_bridge_lle_resume_pc();
+    EXPECT_EQ(g_cpu.A & 0xFF, 0x5A);  // the registers of the turn it stopped in
+    EXPECT_EQ(g_cpu.z, 0);
+    master[i] = g_cpu.master_cycles - start;
+    ran[i] = interp816_insns_total() - insns;
+    EXPECT_GE(master[i], 200000u);
+  }
+  g_refresh_charged_upto = 0;  // as a fresh process has it, for the tests after this one
+  g_refresh_phase = 0;
+  EXPECT_LT(ran[1] * 10, ran[0]);   // most turns were replayed, not run
+  EXPECT_EQ(master[1], master[0]);  // the replay charges what running the turns charges
+  EXPECT_EQ(resume[1], resume[0]);  // and stops at the same instruction
+  EXPECT_EQ(resume[1] & ~2u, 0x7E0800u);
 }
 
 TEST_F(SchedulerTest, WaiStopsTheSliceAndLatchesOnce) {

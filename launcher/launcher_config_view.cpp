@@ -16,6 +16,7 @@
 #include "launcher/launcher_i18n.h"
 #include "launcher/launcher_input.h"
 #include "launcher/launcher_model.h"
+#include "launcher/launcher_panels_extra.h"
 #include "launcher/launcher_ui.h"
 
 int g_automap_i = -1, g_automap_player = -1;
@@ -267,9 +268,15 @@ void panel_controller_config_draw(LauncherModel *m, const LauncherTheme *t) {
   DrawSource(m, *t, p);
   ImGuiCompat::EndChild();
   ImGui::Dummy(ImVec2(0, t->panel_gap));
+  draw_config_extra_sections(m, *t, p);
+  if (m->binding_grid_hidden) return;
   ImGuiCompat::BeginChild("cfg_binds", ImVec2(0, 0), ImGuiChildFlags_Borders | ImGuiChildFlags_AutoResizeY);
-  DrawGrid(m, *t, p);
+  if (m->profile && !std::strcmp(m->profile->id, "psx"))
+    draw_psx_binding_grid(m, *t, p);
+  else
+    DrawGrid(m, *t, p);
   ImGuiCompat::EndChild();
+  draw_config_lower_sections(m, *t);
 }
 
 void panel_hotkeys_draw(LauncherModel *m, const LauncherTheme *t) {

@@ -277,6 +277,12 @@ void copy_descriptor(LauncherModel *m, const LauncherGameDesc *d) {
   m->sram_present = !empty(d->sram_path);
   m->sram_path = d->sram_path;
   m->solar_offered = flag(d->solar_offered);
+  m->identity_offered = flag(d->identity_panel_offered);
+  m->identity_note = d->identity_note;
+  m->assist_offered = flag(d->assist_controls);
+  m->assist_notice = d->assist_note;
+  m->assist_action_names = d->assist_action_names;
+  m->binding_grid_hidden = flag(d->binding_tables_hidden);
   m->in_game = flag(d->in_game);
   m->launcher_hotkey_offered = flag(d->launcher_hotkey_offered);
   m->integer_scale_offered = flag(d->integer_scale_offered);

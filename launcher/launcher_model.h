@@ -159,6 +159,8 @@ struct LauncherSettings {
   int32_t quality_tracked[5];
   int32_t quality_preset;  // 0 none, 1..4 presets, 5 Custom
   int32_t quality_preset_before;
+  char console_nickname[64];
+  int32_t assist_enabled;  // the host's Assist Tools / Cheats mode  // the name other players see online; empty = the console's
 };
 
 // What a game host tells the launcher. All pointers are borrowed; a zero flag, a null
@@ -424,6 +426,15 @@ struct LauncherModel {
   uint8_t msu1_patch_offer, msu1_patch_done;
   uint8_t sram_present;
   const char *sram_path;
+  uint8_t identity_offered;
+  const char *identity_note;
+  uint8_t assist_offered;  // Assist Tools offered (assist wording instead of host)
+  const char *assist_notice;
+  const char *const *assist_action_names;
+  uint8_t binding_grid_hidden;  // the configuration view ends above the binding grid
+  // The pak cards stand in a Dashboard panel of their own instead of beside the
+  // player card; no descriptor asks for it, a host may set it.
+  uint8_t pak_panel_separate;
   uint8_t solar_offered, in_game, launcher_hotkey_offered, integer_scale_offered, hdpack_offered;
   const char *password_text_path;
   const char *password_text_label;

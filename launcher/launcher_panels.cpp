@@ -17,6 +17,7 @@
 #include "launcher/launcher_input.h"
 #include "launcher/launcher_model.h"
 #include "launcher/launcher_pages.h"
+#include "launcher/launcher_panels_extra.h"
 #include "launcher/launcher_rom_patch.h"
 #include "launcher/launcher_setup.h"
 #include "launcher/launcher_ui.h"
@@ -61,6 +62,7 @@ void DrawCartridge(float a, float e, const LauncherTheme &t) {
 }
 
 bool SaveRowApplies(const LauncherModel *m);
+bool MemoryCards(const LauncherModel *m);
 void draw_save_row(LauncherModel *m, const LauncherTheme &t);
 
 void DrawArt(LauncherModel *m, const LauncherTheme &t, float e) {
@@ -277,11 +279,16 @@ void DrawPlayerCard(LauncherModel *m, const LauncherTheme &t, int p, float width
     dl->AddCircleFilled(ImVec2(c.x + 5, c.y + line / 2), 5, col);
   dl->AddText(ImVec2(c.x + 18, c.y), col, status);  // beside the dot, on its line
   ImGui::Dummy(ImVec2(tw + 18, line));
+  if (p < launcher_model_pak_ports(m)) {
+    ImGui::Dummy(ImVec2(0, 6));
+    pak_kind_picker(m, p, d);
+  }
   ImGui::PopID();
   ImGuiCompat::EndChild();
 }
 
 void panel_controller_draw(LauncherModel *m, const LauncherTheme *t) {
+  if (m->pak_panel_separate) return;
   int n = std::clamp(launcher_model_visible_player_count(m), 1, 8);
   if (s_player_tab >= n) s_player_tab = 0;
   int p = s_player_tab;
@@ -302,13 +309,30 @@ void panel_controller_draw(LauncherModel *m, const LauncherTheme *t) {
     }
     ImGui::Dummy(ImVec2(0, t->item_gap));
   }
-  DrawPlayerCard(m, *t, p, ImGui::GetContentRegionAvail().x);
+  float a = ImGui::GetContentRegionAvail().x, g = t->panel_gap;
+  bool pak = p < launcher_model_pak_ports(m) && pak_kind_has_body(launcher_model_tpak_enabled(m, p));
+  bool beside = p < launcher_model_pak_ports(m) && a >= 600 + g;
+  float w = beside ? (a - g) / 2 : a;
+  ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(0, 0, 0, 0));
+  ImGuiCompat::BeginChild("pc", ImVec2(w, 0), ImGuiChildFlags_AutoResizeY);
+  ImGui::PopStyleColor();
+  DrawPlayerCard(m, *t, p, w);
+  ImGuiCompat::EndChild();
+  if (!pak) return;
+  if (beside)
+    ImGui::SameLine(0, g);
+  else
+    ImGui::Dummy(ImVec2(0, g));
+  draw_pak_card(m, *t, p, w);
 }
 
 // ---- Save rows and panel -------------------------------------------------------------
 
 char s_pw_buf[128];
 bool s_pw_editing;
+
+// The consoles whose saves live on memory cards (the "psx" profiles).
+bool MemoryCards(const LauncherModel *m) { return m->profile && !std::strcmp(m->profile->id, "psx"); }
 
 bool SaveRowApplies(const LauncherModel *m) {
   return (m->sram_path && *m->sram_path) || m->password_text_path || m->password_save_path;
@@ -397,6 +421,10 @@ void draw_save_row(LauncherModel *m, const LauncherTheme &t) {
 }
 
 void panel_save_draw(LauncherModel *m, const LauncherTheme *t) {
+  if (MemoryCards(m)) {
+    draw_memcard_cards(m, *t);
+    return;
+  }
   ImGuiCompat::BeginChild("save", ImVec2(0, 0), ImGuiChildFlags_Borders | ImGuiChildFlags_AutoResizeY);
   eyebrow_tracked(T("SAVES"));
   draw_save_row(m, *t);
@@ -514,6 +542,7 @@ void DrawShortLayout(LauncherModel *m, const LauncherTheme &t) {
         "latency, may tear.\n\nThe runtime still paces frames to the console's own rate either way, so Off does not "
         "run the game fast.");
   }
+  draw_shader_row(m, t);
   if (m->hdpack_offered) {
     bool on = s.hdpack_enabled != 0;
     if (ImGui::Checkbox(T("HD texture pack"), &on)) launcher_model_toggle_hdpack(m);
@@ -617,6 +646,7 @@ void DrawFullLayout(LauncherModel *m, const LauncherTheme &t) {
     launcher_model_cycle_fmv_filter(m);
   if (m->affine_filter_offered && Check("Affine background smoothing", "##affine_filter", s.affine_filter, t))
     launcher_model_toggle_affine_filter(m);
+  draw_shader_row(m, t);
   if (m->screen_model_offered && CycleButton("Screen model", launcher_model_screen_kind_label(m), 220, t))
     launcher_model_cycle_screen_kind(m);
   if (m->scanlines_offered) {
@@ -836,26 +866,31 @@ int avail_input(const LauncherModel *model) {
 
 // ---- Registry -------------------------------------------------------------------------
 
-int avail_save(const LauncherModel *m) { return SaveRowApplies(m); }
+int avail_save(const LauncherModel *m) { return MemoryCards(m) || SaveRowApplies(m); }
 int avail_system(const LauncherModel *m) { return launcher_model_bios_applies(const_cast<LauncherModel *>(m)); }
 
 const LauncherPanel kPanelRegistry[] = {
     {"game", 0, 0, nullptr, panel_game_draw},
     {"controller", 0, 1, nullptr, panel_controller_draw},
+    {"identity", 0, 1, avail_identity, panel_identity_draw},
     {"save", 0, 2, avail_save, panel_save_draw},
+    {"tpak", 0, 1, avail_tpak, panel_tpak_draw},
     {"video", 1, 0, nullptr, panel_video_draw},
     {"audio", 1, 1, nullptr, panel_audio_draw},
     {"input", 1, 1, avail_input, panel_input_draw},
     {"system", 1, 1, avail_system, panel_system_draw},
+    {"solar", 1, 1, avail_solar, panel_solar_draw},
     {"hotkeys", 1, 2, nullptr, panel_hotkeys_draw},
     {"controller_config", 2, 2, nullptr, panel_controller_config_draw},
     {nullptr, 0, 0, nullptr, nullptr},  // end of the registry
 };
 
 // The save row sits in the game panel of a cartridge console; the save panel is for
-// consoles whose profile names memory cards, which this model's profiles do not.
-const char *const kDashboardPanels[] = {"game", "controller", nullptr};
-const char *const kSettingsPanels[] = {"video", "audio", "input", "system", "hotkeys", "controller_config", nullptr};
+// the consoles with memory cards.
+const char *const kDashboardPanels[] = {"game", "controller", "tpak", "identity", nullptr};
+const char *const kCardDashboardPanels[] = {"game", "controller", "tpak", "identity", "save", nullptr};
+const char *const kSettingsPanels[] = {"video", "audio", "input", "system", "solar", "hotkeys", "controller_config",
+                                       nullptr};
 
 // A child of transparent background (the panels draw their own cards).
 bool Column(const char *id, ImVec2 size, ImGuiChildFlags flags = 0, ImGuiWindowFlags wflags = 0) {
@@ -893,21 +928,24 @@ const LauncherPanel *find_composed(const char *const *list, const char *id, Laun
   return nullptr;
 }
 
-const char *const *profile_dashboard_panels(const LauncherModel *) { return kDashboardPanels; }
+const char *const *profile_dashboard_panels(const LauncherModel *m) {
+  return MemoryCards(m) ? kCardDashboardPanels : kDashboardPanels;
+}
 const char *const *profile_settings_panels(const LauncherModel *) { return kSettingsPanels; }
 
 void draw_dashboard(LauncherModel *m, const LauncherTheme &t, int width) {
   g_game_visible_h = ImGui::GetWindowHeight();
   const char *const *list = profile_dashboard_panels(m);
   const LauncherPanel *game = find_composed(list, "game", m), *ctrl = find_composed(list, "controller", m),
-                      *save = find_composed(list, "save", m);
+                      *save = find_composed(list, "save", m), *tpak = find_composed(list, "tpak", m),
+                      *identity = find_composed(list, "identity", m);
   float gap = t.panel_gap;
   g_save_fill_h = false;
   if (width < 820) {
     g_game_fill_h = false;
     const LauncherPanel *first = game ? game : ctrl;
     if (first) first->draw(m, &t);
-    for (const LauncherPanel *p : {game ? ctrl : nullptr, save}) {
+    for (const LauncherPanel *p : {game ? ctrl : nullptr, tpak, identity, save}) {
       if (!p) continue;
       ImGui::Spacing();
       p->draw(m, &t);
@@ -928,9 +966,10 @@ void draw_dashboard(LauncherModel *m, const LauncherTheme &t, int width) {
   if (!crowded) {
     Column("dash_r", ImVec2(0, save ? 0.0f : -1.0f), save ? ImGuiChildFlags_AutoResizeY : 0);
     if (ctrl) ctrl->draw(m, &t);
-    if (save) {
+    for (const LauncherPanel *p : {tpak, identity, save}) {
+      if (!p) continue;
       Gap(gap);
-      save->draw(m, &t);
+      p->draw(m, &t);
     }
     ImGuiCompat::EndChild();
     return;
@@ -939,6 +978,11 @@ void draw_dashboard(LauncherModel *m, const LauncherTheme &t, int width) {
   Column("dash_ctrl", ImVec2(0, std::max(100.0f, ImGui::GetContentRegionAvail().y - 300 - gap)));
   ctrl->draw(m, &t);
   ImGuiCompat::EndChild();
+  for (const LauncherPanel *p : {tpak, identity}) {
+    if (!p) continue;
+    Gap(gap);
+    p->draw(m, &t);
+  }
   Gap(gap);
   g_save_fill_h = true;
   save->draw(m, &t);

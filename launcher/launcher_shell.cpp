@@ -15,6 +15,7 @@
 #include "launcher/launcher_netplay_view.h"
 #include "launcher/launcher_mods_view.h"
 #include "launcher/launcher_pages.h"
+#include "launcher/launcher_panels_extra.h"
 #include "launcher/launcher_rom_patch.h"
 #include "launcher/launcher_setup.h"
 #include "launcher/launcher_setup_view.h"
@@ -223,14 +224,18 @@ void DrawHeader(LauncherModel *m, const LauncherTheme &t) {
   ImVec2 below = ImGui::GetCursorPos();
   float right = ImGui::GetWindowContentRegionMax().x;
   if (m->view == 0) {
-    bool mods = m->mod_provider != nullptr, credits = false;
-    int n = 1 + (mods ? 1 : 0) + (credits ? 1 : 0);
+    bool mods = m->mod_provider != nullptr, assist = m->assist_offered, credits = false;
+    int n = 1 + (mods ? 1 : 0) + (assist ? 1 : 0) + (credits ? 1 : 0);
     float x = right - ((n - 1) * 6 + n * 110);
     ImGui::SetCursorPos(ImVec2(x, y0 + 6));
     if (ImGui::Button(T("Settings"), ImVec2(110, 34))) launcher_model_set_view(m, 1);
     if (mods) {
       ImGui::SameLine(0, 6);
       if (ImGui::Button(T("Mods"), ImVec2(110, 34))) launcher_model_set_view(m, 4);
+    }
+    if (assist) {
+      ImGui::SameLine(0, 6);
+      if (ImGui::Button(T("Assist Tools"), ImVec2(110, 34))) launcher_model_set_view(m, 5);
     }
   } else {
     ImGui::SetCursorPos(ImVec2(right - 110, y0 + 6));
@@ -319,6 +324,7 @@ void DrawBody(LauncherModel *m, const LauncherTheme &t, int width) {
       DrawRomPatchPanel(m, t);
       draw_mods_page(m, t);
       break;
+    case 5: draw_assist_tools(m, t); break;
     case 6: DrawCredits(t); break;
     case 3: draw_netplay(m, t); break;
     case 7: draw_lobby(m, t); break;
@@ -355,9 +361,10 @@ void Play(LauncherModel *m) {
 
 void DrawPlayGroup(LauncherModel *m, float x0, float yb, float w) {
   ImGuiIO &io = ImGui::GetIO();
+  bool pad = gamepad_focus_shortcut_pressed();  // every frame, so a held button is no new press
   bool shortcut = !io.WantTextInput && !ImGui::IsAnyItemActive() &&
                   !ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel) &&
-                  ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Backspace), false);
+                  (pad || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Backspace), false));
   float px = x0 + w - 210;
   bool secondary = m->in_game || (m->netplay_available && m->view >= 0 && m->view <= 2);
   if (secondary) {

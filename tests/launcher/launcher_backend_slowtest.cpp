@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -89,6 +90,65 @@ TEST(LauncherShell, FullDisplayLayoutScreenshot) {
   EXPECT_EQ(run.Launch("size:1100x1000;view:settings;wait:2;shot:" + shot + ";quit"), 1);
   EXPECT_GT(run.dir.read("full.png").size(), 1000u);
   run.Keep("full.png");
+}
+
+// The smaller cards in a window: the shader row and the solar card of the Settings
+// page, the Assist Tools page with its shortcut table, and the configuration view's
+// light-gun and shortcut sections.
+TEST(LauncherShell, ExtraCardsScreenshot) {
+  if (!launcher_rerun_in_xvfb("LauncherShell.ExtraCardsScreenshot")) return;
+  Session run;
+  run.desc.shader_offered = run.desc.solar_offered = run.desc.identity_panel_offered = 1;
+  run.desc.identity_note = "Shown in lobbies and chat.";
+  static const char *const kActions[] = {"Fast-forward", "Slow motion"};
+  run.desc.assist_controls = run.desc.assist_bindings_offered = 1;
+  run.desc.assist_action_names = kActions;
+  run.desc.assist_action_count = 2;
+  run.desc.assist_speed_min = 2;
+  run.desc.assist_speed_max = 8;
+  run.desc.zapper_offered = 1;
+  std::string shots[] = {"cards.png", "assist.png", "shortcuts.png"};
+  EXPECT_EQ(run.Launch("size:1100x1000;view:settings;wait:2;shot:" + run.dir.file(shots[0]) +
+                       ";view:assist_tools;wait:2;shot:" + run.dir.file(shots[1]) +
+                       ";view:controller;wait:4;shot:" + run.dir.file(shots[2]) + ";quit"),
+            1);
+  for (const std::string &s : shots) {
+    SCOPED_TRACE(s);
+    EXPECT_GT(run.dir.read(s).size(), 1000u);
+    run.Keep(s);
+  }
+}
+
+// A PlayStation game: memory cards on the Dashboard, and the configuration view's
+// mouse and motion sections above the PlayStation key grid.
+TEST(LauncherShell, PlayStationCardsAndGridScreenshot) {
+  if (!launcher_rerun_in_xvfb("LauncherShell.PlayStationCardsAndGridScreenshot")) return;
+  Session run;
+  run.desc.system_name = "PLAYSTATION";
+  run.desc.mouse_offered = run.desc.gyro_offered = 1;
+  run.settings->source[0] = 1;
+  std::string shots[] = {"psx_dashboard.png", "psx_controller.png"};
+  EXPECT_EQ(run.Launch("size:1100x1000;wait:6;shot:" + run.dir.file(shots[0]) +
+                       ";view:controller;wait:2;shot:" + run.dir.file(shots[1]) + ";quit"),
+            1);
+  for (const std::string &s : shots) {
+    SCOPED_TRACE(s);
+    EXPECT_GT(run.dir.read(s).size(), 1000u);
+    run.Keep(s);
+  }
+}
+
+// A Nintendo 64 game with a Transfer Pak: the pak card beside player 1's card.
+TEST(LauncherShell, TransferPakCardScreenshot) {
+  if (!launcher_rerun_in_xvfb("LauncherShell.TransferPakCardScreenshot")) return;
+  Session run;
+  run.desc.system_name = "NINTENDO 64";
+  run.desc.tpak_ports = 1;
+  std::strcpy(run.settings->tpak_rom_path[0], "/roms/pocket red.gb");
+  std::string shot = run.dir.file("tpak.png");
+  EXPECT_EQ(run.Launch("size:1300x800;wait:6;shot:" + shot + ";quit"), 1);
+  EXPECT_GT(run.dir.read("tpak.png").size(), 1000u);
+  run.Keep("tpak.png");
 }
 
 TEST(LauncherShell, PlayReturnsTheChosenRom) {

@@ -10,61 +10,15 @@
 
 #include "launcher/launcher_model.h"
 #include "launcher/launcher_ui.h"
+#include "launcher_page_fixture.h"
 #include "launcher_test_dir.h"
 
 namespace {
 
-struct Page {
-  std::unique_ptr<LauncherModel> model{new LauncherModel{}};
-  LauncherTheme theme;
-  Page() {
-    LauncherGameDesc desc{};
-    desc.title = "Korvane 3";
-    desc.system_name = "SUPER NINTENDO";
-    LauncherSettings settings{};
-    init_isolated(model.get(), &settings, &desc, nullptr);
-    launcher_theme_by_name(&theme, nullptr);
-    g_th = &theme;
-    ImGui::CreateContext();
-    ImGuiIO &io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    io.Fonts->AddFontDefault();
-    unsigned char *pixels;
-    int w, h;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
-  }
-  ~Page() {
-    ImGui::DestroyContext();
-    g_th = nullptr;
-  }
-  // Draws two frames (fitted children settle on the second) of one page at a width.
-  void Draw(int width, void (*body)(LauncherModel *, const LauncherTheme &, int)) {
-    for (int frame = 0; frame < 2; frame++) {
-      ImGuiIO &io = ImGui::GetIO();
-      io.DisplaySize = ImVec2((float)width, 900);
-      io.DeltaTime = 1.0f / 60;
-      ImGui::NewFrame();
-      ImGui::SetNextWindowPos(ImVec2(0, 0));
-      ImGui::SetNextWindowSize(io.DisplaySize);
-      ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
-      body(model.get(), theme, width);
-      ImGui::End();
-      ImGui::Render();
-    }
-  }
-  // The child window whose own name (after the parent's "/") begins with name.
-  ImGuiWindow *Child(const char *name) {
-    for (ImGuiWindow *w : GImGui->Windows) {
-      const char *slash = std::strrchr(w->Name, '/');
-      std::string own = slash ? slash + 1 : w->Name;
-      if (own.rfind(std::string(name) + "_", 0) == 0 && w->Active) return w;
-    }
-    return nullptr;
-  }
-};
+using Page = LauncherPage;
 
-void Dashboard(LauncherModel *m, const LauncherTheme &t, int width) { draw_dashboard(m, t, width); }
-void Settings(LauncherModel *m, const LauncherTheme &t, int) { draw_settings(m, t); }
+constexpr auto Dashboard = launcher_page_dashboard;
+constexpr auto Settings = launcher_page_settings;
 
 TEST(LauncherPanels, RegistryLookupsAndComposition) {
   EXPECT_EQ(launcher_panel_find(nullptr), nullptr);

@@ -278,6 +278,11 @@ static void update_envelope(DspVoice *v) {
   else if (v->env_state == kDspEnvDecay && v->envelope < v->sustain_level) v->env_state = kDspEnvSustain;
 }
 
+static inline int voice_sample(const Dsp *dsp, const DspVoice *v, int i) {
+  if (v->noise_on) return dsp->noise_sample;
+  return dsp_getSample((Dsp *)dsp, i, v->pitch_counter >> 12, (v->pitch_counter >> 4) & 0xFF);
+}
+
 // Steps 1-6 of a frame for voice i: pitch, block decode, sample, keys, envelope, output.
 static inline void run_voice(Dsp *dsp, int i) {
   DspVoice *v = &dsp->voices[i];
@@ -289,12 +294,16 @@ static inline void run_voice(Dsp *dsp, int i) {
   }
   if ((uint32_t)v->pitch_counter + p > 0xFFFF) decode_block(dsp, v, i);
   v->pitch_counter = (uint16_t)(v->pitch_counter + p);
-  int s = v->noise_on ? dsp->noise_sample
-                      : dsp_getSample(dsp, i, v->pitch_counter >> 12, (v->pitch_counter >> 4) & 0xFF);
+  // The sample is interpolated only when the envelope lets it through (a silent
+  // voice's output is 0 whatever the sample), or before a key-on clears the block.
+  int s = 0;
+  bool have_sample = false;
   if (dsp->even_sample) {
     if (v->key_off) {
       v->env_state = kDspEnvRelease;
     } else if (v->key_on) {  // restart from the sample's start
+      s = voice_sample(dsp, v, i);
+      have_sample = true;
       v->key_on = 0;
       v->block_flags = 0;
       v->brr_address = dir_entry(dsp, v->source, 0);
@@ -311,6 +320,7 @@ static inline void run_voice(Dsp *dsp, int i) {
   } else {
     update_envelope(v);
   }
+  if (v->envelope != 0 && !have_sample) s = voice_sample(dsp, v, i);
   v->output = (int16_t)((s * v->envelope) >> 11);
   dsp->regs[i * 16 + 8] = (uint8_t)(v->envelope >> 4);
   dsp->regs[i * 16 + 9] = (uint8_t)(v->output >> 7);
@@ -321,6 +331,7 @@ static inline void mix_voices(const Dsp *dsp, int *left, int *right) {
   int l = 0, r = 0;
   for (int i = 0; i < 8; i++) {
     const DspVoice *v = &dsp->voices[i];
+    if (v->output == 0) continue;  // adds nothing to a sum that is already clamped
     l = clamp16(l + ((v->vol_l * v->output) >> 6));
     r = clamp16(r + ((v->vol_r * v->output) >> 6));
   }
@@ -348,14 +359,19 @@ static void run_echo(Dsp *dsp, int *left, int *right) {
   int16_t sr = (int16_t)(ram[(uint16_t)(a + 2)] | ram[(uint16_t)(a + 3)] << 8);
   dsp->fir_hist_l[fi] = (int16_t)(sl >> 1);
   dsp->fir_hist_r[fi] = (int16_t)(sr >> 1);
-  int echo_l = fir(dsp->fir_hist_l, dsp->fir_coeff, fi);
-  int echo_r = fir(dsp->fir_hist_r, dsp->fir_coeff, fi);
+  uint64_t coeffs;
+  memcpy(&coeffs, dsp->fir_coeff, sizeof(coeffs));
+  int echo_l = 0, echo_r = 0;  // what the filter gives with every coefficient 0
+  if (coeffs != 0) {
+    echo_l = fir(dsp->fir_hist_l, dsp->fir_coeff, fi);
+    echo_r = fir(dsp->fir_hist_r, dsp->fir_coeff, fi);
+  }
   *left = clamp16(*left + ((dsp->echo_vol_l * echo_l) >> 7));
   *right = clamp16(*right + ((dsp->echo_vol_r * echo_r) >> 7));
   int in_l = 0, in_r = 0;
   for (int i = 0; i < 8; i++) {
     const DspVoice *v = &dsp->voices[i];
-    if (!v->echo_on) continue;
+    if (!v->echo_on || v->output == 0) continue;
     in_l = clamp16(in_l + ((v->vol_l * v->output) >> 6));
     in_r = clamp16(in_r + ((v->vol_r * v->output) >> 6));
   }

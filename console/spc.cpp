@@ -51,8 +51,18 @@ void spc_free(Spc *spc) { free(spc); }
 
 // --- Bus and addressing ---
 
-static inline uint8_t rd(Spc *s, uint16_t a) { return apu_cpuRead(s->apu, a); }
-static inline void wr(Spc *s, uint16_t a, uint8_t v) { apu_cpuWrite(s->apu, a, v); }
+// Plain sound RAM is read and written in place; the I/O registers ($F0-$FF) and the
+// boot program window ($FFC0-$FFFF, reads only) go through the sound unit's bus.
+static inline uint8_t rd(Spc *s, uint16_t a) {
+  if ((uint16_t)(a - 0xF0) >= 0x10 && a < 0xFFC0) return s->apu->sound_ram[a];
+  return apu_cpuRead(s->apu, a);
+}
+static inline void wr(Spc *s, uint16_t a, uint8_t v) {
+  if ((uint16_t)(a - 0xF0) >= 0x10)
+    s->apu->sound_ram[a] = v;
+  else
+    apu_cpuWrite(s->apu, a, v);
+}
 static inline uint8_t fetch(Spc *s) { return rd(s, s->pc++); }
 static inline uint16_t fetch16(Spc *s) {
   uint16_t lo = fetch(s);
@@ -221,45 +231,54 @@ static void call(Spc *s, uint16_t target) {
   s->pc = target;
 }
 
+// The shared ALU block: OR/AND/EOR/CMP/ADC/SBC in their eleven addressing modes
+// (rows $0-$B, columns 4-9), one copy per operation so that it is inlined.
+template <AluFn f>
+static inline void alu_block(Spc *s, uint8_t row, uint8_t col) {
+  constexpr bool write = f != op_cmp;
+  if ((row & 1) == 0) {
+    switch (col) {
+      case 4: alu_a(s, f, ea_d(s)); return;
+      case 5: alu_a(s, f, ea_abs(s)); return;
+      case 6: alu_a(s, f, ea_ix(s)); return;
+      case 7: alu_a(s, f, ea_idx(s)); return;
+      case 8: s->a = f(s, s->a, fetch(s)); return;
+      default: {  // dd, ds
+        uint8_t src = rd(s, ea_d(s));
+        alu_mm(s, f, ea_d(s), src, write);
+        return;
+      }
+    }
+  }
+  switch (col) {
+    case 4: alu_a(s, f, ea_dx(s)); return;
+    case 5: alu_a(s, f, ea_absx(s)); return;
+    case 6: alu_a(s, f, ea_absy(s)); return;
+    case 7: alu_a(s, f, ea_idy(s)); return;
+    case 8: {  // d, #imm
+      uint8_t imm = fetch(s);
+      alu_mm(s, f, ea_d(s), imm, write);
+      return;
+    }
+    default: {  // (X), (Y)
+      uint8_t src = rd(s, ea_iy(s));
+      alu_mm(s, f, ea_ix(s), src, write);
+      return;
+    }
+  }
+}
+
 // One short case per opcode; the ALU columns (rows $0-$B, columns 4-9) share helpers.
 void spc_doOpcode(Spc *s, uint8_t op) {
-  static const AluFn kAlu[12] = {op_or, op_or, op_and, op_and, op_eor, op_eor,
-                                 op_cmp, op_cmp, op_adc, op_adc, op_sbc, op_sbc};
   uint8_t col = op & 15, row = op >> 4;
-  // The shared ALU block: OR/AND/EOR/CMP/ADC/SBC in their eleven addressing modes.
   if (row < 12 && col >= 4 && col <= 9) {
-    AluFn f = kAlu[row];
-    bool write = f != op_cmp;
-    if ((row & 1) == 0) {
-      switch (col) {
-        case 4: alu_a(s, f, ea_d(s)); return;
-        case 5: alu_a(s, f, ea_abs(s)); return;
-        case 6: alu_a(s, f, ea_ix(s)); return;
-        case 7: alu_a(s, f, ea_idx(s)); return;
-        case 8: s->a = f(s, s->a, fetch(s)); return;
-        case 9: {  // dd, ds
-          uint8_t src = rd(s, ea_d(s));
-          alu_mm(s, f, ea_d(s), src, write);
-          return;
-        }
-      }
-    } else {
-      switch (col) {
-        case 4: alu_a(s, f, ea_dx(s)); return;
-        case 5: alu_a(s, f, ea_absx(s)); return;
-        case 6: alu_a(s, f, ea_absy(s)); return;
-        case 7: alu_a(s, f, ea_idy(s)); return;
-        case 8: {  // d, #imm
-          uint8_t imm = fetch(s);
-          alu_mm(s, f, ea_d(s), imm, write);
-          return;
-        }
-        case 9: {  // (X), (Y)
-          uint8_t src = rd(s, ea_iy(s));
-          alu_mm(s, f, ea_ix(s), src, write);
-          return;
-        }
-      }
+    switch (row >> 1) {
+      case 0: alu_block<op_or>(s, row, col); return;
+      case 1: alu_block<op_and>(s, row, col); return;
+      case 2: alu_block<op_eor>(s, row, col); return;
+      case 3: alu_block<op_cmp>(s, row, col); return;
+      case 4: alu_block<op_adc>(s, row, col); return;
+      default: alu_block<op_sbc>(s, row, col); return;
     }
   }
   // TCALL n, SET1/CLR1 d.b and BBS/BBC d.b in columns 1-3.

@@ -51,11 +51,12 @@ void spc_free(Spc *spc) { free(spc); }
 
 // --- Bus and addressing ---
 
-// Plain sound RAM is read and written in place; the I/O registers ($F0-$FF) and the
-// boot program window ($FFC0-$FFFF, reads only) go through the sound unit's bus.
+// Sound RAM and the boot program are read and written in place; only the I/O
+// registers ($F0-$FF) go through the sound unit's bus.
 static inline uint8_t rd(Spc *s, uint16_t a) {
-  if ((uint16_t)(a - 0xF0) >= 0x10 && a < 0xFFC0) return s->apu->sound_ram[a];
-  return apu_cpuRead(s->apu, a);
+  if ((uint16_t)(a - 0xF0) < 0x10) return apu_cpuRead(s->apu, a);
+  if (a >= 0xFFC0 && s->apu->ipl_mapped) return kApuBootRom[a - 0xFFC0];
+  return s->apu->sound_ram[a];
 }
 static inline void wr(Spc *s, uint16_t a, uint8_t v) {
   if ((uint16_t)(a - 0xF0) >= 0x10)

@@ -292,6 +292,14 @@ static inline void run_voice(Dsp *dsp, int i) {
     p = (uint16_t)(((int)p * f) >> 10);
     if (p > 0x3FFF) p = 0x3FFF;
   }
+  if (p == 0 && v->envelope == 0 && v->env_state == kDspEnvRelease && !v->key_on) {
+    // A voice that neither moves nor sounds: the keys, the envelope and the output
+    // would all leave it as it is.
+    v->output = 0;
+    dsp->regs[i * 16 + 8] = 0;
+    dsp->regs[i * 16 + 9] = 0;
+    return;
+  }
   if ((uint32_t)v->pitch_counter + p > 0xFFFF) decode_block(dsp, v, i);
   v->pitch_counter = (uint16_t)(v->pitch_counter + p);
   // The sample is interpolated only when the envelope lets it through (a silent

@@ -189,16 +189,27 @@ void apu_runCycles_native(Apu *apu, int n) {
   while (left > 0) {
     bool queued = apu->queue_head != apu->queue_tail;
     if (queued) apply_due_writes(apu);
-    if (apu->opcode_cycles_left == 0) apu->opcode_cycles_left = (uint8_t)spc_runOpcode(apu->spc);
     uint32_t phase = apu->cycle_count & 31;
-    if (phase == 0) dsp_cycle(apu->dsp);
     uint32_t m = left;
     if (32 - phase < m) m = 32 - phase;
-    if (apu->opcode_cycles_left < m) m = apu->opcode_cycles_left;
     if (queued && apu->queue_head != apu->queue_tail) {
       uint64_t due = apu->port_queue[apu->queue_head % kApuPortQueueSize].due;
       if (due - apu->queue_clock < m) m = (uint32_t)(due - apu->queue_clock);
     }
+    if (apu->opcode_cycles_left == 0 && phase != 0) {
+      // Every instruction that starts before the next sample, the run's end or
+      // the next port write, in one call.
+      uint32_t over = spc_runWindow(apu->spc, m) - m;
+      apu->timer_owed -= over;  // owed again by the next window's first cycles
+      apu->opcode_cycles_left = (uint8_t)over;
+      apu->cycle_count += m;
+      apu->queue_clock += m;
+      left -= m;
+      continue;
+    }
+    if (apu->opcode_cycles_left == 0) apu->opcode_cycles_left = (uint8_t)spc_runOpcode(apu->spc);
+    if (phase == 0) dsp_cycle(apu->dsp);
+    if (apu->opcode_cycles_left < m) m = apu->opcode_cycles_left;
     apu->timer_owed += m;
     apu->opcode_cycles_left = (uint8_t)(apu->opcode_cycles_left - m);
     apu->cycle_count += m;

@@ -535,7 +535,7 @@ static void trace_dump(uint16_t pc, uint8_t op) {
   s_spc_trace_count = 0;
 }
 
-int spc_runOpcode(Spc *s) {
+static inline int run_opcode(Spc *s) {
   s->opcode_cycles = 0;
   if (s->stopped) return 1;
   uint16_t at = s->pc;
@@ -551,6 +551,24 @@ int spc_runOpcode(Spc *s) {
   spc_doOpcode(s, op);
   if (s->stopped && tracing) trace_dump(at, op);
   return s->opcode_cycles;
+}
+
+int spc_runOpcode(Spc *s) { return run_opcode(s); }
+
+uint32_t spc_runWindow(Spc *s, uint32_t window) {
+  Apu *apu = s->apu;
+  if (s->stopped) {  // one idle cycle after another
+    s->opcode_cycles = 0;
+    apu->timer_owed += window;
+    return window;
+  }
+  uint32_t used = 0;
+  do {
+    uint32_t c = (uint32_t)run_opcode(s);
+    used += c;
+    apu->timer_owed += c;
+  } while (used < window);
+  return used;
 }
 
 void spc_reset(Spc *s) {

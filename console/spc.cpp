@@ -272,37 +272,44 @@ static inline void alu_block(Spc *s, uint8_t row, uint8_t col) {
 // One short case per opcode; the ALU columns (rows $0-$B, columns 4-9) share helpers.
 void spc_doOpcode(Spc *s, uint8_t op) {
   uint8_t col = op & 15, row = op >> 4;
-  if (row < 12 && col >= 4 && col <= 9) {
-    switch (row >> 1) {
-      case 0: alu_block<op_or>(s, row, col); return;
-      case 1: alu_block<op_and>(s, row, col); return;
-      case 2: alu_block<op_eor>(s, row, col); return;
-      case 3: alu_block<op_cmp>(s, row, col); return;
-      case 4: alu_block<op_adc>(s, row, col); return;
-      default: alu_block<op_sbc>(s, row, col); return;
-    }
-  }
-  // TCALL n, SET1/CLR1 d.b and BBS/BBC d.b in columns 1-3.
-  if (col == 1) {
-    call(s, rd16(s, (uint16_t)(0xFFDE - 2 * row)));
-    return;
-  }
-  if (col == 2) {
-    uint16_t ea = ea_d(s);
-    uint8_t mask = (uint8_t)(1 << (row >> 1));
-    uint8_t v = rd(s, ea);
-    wr(s, ea, (row & 1) ? (uint8_t)(v & ~mask) : (uint8_t)(v | mask));
-    return;
-  }
-  if (col == 3) {
-    uint8_t v = rd(s, ea_d(s));
-    bool set = (v >> (row >> 1)) & 1;
-    branch(s, (row & 1) ? !set : set);
-    return;
-  }
   uint16_t ea, w;
   uint8_t v, bit;
+  // One jump over all 256 opcodes: the shared blocks take their rows and columns.
+  // clang-format off
+#define SPC_ALU_PAIR(r)                                                                                  \
+  case r | 0x04: case r | 0x05: case r | 0x06: case r | 0x07: case r | 0x08: case r | 0x09:            \
+  case r | 0x14: case r | 0x15: case r | 0x16: case r | 0x17: case r | 0x18: case r | 0x19
+#define SPC_COLUMN(c)                                                                                     \
+  case 0x00 | c: case 0x10 | c: case 0x20 | c: case 0x30 | c: case 0x40 | c: case 0x50 | c:             \
+  case 0x60 | c: case 0x70 | c: case 0x80 | c: case 0x90 | c: case 0xA0 | c: case 0xB0 | c:             \
+  case 0xC0 | c: case 0xD0 | c: case 0xE0 | c: case 0xF0 | c
   switch (op) {
+    SPC_ALU_PAIR(0x00) : alu_block<op_or>(s, row, col); return;
+    SPC_ALU_PAIR(0x20) : alu_block<op_and>(s, row, col); return;
+    SPC_ALU_PAIR(0x40) : alu_block<op_eor>(s, row, col); return;
+    SPC_ALU_PAIR(0x60) : alu_block<op_cmp>(s, row, col); return;
+    SPC_ALU_PAIR(0x80) : alu_block<op_adc>(s, row, col); return;
+    SPC_ALU_PAIR(0xA0) : alu_block<op_sbc>(s, row, col); return;
+
+    // TCALL n, SET1/CLR1 d.b and BBS/BBC d.b in columns 1-3.
+    SPC_COLUMN(0x01) : call(s, rd16(s, (uint16_t)(0xFFDE - 2 * row))); return;
+    // clang-format on
+    SPC_COLUMN(0x02) : {
+      ea = ea_d(s);
+      uint8_t mask = (uint8_t)(1 << (row >> 1));
+      v = rd(s, ea);
+      wr(s, ea, (row & 1) ? (uint8_t)(v & ~mask) : (uint8_t)(v | mask));
+      return;
+    }
+    SPC_COLUMN(0x03) : {
+      v = rd(s, ea_d(s));
+      bool set = (v >> (row >> 1)) & 1;
+      branch(s, (row & 1) ? !set : set);
+      return;
+    }
+#undef SPC_ALU_PAIR
+#undef SPC_COLUMN
+
     // Column 0: flag branches and flag operations.
     case 0x00: return;  // NOP
     case 0x10: branch(s, !s->n); return;

@@ -69,7 +69,10 @@ struct DspSubset {
   uint8_t suspend;
 };
 
-static inline int clamp16(int v) { return v < -32768 ? -32768 : v > 32767 ? 32767 : v; }
+static inline int clamp16(int v) {
+  v = v < -32768 ? -32768 : v;
+  return v > 32767 ? 32767 : v;
+}
 
 Dsp *dsp_init(uint8_t *ram) {
   Dsp *dsp = (Dsp *)calloc(1, sizeof(Dsp));
@@ -334,24 +337,37 @@ static inline void run_voice(Dsp *dsp, int i) {
   dsp->regs[i * 16 + 9] = (uint8_t)(v->output >> 7);
 }
 
-// Mix of the voices' outputs, then main volume (steps 7-8).
-static inline void mix_voices(const Dsp *dsp, int *left, int *right) {
-  int l = 0, r = 0;
+// Mix of the voices' outputs, then main volume (steps 7-8); the voices with echo
+// on are summed into the echo input in the same pass.
+static inline void mix_voices(const Dsp *dsp, int *left, int *right, int *echo_in_l, int *echo_in_r) {
+  int l = 0, r = 0, el = 0, er = 0;
   for (int i = 0; i < 8; i++) {
     const DspVoice *v = &dsp->voices[i];
-    if (v->output == 0) continue;  // adds nothing to a sum that is already clamped
-    l = clamp16(l + ((v->vol_l * v->output) >> 6));
-    r = clamp16(r + ((v->vol_r * v->output) >> 6));
+    int out = v->output;
+    if (out == 0) continue;  // adds nothing to sums that are already clamped
+    int vl = (v->vol_l * out) >> 6, vr = (v->vol_r * out) >> 6;
+    l = clamp16(l + vl);
+    r = clamp16(r + vr);
+    if (v->echo_on) {
+      el = clamp16(el + vl);
+      er = clamp16(er + vr);
+    }
   }
   l = (l * dsp->main_vol_l) >> 7;
   r = (r * dsp->main_vol_r) >> 7;
   *left = l > 32767 ? 32767 : l;
   *right = r > 32767 ? 32767 : r;
+  *echo_in_l = el;
+  *echo_in_r = er;
 }
 
 static inline int fir(const int16_t *hist, const int8_t *coeff, int newest) {
+  int16_t twice[16];  // the ring twice over: the taps oldest first without wrapping
+  memcpy(twice, hist, 8 * sizeof(int16_t));
+  memcpy(twice + 8, hist, 8 * sizeof(int16_t));
+  const int16_t *oldest = twice + newest + 1;
   int sum = 0;
-  for (int k = 0; k < 7; k++) sum += (hist[(newest + 1 + k) & 7] * coeff[k]) >> 6;
+  for (int k = 0; k < 7; k++) sum += (oldest[k] * coeff[k]) >> 6;
   sum = (int16_t)sum;
   sum += (int16_t)((hist[newest] * coeff[7]) >> 6);
   return clamp16(sum) & ~1;
@@ -359,7 +375,7 @@ static inline int fir(const int16_t *hist, const int8_t *coeff, int newest) {
 
 // The echo: reads the buffer through the FIR filter, adds it to the output and
 // writes the voices' echo input plus feedback back (step 11).
-static void run_echo(Dsp *dsp, int *left, int *right) {
+static void run_echo(Dsp *dsp, int *left, int *right, int in_l, int in_r) {
   uint8_t *ram = dsp->ram;
   uint16_t a = (uint16_t)(dsp->echo_start + 4 * dsp->echo_index);
   int fi = dsp->fir_index & 7;
@@ -376,13 +392,6 @@ static void run_echo(Dsp *dsp, int *left, int *right) {
   }
   *left = clamp16(*left + ((dsp->echo_vol_l * echo_l) >> 7));
   *right = clamp16(*right + ((dsp->echo_vol_r * echo_r) >> 7));
-  int in_l = 0, in_r = 0;
-  for (int i = 0; i < 8; i++) {
-    const DspVoice *v = &dsp->voices[i];
-    if (!v->echo_on || v->output == 0) continue;
-    in_l = clamp16(in_l + ((v->vol_l * v->output) >> 6));
-    in_r = clamp16(in_r + ((v->vol_r * v->output) >> 6));
-  }
   if (dsp->echo_writes) {
     in_l = clamp16(in_l + ((dsp->echo_feedback * echo_l) >> 7)) & ~1;
     in_r = clamp16(in_r + ((dsp->echo_feedback * echo_r) >> 7)) & ~1;
@@ -406,20 +415,21 @@ static void subset_frame(Dsp *dsp, DspSubset *sub, int *left, int *right) {
   img->ram = sub->ram;
   for (int i = 0; i < 8; i++)
     if (!((sub->mask >> i) & 1)) img->voices[i].output = 0;
-  mix_voices(img, left, right);
-  run_echo(img, left, right);
+  int in_l, in_r;
+  mix_voices(img, left, right, &in_l, &in_r);
+  run_echo(img, left, right, in_l, in_r);
 }
 
 void dsp_cycle(Dsp *dsp) {
   for (int i = 0; i < 8; i++) run_voice(dsp, i);
-  int left, right;
-  mix_voices(dsp, &left, &right);
+  int left, right, in_l, in_r;
+  mix_voices(dsp, &left, &right, &in_l, &in_r);
   if (dsp->shadow) dsp_shadow_process(dsp->shadow, dsp, left, right, &left, &right);
   DspSubset *sub = dsp->subset;
   int sub_l = 0, sub_r = 0;
   bool use_subset = sub && sub->mask != 0xFF && !sub->suspend;
   if (use_subset) subset_frame(dsp, sub, &sub_l, &sub_r);
-  run_echo(dsp, &left, &right);
+  run_echo(dsp, &left, &right, in_l, in_r);
   if (use_subset) {
     left = sub_l;
     right = sub_r;

@@ -223,8 +223,8 @@ static void decode_block(Dsp *dsp, DspVoice *v, int index) {
   v->prev2 = (int16_t)q;
 }
 
-int dsp_getSample(Dsp *dsp, int voice, int offset, int phase) {
-  const int16_t *d = dsp->voices[voice].decoded + offset;
+// The Gaussian interpolation of four decoded samples from d[0] at `phase`.
+static inline int gauss_sample(const int16_t *d, int phase) {
   const uint16_t *g = kDspGaussValues;
   int t = (g[255 - phase] * d[0]) >> 10;
   t += (g[511 - phase] * d[1]) >> 10;
@@ -232,6 +232,10 @@ int dsp_getSample(Dsp *dsp, int voice, int offset, int phase) {
   t = (int16_t)t;
   t += (g[phase] * d[3]) >> 10;
   return clamp16(t) >> 1;
+}
+
+int dsp_getSample(Dsp *dsp, int voice, int offset, int phase) {
+  return gauss_sample(dsp->voices[voice].decoded + offset, phase);
 }
 
 static inline void envelope_exp_down(DspVoice *v) {
@@ -281,9 +285,9 @@ static void update_envelope(DspVoice *v) {
   else if (v->env_state == kDspEnvDecay && v->envelope < v->sustain_level) v->env_state = kDspEnvSustain;
 }
 
-static inline int voice_sample(const Dsp *dsp, const DspVoice *v, int i) {
+static inline int voice_sample(const Dsp *dsp, const DspVoice *v) {
   if (v->noise_on) return dsp->noise_sample;
-  return dsp_getSample((Dsp *)dsp, i, v->pitch_counter >> 12, (v->pitch_counter >> 4) & 0xFF);
+  return gauss_sample(v->decoded + (v->pitch_counter >> 12), (v->pitch_counter >> 4) & 0xFF);
 }
 
 // Steps 1-6 of a frame for voice i: pitch, block decode, sample, keys, envelope, output.
@@ -313,7 +317,7 @@ static inline void run_voice(Dsp *dsp, int i) {
     if (v->key_off) {
       v->env_state = kDspEnvRelease;
     } else if (v->key_on) {  // restart from the sample's start
-      s = voice_sample(dsp, v, i);
+      s = voice_sample(dsp, v);
       have_sample = true;
       v->key_on = 0;
       v->block_flags = 0;
@@ -331,7 +335,7 @@ static inline void run_voice(Dsp *dsp, int i) {
   } else {
     update_envelope(v);
   }
-  if (v->envelope != 0 && !have_sample) s = voice_sample(dsp, v, i);
+  if (v->envelope != 0 && !have_sample) s = voice_sample(dsp, v);
   v->output = (int16_t)((s * v->envelope) >> 11);
   dsp->regs[i * 16 + 8] = (uint8_t)(v->envelope >> 4);
   dsp->regs[i * 16 + 9] = (uint8_t)(v->output >> 7);

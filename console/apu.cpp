@@ -60,6 +60,7 @@ void apu_reset(Apu *apu) {
   apu->guest_base = apu->queue_base = 0;
   apu->last_guest_time = apu->last_due = 0;
   apu->time_base_valid = 0;
+  apu->timer_owed = 0;
 }
 
 // --- Ports and queue ---
@@ -144,6 +145,22 @@ void apu_cycle(Apu *apu) {
   apu->queue_clock++;
 }
 
+// Ticks of a timer's clock at once; same result as `fires` single ticks. The divider
+// counts up (wrapping at 256) until it equals the target (0 stands for 256).
+static inline void timer_fire_n(ApuTimer *t, uint32_t fires) {
+  if (!t->enabled || fires == 0) return;
+  uint32_t first = (uint8_t)(t->target - t->divider);  // ticks to the next match
+  if (first == 0) first = 256;
+  if (fires < first) {
+    t->divider = (uint8_t)(t->divider + fires);
+    return;
+  }
+  fires -= first;
+  uint32_t period = t->target ? t->target : 256;
+  t->counter = (uint8_t)((t->counter + 1 + fires / period) & 15);
+  t->divider = (uint8_t)(fires % period);
+}
+
 // Advances a timer by m cycles at once; same result as m single steps.
 static inline void timer_advance(ApuTimer *t, uint32_t m, uint32_t period) {
   uint32_t k = t->countdown;
@@ -151,33 +168,55 @@ static inline void timer_advance(ApuTimer *t, uint32_t m, uint32_t period) {
     t->countdown = (uint8_t)(k - m);
     return;
   }
-  uint32_t fires = (m - k + period - 1) / period;
-  for (uint32_t f = 0; f < fires; f++) timer_fire(t);
+  timer_fire_n(t, (m - k + period - 1) / period);
   t->countdown = (uint8_t)(period - 1 - ((m - k - 1) % period));
 }
 
+static inline void settle_timers(Apu *apu) {
+  uint32_t m = apu->timer_owed;
+  if (m == 0) return;
+  apu->timer_owed = 0;
+  timer_advance(&apu->timers[0], m, 128);
+  timer_advance(&apu->timers[1], m, 128);
+  timer_advance(&apu->timers[2], m, 16);
+}
+
+// The timers are not stepped per instruction: their cycles are owed and settled
+// before the core reads or writes a timer register and when the run ends, which
+// gives the same registers as stepping them cycle by cycle.
 void apu_runCycles_native(Apu *apu, int n) {
   uint32_t left = n > 0 ? (uint32_t)n : 0;
   while (left > 0) {
-    apply_due_writes(apu);
-    if (apu->opcode_cycles_left == 0) apu->opcode_cycles_left = (uint8_t)spc_runOpcode(apu->spc);
-    if ((apu->cycle_count & 31) == 0) dsp_cycle(apu->dsp);
+    bool queued = apu->queue_head != apu->queue_tail;
+    if (queued) apply_due_writes(apu);
+    uint32_t phase = apu->cycle_count & 31;
     uint32_t m = left;
-    uint32_t to_sample = 32 - (apu->cycle_count & 31);
-    if (to_sample < m) m = to_sample;
-    if (apu->opcode_cycles_left < m) m = apu->opcode_cycles_left;
-    if (apu->queue_head != apu->queue_tail) {
+    if (32 - phase < m) m = 32 - phase;
+    if (queued && apu->queue_head != apu->queue_tail) {
       uint64_t due = apu->port_queue[apu->queue_head % kApuPortQueueSize].due;
       if (due - apu->queue_clock < m) m = (uint32_t)(due - apu->queue_clock);
     }
-    timer_advance(&apu->timers[0], m, 128);
-    timer_advance(&apu->timers[1], m, 128);
-    timer_advance(&apu->timers[2], m, 16);
+    if (apu->opcode_cycles_left == 0 && phase != 0) {
+      // Every instruction that starts before the next sample, the run's end or
+      // the next port write, in one call.
+      uint32_t over = spc_runWindow(apu->spc, m) - m;
+      apu->timer_owed -= over;  // owed again by the next window's first cycles
+      apu->opcode_cycles_left = (uint8_t)over;
+      apu->cycle_count += m;
+      apu->queue_clock += m;
+      left -= m;
+      continue;
+    }
+    if (apu->opcode_cycles_left == 0) apu->opcode_cycles_left = (uint8_t)spc_runOpcode(apu->spc);
+    if (phase == 0) dsp_cycle(apu->dsp);
+    if (apu->opcode_cycles_left < m) m = apu->opcode_cycles_left;
+    apu->timer_owed += m;
     apu->opcode_cycles_left = (uint8_t)(apu->opcode_cycles_left - m);
     apu->cycle_count += m;
     apu->queue_clock += m;
     left -= m;
   }
+  settle_timers(apu);
 }
 
 void apu_runCycles(Apu *apu, int n) { apu_runCycles_native(apu, n); }
@@ -294,6 +333,7 @@ uint8_t apu_cpuRead(Apu *apu, uint16_t address) {
       case 0xF8: return apu->ram_f8;
       case 0xF9: return apu->ram_f9;
       default: {  // $FD-$FF: timer counters, cleared by the read
+        settle_timers(apu);
         ApuTimer *t = &apu->timers[address - 0xFD];
         uint8_t v = t->counter;
         t->counter = 0;
@@ -309,6 +349,7 @@ void apu_cpuWrite(Apu *apu, uint16_t address, uint8_t value) {
   if (address >= 0xF0 && address <= 0xFF) {
     switch (address) {
       case 0xF1:
+        settle_timers(apu);
         for (int i = 0; i < 3; i++) {
           ApuTimer *t = &apu->timers[i];
           uint8_t on = (value >> i) & 1;
@@ -334,7 +375,12 @@ void apu_cpuWrite(Apu *apu, uint16_t address, uint8_t value) {
       }
       case 0xF8: apu->ram_f8 = value; break;
       case 0xF9: apu->ram_f9 = value; break;
-      case 0xFA: case 0xFB: case 0xFC: apu->timers[address - 0xFA].target = value; break;
+      case 0xFA:
+      case 0xFB:
+      case 0xFC:
+        settle_timers(apu);
+        apu->timers[address - 0xFA].target = value;
+        break;
       default: break;
     }
   }

@@ -52,6 +52,9 @@ struct Apu {
   uint64_t last_guest_time;
   uint64_t last_due;
   uint8_t time_base_valid;
+  // Cycles the timers still owe inside a batched run (0 outside one); settled before
+  // the core touches a timer register and when the run ends.
+  uint32_t timer_owed;
 };
 
 // Lifecycle.

@@ -69,7 +69,10 @@ struct DspSubset {
   uint8_t suspend;
 };
 
-static inline int clamp16(int v) { return v < -32768 ? -32768 : v > 32767 ? 32767 : v; }
+static inline int clamp16(int v) {
+  v = v < -32768 ? -32768 : v;
+  return v > 32767 ? 32767 : v;
+}
 
 Dsp *dsp_init(uint8_t *ram) {
   Dsp *dsp = (Dsp *)calloc(1, sizeof(Dsp));
@@ -220,8 +223,8 @@ static void decode_block(Dsp *dsp, DspVoice *v, int index) {
   v->prev2 = (int16_t)q;
 }
 
-int dsp_getSample(Dsp *dsp, int voice, int offset, int phase) {
-  const int16_t *d = dsp->voices[voice].decoded + offset;
+// The Gaussian interpolation of four decoded samples from d[0] at `phase`.
+static inline int gauss_sample(const int16_t *d, int phase) {
   const uint16_t *g = kDspGaussValues;
   int t = (g[255 - phase] * d[0]) >> 10;
   t += (g[511 - phase] * d[1]) >> 10;
@@ -229,6 +232,10 @@ int dsp_getSample(Dsp *dsp, int voice, int offset, int phase) {
   t = (int16_t)t;
   t += (g[phase] * d[3]) >> 10;
   return clamp16(t) >> 1;
+}
+
+int dsp_getSample(Dsp *dsp, int voice, int offset, int phase) {
+  return gauss_sample(dsp->voices[voice].decoded + offset, phase);
 }
 
 static inline void envelope_exp_down(DspVoice *v) {
@@ -278,6 +285,11 @@ static void update_envelope(DspVoice *v) {
   else if (v->env_state == kDspEnvDecay && v->envelope < v->sustain_level) v->env_state = kDspEnvSustain;
 }
 
+static inline int voice_sample(const Dsp *dsp, const DspVoice *v) {
+  if (v->noise_on) return dsp->noise_sample;
+  return gauss_sample(v->decoded + (v->pitch_counter >> 12), (v->pitch_counter >> 4) & 0xFF);
+}
+
 // Steps 1-6 of a frame for voice i: pitch, block decode, sample, keys, envelope, output.
 static inline void run_voice(Dsp *dsp, int i) {
   DspVoice *v = &dsp->voices[i];
@@ -287,14 +299,26 @@ static inline void run_voice(Dsp *dsp, int i) {
     p = (uint16_t)(((int)p * f) >> 10);
     if (p > 0x3FFF) p = 0x3FFF;
   }
+  if (p == 0 && v->envelope == 0 && v->env_state == kDspEnvRelease && !v->key_on) {
+    // A voice that neither moves nor sounds: the keys, the envelope and the output
+    // would all leave it as it is.
+    v->output = 0;
+    dsp->regs[i * 16 + 8] = 0;
+    dsp->regs[i * 16 + 9] = 0;
+    return;
+  }
   if ((uint32_t)v->pitch_counter + p > 0xFFFF) decode_block(dsp, v, i);
   v->pitch_counter = (uint16_t)(v->pitch_counter + p);
-  int s = v->noise_on ? dsp->noise_sample
-                      : dsp_getSample(dsp, i, v->pitch_counter >> 12, (v->pitch_counter >> 4) & 0xFF);
+  // The sample is interpolated only when the envelope lets it through (a silent
+  // voice's output is 0 whatever the sample), or before a key-on clears the block.
+  int s = 0;
+  bool have_sample = false;
   if (dsp->even_sample) {
     if (v->key_off) {
       v->env_state = kDspEnvRelease;
     } else if (v->key_on) {  // restart from the sample's start
+      s = voice_sample(dsp, v);
+      have_sample = true;
       v->key_on = 0;
       v->block_flags = 0;
       v->brr_address = dir_entry(dsp, v->source, 0);
@@ -311,28 +335,43 @@ static inline void run_voice(Dsp *dsp, int i) {
   } else {
     update_envelope(v);
   }
+  if (v->envelope != 0 && !have_sample) s = voice_sample(dsp, v);
   v->output = (int16_t)((s * v->envelope) >> 11);
   dsp->regs[i * 16 + 8] = (uint8_t)(v->envelope >> 4);
   dsp->regs[i * 16 + 9] = (uint8_t)(v->output >> 7);
 }
 
-// Mix of the voices' outputs, then main volume (steps 7-8).
-static inline void mix_voices(const Dsp *dsp, int *left, int *right) {
-  int l = 0, r = 0;
+// Mix of the voices' outputs, then main volume (steps 7-8); the voices with echo
+// on are summed into the echo input in the same pass.
+static inline void mix_voices(const Dsp *dsp, int *left, int *right, int *echo_in_l, int *echo_in_r) {
+  int l = 0, r = 0, el = 0, er = 0;
   for (int i = 0; i < 8; i++) {
     const DspVoice *v = &dsp->voices[i];
-    l = clamp16(l + ((v->vol_l * v->output) >> 6));
-    r = clamp16(r + ((v->vol_r * v->output) >> 6));
+    int out = v->output;
+    if (out == 0) continue;  // adds nothing to sums that are already clamped
+    int vl = (v->vol_l * out) >> 6, vr = (v->vol_r * out) >> 6;
+    l = clamp16(l + vl);
+    r = clamp16(r + vr);
+    if (v->echo_on) {
+      el = clamp16(el + vl);
+      er = clamp16(er + vr);
+    }
   }
   l = (l * dsp->main_vol_l) >> 7;
   r = (r * dsp->main_vol_r) >> 7;
   *left = l > 32767 ? 32767 : l;
   *right = r > 32767 ? 32767 : r;
+  *echo_in_l = el;
+  *echo_in_r = er;
 }
 
 static inline int fir(const int16_t *hist, const int8_t *coeff, int newest) {
+  int16_t twice[16];  // the ring twice over: the taps oldest first without wrapping
+  memcpy(twice, hist, 8 * sizeof(int16_t));
+  memcpy(twice + 8, hist, 8 * sizeof(int16_t));
+  const int16_t *oldest = twice + newest + 1;
   int sum = 0;
-  for (int k = 0; k < 7; k++) sum += (hist[(newest + 1 + k) & 7] * coeff[k]) >> 6;
+  for (int k = 0; k < 7; k++) sum += (oldest[k] * coeff[k]) >> 6;
   sum = (int16_t)sum;
   sum += (int16_t)((hist[newest] * coeff[7]) >> 6);
   return clamp16(sum) & ~1;
@@ -340,7 +379,7 @@ static inline int fir(const int16_t *hist, const int8_t *coeff, int newest) {
 
 // The echo: reads the buffer through the FIR filter, adds it to the output and
 // writes the voices' echo input plus feedback back (step 11).
-static void run_echo(Dsp *dsp, int *left, int *right) {
+static void run_echo(Dsp *dsp, int *left, int *right, int in_l, int in_r) {
   uint8_t *ram = dsp->ram;
   uint16_t a = (uint16_t)(dsp->echo_start + 4 * dsp->echo_index);
   int fi = dsp->fir_index & 7;
@@ -348,17 +387,15 @@ static void run_echo(Dsp *dsp, int *left, int *right) {
   int16_t sr = (int16_t)(ram[(uint16_t)(a + 2)] | ram[(uint16_t)(a + 3)] << 8);
   dsp->fir_hist_l[fi] = (int16_t)(sl >> 1);
   dsp->fir_hist_r[fi] = (int16_t)(sr >> 1);
-  int echo_l = fir(dsp->fir_hist_l, dsp->fir_coeff, fi);
-  int echo_r = fir(dsp->fir_hist_r, dsp->fir_coeff, fi);
+  uint64_t coeffs;
+  memcpy(&coeffs, dsp->fir_coeff, sizeof(coeffs));
+  int echo_l = 0, echo_r = 0;  // what the filter gives with every coefficient 0
+  if (coeffs != 0) {
+    echo_l = fir(dsp->fir_hist_l, dsp->fir_coeff, fi);
+    echo_r = fir(dsp->fir_hist_r, dsp->fir_coeff, fi);
+  }
   *left = clamp16(*left + ((dsp->echo_vol_l * echo_l) >> 7));
   *right = clamp16(*right + ((dsp->echo_vol_r * echo_r) >> 7));
-  int in_l = 0, in_r = 0;
-  for (int i = 0; i < 8; i++) {
-    const DspVoice *v = &dsp->voices[i];
-    if (!v->echo_on) continue;
-    in_l = clamp16(in_l + ((v->vol_l * v->output) >> 6));
-    in_r = clamp16(in_r + ((v->vol_r * v->output) >> 6));
-  }
   if (dsp->echo_writes) {
     in_l = clamp16(in_l + ((dsp->echo_feedback * echo_l) >> 7)) & ~1;
     in_r = clamp16(in_r + ((dsp->echo_feedback * echo_r) >> 7)) & ~1;
@@ -382,20 +419,21 @@ static void subset_frame(Dsp *dsp, DspSubset *sub, int *left, int *right) {
   img->ram = sub->ram;
   for (int i = 0; i < 8; i++)
     if (!((sub->mask >> i) & 1)) img->voices[i].output = 0;
-  mix_voices(img, left, right);
-  run_echo(img, left, right);
+  int in_l, in_r;
+  mix_voices(img, left, right, &in_l, &in_r);
+  run_echo(img, left, right, in_l, in_r);
 }
 
 void dsp_cycle(Dsp *dsp) {
   for (int i = 0; i < 8; i++) run_voice(dsp, i);
-  int left, right;
-  mix_voices(dsp, &left, &right);
+  int left, right, in_l, in_r;
+  mix_voices(dsp, &left, &right, &in_l, &in_r);
   if (dsp->shadow) dsp_shadow_process(dsp->shadow, dsp, left, right, &left, &right);
   DspSubset *sub = dsp->subset;
   int sub_l = 0, sub_r = 0;
   bool use_subset = sub && sub->mask != 0xFF && !sub->suspend;
   if (use_subset) subset_frame(dsp, sub, &sub_l, &sub_r);
-  run_echo(dsp, &left, &right);
+  run_echo(dsp, &left, &right, in_l, in_r);
   if (use_subset) {
     left = sub_l;
     right = sub_r;

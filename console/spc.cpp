@@ -51,8 +51,19 @@ void spc_free(Spc *spc) { free(spc); }
 
 // --- Bus and addressing ---
 
-static inline uint8_t rd(Spc *s, uint16_t a) { return apu_cpuRead(s->apu, a); }
-static inline void wr(Spc *s, uint16_t a, uint8_t v) { apu_cpuWrite(s->apu, a, v); }
+// Sound RAM and the boot program are read and written in place; only the I/O
+// registers ($F0-$FF) go through the sound unit's bus.
+static inline uint8_t rd(Spc *s, uint16_t a) {
+  if ((uint16_t)(a - 0xF0) < 0x10) return apu_cpuRead(s->apu, a);
+  if (a >= 0xFFC0 && s->apu->ipl_mapped) return kApuBootRom[a - 0xFFC0];
+  return s->apu->sound_ram[a];
+}
+static inline void wr(Spc *s, uint16_t a, uint8_t v) {
+  if ((uint16_t)(a - 0xF0) >= 0x10)
+    s->apu->sound_ram[a] = v;
+  else
+    apu_cpuWrite(s->apu, a, v);
+}
 static inline uint8_t fetch(Spc *s) { return rd(s, s->pc++); }
 static inline uint16_t fetch16(Spc *s) {
   uint16_t lo = fetch(s);
@@ -221,68 +232,84 @@ static void call(Spc *s, uint16_t target) {
   s->pc = target;
 }
 
-// One short case per opcode; the ALU columns (rows $0-$B, columns 4-9) share helpers.
-void spc_doOpcode(Spc *s, uint8_t op) {
-  static const AluFn kAlu[12] = {op_or, op_or, op_and, op_and, op_eor, op_eor,
-                                 op_cmp, op_cmp, op_adc, op_adc, op_sbc, op_sbc};
-  uint8_t col = op & 15, row = op >> 4;
-  // The shared ALU block: OR/AND/EOR/CMP/ADC/SBC in their eleven addressing modes.
-  if (row < 12 && col >= 4 && col <= 9) {
-    AluFn f = kAlu[row];
-    bool write = f != op_cmp;
-    if ((row & 1) == 0) {
-      switch (col) {
-        case 4: alu_a(s, f, ea_d(s)); return;
-        case 5: alu_a(s, f, ea_abs(s)); return;
-        case 6: alu_a(s, f, ea_ix(s)); return;
-        case 7: alu_a(s, f, ea_idx(s)); return;
-        case 8: s->a = f(s, s->a, fetch(s)); return;
-        case 9: {  // dd, ds
-          uint8_t src = rd(s, ea_d(s));
-          alu_mm(s, f, ea_d(s), src, write);
-          return;
-        }
-      }
-    } else {
-      switch (col) {
-        case 4: alu_a(s, f, ea_dx(s)); return;
-        case 5: alu_a(s, f, ea_absx(s)); return;
-        case 6: alu_a(s, f, ea_absy(s)); return;
-        case 7: alu_a(s, f, ea_idy(s)); return;
-        case 8: {  // d, #imm
-          uint8_t imm = fetch(s);
-          alu_mm(s, f, ea_d(s), imm, write);
-          return;
-        }
-        case 9: {  // (X), (Y)
-          uint8_t src = rd(s, ea_iy(s));
-          alu_mm(s, f, ea_ix(s), src, write);
-          return;
-        }
+// The shared ALU block: OR/AND/EOR/CMP/ADC/SBC in their eleven addressing modes
+// (rows $0-$B, columns 4-9), one copy per operation so that it is inlined.
+template <AluFn f>
+static inline void alu_block(Spc *s, uint8_t row, uint8_t col) {
+  constexpr bool write = f != op_cmp;
+  if ((row & 1) == 0) {
+    switch (col) {
+      case 4: alu_a(s, f, ea_d(s)); return;
+      case 5: alu_a(s, f, ea_abs(s)); return;
+      case 6: alu_a(s, f, ea_ix(s)); return;
+      case 7: alu_a(s, f, ea_idx(s)); return;
+      case 8: s->a = f(s, s->a, fetch(s)); return;
+      default: {  // dd, ds
+        uint8_t src = rd(s, ea_d(s));
+        alu_mm(s, f, ea_d(s), src, write);
+        return;
       }
     }
   }
-  // TCALL n, SET1/CLR1 d.b and BBS/BBC d.b in columns 1-3.
-  if (col == 1) {
-    call(s, rd16(s, (uint16_t)(0xFFDE - 2 * row)));
-    return;
+  switch (col) {
+    case 4: alu_a(s, f, ea_dx(s)); return;
+    case 5: alu_a(s, f, ea_absx(s)); return;
+    case 6: alu_a(s, f, ea_absy(s)); return;
+    case 7: alu_a(s, f, ea_idy(s)); return;
+    case 8: {  // d, #imm
+      uint8_t imm = fetch(s);
+      alu_mm(s, f, ea_d(s), imm, write);
+      return;
+    }
+    default: {  // (X), (Y)
+      uint8_t src = rd(s, ea_iy(s));
+      alu_mm(s, f, ea_ix(s), src, write);
+      return;
+    }
   }
-  if (col == 2) {
-    uint16_t ea = ea_d(s);
-    uint8_t mask = (uint8_t)(1 << (row >> 1));
-    uint8_t v = rd(s, ea);
-    wr(s, ea, (row & 1) ? (uint8_t)(v & ~mask) : (uint8_t)(v | mask));
-    return;
-  }
-  if (col == 3) {
-    uint8_t v = rd(s, ea_d(s));
-    bool set = (v >> (row >> 1)) & 1;
-    branch(s, (row & 1) ? !set : set);
-    return;
-  }
+}
+
+// One short case per opcode; the ALU columns (rows $0-$B, columns 4-9) share helpers.
+void spc_doOpcode(Spc *s, uint8_t op) {
+  uint8_t col = op & 15, row = op >> 4;
   uint16_t ea, w;
   uint8_t v, bit;
+  // One jump over all 256 opcodes: the shared blocks take their rows and columns.
+  // clang-format off
+#define SPC_ALU_PAIR(r)                                                                                  \
+  case r | 0x04: case r | 0x05: case r | 0x06: case r | 0x07: case r | 0x08: case r | 0x09:            \
+  case r | 0x14: case r | 0x15: case r | 0x16: case r | 0x17: case r | 0x18: case r | 0x19
+#define SPC_COLUMN(c)                                                                                     \
+  case 0x00 | c: case 0x10 | c: case 0x20 | c: case 0x30 | c: case 0x40 | c: case 0x50 | c:             \
+  case 0x60 | c: case 0x70 | c: case 0x80 | c: case 0x90 | c: case 0xA0 | c: case 0xB0 | c:             \
+  case 0xC0 | c: case 0xD0 | c: case 0xE0 | c: case 0xF0 | c
   switch (op) {
+    SPC_ALU_PAIR(0x00) : alu_block<op_or>(s, row, col); return;
+    SPC_ALU_PAIR(0x20) : alu_block<op_and>(s, row, col); return;
+    SPC_ALU_PAIR(0x40) : alu_block<op_eor>(s, row, col); return;
+    SPC_ALU_PAIR(0x60) : alu_block<op_cmp>(s, row, col); return;
+    SPC_ALU_PAIR(0x80) : alu_block<op_adc>(s, row, col); return;
+    SPC_ALU_PAIR(0xA0) : alu_block<op_sbc>(s, row, col); return;
+
+    // TCALL n, SET1/CLR1 d.b and BBS/BBC d.b in columns 1-3.
+    SPC_COLUMN(0x01) : call(s, rd16(s, (uint16_t)(0xFFDE - 2 * row))); return;
+    // clang-format on
+    SPC_COLUMN(0x02) : {
+      ea = ea_d(s);
+      uint8_t mask = (uint8_t)(1 << (row >> 1));
+      v = rd(s, ea);
+      wr(s, ea, (row & 1) ? (uint8_t)(v & ~mask) : (uint8_t)(v | mask));
+      return;
+    }
+    SPC_COLUMN(0x03) : {
+      v = rd(s, ea_d(s));
+      bool set = (v >> (row >> 1)) & 1;
+      branch(s, (row & 1) ? !set : set);
+      return;
+    }
+#undef SPC_ALU_PAIR
+#undef SPC_COLUMN
+
     // Column 0: flag branches and flag operations.
     case 0x00: return;  // NOP
     case 0x10: branch(s, !s->n); return;
@@ -515,7 +542,7 @@ static void trace_dump(uint16_t pc, uint8_t op) {
   s_spc_trace_count = 0;
 }
 
-int spc_runOpcode(Spc *s) {
+static inline int run_opcode(Spc *s) {
   s->opcode_cycles = 0;
   if (s->stopped) return 1;
   uint16_t at = s->pc;
@@ -531,6 +558,24 @@ int spc_runOpcode(Spc *s) {
   spc_doOpcode(s, op);
   if (s->stopped && tracing) trace_dump(at, op);
   return s->opcode_cycles;
+}
+
+int spc_runOpcode(Spc *s) { return run_opcode(s); }
+
+uint32_t spc_runWindow(Spc *s, uint32_t window) {
+  Apu *apu = s->apu;
+  if (s->stopped) {  // one idle cycle after another
+    s->opcode_cycles = 0;
+    apu->timer_owed += window;
+    return window;
+  }
+  uint32_t used = 0;
+  do {
+    uint32_t c = (uint32_t)run_opcode(s);
+    used += c;
+    apu->timer_owed += c;
+  } while (used < window);
+  return used;
 }
 
 void spc_reset(Spc *s) {

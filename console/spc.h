@@ -26,6 +26,10 @@ void spc_free(Spc *spc);
 void spc_reset(Spc *spc);
 // Executes one instruction and returns its cycles (1 while stopped).
 int spc_runOpcode(Spc *spc);
+// Executes the instructions that start within the next `window` cycles (the first
+// one now) and returns the cycles they take, which may reach past the window. The
+// sound unit's owed timer cycles grow by each instruction's cycles as it ends.
+uint32_t spc_runWindow(Spc *spc, uint32_t window);
 void spc_saveload(Spc *spc, serializer *s);
 
 // PSW packing: bit 7 N, 6 V, 5 P, 4 B, 3 H, 2 I, 1 Z, 0 C.

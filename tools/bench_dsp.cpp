@@ -1,12 +1,15 @@
 // Benchmark of the S-DSP sample loop: eight voices playing looped BRR samples at
 // different pitches (one with pitch modulation, one on noise) with ADSR envelopes
-// and the echo running; prints stereo frames produced per second.
+// and the echo running; prints stereo frames produced per second. Then the whole
+// sound unit out of reset (the boot program waiting on its port, every voice
+// silent), as a program that never uploads sound runs it: prints cycles per second.
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
 
+#include "console/apu.h"
 #include "console/dsp.h"
 
 namespace {
@@ -69,5 +72,21 @@ int main() {
   }
   printf("%.0f stereo samples per second (S-DSP, 8 voices, echo on)\n", kFrames / seconds);
   dsp_free(dsp);
+
+  Apu *apu = apu_init();
+  apu_reset(apu);
+  const int kCycles = 200000000;
+  start = std::chrono::steady_clock::now();
+  for (int done = 0; done < kCycles; done += 16384) {
+    apu_runCycles_native(apu, 16384);
+    dsp_advance(apu->dsp, dsp_available(apu->dsp));
+  }
+  seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (apu->spc_to_cpu[0] != 0xAA) {
+    fprintf(stderr, "[bench_dsp] the boot program did not reach its wait loop\n");
+    return 1;
+  }
+  printf("%.0f sound unit cycles per second (boot program waiting, voices silent)\n", kCycles / seconds);
+  apu_free(apu);
   return 0;
 }

@@ -139,6 +139,53 @@ TEST(ApuStepping, BatchedRunEqualsSingleSteps) {
   }
 }
 
+// A program that reads the three timer counters in a loop, stores what it reads,
+// sets targets from those readings (often below the running divider, and 0 for
+// 256) and switches timers 1 and 2 on and off: runs in pieces of random length (the
+// batched stepper owes timer cycles between register accesses) against single steps.
+TEST(ApuStepping, TimerRegisterTrafficBatchedEqualsSingleSteps) {
+  const uint8_t program[] = {
+      0x8F, 0x00, 0x10, 0x8F, 0x04, 0x11,                    // ptr at $10 = $0400
+      0x8F, 0x05, 0xFA, 0x8F, 0x03, 0xFC, 0x8F, 0x07, 0xF1,  // targets, timers on
+      0xE4, 0xFD, 0xD7, 0x10, 0xFC,                          // loop: A = T0 counter, [ptr]+Y = A, Y++
+      0xE4, 0xFF, 0xD7, 0x10, 0xFC, 0xC4, 0xFB,              // A = T2 counter, store, T1 target = A
+      0xE4, 0xFE, 0xD7, 0x10, 0xFC, 0xC4, 0xFA,              // A = T1 counter, store, T0 target = A
+      0xDD, 0x5C, 0x5C, 0x5C, 0x5C, 0x08, 0x01, 0xC4, 0xF1,  // timers 1 and 2 on/off from Y >> 4
+      0xCD, 0x28, 0x1D, 0xD0, 0xFD,                          // a delay of 40 turns
+      0x2F, 0xDD,                                            // BRA loop
+  };
+  static_assert(sizeof(program) == 0x32, "loop branch offset");
+  const uint32_t seeds[] = {1, 2, 3};
+  for (uint32_t seed : seeds) {
+    SCOPED_TRACE(seed);
+    ApuHolder a, b;
+    for (Apu *apu : {a.apu, b.apu}) {
+      memcpy(&apu->sound_ram[0x200], program, sizeof(program));
+      apu->spc->pc = 0x200;
+      apu->opcode_cycles_left = 0;
+    }
+    uint32_t rng = seed;
+    for (int piece = 0; piece < 400; piece++) {
+      rng = rng * 1103515245u + 12345u;
+      int n = (int)((rng >> 16) % (piece % 8 == 0 ? 5000 : 300));
+      apu_runCycles_native(a.apu, n);
+      for (int i = 0; i < n; i++) apu_cycle(b.apu);
+    }
+    expect_same_state(a.apu, b.apu);
+    EXPECT_NE(a.apu->spc->y, 0) << "the loop should be running";
+    // Then a long stretch without register traffic from targets equal to the
+    // dividers (the next match is 256 ticks away).
+    for (Apu *apu : {a.apu, b.apu}) {
+      apu->spc->stopped = 1;
+      apu_cpuWrite(apu, 0xF1, 0x07);
+      for (int t = 0; t < 3; t++) apu_cpuWrite(apu, (uint16_t)(0xFA + t), apu->timers[t].divider);
+    }
+    apu_runCycles_native(a.apu, 70000);
+    for (int i = 0; i < 70000; i++) apu_cycle(b.apu);
+    expect_same_state(a.apu, b.apu);
+  }
+}
+
 // The main CPU's half of the boot program's transfer protocol, polling every
 // `poll` cycles; `batched` chooses the stepper.
 struct BootHost {

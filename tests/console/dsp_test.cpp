@@ -128,6 +128,37 @@ TEST(DspKeys, KeyOnCancelledBeforeAnEvenFrameNeverStarts) {
   EXPECT_EQ(f.dsp->voices[0].pitch_counter, 0);
 }
 
+// A voice at pitch 0 with a silent released envelope is left as it is frame after
+// frame, yet still takes a key-on, and its ENVX/OUTX read 0 again after the
+// sound program wrote them.
+TEST(DspKeys, StillSilentVoiceStaysQuietAndStillTakesAKeyOn) {
+  DspFixture f;
+  f.source(0, 0x0300, 0x0300);
+  f.ram[0x0300] = 0xB3;  // one looping block of loud samples
+  memset(&f.ram[0x0301], 0x77, 8);
+  f.voice(0, 0, 100);
+  f.voice(0, 5, 0x00);
+  f.voice(0, 7, 0x7F);  // direct gain
+  f.dsp->voices[0].env_state = kDspEnvRelease;
+  f.dsp->voices[0].pitch_counter = 0x2340;
+  f.voice(0, 8, 0x55);
+  f.voice(0, 9, 0x66);
+  f.frames(3);
+  EXPECT_EQ(dsp_read(f.dsp, 0x08), 0);
+  EXPECT_EQ(dsp_read(f.dsp, 0x09), 0);
+  EXPECT_EQ(f.dsp->voices[0].pitch_counter, 0x2340);
+  EXPECT_EQ(f.dsp->voices[0].brr_address, 0);
+  f.key_on(0);
+  f.frames(2);
+  EXPECT_EQ(f.dsp->voices[0].env_state, kDspEnvAttack);
+  EXPECT_EQ(f.dsp->voices[0].envelope, 0x7F * 16);
+  EXPECT_EQ(dsp_read(f.dsp, 0x08), 0x7F);
+  EXPECT_EQ(f.dsp->voices[0].brr_address, 0x0300);
+  f.pitch(0, 0x1000);
+  f.frames(20);
+  EXPECT_NE(f.dsp->voices[0].output, 0);
+}
+
 TEST(DspEnvelope, AdsrAndGainSteps) {
   struct Case {
     const char *name;

@@ -1167,7 +1167,8 @@ static int run_loop(RunCtx &r) {
         return 1;
       }
     }
-    uint8_t op = bridge_bus_read_user(cpu, at);
+    BridgeRepeatableRead repeat;
+    uint8_t op = bridge_bus_read_opcode(cpu, at, &repeat);
     if (r.head_count < 8) r.head[r.head_count++] = InterpTracePair{at, op};
     if (kDiag && r.trace) r.trace_ring[r.executed & 255] = InterpTracePair{at, op};
     interp_step_note(at, snes_frame_counter, ip.S, op);
@@ -1192,7 +1193,18 @@ static int run_loop(RunCtx &r) {
     uint16_t d_before = ip.D, s_before = ip.S;
     if (kDiag && pc_every && r.executed < 4)
       fprintf(stderr, "[pctrace] step=%ld pre-runOpcode pc=%06X\n", r.executed, at);
-    int cycles = interp816_runOpcode(&ip);
+    int cycles;
+    if (!kDiag && repeat.master && !g_interp_bridge_pc_hook && interp816_plain_step(&ip)) {
+      // The interpreter's own opcode read would repeat the one above: its clocks, bus note
+      // and open bus are charged here and the step starts at the operands.
+      g_interp_bus.bus_cycles = 1;
+      g_interp_bus.bus_master = repeat.master;
+      cart_note_cpu_bus(repeat.cart, (uint8_t)(at >> 16), (uint16_t)at);
+      cpu->mdr = op;
+      cycles = interp816_runFetched(&ip, op);
+    } else {
+      cycles = interp816_runOpcode(&ip);
+    }
     g_interp_bus.idle_poll_now = false;
     g_interp_bus.timing_active = false;
     if (kDiag && pc_every && r.executed < 4)

@@ -337,10 +337,13 @@ static void set_resume(uint8_t site, uint32_t pc24, uint16_t s) {
 static bool s_run_coprocessor = false;
 static bool s_run_apu_time = true;
 
+// The beam's quiet window, found anew at the start of every run.
+static SnesQuietWindow s_beam_window;
+
 // Moves the console and the cartridge's coprocessor up to the CPU's master clock.
 static inline void advance_console(CpuState *cpu) {
   if (!g_snes) return;
-  snes_sync_master_clock(g_snes, cpu->master_cycles);
+  snes_sync_master_clock_windowed(g_snes, cpu->master_cycles, &s_beam_window);
   if (s_run_coprocessor) cart_sync_coprocessors(g_snes->cart, cpu->master_cycles);
 }
 
@@ -924,6 +927,7 @@ static void setup_run(RunCtx &r) {
   interp_bridge_reload_regs(&ip, cpu);
   set_pc24(ip, r.a.pc24);
   bridge_bus_begin_run();
+  s_beam_window = SnesQuietWindow{};
   s_run_coprocessor = g_snes && cart_has_coprocessor(g_snes->cart);
   s_run_apu_time = apu_time_accumulates_now();
   r.scheduler = r.a.yield_pc != 0;

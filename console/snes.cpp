@@ -39,6 +39,7 @@ static SnesDmaLineHook s_dma_line_hook;
 static SnesWramWriteLogHook s_wram_write_log_hook;
 uint8_t g_snes_raster_irq_beam_off;
 int g_snes_beam_hold;
+uint32_t g_snes_irq_setup_epoch;
 static uint64_t s_catchup_calls, s_catchup_cycles_total;
 
 static EnvSwitch s_reg_trace("HALYARD_REG_TRACE", EnvRule::kValue);
@@ -83,6 +84,7 @@ void snes_reset(Snes *snes, bool hard) {
   ppu_rasterReset();
   if (hard && snes->wram) memset(snes->wram, 0, 0x20000);
   snes->hirq_enable = snes->virq_enable = snes->nmi_enable = 0;
+  g_snes_irq_setup_epoch++;
   snes->wram_port = 0;
   snes->hpos = snes->vpos = 0;
   snes->apu_catchup = 0;
@@ -104,11 +106,17 @@ void snes_reset(Snes *snes, bool hard) {
 void snes_set_hdma_beam_enabled(Snes *snes, bool enabled) {
   if (snes) snes->hdma_beam_off = !enabled;
 }
-void snes_set_raster_irq_beam_enabled(bool enabled) { g_snes_raster_irq_beam_off = !enabled; }
+void snes_set_raster_irq_beam_enabled(bool enabled) {
+  g_snes_raster_irq_beam_off = !enabled;
+  g_snes_irq_setup_epoch++;
+}
 void snes_set_master_clock_charge_hook(SnesMasterClockChargeHook hook) { s_master_clock_charge_hook = hook; }
 void snes_set_dma_line_hook(SnesDmaLineHook hook) { s_dma_line_hook = hook; }
 void snes_set_wram_write_log_hook(SnesWramWriteLogHook hook) { s_wram_write_log_hook = hook; }
-void snes_beam_hold(int hold) { g_snes_beam_hold = hold; }
+void snes_beam_hold(int hold) {
+  g_snes_beam_hold = hold;
+  g_snes_irq_setup_epoch++;
+}
 
 // ---- Beam --------------------------------------------------------------------------
 
@@ -557,6 +565,7 @@ static void snes_general_dma(Snes *snes, uint8_t value) {
 }
 
 void snes_writeReg(Snes *snes, uint16_t addr, uint8_t value) {
+  if (addr == 0x4200 || (addr >= 0x4207 && addr <= 0x420A)) g_snes_irq_setup_epoch++;
   switch (addr) {
     case 0x4016: joypad_write_strobe(snes, value); break;
     case 0x4200:
@@ -628,6 +637,7 @@ static void load_old_timing_block(Snes *snes, serializer *s) {
 
 void snes_saveload(Snes *snes, serializer *s) {
   if (!snes || !s) return;
+  g_snes_irq_setup_epoch++;
   int v = snes_saveload_get_version();
   cpu_saveload(snes->cpu, s);
   apu_saveload(snes->apu, s);

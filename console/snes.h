@@ -171,6 +171,71 @@ inline void snes_sync_master_clock(Snes *snes, uint64_t t) {
   }
   snes_sync_master_clock_walk(snes, t);
 }
+
+// Moves whenever the timer-interrupt setup or the beam switches may have changed ($4200 and
+// $4207-$420A writes, the raster-IRQ and hold switches, a reset, a load).
+extern uint32_t g_snes_irq_setup_epoch;
+
+// A stretch of the beam's line in which snes_sync_master_clock is the short advance alone
+// (no beam event falls inside it): found after a sync, then trusted while the beam has not
+// moved by other means and the IRQ setup epoch stands.
+struct SnesQuietWindow {
+  uint64_t clock = 0;        // master_clock the beam stood at
+  uint64_t end = 0;          // a sync to a clock before this stays in it; 0: no window
+  uint32_t pos = 0;          // hpos | vpos << 16 at `clock`
+  uint32_t epoch = 0;        // g_snes_irq_setup_epoch when found
+  uint8_t in_vblank = 0;     // as the short advance sets it on this line
+  bool autojoy_idle = true;  // the autojoy count was 0 (only a beam event restarts it)
+};
+
+inline uint32_t snes_beam_pos(const Snes *snes) { return (uint32_t)snes->hpos | (uint32_t)snes->vpos << 16; }
+
+// The window from the beam's position: every clock count snes_advance_beam_within_line
+// takes from here ends before its end.
+inline void snes_quiet_window_find(const Snes *snes, SnesQuietWindow *w) {
+  w->clock = snes->master_clock;
+  w->pos = snes_beam_pos(snes);
+  w->epoch = g_snes_irq_setup_epoch;
+  w->end = 0;
+  w->in_vblank = snes->vpos >= kSnesFirstBlankLine;
+  w->autojoy_idle = snes->autojoy_busy == 0;
+  uint32_t hpos = snes->hpos, vpos = snes->vpos;
+  if (g_snes_beam_hold || hpos == 0) return;
+  uint32_t limit = (vpos < kSnesFirstBlankLine && hpos < kSnesHdmaDot) ? kSnesHdmaDot : kSnesDotsPerLine;
+  if (hpos >= limit) return;
+  uint32_t span = limit - hpos;
+  if (!g_snes_raster_irq_beam_off && (snes->hirq_enable || snes->virq_enable)) {
+    int point = snes_irq_point_on_line(snes, vpos);
+    if (point >= 0) {
+      if ((uint32_t)point >= hpos) {
+        if ((uint32_t)point - hpos + 1 < span) span = (uint32_t)point - hpos + 1;
+      } else if (!snes->irq_this_frame && (vpos << 16 | (uint32_t)point) != snes->irq_late_key) {
+        return;
+      }
+    }
+  }
+  w->end = snes->master_clock + span;
+}
+
+// snes_sync_master_clock with the window: inside it only the dot, the autojoy count and
+// the clock move; otherwise the full sync and a new window. Identical results.
+inline void snes_sync_master_clock_windowed(Snes *snes, uint64_t t, SnesQuietWindow *w) {
+  if (t > w->clock && t < w->end && snes->master_clock == w->clock && snes_beam_pos(snes) == w->pos &&
+      g_snes_irq_setup_epoch == w->epoch) {
+    uint32_t clocks = (uint32_t)(t - w->clock);
+    if (!w->autojoy_idle)
+      snes->autojoy_busy = snes->autojoy_busy > clocks ? (uint16_t)(snes->autojoy_busy - clocks) : 0;
+    snes->hpos = (uint16_t)(snes->hpos + clocks);
+    snes->in_vblank = w->in_vblank;
+    snes->master_clock = t;
+    w->clock = t;
+    w->pos += clocks;
+    return;
+  }
+  snes_sync_master_clock(snes, t);
+  snes_quiet_window_find(snes, w);
+}
+
 // Brings the beam all the way to `t`, on past the IRQ points where a sync stops (the
 // IRQ line stays raised). For callers whose CPU clock is already at `t`.
 void snes_catch_up_master_clock(Snes *snes, uint64_t t);

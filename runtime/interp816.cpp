@@ -1018,6 +1018,29 @@ bool interp816_game_fixups() { return s_game_fixups; }
 
 // ---- Step ----------------------------------------------------------------------------------
 
+// The instruction at pc24 from its opcode byte on: the operands, the work and the counters.
+static INTERP_INLINE int run_instruction(Interp816 *cpu, uint32_t pc24, uint8_t op) {
+  cpu->PC++;
+  g_interp816_cur_pc = pc24;
+  cpu->cycles_used = (uint8_t)cyclesPerOpcode[op];
+
+  bool timed = s_opcode_hist_switch.on() && (s_oh_sample++ & 63) == 0;
+  uint64_t t0 = timed ? halyard_host_now_ns() : 0;
+  execute(cpu, op);
+  if (timed) {
+    uint64_t dt = halyard_host_now_ns() - t0;
+    s_oh_count[op]++;
+    s_oh_tot[op] += dt > 0xFFFFFFFFu ? 0xFFFFFFFFu : (uint32_t)dt;
+  }
+
+  uint32_t cycles = cpu->cycles_used;
+  s_interp816_insns++;
+  s_interp816_cycles += cycles;
+  s_interp_page_insns[pc24 >> 8]++;
+  s_interp_page_cycles[pc24 >> 8] += cycles;
+  return (int)cycles;
+}
+
 int interp816_runOpcode(Interp816 *cpu) {
   if (s_phase_switch.on()) phase_sample(cpu);
   cpu->cycles_used = 0;
@@ -1041,26 +1064,12 @@ int interp816_runOpcode(Interp816 *cpu) {
   if (cpu->waiting) return 1;
 
   uint32_t pc24 = (uint32_t)cpu->PB << 16 | cpu->PC;
-  uint8_t op = rd8(cpu, pc24);
-  cpu->PC++;
-  g_interp816_cur_pc = pc24;
-  cpu->cycles_used = (uint8_t)cyclesPerOpcode[op];
+  return run_instruction(cpu, pc24, rd8(cpu, pc24));
+}
 
-  bool timed = s_opcode_hist_switch.on() && (s_oh_sample++ & 63) == 0;
-  uint64_t t0 = timed ? halyard_host_now_ns() : 0;
-  execute(cpu, op);
-  if (timed) {
-    uint64_t dt = halyard_host_now_ns() - t0;
-    s_oh_count[op]++;
-    s_oh_tot[op] += dt > 0xFFFFFFFFu ? 0xFFFFFFFFu : (uint32_t)dt;
-  }
-
-  uint32_t cycles = cpu->cycles_used;
-  s_interp816_insns++;
-  s_interp816_cycles += cycles;
-  s_interp_page_insns[pc24 >> 8]++;
-  s_interp_page_cycles[pc24 >> 8] += cycles;
-  return (int)cycles;
+int interp816_runFetched(Interp816 *cpu, uint8_t op) {
+  if (s_phase_switch.on()) phase_sample(cpu);
+  return run_instruction(cpu, (uint32_t)cpu->PB << 16 | cpu->PC, op);
 }
 
 // ---- Counters and profiles -----------------------------------------------------------------

@@ -57,6 +57,15 @@ void interp816_set_brk_hook_enabled(Interp816 *cpu, bool enabled);
 void interp816_saveload(Interp816 *cpu, serializer *s);
 // One step; returns its processor cycles (1 to 255).
 int interp816_runOpcode(Interp816 *cpu);
+// True when the next step is a plain instruction (no stop, wait or interrupt request),
+// the only kind interp816_runFetched may step.
+inline bool interp816_plain_step(const Interp816 *cpu) {
+  return !(cpu->stopped | cpu->nmi_wanted | cpu->irq_wanted | cpu->waiting);
+}
+// One plain instruction step whose opcode byte at PB:PC the owner has already read
+// through its bus, with that read's timing and side effects: the rest of the step as
+// interp816_runOpcode takes it.
+int interp816_runFetched(Interp816 *cpu, uint8_t op);
 uint8_t interp816_getFlags(const Interp816 *cpu);
 void interp816_setFlags(Interp816 *cpu, uint8_t p);
 

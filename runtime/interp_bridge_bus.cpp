@@ -430,6 +430,19 @@ uint8_t bridge_bus_read_user(void *cpu, uint32_t addr24) {
   return bus_read<true>(static_cast<CpuState *>(cpu), addr24);
 }
 
+uint8_t bridge_bus_read_opcode(CpuState *cpu, uint32_t addr24, BridgeRepeatableRead *repeat) {
+  uint8_t bank = (uint8_t)(addr24 >> 16);
+  uint16_t offset = (uint16_t)addr24;
+  const RomHalves &h = s_rom_halves;
+  if (h.base[bank * 2 + (offset >> 15)] && h.live)
+    *repeat = BridgeRepeatableRead{const_cast<Cart *>(h.live), ((bank & 0x80) && g_memsel) ? 6u : 8u};
+  else if (s_run_plain_wram && (bank & 0xFE) == 0x7E)
+    *repeat = BridgeRepeatableRead{s_run_cart, 8u};
+  else
+    *repeat = BridgeRepeatableRead{nullptr, 0u};
+  return bus_read<true>(cpu, addr24);
+}
+
 static uint8_t bus_read_classified(CpuState *cpu, uint32_t addr24) {
   timing_note(addr24);
   uint8_t bank = (uint8_t)(addr24 >> 16);

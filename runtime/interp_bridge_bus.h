@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+struct Cart;
 struct CpuState;
 
 // Interpreter callbacks (the user pointer is the CpuState).
@@ -19,6 +20,15 @@ bool bridge_bus_write_word(CpuState *cpu, uint32_t lo24, uint32_t hi24, uint16_t
 // The byte callbacks in the interpreter record's own form (user pointer first).
 uint8_t bridge_bus_read_user(void *cpu, uint32_t addr24);
 void bridge_bus_write_user(void *cpu, uint32_t addr24, uint8_t value);
+// The opcode read of a run core step, as bridge_bus_read_user makes it. When the read is one
+// the run core may repeat without the bus (ROM of a resolved bank half, plain work RAM of
+// banks $7E-$7F, nothing having changed since), *repeat gets the cartridge it notes and
+// the bus clocks it charges; otherwise its clocks are 0 and a repeat goes through the bus.
+struct BridgeRepeatableRead {
+  Cart *cart;
+  uint32_t master;
+};
+uint8_t bridge_bus_read_opcode(CpuState *cpu, uint32_t addr24, BridgeRepeatableRead *repeat);
 // Called at the start of every run: bridge_bus_read_user then trusts the ROM map it finds
 // current here until the next run starts.
 void bridge_bus_begin_run();

@@ -337,10 +337,13 @@ static void set_resume(uint8_t site, uint32_t pc24, uint16_t s) {
 static bool s_run_coprocessor = false;
 static bool s_run_apu_time = true;
 
+// The beam's quiet window, found anew at the start of every run.
+static SnesQuietWindow s_beam_window;
+
 // Moves the console and the cartridge's coprocessor up to the CPU's master clock.
 static inline void advance_console(CpuState *cpu) {
   if (!g_snes) return;
-  snes_sync_master_clock(g_snes, cpu->master_cycles);
+  snes_sync_master_clock_windowed(g_snes, cpu->master_cycles, &s_beam_window);
   if (s_run_coprocessor) cart_sync_coprocessors(g_snes->cart, cpu->master_cycles);
 }
 
@@ -924,6 +927,7 @@ static void setup_run(RunCtx &r) {
   interp_bridge_reload_regs(&ip, cpu);
   set_pc24(ip, r.a.pc24);
   bridge_bus_begin_run();
+  s_beam_window = SnesQuietWindow{};
   s_run_coprocessor = g_snes && cart_has_coprocessor(g_snes->cart);
   s_run_apu_time = apu_time_accumulates_now();
   r.scheduler = r.a.yield_pc != 0;
@@ -1167,7 +1171,8 @@ static int run_loop(RunCtx &r) {
         return 1;
       }
     }
-    uint8_t op = bridge_bus_read_user(cpu, at);
+    BridgeRepeatableRead repeat;
+    uint8_t op = bridge_bus_read_opcode(cpu, at, &repeat);
     if (r.head_count < 8) r.head[r.head_count++] = InterpTracePair{at, op};
     if (kDiag && r.trace) r.trace_ring[r.executed & 255] = InterpTracePair{at, op};
     interp_step_note(at, snes_frame_counter, ip.S, op);
@@ -1192,7 +1197,18 @@ static int run_loop(RunCtx &r) {
     uint16_t d_before = ip.D, s_before = ip.S;
     if (kDiag && pc_every && r.executed < 4)
       fprintf(stderr, "[pctrace] step=%ld pre-runOpcode pc=%06X\n", r.executed, at);
-    int cycles = interp816_runOpcode(&ip);
+    int cycles;
+    if (!kDiag && repeat.master && !g_interp_bridge_pc_hook && interp816_plain_step(&ip)) {
+      // The interpreter's own opcode read would repeat the one above: its clocks, bus note
+      // and open bus are charged here and the step starts at the operands.
+      g_interp_bus.bus_cycles = 1;
+      g_interp_bus.bus_master = repeat.master;
+      cart_note_cpu_bus(repeat.cart, (uint8_t)(at >> 16), (uint16_t)at);
+      cpu->mdr = op;
+      cycles = interp816_runFetched(&ip, op);
+    } else {
+      cycles = interp816_runOpcode(&ip);
+    }
     g_interp_bus.idle_poll_now = false;
     g_interp_bus.timing_active = false;
     if (kDiag && pc_every && r.executed < 4)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,16 @@ void arm_wram_port_hdma(Snes *snes) {
   snes_write(snes, 0x002183, 0x01);
   snes_writeReg(snes, 0x420C, 0x01);
   dma_initHdma(snes->dma);
+}
+
+// The timer interrupt's dot and line, then $4200; HDMA armed when asked.
+void set_timer(Snes *s, uint8_t nmitimen, uint16_t htime, uint16_t vtime, bool hdma) {
+  snes_writeReg(s, 0x4207, (uint8_t)htime);
+  snes_writeReg(s, 0x4208, (uint8_t)(htime >> 8));
+  snes_writeReg(s, 0x4209, (uint8_t)vtime);
+  snes_writeReg(s, 0x420A, (uint8_t)(vtime >> 8));
+  snes_writeReg(s, 0x4200, nmitimen);
+  if (hdma) arm_wram_port_hdma(s);
 }
 
 TEST(Beam, OneFrameWithItsHdmaNmiAndJoypadPoints) {
@@ -152,14 +163,7 @@ TEST(Beam, ShortStepsAndLongStepsGiveTheSameBeam) {
   for (const Case &k : cases) {
     SCOPED_TRACE(k.name);
     Console a, b;
-    for (Snes *s : {a.snes, b.snes}) {
-      snes_writeReg(s, 0x4207, (uint8_t)k.htime);
-      snes_writeReg(s, 0x4208, (uint8_t)(k.htime >> 8));
-      snes_writeReg(s, 0x4209, (uint8_t)k.vtime);
-      snes_writeReg(s, 0x420A, (uint8_t)(k.vtime >> 8));
-      snes_writeReg(s, 0x4200, k.nmitimen);
-      if (k.hdma) arm_wram_port_hdma(s);
-    }
+    for (Snes *s : {a.snes, b.snes}) set_timer(s, k.nmitimen, k.htime, k.vtime, k.hdma);
     uint64_t t_short = 0;
     for (uint64_t t = 35000; t <= 2 * 357368 + 35000; t += 35000) {
       for (uint64_t u = t - 35000 + 5000; u <= t; u += 5000) snes_catch_up_master_clock(a.snes, u);
@@ -176,6 +180,52 @@ TEST(Beam, ShortStepsAndLongStepsGiveTheSameBeam) {
       ASSERT_EQ(x->autojoy_busy, y->autojoy_busy) << "at " << t;
       ASSERT_EQ(a.wram, b.wram) << "at " << t;
     }
+    if (k.nmitimen & 0x30) EXPECT_GT(a.snes->irq_raised, 0u);
+  }
+}
+
+// Syncs of instruction-sized steps through the quiet window leave the beam where plain
+// syncs leave it, also when the timer setup changes between two syncs.
+TEST(Beam, WindowedSyncsGiveTheSameBeam) {
+  struct Case {
+    const char *name;
+    uint8_t nmitimen;  // $4200
+    uint16_t htime, vtime;
+    uint16_t other_htime;  // swapped with htime at each new frame's start ($4207-$4208)
+    bool hdma;
+  };
+  const Case cases[] = {
+      {"no timer, autojoy", 0x01, 0x1FF, 0x1FF, 0x1FF, false},
+      {"H timer moved each frame", 0x11, 200, 0x1FF, 40, false},
+      {"V timer at dot 0", 0x20, 0x1FF, 100, 0x1FF, false},
+      {"H and V timer, HDMA", 0x31, 300, 230, 20, true},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.name);
+    Console a, b;
+    for (Snes *s : {a.snes, b.snes}) set_timer(s, k.nmitimen, k.htime, k.vtime, k.hdma);
+    SnesQuietWindow window;
+    uint32_t seed = 12345;
+    uint64_t t = 0;
+    uint16_t last_vpos = 0;
+    while (t < 3 * 357368ull) {
+      seed = seed * 1103515245u + 12345u;
+      t += 12 + (seed >> 16) % 60;  // two to twelve cycles of six or eight clocks
+      snes_sync_master_clock(a.snes, t);
+      snes_sync_master_clock_windowed(b.snes, t, &window);
+      const Snes *x = a.snes, *y = b.snes;
+      ASSERT_EQ(x->master_clock, y->master_clock) << "at " << t;
+      ASSERT_EQ(0, memcmp(&x->hpos, &y->hpos, kSnesTimingBlockSize)) << "at " << t;
+      if (x->vpos < last_vpos) {
+        uint16_t htime = x->htime == k.htime ? k.other_htime : k.htime;
+        for (Snes *s : {a.snes, b.snes}) {
+          snes_writeReg(s, 0x4207, (uint8_t)htime);
+          snes_writeReg(s, 0x4208, (uint8_t)(htime >> 8));
+        }
+      }
+      last_vpos = x->vpos;
+    }
+    ASSERT_EQ(a.wram, b.wram);
     if (k.nmitimen & 0x30) EXPECT_GT(a.snes->irq_raised, 0u);
   }
 }

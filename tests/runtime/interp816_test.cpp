@@ -528,6 +528,50 @@ TEST(Interp816Opcodes, EveryOpcodeInBothModes) {
   }
 }
 
+// A step whose opcode the owner read itself does what a full step does after that read:
+// every opcode in both modes, the same registers, writes, later reads and cycles.
+TEST(Interp816Opcodes, FetchedStepMatchesAFullStep) {
+  for (bool emulation : {false, true}) {
+    for (int op = 0; op < 256; op++) {
+      SCOPED_TRACE(hex2(op) + (emulation ? " emulation" : " native"));
+      Cpu full, fetched;
+      for (Cpu *t : {&full, &fetched}) {
+        std::initializer_list<uint8_t> code = {(uint8_t)op, 0x34, 0x12, 0x7E};
+        emulation ? t->emulation(code) : t->native(code);
+        t->cpu->D = 0x0100;
+        t->cpu->X = 0x0002;
+        t->bus.put(0x000134, {0x00, 0x90, 0x7E});
+      }
+      int full_cycles = interp816_runOpcode(full.cpu);
+      ASSERT_TRUE(interp816_plain_step(fetched.cpu));
+      uint8_t opcode = TestBus::read(&fetched.bus, 0x008000);
+      int fetched_cycles = interp816_runFetched(fetched.cpu, opcode);
+      EXPECT_EQ(describe(fetched.cpu), describe(full.cpu));
+      EXPECT_EQ(fetched_cycles, full_cycles);
+      EXPECT_EQ(fetched.bus.write_order, full.bus.write_order);
+      EXPECT_EQ(fetched.bus.reads, full.bus.reads);
+    }
+  }
+}
+
+TEST(Interp816Step, OnlyAPlainInstructionIsAPlainStep) {
+  struct Case {
+    const char *name;
+    uint8_t Interp816::*field;
+  } cases[] = {{"stopped", &Interp816::stopped},
+               {"nmi", &Interp816::nmi_wanted},
+               {"irq", &Interp816::irq_wanted},
+               {"waiting", &Interp816::waiting}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    Cpu t;
+    t.native({0xEA});
+    EXPECT_TRUE(interp816_plain_step(t.cpu));
+    t.cpu->*c.field = 1;
+    EXPECT_FALSE(interp816_plain_step(t.cpu));
+  }
+}
+
 // ---- Stepping, interrupts and processor states ------------------------------------------
 
 TEST(Interp816Step, ResetLoadsPowerOnStateAndVectorByBytes) {

@@ -18,26 +18,9 @@
 #include "host/host_relaunch.h"
 #include "host/krv_entry.h"
 #include "support/test_support.h"
+#include "tests/launcher/launcher_xvfb.h"
 
 namespace {
-
-const char kXvfbRun[] = "/usr/bin/xvfb-run";
-
-// Runs this one test again inside xvfb-run; true when already inside.
-bool InXvfb(const char *test) {
-  if (std::getenv("KRV_XVFB_CHILD")) return true;
-  if (access(kXvfbRun, X_OK) != 0) {
-    ADD_FAILURE() << "no " << kXvfbRun;
-    return false;
-  }
-  char self[4096];
-  ssize_t n = readlink("/proc/self/exe", self, sizeof(self) - 1);
-  self[n > 0 ? n : 0] = '\0';
-  std::string cmd = std::string("KRV_XVFB_CHILD=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ") + kXvfbRun +
-                    " -a -s '-screen 0 1600x1200x24' '" + self + "' --gtest_filter=" + test;
-  EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  return false;
-}
 
 std::string s_args_file;
 bool RecordArguments(const char *, char *const *argv) {
@@ -78,7 +61,7 @@ int RunGame(const std::string &dir, std::vector<std::string> args, const std::st
 }
 
 TEST(InGameLauncher, RestartSelfTestResumesInANewProcess) {
-  if (!InXvfb("InGameLauncher.RestartSelfTestResumesInANewProcess")) return;
+  if (!launcher_rerun_in_xvfb("InGameLauncher.RestartSelfTestResumesInANewProcess")) return;
   const std::string rom = krvtest::testroms_dir() + "/HelloWorld/HelloWorld.sfc";
   if (!krvtest::file_exists(rom)) GTEST_SKIP() << "no test programs";
   krvtest::ScratchDir dir;
@@ -114,7 +97,7 @@ TEST(InGameLauncher, RestartSelfTestResumesInANewProcess) {
 // The start-up launcher: Play remembers the ROM in rom.cfg; with SkipLauncher and a
 // remembered ROM the launcher does not open.
 TEST(StartUpLauncher, PlayWritesRomCfgAndSkipLauncherUsesIt) {
-  if (!InXvfb("StartUpLauncher.PlayWritesRomCfgAndSkipLauncherUsesIt")) return;
+  if (!launcher_rerun_in_xvfb("StartUpLauncher.PlayWritesRomCfgAndSkipLauncherUsesIt")) return;
   const std::string rom = krvtest::testroms_dir() + "/HelloWorld/HelloWorld.sfc";
   if (!krvtest::file_exists(rom)) GTEST_SKIP() << "no test programs";
   krvtest::ScratchDir dir;

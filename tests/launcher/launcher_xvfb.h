@@ -1,4 +1,4 @@
-// Window tests of the launcher run in a private X server: the test program runs the
+// Window tests of the launcher (and of the host's launcher runs) run in a private X server: the test program runs the
 // named test again under xvfb-run (Xvfb with Mesa's software OpenGL). Each run starts
 // its search for a free display at a number taken from its process id, so parallel
 // test runs do not pick the same display and stop each other's server.
@@ -23,7 +23,7 @@ inline bool launcher_rerun_in_xvfb(const char *test) {
   ssize_t n = readlink("/proc/self/exe", self, sizeof(self) - 1);
   EXPECT_GT(n, 0);
   self[n > 0 ? n : 0] = '\0';
-  std::string cmd = std::string("KRV_XVFB_CHILD=1 SDL_VIDEODRIVER=x11 ") + kXvfbRun + " -a -n " +
+  std::string cmd = std::string("KRV_XVFB_CHILD=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ") + kXvfbRun + " -a -n " +
                     std::to_string(100 + getpid() % 4000) + " -s '-screen 0 1600x1200x24' '" + self +
                     "' --gtest_filter=" + test;
   EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;

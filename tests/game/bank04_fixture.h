@@ -3,6 +3,9 @@
 // assembled bank-04 images (tests/asm/bank04_*.s).
 #pragma once
 
+#include <random>
+#include <vector>
+
 #include "tests/game/bank01_fixture.h"
 
 namespace krvtest {
@@ -15,5 +18,10 @@ class Bank04DiffTest : public Bank01DiffTest {
 
 using Bank04Case = Bank01Case;
 using Bank04Callee = Bank01Callee;
+
+// One of `values`, 16 bits wide, drawn from a case's seeded generator.
+inline auto pick16(std::initializer_list<uint16_t> values) {
+  return [v = std::vector<uint16_t>(values)](std::mt19937 &r) { return v[r() % v.size()]; };
+}
 
 }  // namespace krvtest

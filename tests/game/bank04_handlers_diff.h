@@ -10,9 +10,7 @@
 namespace krvtest {
 namespace handlers {
 
-inline auto pick16(std::initializer_list<uint16_t> values) {
-  return [v = std::vector<uint16_t>(values)](std::mt19937 &r) { return v[r() % v.size()]; };
-}
+using krvtest::pick16;
 
 // The routines of other units, as small 65816 stand-ins.
 inline const std::initializer_list<Bank04Callee> kCallees = {

@@ -9,13 +9,9 @@ namespace {
 
 using krvtest::Bank01DiffTest;
 using krvtest::pick;
+using krvtest::pick16;
 
 constexpr uint16_t kPlayer = 0x09D8;
-
-// One of `values`, 16 bits wide.
-auto pick16(std::initializer_list<uint16_t> values) {
-  return [v = std::vector<uint16_t>(values)](std::mt19937 &r) { return v[r() % v.size()]; };
-}
 
 // The routines of other units that have no native form yet, as small 65816 stand-ins.
 // The sound queue ($01:802B) and the free-record finder ($02:D8C4) are the real ones,

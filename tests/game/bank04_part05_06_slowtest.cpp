@@ -10,12 +10,9 @@ namespace {
 using krvtest::Bank01DiffTest;
 using krvtest::Bank04Case;
 using krvtest::pick;
+using krvtest::pick16;
 
 constexpr uint16_t kPlayer = 0x09D8;
-
-auto pick16(std::initializer_list<uint16_t> values) {
-  return [v = std::vector<uint16_t>(values)](std::mt19937 &r) { return v[r() % v.size()]; };
-}
 
 // A free-record finder over `count` records of `size` bytes from `base`, as the object
 // lists' finders answer: 8-bit A, 16-bit index registers, Z set and X = the first record

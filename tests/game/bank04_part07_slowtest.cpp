@@ -10,12 +10,9 @@ namespace {
 
 using krvtest::Bank01DiffTest;
 using krvtest::pick;
+using krvtest::pick16;
 
 constexpr uint16_t kPlayer = 0x09D8;
-
-auto pick16(std::initializer_list<uint16_t> values) {
-  return [v = std::vector<uint16_t>(values)](std::mt19937 &r) { return v[r() % v.size()]; };
-}
 
 // The routines of other units, as small 65816 stand-ins. The request ring's entry
 // ($01:802B) and the motion steps of bank 02 are the real ones, natively and as

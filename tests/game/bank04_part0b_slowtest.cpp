@@ -9,10 +9,7 @@ namespace {
 
 using krvtest::Bank01DiffTest;
 using krvtest::pick;
-
-auto pick16(std::initializer_list<uint16_t> values) {
-  return [v = std::vector<uint16_t>(values)](std::mt19937 &r) { return v[r() % v.size()]; };
-}
+using krvtest::pick16;
 
 class Bank04Part0bDiff : public krvtest::Bank04DiffTest {
  public:

@@ -12,10 +12,7 @@ namespace {
 using krvtest::Bank01DiffTest;
 using krvtest::D;
 using krvtest::pick;
-
-auto pick16(std::initializer_list<uint16_t> values) {
-  return [v = std::vector<uint16_t>(values)](std::mt19937 &r) { return v[r() % v.size()]; };
-}
+using krvtest::pick16;
 
 // Cells the stand-ins read: the record the free-slot finder hands out, its "none free"
 // flag, the state the per-frame hit routine leaves, and what the terrain collision flips.

@@ -6,15 +6,12 @@
 #pragma once
 
 #include "tests/game/bank01_high_diff.h"
+#include "tests/game/bank04_fixture.h"
 
 namespace krvtest {
 
 constexpr uint16_t kTerrainPlayer = 0x09D8;
 constexpr uint16_t kTerrainSet = 0x1E80;  // the collision set of every record
-
-inline auto pick16(std::initializer_list<uint16_t> values) {
-  return [v = std::vector<uint16_t>(values)](std::mt19937 &r) { return v[r() % v.size()]; };
-}
 
 // A record for the terrain collision: its positions, previous positions, speed and
 // flags, the collision set it points to, the player-side bytes, and the block attribute

@@ -204,6 +204,10 @@ void host_diag_pass_selftests(uint32_t frame) {
       }
       std::fprintf(stderr, "[overlay_selftest_pad] %s\n",
                    d.selftest_pad_failed ? "FAIL" : "ok: browser and rewind both opened and closed from the pad");
+    } else if ((frame > f && frame <= f + 5) || (frame > f + 60 && frame <= f + 65)) {
+      // Keep holding for a few frames: a loaded machine may simulate several frames
+      // between two event pumps, and a chord released before a pump is never seen. The
+      // overlay's own ticks release the pad once it has opened.
     } else {
       PadReleaseAll();
     }
